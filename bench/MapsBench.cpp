@@ -8,8 +8,8 @@
 // ten times the brushes may cost about ten times as much.
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K]
-//   3 rounds, the best counting; 100,000 leaves; the default graphics manager and GDI (kind 1) by
-//   default, one kind when asked.
+//   3 rounds, the best counting; 100,000 leaves; every back-end by default (GDI+, the default one
+//   where Direct2D lacks features, then GDI and Direct2D), one kind when asked.
 #include "uilib/core/ZUVIGlobalData.h"
 #include "bench/BenchCanvas.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
@@ -250,7 +250,7 @@ int wmain(int argc, wchar_t** argv)
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     int rounds = 3;
     int leaves = 100000;
-    std::vector<int> kinds{CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI};
+    std::vector<int> kinds{CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D};
     for (int i = 1; i + 1 < argc; ++i)
     {
         if (std::wcscmp(argv[i], L"--rounds") == 0)

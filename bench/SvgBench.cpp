@@ -1,6 +1,7 @@
 // Draws SVG files at 16, 32 and 256 px through each graphics back-end that the factory gives
-// without falling back, and prints milliseconds per icon and per megapixel. The documents are read
-// once; only drawing them into transparent bitmaps is timed. Run it through scripts/bench-svg.sh,
+// without falling back, and prints milliseconds per icon, per empty document of an icon's size (what a
+// render costs before it draws anything) and per megapixel. The documents are read once; only
+// drawing them into transparent bitmaps is timed. Run it through scripts/bench-svg.sh,
 // which prints rsvg-convert's figures for the same files beside these.
 //
 // With --hostile it times instead, through each back-end, reading and drawing every document the
@@ -94,8 +95,16 @@ double TimeRenders(std::vector<std::unique_ptr<CZUVISVGImage>>& images, int side
     return elapsed.count() / (double(iterations) * double(images.size()));
 }
 
-// The documents are read anew for every back-end: what one manager realised draws nothing through
-// another.
+// A document of an icon's size with nothing in it: what a render costs before any drawing.
+std::unique_ptr<CZUVISVGImage> EmptyIcon()
+{
+    static const char kText[] = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\"/>";
+    auto image = std::make_unique<CZUVISVGImage>();
+    image->LoadFromString(reinterpret_cast<const BYTE*>(kText), UINT(sizeof kText - 1));
+    return image;
+}
+
+// The documents are read anew for every back-end, each drawing through the manager of its own.
 void BenchKind(int kind, const Options& options)
 {
     std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
@@ -105,8 +114,11 @@ void BenchKind(int kind, const Options& options)
         return;
     }
     auto images = LoadImages(options.files);
+    std::vector<std::unique_ptr<CZUVISVGImage>> empty;
+    empty.push_back(EmptyIcon());
     for (auto& image : images)
         image->SetGraphicsManager(manager.get());
+    empty.front()->SetGraphicsManager(manager.get());
     wchar_t label[64];
     std::swprintf(label, 64, manager->GetType() == kind ? L"%ls" : L"%ls (asked %ls)", BackendName(manager->GetType()),
                   BackendName(kind));
@@ -114,8 +126,10 @@ void BenchKind(int kind, const Options& options)
     {
         int failures = 0;
         const double perIcon = TimeRenders(images, side, options.iterations, failures);
-        std::printf("%-22ls %6d %10.4f %14.1f%s\n", label, side, perIcon, perIcon * 1e6 / (double(side) * side),
-                    failures != 0 ? "   (some renders failed)" : "");
+        int emptyFailures = 0;
+        const double floor = TimeRenders(empty, side, options.iterations, emptyFailures);
+        std::printf("%-22ls %6d %10.4f %10.4f %14.1f%s\n", label, side, perIcon, floor,
+                    perIcon * 1e6 / (double(side) * side), failures != 0 ? "   (some renders failed)" : "");
     }
 }
 double Seconds(std::chrono::steady_clock::time_point start)
@@ -349,7 +363,7 @@ int wmain(int argc, wchar_t** argv)
     }
     std::printf("\nSvgBench (Windows, under Wine here): %zu files, %d iterations a size\n", options.files.size(),
                 options.iterations);
-    std::printf("%-22s %6s %10s %14s\n", "renderer", "size", "ms/icon", "ms/megapixel");
+    std::printf("%-22s %6s %10s %10s %14s\n", "renderer", "size", "ms/icon", "empty ms", "ms/megapixel");
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
     {
         if (options.kind < 0 || options.kind == kind)

@@ -1,7 +1,9 @@
 #pragma once
 // A private 32-bit top-down DIB section for a box of a device context, selected into a memory
 // context compatible with it. Pixels are words with blue in the low byte and alpha in the high one;
-// a new canvas is all zero (transparent).
+// a new canvas is all zero (transparent). Small canvases for the screen come from a few kept by the
+// thread: under Wine the first drawing on a new memory context or DIB section costs many times
+// what a small shape's pixels do.
 
 #include <windows.h>
 
@@ -41,4 +43,6 @@ private:
     HBITMAP m_bitmap = nullptr;
     HGDIOBJ m_previous = nullptr;
     DWORD* m_pixels = nullptr;
+    // Handed back to the thread's kept surfaces when the canvas goes, its context's state restored.
+    int m_nSavedState = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIForeignRealisation.h"
 #include "uilib/graphics/ZUVIGeometry.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGeometryPlacement.h"
@@ -156,6 +157,7 @@ LPVOID CZUVIGraphicsManagerD2D::CreateBrush(CZUVIBrush& brush)
     CZUVIBrush& drawn = IsShadowMode() ? GetShadowBrush() : brush;
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateBrush(drawn);
+    ReleaseForeignRealisation(*this, drawn);
     BOOL done = FALSE;
     if (LPVOID handle = Realised(drawn, done); done)
         return handle;
@@ -293,6 +295,7 @@ LPVOID CZUVIGraphicsManagerD2D::CreateStrokeStyle(CZUVIStrokeStyle& style)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateStrokeStyle(style);
+    ReleaseForeignRealisation(*this, style);
     BOOL done = FALSE;
     if (LPVOID handle = Realised(style, done); done)
         return handle;
@@ -360,6 +363,7 @@ LPVOID CZUVIGraphicsManagerD2D::CreateTextFormat(CZUVITextFormat& textFormat)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateTextFormat(textFormat);
+    ReleaseForeignRealisation(*this, textFormat);
     BOOL done = FALSE;
     if (LPVOID handle = Realised(textFormat, done); done)
         return handle;

@@ -9,6 +9,7 @@
 #include "uilib/drawing/ZUVIToolBarImages.h"
 #include "uilib/graphics/ZUVIGdiDashPattern.h"
 #include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/ZUVIForeignRealisation.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGradientBitmap.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
@@ -211,6 +212,7 @@ HGDIOBJ CZUVIGraphicsManagerGDI::RealisedHandle(const CZUVIGraphicsResource& res
 
 LPVOID CZUVIGraphicsManagerGDI::CreateBrush(CZUVIBrush& brush)
 {
+    ReleaseForeignRealisation(*this, brush);
     if (brush.GetHandle() != nullptr)
     {
         const HGDIOBJ existing = RealisedHandle(brush);
@@ -237,6 +239,7 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
     const int dashStyle = styleOfPen == PS_USERSTYLE && entries.empty() ? PS_SOLID : styleOfPen;
     // Cosmetic pens have no ends or corners to shape.
     const int penStyle = geometric && dashStyle != PS_USERSTYLE ? int(dashStyle | GeometricShape(pStyle)) : dashStyle;
+    ReleaseForeignRealisation(*this, brush);
     if (brush.GetHandle() != nullptr)
     {
         const HGDIOBJ existing = RealisedHandle(brush);
@@ -276,6 +279,7 @@ void CZUVIGraphicsManagerGDI::DestroyBrush(CZUVIBrush& brush)
 
 LPVOID CZUVIGraphicsManagerGDI::CreateTextFormat(CZUVITextFormat& textFormat)
 {
+    ReleaseForeignRealisation(*this, textFormat);
     if (textFormat.GetHandle() != nullptr)
     {
         if (!textFormat.IsDrawingAngleChanged())

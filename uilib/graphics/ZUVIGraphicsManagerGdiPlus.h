@@ -279,6 +279,17 @@ private:
     // A plain colour that covers what it is drawn over: shapes filled with it look the same drawn
     // all at once as one after the other.
     BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
+    // One path of the rectangles filled by the winding rule.
+    void FillRectanglesPath(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
+    // Where GDI+ fills rectangles as GDI does (Wine's neither smooths them nor offsets them, yet on a
+    // 32-bit surface blends each call's whole extent), opaque ones may go to GDI on the same
+    // surface, which costs each rectangle its own area: not under a clip, layer, shadow or transform.
+    BOOL CanFillThroughGdi() const;
+    // False when the surface's device context cannot be had or maps otherwise than pixel for pixel.
+    BOOL FillThroughGdi(const std::vector<CZUVIRect>& rects, DWORD argb);
+    // Asked once, on a small surface: rectangles with edges at awkward fractions come out alike,
+    // alpha included, filled by GDI+ with and without smoothing and by GDI.
+    static BOOL FillsRectanglesAsGdi();
     // A line's ends as DrawLine places them: on pixel centres when it runs along an axis.
     static void AlignLineEnds(CZUVIPoint& from, CZUVIPoint& to);
     // The shadow offset in shadow mode, else none.

@@ -1,6 +1,8 @@
 // The GDI+ manager's drawing operations: each realises its resources, fits the brush to the shape,
 // makes a pen when it strokes, applies the global opacity and shadow mode, and makes one or a few
 // GDI+ calls.
+#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIGdiSelectors.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
 #include "uilib/graphics/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
@@ -26,6 +28,51 @@ double GdiPlusAlign(double value)
 Gdiplus::REAL GdiPlusReal(double value)
 {
     return Gdiplus::REAL(value);
+}
+
+// The pixels a GDI+ that does not smooth fills of a rectangle, as the path it builds of it: the
+// corners in single precision, each rounded half up.
+RECT GdiPlusFilledPixels(const CZUVIRect& rect)
+{
+    const Gdiplus::REAL x = GdiPlusReal(std::min(rect.left, rect.right));
+    const Gdiplus::REAL y = GdiPlusReal(std::min(rect.top, rect.bottom));
+    const Gdiplus::REAL right = x + GdiPlusReal(std::fabs(rect.Width()));
+    const Gdiplus::REAL bottom = y + GdiPlusReal(std::fabs(rect.Height()));
+    const auto round = [](Gdiplus::REAL value) { return LONG(std::floor(double(value) + .5)); };
+    return RECT{round(x), round(y), round(right), round(bottom)};
+}
+
+// Fills the rectangles' pixels with GDI in the colour, its alpha included: a one-pixel pattern,
+// which a 32-bit surface takes as it is, as it takes GDI+'s opaque fills.
+BOOL FillPixelsByGdi(HDC dc, const std::vector<CZUVIRect>& rects, DWORD argb)
+{
+    struct
+    {
+        BITMAPINFOHEADER header;
+        DWORD pixel;
+    } pattern{{sizeof(BITMAPINFOHEADER), 1, 1, 1, 32, BI_RGB, 0, 0, 0, 0, 0}, argb};
+    const HBRUSH brush = ::CreateDIBPatternBrushPt(&pattern, DIB_RGB_COLORS);
+    if (brush == nullptr)
+        return FALSE;
+    {
+        CZUVIObjectSelector selected(*CDC::FromHandle(dc), brush);
+        for (const CZUVIRect& rect : rects)
+        {
+            const RECT pixels = GdiPlusFilledPixels(rect);
+            if (pixels.right > pixels.left && pixels.bottom > pixels.top)
+                ::PatBlt(dc, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, PATCOPY);
+        }
+    }
+    ::DeleteObject(brush);
+    return TRUE;
+}
+
+// Logical units are device pixels, at most moved by whole pixels.
+BOOL IsPixelMapping(HDC dc)
+{
+    XFORM world{};
+    return ::GetMapMode(dc) == MM_TEXT && ::GetWorldTransform(dc, &world) && world.eM11 == 1.f && world.eM12 == 0.f &&
+           world.eM21 == 0.f && world.eM22 == 1.f && world.eDx == 0.f && world.eDy == 0.f;
 }
 
 // The saved transform of a gradient or texture brush; other brushes have none.
@@ -520,6 +567,78 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangles(const std::vector<CZUVIRect>& r
         return CZUVIGraphicsManager::FillRectangles(rects, brush);
     if (!CanDraw(brush) || rects.empty())
         return;
+    if (!CanFillThroughGdi() || !FillThroughGdi(rects, ColorToArgb(brush.GetColor(), brush.GetOpacity())))
+        FillRectanglesPath(rects, brush);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::CanFillThroughGdi() const
+{
+    if (IsShadowMode() || !m_layers.empty() || !m_clips.empty())
+        return FALSE;
+    Gdiplus::GpMatrix* created = nullptr;
+    GdipCreateMatrix(&created);
+    const auto world = CZUVIGdiPlusMatrix::Wrap(created);
+    BOOL identity = FALSE;
+    Gdiplus::Unit unit = Gdiplus::UnitWorld;
+    Gdiplus::REAL scale = 0.f;
+    return world != nullptr && m_pGraphics->Call(GdipGetWorldTransform, world->Get()) == Gdiplus::Ok &&
+           GdipIsMatrixIdentity(world->Get(), &identity) == Gdiplus::Ok && identity &&
+           m_pGraphics->Call(GdipGetPageUnit, &unit) == Gdiplus::Ok && unit == Gdiplus::UnitPixel &&
+           m_pGraphics->Call(GdipGetPageScale, &scale) == Gdiplus::Ok && scale == 1.f && FillsRectanglesAsGdi();
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::FillThroughGdi(const std::vector<CZUVIRect>& rects, DWORD argb)
+{
+    HDC dc = nullptr;
+    if (m_pGraphics->Call(GdipGetDC, &dc) != Gdiplus::Ok)
+        return FALSE;
+    const BOOL filled = IsPixelMapping(dc) && FillPixelsByGdi(dc, rects, argb);
+    m_pGraphics->Call(GdipReleaseDC, dc);
+    return filled;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesAsGdi()
+{
+    static const BOOL alike = []
+    {
+        constexpr SIZE kSurface{16, 4};
+        const std::vector<CZUVIRect> rects{CZUVIRect(.5, .5, 2.5, 3.5),      CZUVIRect(3.25, .75, 5.75, 2.25),
+                                           CZUVIRect(6.49, .51, 8.51, 3.49), CZUVIRect(9.5, 1.5, 9.9, 3.),
+                                           CZUVIRect(10., 0., 11.999, 4.),   CZUVIRect(15.5, 3.75, 12.75, .25)};
+        // The pixels of the rectangles filled one way, over a surface of no alpha as a new one is.
+        const auto fill = [&](BOOL byGdi, BOOL smooth)
+        {
+            std::vector<DWORD> pixels;
+            void* bits = nullptr;
+            const HBITMAP surface = CZUVIDrawManager::CreateBitmap32(SIZE{kSurface.cx, -kSurface.cy}, &bits);
+            if (surface == nullptr)
+                return pixels;
+            BOOL filled = FALSE;
+            {
+                CZUVIBitmapDC dc(surface);
+                CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
+                manager.EnableAntialiasing(smooth);
+                CZUVIBrush brush{CZUVIColor(RGB(16, 32, 48))};
+                filled =
+                    manager.IsDrawing() && (!byGdi || manager.FillThroughGdi(rects, ColorToArgb(brush.GetColor())));
+                if (filled && !byGdi)
+                    manager.FillRectanglesPath(rects, brush);
+            }
+            ::GdiFlush();
+            const auto* first = static_cast<const DWORD*>(bits);
+            if (filled)
+                pixels.assign(first, first + kSurface.cx * kSurface.cy);
+            ::DeleteObject(surface);
+            return pixels;
+        };
+        const std::vector<DWORD> byGdi = fill(TRUE, TRUE);
+        return BOOL(!byGdi.empty() && byGdi == fill(FALSE, TRUE) && byGdi == fill(FALSE, FALSE));
+    }();
+    return alike;
+}
+
+void CZUVIGraphicsManagerGdiPlus::FillRectanglesPath(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
     BrushScope scope(*this, brush);
     const auto path = NewPath();
     if (scope.Get() == nullptr || path == nullptr)

@@ -3,6 +3,7 @@
 // geometries as GDI+ objects.
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/ZUVIForeignRealisation.h"
 #include "uilib/graphics/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/ZUVIGeometryGroup.h"
 #include "uilib/graphics/ZUVIGradientBitmap.h"
@@ -258,6 +259,7 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateBrush(CZUVIBrush& brush)
 
 LPVOID CZUVIGraphicsManagerGdiPlus::RealiseBrush(CZUVIBrush& brush)
 {
+    ReleaseForeignRealisation(*this, brush);
     if (brush.GetHandle() != nullptr)
         return IsSameRootManager(this, brush.GetGraphicsManager()) ? brush.GetHandle() : nullptr;
     const double opacity = brush.GetOpacity();
@@ -845,6 +847,7 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateTextFormat(CZUVITextFormat& textFormat
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateTextFormat(textFormat);
+    ReleaseForeignRealisation(*this, textFormat);
     if (textFormat.GetHandle() != nullptr || textFormat.GetHandle2() != nullptr)
     {
         if (!IsSameRootManager(this, textFormat.GetGraphicsManager()))

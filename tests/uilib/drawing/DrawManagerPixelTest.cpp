@@ -2,6 +2,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/ZUVIPixelCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +86,32 @@ TEST(DrawManagerPixels, RetintMovesOnlyHuesNearTheBase)
         EXPECT_LT(moved[0], 10) << bits;
         EXPECT_EQ(dib.Pixel(1, 0), Argb(alpha, 200, 200, 0)) << bits;
     }
+}
+
+// A canvas of a size drawn on before starts transparent and with a new context's state: what the
+// last canvas wrote or selected is gone.
+TEST(PixelCanvas, ACanvasOfASizeUsedBeforeStartsClearAndUnchanged)
+{
+    TestDib target(32, 32);
+    const RECT box{2, 2, 12, 9};
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    {
+        CZUVIPixelCanvas first(target.Dc(), box);
+        ASSERT_TRUE(first.IsValid());
+        for (DWORD& pixel : first.Pixels())
+            pixel = 0xFF112233;
+        SelectObject(first.Dc(), red);
+        SetTextColor(first.Dc(), RGB(1, 2, 3));
+    }
+    {
+        CZUVIPixelCanvas second(target.Dc(), box);
+        ASSERT_TRUE(second.IsValid());
+        int painted = 0;
+        for (const DWORD pixel : second.Pixels())
+            painted += pixel != 0;
+        EXPECT_EQ(painted, 0);
+        EXPECT_NE(GetCurrentObject(second.Dc(), OBJ_BRUSH), red);
+        EXPECT_EQ(GetTextColor(second.Dc()), RGB(0, 0, 0));
+    }
+    EXPECT_TRUE(DeleteObject(red)) << "no longer selected anywhere";
 }

@@ -543,7 +543,8 @@ TEST_F(D2DSceneTest, ResourcesRealiseChangeAndReleaseWithoutLeaks)
     EXPECT_EQ(GdiObjectCount(), gdiBefore);
 }
 
-TEST_F(D2DSceneTest, ResourceOfAnUnrelatedManagerDrawsNothing)
+// A brush realised by another live manager is realised again by this one, which draws it.
+TEST_F(D2DSceneTest, ABrushOfAnotherLiveManagerIsTakenOver)
 {
     TestDib other(8, 8);
     other.Fill(kD2DPaper);
@@ -556,7 +557,8 @@ TEST_F(D2DSceneTest, ResourceOfAnUnrelatedManagerDrawsNothing)
     second.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
     second.EndDraw();
     EXPECT_TRUE(D2DNear(At(4, 4), RGB(255, 0, 0)));
-    EXPECT_TRUE(D2DNear(D2DColorAt(other, 4, 4), kD2DWhite));
+    EXPECT_TRUE(D2DNear(D2DColorAt(other, 4, 4), RGB(255, 0, 0)));
+    EXPECT_EQ(brush.GetGraphicsManager(), &second);
 }
 
 // A pass whose end the target refuses is reported lost until a pass ends whole; a call the

@@ -520,6 +520,39 @@ TEST_F(GdiPlusSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
     EXPECT_NE(At(25, 55), At(10, 55)) << "darker where the faint rectangles overlap";
 }
 
+// Opaque rectangles at once, their edges at quarters and at awkward fractions, overlapping ones
+// among them, cover the pixels each covers filled alone, alpha included.
+TEST_F(GdiPlusSceneTest, OpaqueRectanglesAtOnceCoverThePixelsOfEachAlone)
+{
+    const double fractions[] = {0., .25, .49, .5, .51, .75, .999};
+    std::vector<CZUVIRect> rects;
+    for (size_t i = 0; i < std::size(fractions); ++i)
+        for (size_t j = 0; j < std::size(fractions); ++j)
+        {
+            const double x = 9. * double(i) + fractions[j];
+            const double y = 9. * double(j) + fractions[i];
+            rects.emplace_back(x, y, x + 4. + fractions[(i + j) % 7], y + 5. - fractions[j]);
+        }
+    rects.emplace_back(30.3, 30.6, 50.2, 34.4);
+    rects.emplace_back(40.5, 28.25, 44.75, 40.5);
+    CZUVIBrush brush{CZUVIColor(RGB(200, 40, 10))};
+    manager.FillRectangles(rects, brush);
+    manager.EndDraw();
+    TestDib single(kSize, kSize);
+    single.Fill(0x00FFFFFF);
+    {
+        CZUVIGraphicsManagerGdiPlus reference(CDC::FromHandle(single.Dc()), FALSE);
+        for (const CZUVIRect& rect : rects)
+            reference.FillRectangle(rect, brush);
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            differing += dib.Pixel(x, y) != single.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(dib.Pixel(42, 32), 0xFFC8280Au) << "where two overlap, opaque";
+}
+
 TEST_F(GdiPlusSceneTest, ArcsSweepAsTheirDirectionSays)
 {
     CZUVIBrush green{CZUVIColor(kGreen)};
@@ -890,23 +923,52 @@ TEST(GraphicsManagerGdiPlusResources, ManagerDestroyedFirstLeavesItsResourcesUnr
     EXPECT_EQ(pixel & 0x00FFFFFF, 0x000000FFu);
 }
 
-TEST(GraphicsManagerGdiPlusResources, OnlyTheRealisingManagerHandsOutAResource)
+// Managers living side by side, of any back-ends, draw one brush in turns: each realises it for
+// itself, and the first draws it again after the second took it.
+TEST(GraphicsManagerGdiPlusResources, ManagersSideBySideTakeTurnsWithOneBrush)
+{
+    const int kinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
+    for (const int first : kinds)
+        for (const int second : kinds)
+        {
+            SCOPED_TRACE(testing::Message() << "kinds " << first << " then " << second);
+            const std::unique_ptr<CZUVIGraphicsManager> managers[] = {
+                std::unique_ptr<CZUVIGraphicsManager>(CZUVIGraphicsManager::CreateInstance(first, FALSE)),
+                std::unique_ptr<CZUVIGraphicsManager>(CZUVIGraphicsManager::CreateInstance(second, FALSE))};
+            if (managers[0] == nullptr || managers[1] == nullptr)
+                continue;
+            CZUVIBrush brush{CZUVIColor(RGB(255, 0, 0))};
+            for (const int turn : {0, 1, 0})
+            {
+                TestDib dib(8, 8);
+                dib.Fill(0x00FFFFFF);
+                CZUVIGraphicsManager& manager = *managers[turn];
+                manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 8, 8));
+                ASSERT_TRUE(manager.BeginDraw());
+                manager.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
+                manager.EndDraw();
+                manager.BindDC(nullptr, CRect());
+                EXPECT_EQ(dib.Pixel(4, 4) & 0x00FFFFFF, 0x00FF0000u) << "turn of manager " << turn;
+                EXPECT_EQ(brush.GetGraphicsManager(), &manager);
+            }
+        }
+}
+
+// A text format realised as a GDI font is made again as GDI+'s own for a GDI+ manager, never
+// taken as one.
+TEST(GraphicsManagerGdiPlusResources, AGdiFontIsMadeAgainForGdiPlus)
 {
     TestDib first(8, 8);
     TestDib second(8, 8);
-    first.Fill(0x00FFFFFF);
-    second.Fill(0x00FFFFFF);
     CZUVIBrush brush{CZUVIColor(RGB(255, 0, 0))};
     CZUVITextFormat format(L"Tahoma", 10.f);
     CZUVIGraphicsManagerGdiPlus owner(CDC::FromHandle(first.Dc()), FALSE);
     CZUVIGraphicsManagerGDI gdi(CDC::FromHandle(second.Dc()), FALSE);
     gdi.DrawText(L"a", CZUVIRect(0., 0., 8., 8.), format, brush);
-    EXPECT_EQ(owner.CreateTextFormat(format), nullptr) << "a GDI font is not taken for a GDI+ format";
-    format.Destroy(TRUE);
-    owner.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
-    gdi.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
-    EXPECT_EQ(second.Pixel(4, 4) & 0x00FFFFFF, 0x00FFFFFFu) << "realised by an unrelated manager: not drawn";
-    EXPECT_EQ(first.Pixel(4, 4) & 0x00FFFFFF, 0x00FF0000u);
+    ASSERT_EQ(format.GetGraphicsManager(), &gdi);
+    EXPECT_NE(owner.CreateTextFormat(format), nullptr);
+    EXPECT_EQ(format.GetGraphicsManager(), &owner);
+    EXPECT_NE(format.GetHandle2(), nullptr) << "GDI+'s font beside its string format";
 }
 
 // A window's device context is drawn through a double buffer that reaches the window at EndDraw.

@@ -1130,7 +1130,9 @@ TEST(GraphicsManagerResources, ManagerDestroyedFirstLeavesItsResourcesUnrealised
     DeleteObject(bitmap);
 }
 
-TEST(GraphicsManagerResources, OnlyTheRealisingManagerHandsOutAResource)
+// A brush realised by another GDI manager that still lives is taken over: fills and lines are drawn
+// in its colour, with a pen of this manager's own, and the first manager takes it back to draw.
+TEST(GraphicsManagerResources, ABrushOfAnotherLiveManagerIsTakenOver)
 {
     TestDib first(8, 8);
     TestDib second(8, 8);
@@ -1139,13 +1141,13 @@ TEST(GraphicsManagerResources, OnlyTheRealisingManagerHandsOutAResource)
     CZUVIBrush brush(kInkRed);
     CZUVIGraphicsManagerGDI owner(CDC::FromHandle(first.Dc()), FALSE);
     CZUVIGraphicsManagerGDI other(CDC::FromHandle(second.Dc()), FALSE);
-    owner.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
-    other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
-    EXPECT_EQ(ColorAt(first, 4, 4), RGB(255, 0, 0));
-    EXPECT_EQ(ColorAt(second, 4, 4), kSceneWhite) << "a resource realised by an unrelated manager draws nothing";
-    other.DrawLine(CZUVIPoint(0., 2.), CZUVIPoint(8., 2.), brush, 3.);
-    EXPECT_EQ(ColorAt(second, 4, 2), kSceneWhite) << "nor a line, with whatever pen the context holds";
-    brush.Destroy(TRUE);
-    other.FillRectangle(CZUVIRect(0., 0., 8., 8.), brush);
-    EXPECT_EQ(ColorAt(second, 4, 4), RGB(255, 0, 0));
+    owner.FillRectangle(CZUVIRect(0., 0., 8., 4.), brush);
+    other.FillRectangle(CZUVIRect(0., 4., 8., 8.), brush);
+    other.DrawLine(CZUVIPoint(0., 1.), CZUVIPoint(8., 1.), brush, 3.);
+    owner.FillRectangle(CZUVIRect(0., 4., 8., 8.), brush);
+    EXPECT_EQ(ColorAt(first, 4, 2), RGB(255, 0, 0));
+    EXPECT_EQ(ColorAt(second, 4, 6), RGB(255, 0, 0));
+    EXPECT_EQ(ColorAt(second, 4, 1), RGB(255, 0, 0)) << "a line with the taken brush";
+    EXPECT_EQ(ColorAt(first, 4, 6), RGB(255, 0, 0)) << "taken back by the first manager";
+    EXPECT_EQ(brush.GetGraphicsManager(), &owner);
 }

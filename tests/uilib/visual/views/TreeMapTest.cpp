@@ -283,16 +283,14 @@ TEST(TreeMapTest, GdiPlusShowsTheFillsAndSeparatorsThatGdiShows)
         ::DeleteObject(picture);
         return nearest;
     };
-    // Each manager alone: a brush realised by one is not handed to another.
-    std::string byGdi;
-    {
-        CZUVIGraphicsManagerGDI gdi;
-        byGdi = column(gdi);
-    }
+    // Both managers live side by side and take turns with the map's shared brushes.
+    CZUVIGraphicsManagerGDI gdi;
     std::unique_ptr<CZUVIGraphicsManager> pGdiPlus(
         CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
     ASSERT_NE(pGdiPlus, nullptr);
+    const std::string byGdi = column(gdi);
     const std::string byGdiPlus = column(*pGdiPlus);
+    EXPECT_EQ(column(gdi), byGdi) << "GDI again after GDI+";
     // Leaves of 80, 53.3 and 26.7 rows, stacked, one separator row on the top side of the second
     // and third (a row lower under Wine's GDI+, as its lines are); colours alike elsewhere.
     const auto separators = [](const std::string& rows)
