@@ -5,7 +5,8 @@
 // DiagramBench [--kind K] [--grid COLUMNS ROWS]
 //   the default graphics manager and GDI (kind 1) by default, one kind when asked (2 Direct2D, 3
 //   GDI+, taken as they are, without the default's fallback); a grid of 50 x 40
-//   shapes by default (a smaller one shows a slow manager's cost per item).
+//   shapes by default (a smaller one shows a slow manager's cost per item). Each run measures a
+//   diagram of a tenth of the shapes too, and prints the ratios of the two.
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
@@ -84,8 +85,17 @@ std::vector<CZUVIDiagramShape*> BuildDiagram(CZUVIDiagramVisualContainer& diagra
     return shapes;
 }
 
-void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagram, const Grid& grid)
+// The figures that must not follow the diagram's size.
+struct Figures
 {
+    double mouseMoveMs = 0.;
+    double dragMeanMs = 0.;
+    double dragWorstMs = 0.;
+};
+
+Figures Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagram, const Grid& grid)
+{
+    Figures figures;
     diagram.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy), FALSE);
     diagram.SetEditMode(TRUE);
     const std::vector<CZUVIDiagramShape*> shapes = BuildDiagram(diagram, grid);
@@ -120,7 +130,8 @@ void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagra
         diagram.OnMouseMove(CZUVIPoint((i * 37) % kPicture.cx, (i * 53) % kPicture.cy));
         ctrl.UpdateWindow();
     }
-    std::wprintf(L"  mouse move in edit mode: %.3f ms (target < 2 ms)\n", MsSince(start) / kMoves);
+    figures.mouseMoveMs = MsSince(start) / kMoves;
+    std::wprintf(L"  mouse move in edit mode: %.3f ms (target < 2 ms)\n", figures.mouseMoveMs);
     std::fflush(stdout);
 
     // Dragging the hub: each frame handles one move and paints what it changed.
@@ -148,17 +159,21 @@ void Measure(CZUVIVisualContainerCtrl& ctrl, CZUVIDiagramVisualContainer& diagra
     std::wprintf(L"  drag frame of an item with 10 connectors: mean %.2f ms, worst %.2f ms (target < 16 ms); "
                  L"release %.2f ms\n",
                  total / kFrames, worst, release);
+    figures.dragMeanMs = total / kFrames;
+    figures.dragWorstMs = worst;
+    return figures;
 }
 
 // The diagram shown in a container window: each measured step ends with the window painted, so a
 // frame costs what the steps repaint, as on screen.
-void Run(int kind, const Grid& grid)
+Figures Run(int kind, const Grid& grid)
 {
+    Figures figures;
     CWnd host;
     const CString hostClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIDiagramBenchHost");
     if (!host.CreateEx(0, hostClass, L"DiagramBench", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, kPicture.cx,
                        kPicture.cy, nullptr, 0))
-        return;
+        return figures;
     {
         CZUVIVisualContainerCtrl ctrl(RUNTIME_CLASS(CZUVIDiagramVisualContainer));
         ctrl.RecreateGraphicsManager(kind);
@@ -166,11 +181,23 @@ void Run(int kind, const Grid& grid)
         if (pDiagram != nullptr &&
             ctrl.CreateCustomControl(CRect(CPoint(0, 0), kPicture), &host, 1, WS_CHILD | WS_VISIBLE))
         {
-            Measure(ctrl, *pDiagram, grid);
+            figures = Measure(ctrl, *pDiagram, grid);
             ctrl.DestroyWindow();
         }
     }
     host.DestroyWindow();
+    return figures;
+}
+
+// The diagram and one of a tenth of its shapes, with what the larger costs beside the smaller.
+void RunTwoSizes(int kind, const Grid& grid)
+{
+    const Grid tenth{std::max(2, grid.columns / 5), std::max(2, grid.rows / 2)};
+    const Figures small = Run(kind, tenth);
+    const Figures large = Run(kind, grid);
+    std::wprintf(L"  %d shapes beside %d, ratio (target 1): mouse move %.2f, drag frame mean %.2f, worst %.2f\n",
+                 grid.columns * grid.rows, tenth.columns * tenth.rows, large.mouseMoveMs / small.mouseMoveMs,
+                 large.dragMeanMs / small.dragMeanMs, large.dragWorstMs / small.dragWorstMs);
 }
 }  // namespace
 
@@ -191,11 +218,11 @@ int wmain(int argc, wchar_t** argv)
         }
     }
     if (kind >= 0)
-        Run(kind, grid);
+        RunTwoSizes(kind, grid);
     else
     {
         for (int k : {CZUVIGraphicsManager::kDefault, CZUVIGraphicsManager::kGDI})
-            Run(k, grid);
+            RunTwoSizes(k, grid);
     }
     return 0;
 }

@@ -12,7 +12,8 @@
 // one-time costs are shown apart), and bursts of single removals and of inserts in the middle.
 //
 // GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
-// whose million rows take long on a shared machine)
+// whose million rows take long on a shared machine). Each size ten times another measured is shown
+// beside it as ratios.
 #include "bench/ProcessMemory.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
@@ -27,6 +28,7 @@
 #include <cwchar>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -549,6 +551,17 @@ void Report(int nRows, const Figures& grid, const Figures& peer)
     if (grid.sortMs >= 0)
         std::printf("sort by a text (ms)      %12.1f %12.1f   < 1000\n", grid.sortMs, peer.sortMs);
 }
+
+// What ten times the rows cost beside what a tenth of them did: memory follows the rows, and the
+// rest must not follow them at all.
+void ReportRatios(int nRows, const Figures& grid, const Figures& tenth)
+{
+    std::printf("\n%d rows beside %d          ratio     target\n", nRows, nRows / 10);
+    std::printf("memory (bytes a row)     %12.2f   1\n", grid.bytesPerRow / tenth.bytesPerRow);
+    std::printf("paint the page           %12.2f   1\n", grid.paintMs / tenth.paintMs);
+    std::printf("scroll to the end        %12.2f   1\n", grid.scrollToEndMs / tenth.scrollToEndMs);
+    std::printf("set one text             %12.2f   1\n", grid.setTextMs / tenth.setTextMs);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -570,11 +583,20 @@ int wmain(int argc, wchar_t** argv)
 #else
     std::printf("i686 program\n");
 #endif
+    std::printf("a row object %u bytes, an item %u bytes\n", unsigned(sizeof(CZUVIGridRow)),
+                unsigned(sizeof(CZUVIGridItem)));
+    std::vector<std::pair<int, Figures>> measured;
     for (int nRows : rowCounts)
     {
         const Figures grid = MeasureGrid(nRows);
         const Figures peer = bWithPeer ? MeasureListView(nRows) : Figures{};
         Report(nRows, grid, peer);
+        for (const auto& [nOther, other] : measured)
+        {
+            if (nOther * 10 == nRows)
+                ReportRatios(nRows, grid, other);
+        }
+        measured.emplace_back(nRows, grid);
         if (nRows == kScaleRows)
             ReportScale(MeasureScale());
     }

@@ -553,7 +553,7 @@ CZUVIGridRow* CZUVIGridCtrl::MakeGroupRow(CZUVIGridRow* pFirstRow, int nLevel, C
 
     CZUVIGridRow* pGroup = CreateGroupRow(caption);
     pGroup->m_dwRowFlags |= CZUVIGridRow::kFlagGroupByRow;
-    pGroup->m_bExpanded = WasGroupExpanded(pFirstRow, nLevel, previousGroups);
+    pGroup->m_bExpanded = WasGroupExpanded(pFirstRow, nLevel, previousGroups) != FALSE;
     m_lstGroupRows.push_back(pGroup);
     // The group rows of a new group stand right before its first row, innermost last.
     m_lstDisplayRows.push_back(pGroup);

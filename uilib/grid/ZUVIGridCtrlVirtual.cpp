@@ -111,7 +111,7 @@ CZUVIGridRow* CZUVIGridCtrl::CreateVirtualRow(int nRow)
                 continue;
             pRow->AddItem(pItem);
             // Formatted once here, not on every paint.
-            pItem->m_strLabel = pItem->FormatItem();
+            pItem->Label() = pItem->FormatItem();
             pItem->m_bLabelStale = FALSE;
         }
     }
@@ -168,9 +168,9 @@ void CZUVIGridCtrl::TakeVirtualValue(CZUVIGridItem* pItem, const ZUVI_GRID_DISPI
 void CZUVIGridCtrl::TakeVirtualLook(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo)
 {
     pItem->m_dwData = pDispInfo->dwData;
-    pItem->m_clrBackground = pDispInfo->clrBackground;
-    pItem->m_clrText = pDispInfo->clrText;
-    pItem->m_iImage = pDispInfo->iImage;
+    pItem->SetBackgroundColor(pDispInfo->clrBackground);
+    pItem->SetTextColor(pDispInfo->clrText, FALSE);
+    pItem->SetImage(pDispInfo->iImage, FALSE);
 }
 
 CZUVIGridRow* CZUVIGridCtrl::GetVirtualRow(int nRow)
@@ -219,7 +219,7 @@ CZUVIGridRow* CZUVIGridCtrl::UpdateVirtualRow(int nRow)
         CZUVIGridItem* pItem = pRow->GetItem(nColumn);
         TakeVirtualValue(pItem, &info);
         TakeVirtualLook(pItem, &info);
-        pItem->m_strLabel = pItem->FormatItem();
+        pItem->Label() = pItem->FormatItem();
         pItem->m_bLabelStale = FALSE;
     }
     return pRow;

@@ -101,11 +101,11 @@ void CZUVIGridItem::Init()
         m_pSettings->nListHeight = kDefaultListHeight;
     }
     m_Rect.SetRectEmpty();
-    m_rectButton.SetRectEmpty();
+    EmptyButtonRect();
     m_rectClip.SetRectEmpty();
-    m_clrBackground = COLORREF(-1);
-    m_clrText = COLORREF(-1);
-    m_iImage = -1;
+    SetBackgroundColor(COLORREF(-1));
+    SetTextColor(COLORREF(-1), FALSE);
+    SetImage(-1, FALSE);
     m_pMerged = nullptr;
     SetVisualValues(-1, -1, -1);
     m_bLabelStale = FALSE;
@@ -217,10 +217,10 @@ CString CZUVIGridItem::GetLabel()
 {
     if (m_bLabelStale)
     {
-        m_strLabel = FormatItem();
+        Label() = FormatItem();
         m_bLabelStale = FALSE;
     }
-    return m_strLabel;
+    return Label();
 }
 
 const COleVariant& CZUVIGridItem::GetShownValue()
@@ -384,9 +384,9 @@ BOOL CZUVIGridItem::Clear(BOOL bRedraw)
     m_bEnabled = TRUE;
     m_bAllowEdit = TRUE;
     m_dwFlags = 0;
-    m_clrBackground = COLORREF(-1);
-    m_clrText = COLORREF(-1);
-    m_iImage = -1;
+    SetBackgroundColor(COLORREF(-1));
+    SetTextColor(COLORREF(-1), FALSE);
+    SetImage(-1, FALSE);
     SetItemChanged();
     return TRUE;
 }
@@ -395,20 +395,29 @@ void CZUVIGridItem::CopyFrom(const CZUVIGridItem& src)
 {
     m_varValue = src.m_varValue;
     m_dwData = src.m_dwData;
-    m_strLabel = src.m_strLabel;
+    m_pLabel = src.m_pLabel != nullptr ? std::make_unique<CString>(*src.m_pLabel) : nullptr;
     m_bLabelStale = src.m_bLabelStale;
     CopySettings(src);
     m_bEnabled = src.m_bEnabled;
     m_bAllowEdit = src.m_bAllowEdit;
     m_bReadOnly = src.m_bReadOnly;
     m_dwFlags = src.m_dwFlags;
-    m_clrBackground = src.m_clrBackground;
-    m_clrText = src.m_clrText;
-    m_iImage = src.m_iImage;
-    SetVisualValues(src.m_nStateIcon, src.m_nColorScale, src.m_nDataBar);
+    SetBackgroundColor(src.GetBackgroundColor());
+    SetTextColor(src.GetTextColor(), FALSE);
+    SetImage(src.GetImage(), FALSE);
+    SetVisualValues(src.GetStateIconValue(), src.GetColorScaleValue(), src.GetDataBarValue());
 }
 
 // --- settings --------------------------------------------------------------------------------------
+
+const CZUVIGridItem::Extras CZUVIGridItem::kNoExtras;
+
+CString& CZUVIGridItem::Label()
+{
+    if (m_pLabel == nullptr)
+        m_pLabel = std::make_unique<CString>();
+    return *m_pLabel;
+}
 
 CZUVIGridItem::EditSettings& CZUVIGridItem::Settings()
 {
@@ -517,14 +526,14 @@ void CZUVIGridItem::SetDropDownListHeight(int nHeight)
 
 void CZUVIGridItem::SetTextColor(COLORREF clr, BOOL bRedraw)
 {
-    m_clrText = clr;
+    SetExtra(&Extras::clrText, clr);
     if (bRedraw)
         Redraw();
 }
 
 void CZUVIGridItem::SetImage(int iImage, BOOL bRedraw)
 {
-    m_iImage = iImage;
+    SetExtra(&Extras::iImage, iImage);
     if (bRedraw)
         Redraw();
 }

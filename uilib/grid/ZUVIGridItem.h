@@ -118,10 +118,12 @@ public:
     CRect GetButtonRect() const
     {
         CatchUpShift();
-        return m_rectButton;
+        return ReadExtras().rectButton;
     }
     // Brings the rectangles up to the grid's scroll shift through the row.
     void CatchUpShift() const;
+    // Moves the cell, its clip and its button (when it has one) by a scroll delta.
+    void OffsetRects(int dx, int dy);
     // The alignment of the item's column; 0 without a column.
     virtual int GetColumnAlign();
     virtual BOOL CanBindToCell(int nRow, int nColumn) { return TRUE; }
@@ -137,11 +139,11 @@ public:
     BOOL IsReadOnly() const { return m_bReadOnly; }
     void SetReadOnly(BOOL bReadOnly) { m_bReadOnly = bReadOnly != FALSE; }
     BOOL IsSelected() const { return m_bSelected; }
-    COLORREF GetBackgroundColor() const { return m_clrBackground; }
-    void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
-    COLORREF GetTextColor() const { return m_clrText; }
+    COLORREF GetBackgroundColor() const { return ReadExtras().clrBackground; }
+    void SetBackgroundColor(COLORREF clr) { SetExtra(&Extras::clrBackground, clr); }
+    COLORREF GetTextColor() const { return ReadExtras().clrText; }
     void SetTextColor(COLORREF clr, BOOL bRedraw = TRUE);
-    int GetImage() const { return m_iImage; }
+    int GetImage() const { return ReadExtras().iImage; }
     void SetImage(int iImage, BOOL bRedraw = TRUE);
 
     CString GetEditMask() const;
@@ -159,14 +161,14 @@ public:
     void SetDropDownListHeight(int nHeight);
 
     // The state-icon, colour-scale and data-bar values (0 to 100, -1 none).
-    int GetStateIconValue() const { return m_nStateIcon; }
-    int GetColorScaleValue() const { return m_nColorScale; }
-    int GetDataBarValue() const { return m_nDataBar; }
+    int GetStateIconValue() const { return ReadExtras().nStateIcon; }
+    int GetColorScaleValue() const { return ReadExtras().nColorScale; }
+    int GetDataBarValue() const { return ReadExtras().nDataBar; }
     void SetVisualValues(int nStateIcon, int nColorScale, int nDataBar)
     {
-        m_nStateIcon = nStateIcon;
-        m_nColorScale = nColorScale;
-        m_nDataBar = nDataBar;
+        SetExtra(&Extras::nStateIcon, nStateIcon);
+        SetExtra(&Extras::nColorScale, nColorScale);
+        SetExtra(&Extras::nDataBar, nDataBar);
     }
 
     // Invalidates the cell and repaints it at once.
@@ -241,8 +243,8 @@ public:
     virtual CRect GetMergedRect();
     // Filtering
     // Where the filter bar's text matched the label: (length << 16) | position; 0 for none.
-    DWORD GetFilterMatch() const { return m_dwFilterMatch; }
-    void SetFilterMatch(DWORD dwMatch) { m_dwFilterMatch = dwMatch; }
+    DWORD GetFilterMatch() const { return ReadExtras().dwFilterMatch; }
+    void SetFilterMatch(DWORD dwMatch) { SetExtra(&Extras::dwFilterMatch, dwMatch); }
 
     // Archives and export
     // The item's record in the grid's clipboard and drag data. Reading checks every field first and
@@ -253,7 +255,7 @@ public:
     void Serialize(CArchive& ar) override;
     // The cell's HTML text: its formatted text escaped, or a non-breaking space when empty.
     virtual void ExportToHTML(CString& strHTML, DWORD dwFlags);
-    void EmptyButtonRect() { m_rectButton.SetRectEmpty(); }
+    void EmptyButtonRect() { SetExtra(&Extras::rectButton, CRect()); }
 
     // In-place editing
     // Reads the editor's text into the value; FALSE when the text does not convert.
@@ -327,28 +329,54 @@ protected:
     // Fills the record when the child is the item or its value part and the grid has a window.
     BOOL PrepareAccItem(const VARIANT& varChild);
 
+    // The label, made when first asked for: most items of a long list are never shown.
+    CString& Label();
+
+    // What few cells carry lives apart: a grid holds millions of items.
+    struct Extras
+    {
+        COLORREF clrBackground = COLORREF(-1);
+        COLORREF clrText = COLORREF(-1);
+        int iImage = -1;
+        int nStateIcon = -1;
+        int nColorScale = -1;
+        int nDataBar = -1;
+        DWORD dwFilterMatch = 0;
+        // The current item's button.
+        CRect rectButton;
+    };
+    static const Extras kNoExtras;
+    const Extras& ReadExtras() const { return m_pExtras != nullptr ? *m_pExtras : kNoExtras; }
+    // Stores a field; an item without the record makes one only for a value other than the default.
+    template <class T>
+    void SetExtra(T Extras::*field, const T& value)
+    {
+        if (m_pExtras == nullptr && value == kNoExtras.*field)
+            return;
+        if (m_pExtras == nullptr)
+            m_pExtras = std::make_unique<Extras>();
+        m_pExtras.get()->*field = value;
+    }
+
+    // First, where it fills the base class's tail padding.
+    int m_nIdColumn = -1;
     COleVariant m_varValue;
-    CString m_strLabel;
+    std::unique_ptr<CString> m_pLabel;
     CZUVIGridRow* m_pGridRow = nullptr;
     DWORD_PTR m_dwData = 0;
     CRect m_Rect;
-    CRect m_rectButton;
     CRect m_rectClip;
-    // One bit each: a grid holds millions of items.
+    // One bit each.
     unsigned m_bLabelStale : 1 = FALSE;
     unsigned m_bSelected : 1 = FALSE;
     unsigned m_bEnabled : 1 = TRUE;
     unsigned m_bAllowEdit : 1 = TRUE;
     unsigned m_bReadOnly : 1 = FALSE;
+    // The text did not fit when the cell was last painted.
+    unsigned m_bValueTruncated : 1 = FALSE;
     DWORD m_dwFlags = 0;
-    int m_nIdColumn = -1;
-    COLORREF m_clrBackground = COLORREF(-1);
-    COLORREF m_clrText = COLORREF(-1);
-    int m_iImage = -1;
     CZUVIGridMergedCells* m_pMerged = nullptr;
-    int m_nStateIcon = -1;
-    int m_nColorScale = -1;
-    int m_nDataBar = -1;
+    std::unique_ptr<Extras> m_pExtras;
 
     // In-place editing
     virtual CComboBox* CreateCombo(CWnd* pWndParent, CRect rect);
@@ -391,9 +419,6 @@ protected:
     COLORREF FillCurrent(CDC* pDC, CRect rect, CZUVIGridCtrl& grid);
     COLORREF FillNormal(CDC* pDC, const CRect& rect, CZUVIGridCtrl& grid);
     void DrawDropDownButton(CDC* pDC, CRect rect, BOOL bFollow);
-    unsigned m_bValueTruncated : 1 = FALSE;
-    // Filtering
-    DWORD m_dwFilterMatch = 0;
     // Archive
     // The base item's fields as read, before they are applied.
     struct ArchiveRecord

@@ -64,7 +64,7 @@ void CZUVIGridItem::WriteToArchive(CArchive& ar)
     ar << GetDropDownWidth() << GetDropDownListHeight();
     // The spin range is not kept by the item yet: it travels as none.
     ar << int(m_bEnabled) << int(m_bAllowEdit) << m_dwFlags << 0 << 0;
-    ar << DWORD(m_clrBackground) << DWORD(m_clrText) << m_iImage;
+    ar << DWORD(GetBackgroundColor()) << DWORD(GetTextColor()) << GetImage();
 }
 
 void CZUVIGridItem::ReadArchiveRecord(CArchive& ar, ArchiveRecord& record)
@@ -114,9 +114,9 @@ void CZUVIGridItem::ApplyArchiveRecord(const ArchiveRecord& record)
     m_bEnabled = record.bEnabled;
     m_bAllowEdit = record.bAllowEdit;
     m_dwFlags = record.dwFlags;
-    m_clrBackground = record.clrBackground;
-    m_clrText = record.clrText;
-    m_iImage = record.iImage;
+    SetBackgroundColor(record.clrBackground);
+    SetTextColor(record.clrText, FALSE);
+    SetImage(record.iImage, FALSE);
 }
 
 void CZUVIGridItem::ApplyEditSettings(const ArchiveRecord& record)
@@ -146,7 +146,7 @@ void CZUVIGridItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly)
 void CZUVIGridCheckItem::WriteToArchive(CArchive& ar)
 {
     CZUVIGridItem::WriteToArchive(ar);
-    ar << m_strLabel << int(m_bThreeState);
+    ar << Label() << int(m_bThreeState);
 }
 
 void CZUVIGridCheckItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly)
@@ -160,7 +160,7 @@ void CZUVIGridCheckItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly)
         return;
     ApplyArchiveRecord(record);
     // The check item's label is its own text, not a cache of the value's.
-    m_strLabel = strLabel;
+    Label() = strLabel;
     m_bLabelStale = FALSE;
     m_bThreeState = nThreeState != 0;
 }

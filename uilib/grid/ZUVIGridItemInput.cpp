@@ -5,11 +5,11 @@
 
 void CZUVIGridItem::Select(BOOL bSelect)
 {
-    m_bSelected = bSelect;
+    m_bSelected = bSelect != FALSE;
     const CZUVIGridCtrl* pGrid = GetOwnerList();
     // Only the current item keeps a button.
     if (!bSelect || pGrid == nullptr || pGrid->GetCurSelItem() != this)
-        m_rectButton.SetRectEmpty();
+        EmptyButtonRect();
 }
 
 CZUVIGridItem* CZUVIGridItem::HitTest(CPoint pt, int& nArea)

@@ -14,7 +14,7 @@ CZUVIGridCheckItem::CZUVIGridCheckItem(BOOL bState, DWORD_PTR dwData)
     // The base constructor ran the base's set-up; this kind's own follows.
     CZUVIGridCheckItem::Init();
     CZUVIGridCheckItem::SetFlags();
-    m_strLabel.Empty();
+    m_pLabel.reset();
     m_bLabelStale = FALSE;
 }
 

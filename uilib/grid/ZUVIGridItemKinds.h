@@ -14,10 +14,10 @@ public:
     CZUVIGridCheckItem();
     explicit CZUVIGridCheckItem(BOOL bState, DWORD_PTR dwData = 0);
 
-    CString GetLabel() override { return m_strLabel; }
+    CString GetLabel() override { return Label(); }
     // The box carries the meaning: no "True" or "False" beside it.
     CString FormatItem() override { return CString(); }
-    void SetLabel(const CString& strLabel) { m_strLabel = strLabel; }
+    void SetLabel(const CString& strLabel) { Label() = strLabel; }
     BOOL IsThreeState() const { return m_bThreeState; }
     void SetThreeState(BOOL bThreeState) { m_bThreeState = bThreeState; }
     int GetStyle() const { return m_nStyle; }

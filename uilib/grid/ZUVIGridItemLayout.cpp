@@ -12,15 +12,24 @@ CRect CZUVIGridItem::GetMergedRect()
     return m_pMerged != nullptr ? m_pMerged->GetRect() : CRect();
 }
 
+void CZUVIGridItem::OffsetRects(int dx, int dy)
+{
+    m_Rect.OffsetRect(dx, dy);
+    m_rectClip.OffsetRect(dx, dy);
+    if (m_pExtras != nullptr && !m_pExtras->rectButton.IsRectEmpty())
+        m_pExtras->rectButton.OffsetRect(dx, dy);
+}
+
 void CZUVIGridItem::AdjustButtonRect()
 {
-    m_rectButton.SetRectEmpty();
+    EmptyButtonRect();
     const CZUVIGridCtrl* pGrid = GetOwnerList();
     if (pGrid == nullptr || !pGrid->IsEditable())
         return;
-    m_rectButton = IsMerged() ? GetMergedRect() : GetRect();
-    m_rectButton.left = m_rectButton.right - pGrid->GetButtonWidth() + 3;
-    m_rectButton.top += 1;
+    CRect rectButton = IsMerged() ? GetMergedRect() : GetRect();
+    rectButton.left = rectButton.right - pGrid->GetButtonWidth() + 3;
+    rectButton.top += 1;
+    SetExtra(&Extras::rectButton, rectButton);
 }
 
 void CZUVIGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
@@ -45,7 +54,7 @@ void CZUVIGridItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
     rectEdit.left += nHorzMargin - pGrid->GetEditLeftMargin();
     LineUpEditorTop(rectEdit);
     if ((m_dwFlags & (kFlagDropDown | kFlagEllipsis)) != 0)
-        rectEdit.right = m_rectButton.left - 1;
+        rectEdit.right = ReadExtras().rectButton.left - 1;
     else
         rectEdit.right += pGrid->GetEditRightMargin() - nHorzMargin;
     if ((m_dwFlags & kFlagSpin) == 0)
@@ -79,7 +88,7 @@ void CZUVIGridColorItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)
     rectEdit.left +=
         ZUVIGlobalUtils.ScaleForDpi(pGrid->GetTextHorzMargin()) + GetRect().Height() - pGrid->GetEditLeftMargin();
     LineUpEditorTop(rectEdit);
-    rectEdit.right = m_rectButton.left - 1;
+    rectEdit.right = ReadExtras().rectButton.left - 1;
 }
 
 void CZUVIGridDateTimeItem::AdjustInPlaceEditRect(CRect& rectEdit, CRect& rectSpin)

@@ -89,8 +89,8 @@ void CZUVIGridItem::OnDrawValue(CDC* pDC, CRect rect)
         pSource = this;
     const CString strText = pSource->GetLabel();
     const UINT nFormat = GetTextFormat(pSource->GetFlags());
-    if ((GetColumnAlign() & CZUVIGridColumnsInfo::kAlignRight) != 0 && !m_rectButton.IsRectEmpty())
-        rect.right = std::min(rect.right, m_rectButton.left);
+    if ((GetColumnAlign() & CZUVIGridColumnsInfo::kAlignRight) != 0 && !ReadExtras().rectButton.IsRectEmpty())
+        rect.right = std::min(rect.right, ReadExtras().rectButton.left);
     const CRect rectFull = rect;
     const CSize sizePart =
         m_pCustomPart != nullptr && !IsInPlaceEditing() ? m_pCustomPart->GetSize(pDC, *this) : CSize();
@@ -162,7 +162,7 @@ COLORREF CZUVIGridItem::OnFillBackground(CDC* pDC, CRect rect)
     if (IsSelected())
     {
         COLORREF clrText = pGrid->OnFillSelItem(pDC, rect, this);
-        if (m_nColorScale >= 0 && clrText != kNoColor && CZUVIDrawManager::IsLightColor(clrText))
+        if (GetColorScaleValue() >= 0 && clrText != kNoColor && CZUVIDrawManager::IsLightColor(clrText))
             clrText = RGB(0, 0, 0);
         return clrText;
     }
@@ -171,8 +171,8 @@ COLORREF CZUVIGridItem::OnFillBackground(CDC* pDC, CRect rect)
 
 COLORREF CZUVIGridItem::FillCurrent(CDC* pDC, CRect rect, CZUVIGridCtrl& grid)
 {
-    if (!m_rectButton.IsRectEmpty())
-        rect.right = std::min(rect.right, m_rectButton.left);
+    if (!ReadExtras().rectButton.IsRectEmpty())
+        rect.right = std::min(rect.right, ReadExtras().rectButton.left);
     pDC->FrameRect(rect, &ZUVIGlobalData.darkShadowBrush);
     rect.DeflateRect(1, 1);
     const CZUVIGridColors& colors = grid.GetColorTheme();
@@ -183,8 +183,8 @@ COLORREF CZUVIGridItem::FillCurrent(CDC* pDC, CRect rect, CZUVIGridCtrl& grid)
     }
     const COLORREF clrTheme =
         CZUVIVisualManager::GetCurrentManager()->OnFillGridItem(&grid, pDC, rect, FALSE, TRUE, FALSE);
-    if (m_clrText != kNoColor)
-        return m_clrText;
+    if (GetTextColor() != kNoColor)
+        return GetTextColor();
     return colors.m_clrText != kNoColor ? colors.m_clrText : clrTheme;
 }
 
@@ -193,9 +193,9 @@ COLORREF CZUVIGridItem::FillNormal(CDC* pDC, const CRect& rect, CZUVIGridCtrl& g
     const CZUVIGridColors& colors = grid.GetColorTheme();
     COLORREF clrEntryText = kNoColor;
     BOOL bFilled = FALSE;
-    if (m_clrBackground != kNoColor)
+    if (GetBackgroundColor() != kNoColor)
     {
-        pDC->FillSolidRect(rect, m_clrBackground);
+        pDC->FillSolidRect(rect, GetBackgroundColor());
         bFilled = TRUE;
     }
     else if (grid.IsAlternateRows() && m_pGridRow != nullptr && m_pGridRow->GetRowId() >= 0)
@@ -215,8 +215,8 @@ COLORREF CZUVIGridItem::FillNormal(CDC* pDC, const CRect& rect, CZUVIGridCtrl& g
         clrTheme =
             CZUVIVisualManager::GetCurrentManager()->OnFillGridItem(&grid, pDC, rect, FALSE, FALSE, bSortedHighlight);
     }
-    if (m_clrText != kNoColor)
-        return m_clrText;
+    if (GetTextColor() != kNoColor)
+        return GetTextColor();
     if (clrEntryText != kNoColor)
         return clrEntryText;
     return colors.m_clrText != kNoColor ? colors.m_clrText : clrTheme;
@@ -227,7 +227,7 @@ COLORREF CZUVIGridItem::FillNormal(CDC* pDC, const CRect& rect, CZUVIGridCtrl& g
 BOOL CZUVIGridItem::GetColorScaleColor(COLORREF& clr, BOOL bDimSelected)
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (m_nColorScale < 0 || pGrid == nullptr)
+    if (GetColorScaleValue() < 0 || pGrid == nullptr)
         return FALSE;
     const CZUVIGridColors& colors = pGrid->GetColorTheme();
     COLORREF clrLow = colors.m_clrColorScaleLow;
@@ -249,7 +249,7 @@ BOOL CZUVIGridItem::GetColorScaleColor(COLORREF& clr, BOOL bDimSelected)
     // A straight blend, so that 0, 50 and 100 give the three colours themselves.
     if (clrMiddle == kNoColor)
         clrMiddle = CZUVIDrawManager::BlendColors(clrLow, clrHigh, 50);
-    const int v = std::min(m_nColorScale, 100);
+    const int v = std::min(GetColorScaleValue(), 100);
     clr = v >= 50 ? CZUVIDrawManager::BlendColors(clrHigh, clrMiddle, (v - 50) * 2)
                   : CZUVIDrawManager::BlendColors(clrLow, clrMiddle, (50 - v) * 2);
     if (ZUVIGlobalData.isHighContrastBlack && !pGrid->IsVisualManagerStyle())
@@ -271,11 +271,11 @@ void CZUVIGridItem::OnDrawColorScale(CDC* pDC, CRect rect)
 void CZUVIGridItem::OnDrawDataBar(CDC* pDC, CRect rect)
 {
     CZUVIGridCtrl* pGrid = GetOwnerList();
-    if (pGrid == nullptr || m_nDataBar < 0 || m_nDataBar > 100)
+    if (pGrid == nullptr || GetDataBarValue() < 0 || GetDataBarValue() > 100)
         return;
     rect.top++;
     rect.DeflateRect(1, 1);
-    rect.right = rect.left + std::max(1, rect.Width() * m_nDataBar / 100);
+    rect.right = rect.left + std::max(1, rect.Width() * GetDataBarValue() / 100);
     const ZUVI_GRID_COLOR_DATA::ColorData* pColumnEntry = pGrid->GetColumnDataBarColors(m_nIdColumn);
     if (pColumnEntry != nullptr && pColumnEntry->Draw(pDC, rect))
         return;
@@ -298,9 +298,9 @@ void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
     CZUVIGridCtrl* pGrid = GetOwnerList();
     if (pGrid == nullptr)
         return;
-    if (m_nStateIcon >= 0 && m_nStateIcon <= 100 && !IsInPlaceEditing())
+    if (GetStateIconValue() >= 0 && GetStateIconValue() <= 100 && !IsInPlaceEditing())
         OnDrawStateIcon(pDC, rect);
-    if (m_iImage < 0 || !pGrid->HasItemImage(m_iImage))
+    if (GetImage() < 0 || !pGrid->HasItemImage(GetImage()))
         return;
     const int nWidth = pGrid->GetImageSize().cx;
     const int nHeight = pGrid->GetImageSize().cy;
@@ -311,7 +311,7 @@ void CZUVIGridItem::OnDrawIcon(CDC* pDC, CRect& rect)
     const BOOL bRight = ((GetColumnAlign() >> 8) & 0x10) != 0;
     const int x = bRight ? rect.right - nWidth : rect.left;
     const int y = (rect.top + rect.bottom - nHeight + 1) / 2;
-    pGrid->DrawItemImage(pDC, m_iImage, CPoint(x, y));
+    pGrid->DrawItemImage(pDC, GetImage(), CPoint(x, y));
     if (bRight)
         rect.right -= nWidth + nSpacing;
     else
@@ -328,7 +328,7 @@ void CZUVIGridItem::OnDrawStateIcon(CDC* pDC, CRect& rect)
     if (pIcons == nullptr || pIcons->GetCount() == 0)
         return;
     const int nCount = pIcons->GetCount();
-    int nIndex = std::clamp(nCount * m_nStateIcon / 100, 0, nCount - 1);
+    int nIndex = std::clamp(nCount * GetStateIconValue() / 100, 0, nCount - 1);
     if (pSet != nullptr && pSet->IsReversed())
         nIndex = nCount - 1 - nIndex;
     const BOOL bRight = pSet != nullptr && pSet->IsIconRight();
@@ -463,7 +463,7 @@ BOOL CZUVIGridItem::GetTextExtent(CDC* pDC, CRect& rect, BOOL bExtendRightOnly)
     const int nTextWidth = pDC->GetTextExtent(strText).cx;
 
     CRect rectText = rect;
-    if (m_iImage >= 0 && pGrid->HasItemImage(m_iImage))
+    if (GetImage() >= 0 && pGrid->HasItemImage(GetImage()))
     {
         const int nImageRoom = pGrid->GetImageSize().cx + ZUVIGlobalUtils.ScaleForDpi(pGrid->GetImageSpacing());
         if (nImageRoom <= rectText.Width())

@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CZUVIGridCaptionRow, CZUVIGridRow, VERSIONABLE_SCHEMA | 1)
 // grows as it needs.
 CZUVIGridRow::CZUVIGridRow(int, DWORD_PTR dwData, int) : m_dwData(dwData) {}
 
-CZUVIGridRow::CZUVIGridRow(const CString&, DWORD_PTR dwData, int) : m_dwData(dwData), m_bGroup(TRUE) {}
+CZUVIGridRow::CZUVIGridRow(const CString&, DWORD_PTR dwData, int) : m_bGroup(TRUE), m_dwData(dwData) {}
 
 CZUVIGridRow::~CZUVIGridRow()
 {
@@ -327,13 +327,13 @@ BOOL CZUVIGridRow::IsFilteredOut()
 
 void CZUVIGridRow::Expand(BOOL bExpand)
 {
-    if (m_bExpanded == bExpand || m_lstSubItems.empty())
+    if (BOOL(m_bExpanded) == (bExpand != FALSE) || m_lstSubItems.empty())
         return;
     std::optional<CWaitCursor> wait;
     if (m_pWndList != nullptr && m_pWndList->IsWaitCursor())
         wait.emplace();
     OnExpand(bExpand);
-    m_bExpanded = bExpand;
+    m_bExpanded = bExpand != FALSE;
     if (m_pWndList == nullptr)
         return;
     // Kept with or without a window, so that removing rows later takes off what was added.
@@ -493,10 +493,7 @@ void CZUVIGridRow::TakeMissedShift()
             continue;
         // Frozen columns stay put on horizontal scrolls.
         const int dxItem = bFrozen && columns.IsFrozenColumn(pItem->m_nIdColumn) ? 0 : dx;
-        pItem->m_Rect.OffsetRect(dxItem, dy);
-        pItem->m_rectClip.OffsetRect(dxItem, dy);
-        if (!pItem->m_rectButton.IsRectEmpty())
-            pItem->m_rectButton.OffsetRect(dxItem, dy);
+        pItem->OffsetRects(dxItem, dy);
     }
 }
 
@@ -520,10 +517,7 @@ void CZUVIGridRow::Shift(int dx, int dy)
             continue;
         }
         const CRect rectOld = pItem->m_Rect;
-        pItem->m_Rect.OffsetRect(dx, dy);
-        pItem->m_rectClip.OffsetRect(dx, dy);
-        if (!pItem->m_rectButton.IsRectEmpty())
-            pItem->m_rectButton.OffsetRect(dx, dy);
+        pItem->OffsetRects(dx, dy);
         if (!pItem->IsMerged())
             pItem->SpareHookA(rectOld);
     }

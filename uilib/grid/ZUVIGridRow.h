@@ -36,15 +36,15 @@ public:
     // looked at.
     void CatchUpShift() const;
     BOOL IsSelected() const { return m_bSelected; }
-    void Select(BOOL bSelect) { m_bSelected = bSelect; }
+    void Select(BOOL bSelect) { m_bSelected = bSelect != FALSE; }
     BOOL IsGroup() const { return m_bGroup; }
     BOOL IsExpanded() const { return m_bExpanded; }
     DWORD GetFlags() const { return m_dwRowFlags; }
     void SetFlags(DWORD dwFlags) { m_dwRowFlags = dwFlags; }
     BOOL IsEnabledLook() const { return m_bEnabledLook; }
-    void EnableLook(BOOL bEnable) { m_bEnabledLook = bEnable; }
+    void EnableLook(BOOL bEnable) { m_bEnabledLook = bEnable != FALSE; }
     BOOL IsDirectInput() const { return m_bDirectInput; }
-    void SetDirectInput(BOOL bDirect) { m_bDirectInput = bDirect; }
+    void SetDirectInput(BOOL bDirect) { m_bDirectInput = bDirect != FALSE; }
     int GetBold() const { return m_nBold; }
     void SetBold(int nBold) { m_nBold = nBold; }
     int GetLinesNumber() const { return m_nLines; }
@@ -226,41 +226,45 @@ protected:
     // The grid's current item when it belongs to this row and is being edited; null otherwise.
     CZUVIGridItem* GetEditedItem() const;
 
-    std::vector<CZUVIGridItem*> m_arrRowItems;
-    CZUVIGridCtrl* m_pWndList = nullptr;
-    DWORD_PTR m_dwData = 0;
+    // The 4-byte fields first, the first of them in the base class's tail padding, and the 8-byte
+    // ones after them: a grid holds millions of rows.
+    int m_nIdRow = -1;
     CRect m_Rect;
     // The grid's scroll shift that m_Rect and the items' rectangles stand at.
     CPoint m_ptShift;
     // The grid's columns layout that the row's width and its items' cells were placed with.
     UINT m_nColumnsLayout = 0;
-    // The layout placed the row only: its items take their cells when they are next looked at, so
-    // that a layout of many rows costs what the rows in view cost.
-    BOOL m_bItemsUnplaced = FALSE;
-    int m_nEditState = 0;
-    BOOL m_bInPlaceEdit = FALSE;
-    BOOL m_bGroup = FALSE;
-    BOOL m_bExpanded = TRUE;
-    BOOL m_bSelected = FALSE;
     int m_nCheck = 0;
-    BOOL m_bEnabledLook = TRUE;
-    BOOL m_bDirectInput = TRUE;
     int m_nBold = 0;
     DWORD m_dwRowFlags = 0;
-    BOOL m_bNameTruncated = FALSE;
+    // Flags of one bit each.
+    // The layout placed the row only: its items take their cells when they are next looked at, so
+    // that a layout of many rows costs what the rows in view cost.
+    unsigned m_bItemsUnplaced : 1 = FALSE;
+    // None, open or cancelled.
+    unsigned m_nEditState : 2 = 0;
+    unsigned m_bInPlaceEdit : 1 = FALSE;
+    unsigned m_bGroup : 1 = FALSE;
+    unsigned m_bExpanded : 1 = TRUE;
+    unsigned m_bSelected : 1 = FALSE;
+    unsigned m_bEnabledLook : 1 = TRUE;
+    unsigned m_bDirectInput : 1 = TRUE;
+    unsigned m_bNameTruncated : 1 = FALSE;
+    unsigned m_bOwnsChildren : 1 = FALSE;
+    int m_nMultiLineChildren = 0;
+    int m_nLines = 1;
+    // Sorting
+    // The row's place in the running sort's key table; -1 outside a sort.
+    int m_nSortSlot = -1;
+    std::vector<CZUVIGridItem*> m_arrRowItems;
+    CZUVIGridCtrl* m_pWndList = nullptr;
+    DWORD_PTR m_dwData = 0;
     CZUVIGridRow* m_pParent = nullptr;
     std::vector<CZUVIGridRow*> m_lstSubItems;
-    BOOL m_bOwnsChildren = FALSE;
-    int m_nMultiLineChildren = 0;
-    int m_nIdRow = -1;
-    int m_nLines = 1;
 
     // Input
     // The expand box and the check box under a point; FALSE when neither is hit.
     BOOL HitTestBoxes(CPoint pt, int& nArea);
-    // Sorting
-    // The row's place in the running sort's key table; -1 outside a sort.
-    int m_nSortSlot = -1;
 
     // Archive
     struct ArchiveRecord

@@ -66,9 +66,9 @@ void CZUVIGridRow::ReadArchiveRecord(CArchive& ar, ArchiveRecord& record)
 void CZUVIGridRow::ApplyArchiveRecord(const ArchiveRecord& record)
 {
     m_dwData = record.dwData;
-    m_bGroup = record.bGroup;
-    m_bEnabledLook = record.bEnabledLook;
-    m_bDirectInput = record.bDirectInput;
+    m_bGroup = record.bGroup != FALSE;
+    m_bEnabledLook = record.bEnabledLook != FALSE;
+    m_bDirectInput = record.bDirectInput != FALSE;
     m_dwRowFlags = record.dwFlags;
     // An attached row keeps the grid's and the parent's line bookkeeping right.
     const int nOldExtraLines = GetExtraLines();

@@ -25,7 +25,7 @@ BOOL CZUVIGridRow::OnEdit(LPPOINT lptClick)
         if (!pItem->IsAllowEdit())
             return FALSE;
         m_nEditState = 0;
-        m_bInPlaceEdit = pItem->OnEdit(nullptr);
+        m_bInPlaceEdit = pItem->OnEdit(nullptr) != FALSE;
         return m_bInPlaceEdit;
     }
     for (CZUVIGridItem* pCell : m_arrRowItems)
@@ -36,7 +36,7 @@ BOOL CZUVIGridRow::OnEdit(LPPOINT lptClick)
         if (pItem == nullptr || !pItem->IsEnabled())
             continue;
         m_nEditState = 0;
-        m_bInPlaceEdit = pItem->OnEdit(lptClick);
+        m_bInPlaceEdit = pItem->OnEdit(lptClick) != FALSE;
         return m_bInPlaceEdit;
     }
     return FALSE;

@@ -21,7 +21,7 @@ void CZUVIGridRow::RepositionItems()
     const CZUVIGridColumnsInfo& columns = m_pWndList->GetColumnsInfo();
     for (CZUVIGridItem* pItem : m_arrRowItems)
     {
-        pItem->m_rectButton.SetRectEmpty();
+        pItem->EmptyButtonRect();
         // Columns out of the display walk below show no cell.
         if (!columns.IsColumnVisible(pItem->GetColumnId()))
             pItem->m_Rect.SetRectEmpty();

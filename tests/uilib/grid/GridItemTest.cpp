@@ -191,7 +191,13 @@ TEST(GridItem, ClearEmptiesValueAndSettings)
     CZUVIGridItem item(COleVariant(long(3), VT_I4), 5, L"00");
     item.AddOption(L"a", 1);
     item.SetDropDownWidth(120);
+    item.SetBackgroundColor(RGB(1, 2, 3));
+    item.SetTextColor(RGB(4, 5, 6), FALSE);
+    item.SetImage(7, FALSE);
     EXPECT_TRUE(item.Clear(FALSE));
+    EXPECT_EQ(item.GetBackgroundColor(), COLORREF(-1));
+    EXPECT_EQ(item.GetTextColor(), COLORREF(-1));
+    EXPECT_EQ(item.GetImage(), -1);
     EXPECT_EQ(item.GetValue().vt, VT_EMPTY);
     EXPECT_EQ(item.GetData(), DWORD_PTR(0));
     EXPECT_TRUE(item.GetEditMask().IsEmpty());

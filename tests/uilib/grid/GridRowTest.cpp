@@ -154,6 +154,42 @@ TEST(GridRows, CollapsingTakesTheChildrensExtraLinesOff)
     EXPECT_EQ(grid.GetExtraLinesTotal(), 0);
 }
 
+TEST(GridRows, FlagsTakeAnyTrueValue)
+{
+    RowTree tree;
+    CZUVIGridCtrl& grid = tree.m_grid;
+    auto* pParent = new CCountingRow;
+    grid.AddRow(pParent, FALSE);
+    CZUVIGridRow* pChild = tree.Leaf(1, 3);
+    ASSERT_TRUE(pParent->AddSubRow(pChild, FALSE));
+    // What callers pass for TRUE besides 1: a flag test's result, a count, all bits set.
+    for (const BOOL bTrue : {BOOL(2), BOOL(0x100), BOOL(-1)})
+    {
+        SCOPED_TRACE(bTrue);
+        pChild->Select(bTrue);
+        EXPECT_TRUE(pChild->IsSelected());
+        pChild->Select(FALSE);
+        EXPECT_FALSE(pChild->IsSelected());
+        pChild->EnableLook(FALSE);
+        pChild->EnableLook(bTrue);
+        EXPECT_TRUE(pChild->IsEnabledLook());
+        pChild->SetDirectInput(FALSE);
+        pChild->SetDirectInput(bTrue);
+        EXPECT_TRUE(pChild->IsDirectInput());
+
+        pParent->Expand(FALSE);
+        EXPECT_EQ(grid.GetExtraLinesTotal(), 0);
+        pParent->Expand(bTrue);
+        EXPECT_TRUE(pParent->IsExpanded());
+        EXPECT_EQ(grid.GetExtraLinesTotal(), 2);
+        // Expanded already, whatever value said so.
+        const int nCalls = pParent->expandCalls;
+        pParent->Expand(TRUE);
+        EXPECT_EQ(pParent->expandCalls, nCalls);
+        EXPECT_EQ(grid.GetExtraLinesTotal(), 2);
+    }
+}
+
 TEST(GridRows, InsertedRowsAreNumberedAtOnceAndTheRestAtTheNextLayout)
 {
     RowTree tree;

@@ -13,11 +13,39 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramConnector, CZUVIDiagramVisualObject)
 
 namespace diagramconnector
 {
+// TRUE when some of the segment from a to b lies inside the rectangle.
+BOOL SegmentMeetsRect(const CZUVIPoint& a, const CZUVIPoint& b, const CZUVIRect& rect)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    double from = 0., to = 1.;
+    // Each edge as p * t <= q for the points a + t * (b - a) on its inner side.
+    const std::array<std::pair<double, double>, 4> edges{
+        {{-dx, a.x - rect.left}, {dx, rect.right - a.x}, {-dy, a.y - rect.top}, {dy, rect.bottom - a.y}}};
+    for (const auto& [p, q] : edges)
+    {
+        if (p == 0.)
+        {
+            if (q < 0.)
+                return FALSE;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0.)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+        if (from > to)
+            return FALSE;
+    }
+    return TRUE;
+}
+
 // The arrow's local frame: u along the line from the tip, v across it.
 struct LocalPoint
 {
@@ -519,7 +547,7 @@ void CZUVIDiagramConnector::OnDrawFinishArrow(CZUVIGraphicsManager* pGM, CZUVIBr
     DrawArrow(pGM, m_FinishArrow, FALSE, brOutline, brFill);
 }
 
-void CZUVIDiagramConnector::OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& brush)
+void CZUVIDiagramConnector::OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& rectClip)
 {
     CZUVIPointsArray points;
     const int count = GetDisplayPoints(points);
@@ -533,6 +561,12 @@ void CZUVIDiagramConnector::OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& br
     const double width = (m_dblThickness + (m_bIsSelected ? 2. : 0.)) * GetScaleRatioMid();
     if (count <= 2)
     {
+        // A long line's rectangle meets many a small repaint that the line itself passes by; a
+        // manager that rasterises what it is given would pay for all of it. A line that meets the
+        // area is drawn whole: a part cut to it would round its edges otherwise than the whole.
+        if (count == 2 && !rectClip.IsRectEmpty() &&
+            !SegmentMeetsRect(points[0], points[1], visualrects::Grown(rectClip, width + 2.)))
+            return;
         pGM->DrawLines(points, brush, width, &m_StrokeStyle);
         return;
     }
@@ -548,7 +582,7 @@ void CZUVIDiagramConnector::OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& br
     pGM->DrawGeometry(spline, brush, width, &m_StrokeStyle);
 }
 
-void CZUVIDiagramConnector::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD drawFlags)
+void CZUVIDiagramConnector::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags)
 {
     if (!(drawFlags & VISUAL_DRAW_STATIC))
         return;
@@ -556,7 +590,7 @@ void CZUVIDiagramConnector::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, 
     const auto pick = [this](CZUVIBrush& brush) -> CZUVIBrush& { return brush.IsEmpty() ? m_brOutline : brush; };
     OnDrawStartArrow(pGM, pick(m_StartArrow.m_brOutline), pick(m_StartArrow.m_brFill));
     OnDrawFinishArrow(pGM, pick(m_FinishArrow.m_brOutline), pick(m_FinishArrow.m_brFill));
-    OnDrawLine(pGM, m_brOutline);
+    OnDrawLine(pGM, m_brOutline, rectClip);
 }
 
 void CZUVIDiagramConnector::DrawTracker(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill)

@@ -83,7 +83,8 @@ public:
     virtual int HitTestPoint(const CZUVIPoint& pt, int& index) const;
     virtual void BeginTrackPoint(const CZUVIDiagramAnchorPoint& anchor);
     virtual void EndTrackPoint(BOOL bApply);
-    virtual void OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& brush);
+    // Draws the line's part inside the clip (all of it for an empty clip).
+    virtual void OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& rectClip);
     virtual void OnDrawStartArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill);
     virtual void OnDrawFinishArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill);
     // Moves the free anchors of the tracking copy with the tracking rectangle.

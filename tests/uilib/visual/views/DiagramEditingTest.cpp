@@ -521,3 +521,34 @@ TEST_F(DiagramEditingTest, ARepaintBesideALineKeepsItsArrowHead)
     editstest::PumpFor(30);
     EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(326, 66)), RGB(0, 0, 220), 60));
 }
+
+// A long line crossing a small repaint is drawn there as the whole window's paint drew it, the
+// picture scrolled or not.
+TEST_F(DiagramEditingTest, ASmallRepaintAcrossALongLineDrawsItsPart)
+{
+    CZUVIDiagramConnector* pLine = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(20., 30.)),
+                                                CZUVIDiagramAnchorPoint::Free(CZUVIPoint(440., 330.)));
+    pLine->SetOutlineBrush(CZUVIBrush(CZUVIColor(RGB(0, 0, 220)), 1.));
+    pLine->SetThickness(3.);
+    for (const CZUVIPoint& scroll : {CZUVIPoint(0., 0.), CZUVIPoint(40., 30.)})
+    {
+        SCOPED_TRACE(scroll.x);
+        m_pDiagram->SetScrollOffset(scroll);
+        Show();
+        // The line's middle as shown.
+        const CPoint middle(int(230. - scroll.x), int(180. - scroll.y));
+        ASSERT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, middle), RGB(0, 0, 220), 60));
+        const CRect area(middle.x - 6, middle.y - 6, middle.x + 6, middle.y + 6);
+        std::vector<COLORREF> whole;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                whole.push_back(editstest::ClientPixel(m_ctrl, CPoint(x, y)));
+        m_ctrl.RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        editstest::PumpFor(30);
+        size_t i = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(x, y)), whole[i++], 8))
+                    << "at " << x << ", " << y;
+    }
+}
