@@ -1,6 +1,7 @@
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
@@ -17,6 +18,7 @@
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace visualconstructor
 {
@@ -42,9 +44,24 @@ bool IsSeparator(wchar_t c)
     return c == L'\\' || c == L'/';
 }
 
+// The resource types the back-ends read images from.
+bool IsImageType(LPCTSTR type)
+{
+    return type == RT_BITMAP || (!IS_INTRESOURCE(type) && (::lstrcmpiW(type, ZUVISvgResourceType) == 0 ||
+                                                           ::lstrcmpiW(type, ZUVIPngResourceType) == 0));
+}
+
+// A type written "#n" names the integer type n, as the image keeps it.
+LPCTSTR ResourceTypeOf(const CString& type)
+{
+    if (type.GetLength() > 1 && type[0] == L'#')
+        return MAKEINTRESOURCE(_wtoi(LPCTSTR(type) + 1));
+    return type;
+}
+
 // The tree-map entry of a record and, for a group, everything below it; the records' depth is
 // bounded when they are read.
-CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record, const CZUVIVisualConstructor& owner)
+CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record, CZUVIVisualConstructor& owner)
 {
     const auto* pRecord = dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(&record);
     if (pRecord == nullptr)
@@ -119,19 +136,51 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
     return TRUE;
 }
 
-CZUVIBrush CZUVIVisualConstructor::CheckedBrush(const CZUVIBrush& brush) const
+BOOL CZUVIVisualConstructor::IsImageResource(UINT id, const CString& type)
+{
+    if (id == 0 || id > 0xFFFF)
+        return FALSE;
+    // The handle found is the program's own when no module has the resource: look in it.
+    const auto found = [id](LPCTSTR candidate)
+    {
+        return IsImageType(candidate) && ::FindResourceW(AfxFindResourceHandle(MAKEINTRESOURCE(id), candidate),
+                                                         MAKEINTRESOURCE(id), candidate) != nullptr;
+    };
+    if (!type.IsEmpty())
+        return found(ResourceTypeOf(type));
+    return found(ZUVISvgResourceType) || found(ZUVIPngResourceType) || found(RT_BITMAP);
+}
+
+void CZUVIVisualConstructor::AddMessage(LPCTSTR lpszMessage)
+{
+    for (INT_PTR i = 0; i < m_arMessages.GetSize(); ++i)
+        if (m_arMessages[i] == lpszMessage)
+            return;
+    m_arMessages.Add(lpszMessage);
+}
+
+CZUVIBrush CZUVIVisualConstructor::CheckedBrush(const CZUVIBrush& brush)
 {
     const CZUVIImage& texture = brush.GetTexture();
-    if (texture.GetPath().IsEmpty())
+    if (texture.IsEmpty())
         return brush;
+    if (texture.IsSizeCut())
+        AddMessage(kImageSizeCut);
+    const UINT id = texture.GetResourceID();
     CString path = texture.GetPath();
-    if (!ResolveImagePath(path))
-        return CZUVIBrush(brush.GetColor(), brush.GetGradientColor(), brush.GetGradientType(), brush.GetOpacity());
-    CZUVIBrush checked(brush);
-    CZUVIImage image(texture);
-    image.SetPath(path);
-    checked.SetTexture(image, brush.GetColor(), brush.GetTextureAnchoring());
-    return checked;
+    if (id != 0 && !IsImageResource(id, texture.GetResourceType()))
+        AddMessage(kImageResourceRefused);
+    else if (ResolveImagePath(path))
+    {
+        if (path == texture.GetPath())
+            return brush;
+        CZUVIBrush checked(brush);
+        CZUVIImage image(texture);
+        image.SetPath(path);
+        checked.SetTexture(image, brush.GetColor(), brush.GetTextureAnchoring());
+        return checked;
+    }
+    return CZUVIBrush(brush.GetColor(), brush.GetGradientColor(), brush.GetGradientType(), brush.GetOpacity());
 }
 
 BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
@@ -174,8 +223,13 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
     {
         for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
         {
-            if (CZUVIBaseVisualObject* pObject = CreateObject(*record.m_arElements[i], container))
-                container.Add(pObject, TRUE);
+            // Owned here until the container takes it: a load may run out of memory in between.
+            std::unique_ptr<CZUVIBaseVisualObject> pObject(CreateObject(*record.m_arElements[i], container));
+            if (pObject != nullptr)
+            {
+                container.Add(pObject.get(), TRUE);
+                pObject.release();
+            }
         }
     }
     container.SetDrawDynamicObjectsOnTop(record.m_bDrawDynamicObjectsOnTop);
@@ -361,6 +415,11 @@ void CZUVIVisualConstructor::ApplyBase(CZUVIBaseVisualObject& object, const CZUV
 BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo::XImage& record)
 {
     CString path = record.m_strPath;
+    if (record.m_ID.m_Value != 0 && !IsImageResource(record.m_ID.m_Value, record.m_strResourceType))
+    {
+        AddMessage(kImageResourceRefused);
+        return FALSE;
+    }
     if (record.m_ID.m_Value == 0 && !ResolveImagePath(path))
         return FALSE;
     image.SetMapTo3DColors(record.m_bMapTo3D);
@@ -377,7 +436,7 @@ BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo
     {
         image.SetSize(record.m_sizeDest);
         if (!(image.GetRequestedSize() == record.m_sizeDest))
-            m_arMessages.Add(kImageSizeCut);
+            AddMessage(kImageSizeCut);
     }
     if (record.m_ID.m_Value != 0)
         image.SetResource(record.m_ID.m_Value,

@@ -17,8 +17,7 @@ namespace constructordiagram
 {
 using DescribedDiagram = CZUVIVisualInfoDiagram;
 
-CZUVIDiagramTextDataObject* NewText(const DescribedDiagram::XDiagramTextData& record,
-                                    const CZUVIVisualConstructor& owner)
+CZUVIDiagramTextDataObject* NewText(const DescribedDiagram::XDiagramTextData& record, CZUVIVisualConstructor& owner)
 {
     auto* pText = new CZUVIDiagramTextDataObject(record.m_strText, owner.CheckedBrush(record.m_brText));
     if (!record.m_TextFormat.GetFontFamily().IsEmpty())
@@ -27,7 +26,7 @@ CZUVIDiagramTextDataObject* NewText(const DescribedDiagram::XDiagramTextData& re
 }
 
 void ApplyArrows(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiagramElementConnector& record,
-                 const CZUVIVisualConstructor& owner)
+                 CZUVIVisualConstructor& owner)
 {
     const DescribedDiagram::XDiagramArrow& start = record.m_StartArrow;
     const DescribedDiagram::XDiagramArrow& finish = record.m_FinishArrow;
@@ -40,7 +39,7 @@ void ApplyArrows(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiag
 }
 
 void ApplyConnector(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiagramElementConnector& record,
-                    const CZUVIVisualConstructor& owner)
+                    CZUVIVisualConstructor& owner)
 {
     connector.SetCurveType(record.m_nCurveType);
     ApplyArrows(connector, record, owner);
