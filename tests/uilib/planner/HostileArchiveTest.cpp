@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace hostile_archive_test
 {
@@ -210,5 +213,65 @@ TEST(HostileArchive, APasteThatWouldCarryAnAppointmentPastTheCalendarIsRefusedWh
         for (INT_PTR i = 0; i < read.GetSize(); ++i)
             delete read[i];
     }
+}
+
+double ThreadSeconds()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME& time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+    return double(ticks(kernel) + ticks(user)) / 1e7;
+}
+
+// Reads one object of the class on a thread of its own; whether it was read, and the thread's
+// time for it.
+template <class T>
+std::pair<bool, double> TimedRead(const Bytes& bytes)
+{
+    std::pair<bool, double> result{false, 0.};
+    WithWatchdog(
+        [&]
+        {
+            const double start = ThreadSeconds();
+            result.first = Load(bytes,
+                                [](CArchive& ar)
+                                {
+                                    std::unique_ptr<CObject> pRead(ar.ReadObject(nullptr));
+                                    if (dynamic_cast<T*>(pRead.get()) == nullptr)
+                                        AfxThrowArchiveException(CArchiveException::badClass);
+                                });
+            result.second = ThreadSeconds() - start;
+        });
+    return result;
+}
+
+// Clipboard and drag data may hold as many records as their size allows: a property list of
+// 170,000 properties is read within a second of the thread's time.
+TEST(HostileArchive, AnArchiveOfManyPropertiesIsReadWithinASecond)
+{
+    constexpr DWORD kRecords = 170000;
+    std::vector<std::unique_ptr<CZUVIAppointmentProperty>> values;
+    for (DWORD i = 0; i < kRecords; ++i)
+        values.push_back(std::make_unique<CZUVIAppointmentProperty>(CString(_T("x"))));
+    const Bytes properties = Store(
+        [&](CArchive& ar)
+        {
+            // the list's own record, mapped as the reader maps the object it makes
+            const CZUVIAppointmentPropertyList list;
+            ar.WriteClass(RUNTIME_CLASS(CZUVIAppointmentPropertyList));
+            ar.MapObject(&list);
+            ar << kRecords;
+            for (DWORD i = 0; i < kRecords; ++i)
+            {
+                ar << DWORD(1000 + i);
+                ar.WriteObject(values[i].get());
+            }
+        });
+    values.clear();
+    const auto [bRead, seconds] = TimedRead<CZUVIAppointmentPropertyList>(properties);
+    std::printf("  %lu properties, %.1f MB: %s in %.3f s (limit 1 s)\n", kRecords, properties.size() / 1e6,
+                bRead ? "read" : "refused", seconds);
+    EXPECT_TRUE(bRead);
+    EXPECT_LT(seconds, 1.);
 }
 }  // namespace hostile_archive_test
