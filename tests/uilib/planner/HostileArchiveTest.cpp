@@ -274,4 +274,46 @@ TEST(HostileArchive, AnArchiveOfManyPropertiesIsReadWithinASecond)
     EXPECT_TRUE(bRead);
     EXPECT_LT(seconds, 1.);
 }
+
+// A recurrence of that many exceptions, each with a property list of its own, on one day a second
+// apart.
+Bytes RecurrenceOfExceptions(DWORD nRecords)
+{
+    std::vector<std::unique_ptr<CZUVIAppointmentPropertyList>> lists;
+    for (DWORD i = 0; i < nRecords; ++i)
+    {
+        lists.push_back(std::make_unique<CZUVIAppointmentPropertyList>());
+        lists.back()->Add(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION, new CZUVIAppointmentProperty(CString(_T("x"))));
+    }
+    return Store(
+        [&](CArchive& ar)
+        {
+            const CZUVIRecurrence recurrence;
+            ar.WriteClass(RUNTIME_CLASS(CZUVIRecurrence));
+            ar.MapObject(&recurrence);
+            ar << WORD(0) << nRecords;  // no rule
+            for (DWORD i = 0; i < nRecords; ++i)
+            {
+                const COleDateTime date = Date(2024, 4, 1) + COleDateTimeSpan(0, 0, 0, LONG(i));
+                ar << date << date << date << DWORD(0);
+                ar.WriteObject(lists[i].get());
+            }
+        });
+}
+
+// 170,000 exceptions (10 MB) are refused within a second; as many as a recurrence may carry are
+// read within it.
+TEST(HostileArchive, ARecurrenceOfTooManyExceptionsIsRefusedWithinASecond)
+{
+    for (const auto& [nRecords, bExpected] :
+         {std::pair{DWORD(170000), false}, std::pair{CZUVIRecurrence::kMaxArchivedExceptions, true}})
+    {
+        const Bytes bytes = RecurrenceOfExceptions(nRecords);
+        const auto [bRead, seconds] = TimedRead<CZUVIRecurrence>(bytes);
+        std::printf("  %lu exceptions, %.1f MB: %s in %.3f s (limit 1 s)\n", nRecords, bytes.size() / 1e6,
+                    bRead ? "read" : "refused", seconds);
+        EXPECT_EQ(bExpected, bRead) << nRecords;
+        EXPECT_LT(seconds, 1.) << nRecords;
+    }
+}
 }  // namespace hostile_archive_test
