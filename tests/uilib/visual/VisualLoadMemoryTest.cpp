@@ -9,11 +9,12 @@
 
 namespace
 {
-// A gauge with its parts, a tile view and two themes: the read and the build both allocate.
+// A gauge with its parts, a tile view, a tag cloud and two themes: the read and the build both
+// allocate.
 CString Dashboard()
 {
     return VisualDescription(L"<ELEMENTS>" + VisualElements(L"CircularGauge", 1) + VisualElements(L"WinUITiles", 1) +
-                             L"</ELEMENTS>" + VisualThemes(2));
+                             VisualElements(L"TagCloud", 1) + L"</ELEMENTS>" + VisualThemes(2));
 }
 
 bool SaysNoMemory(const CZUVIVisualContainer& container)
@@ -39,7 +40,7 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
         ASSERT_TRUE(counted.LoadFromBuffer(text));
         nAllocations = failing_allocator::AllocationsSinceArmed();
         failing_allocator::Disarm();
-        ASSERT_EQ(counted.GetCount(), 2);
+        ASSERT_EQ(counted.GetCount(), 3);
     }
     ASSERT_GT(nAllocations, 100);
     long nEscaped = 0, nUnreported = 0, nHalfBuilt = 0;
@@ -74,6 +75,6 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
 
     CZUVIVisualContainer next;
     EXPECT_TRUE(next.LoadFromBuffer(text));
-    EXPECT_EQ(next.GetCount(), 2);
+    EXPECT_EQ(next.GetCount(), 3);
     EXPECT_EQ(next.GetLoadMessages().GetSize(), 0);
 }

@@ -252,19 +252,20 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
         return CreateControl(element);
     if (kind == L"Chart")
         return CreateChart(element);
-    CZUVIBaseVisualObject* pObject = nullptr;
+    // Each object is owned here while it is filled: a load may run out of memory meanwhile.
+    std::unique_ptr<CZUVIBaseVisualObject> pObject;
     if (kind == L"TagCloud")
-        pObject = new CZUVITagCloud;
+        pObject = std::make_unique<CZUVITagCloud>();
     else if (kind == L"TreeMap")
-        pObject = new CZUVITreeMap;
+        pObject = std::make_unique<CZUVITreeMap>();
     else if (kind == L"WinUITiles" && AcceptTiles(element))
-        pObject = new CZUVIWinUITiles;
+        pObject = std::make_unique<CZUVIWinUITiles>();
     else if (kind == L"WinUITiles")
         return nullptr;
     if (pObject == nullptr)
         return CreateGauge(element);
     ApplyElement(*pObject, element);
-    return pObject;
+    return pObject.release();
 }
 
 void CZUVIVisualConstructor::ApplyElement(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element)
@@ -331,7 +332,7 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo
     const auto* pRecord = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element);
     if (pRecord == nullptr)
         return nullptr;
-    auto* pChart = new CZUVIChartVisualObject;
+    auto pChart = std::make_unique<CZUVIChartVisualObject>();
     ApplyBase(*pChart, element);
     pChart->SetChartType(pRecord->m_nCategory, pRecord->m_nType, FALSE, FALSE);
     pChart->SetChartTheme(pRecord->m_nTheme, pRecord->m_bThemeFromVisualManager);
@@ -343,7 +344,7 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo
     pChart->SetColorThemeCount(themes);
     for (int i = 0; i < pChart->GetColorThemeCount(); ++i)
         pChart->GetColorThemeAt(i) = pRecord->m_arColorThemes[i];
-    return pChart;
+    return pChart.release();
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualInfo::XElement& element)
@@ -356,16 +357,16 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualIn
         pControl->m_strControlName.IsEmpty() ? nullptr : CRuntimeClass::FromName(LPCTSTR(pControl->m_strControlName));
     const auto kept = [pClass](CRuntimeClass* pBase)
     { return pClass != nullptr && pClass->IsDerivedFrom(pBase) ? pClass : nullptr; };
-    CZUVIWndHostVisualObject* pHost = nullptr;
+    std::unique_ptr<CZUVIWndHostVisualObject> pHost;
     const CString& kind = element.GetElementName();
     if (kind == L"ControlEdit")
-        pHost = new CZUVIEditVisualObject(nullptr, kept(RUNTIME_CLASS(CZUVIEdit)));
+        pHost = std::make_unique<CZUVIEditVisualObject>(nullptr, kept(RUNTIME_CLASS(CZUVIEdit)));
     else if (kind == L"ControlGrid")
-        pHost = new CZUVIGridVisualObject(nullptr, kept(RUNTIME_CLASS(CZUVIGridCtrl)));
+        pHost = std::make_unique<CZUVIGridVisualObject>(nullptr, kept(RUNTIME_CLASS(CZUVIGridCtrl)));
     else
-        pHost = new CZUVIWndHostVisualObject(nullptr, kept(RUNTIME_CLASS(CWnd)));
+        pHost = std::make_unique<CZUVIWndHostVisualObject>(nullptr, kept(RUNTIME_CLASS(CWnd)));
     ApplyControl(*pHost, element);
-    return pHost;
+    return pHost.release();
 }
 
 // A record of another kind (reached through ApplyElement) applies nothing; an edit or grid record
