@@ -43,6 +43,7 @@ void CZUVIImage::CopyFrom(const CZUVIImage& other)
     m_bMapTo3DColors = other.m_bMapTo3DColors;
     m_clrTint = other.m_clrTint;
     m_szRequested = other.m_szRequested;
+    m_bSizeCut = other.m_bSizeCut;
     m_bAutoScale = other.m_bAutoScale;
 }
 
@@ -93,6 +94,7 @@ CZUVISize CZUVIImage::BoundedSize(const CZUVISize& size)
 void CZUVIImage::SetSize(const CZUVISize& size)
 {
     const CZUVISize bounded = BoundedSize(size);
+    m_bSizeCut = !(bounded == size);
     if (bounded == m_szRequested)
         return;
     Destroy(FALSE);

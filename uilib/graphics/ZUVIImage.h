@@ -69,6 +69,8 @@ public:
     const CZUVISize& GetRequestedSize() const { return m_szRequested; }
     // Taken through BoundedSize: every back-end makes a bitmap of the requested size.
     void SetSize(const CZUVISize& size);
+    // Whether the last size asked was cut: a reader of outside data says so.
+    BOOL IsSizeCut() const { return m_bSizeCut; }
     // The largest side and area a requested size may have: a 32-bit bitmap of 16 megapixels is
     // 64 MB, which the 32-bit program can still find room for (a back-end may hold two copies while
     // it converts), and GDI refuses sides above 16384.
@@ -96,5 +98,6 @@ private:
     BOOL m_bMapTo3DColors = FALSE;
     CZUVIColor m_clrTint;
     CZUVISize m_szRequested;
+    BOOL m_bSizeCut = FALSE;
     BOOL m_bAutoScale = FALSE;
 };

@@ -78,6 +78,9 @@ struct ZUVISVGDrawWeights
     // clearing and copying out the surface. A render whose surface alone is beyond the budget is
     // refused.
     double surfacePixel;
+    // A character of a text, laid out twice a pass (measured, then drawn): under Wine GDI+ takes
+    // some half a microsecond each time, Direct2D five to six times as long.
+    double character;
     // The row of a back-end by its manager kind; any other kind is the default, Direct2D.
     static const ZUVISVGDrawWeights& ForBackEnd(int kind);
 };

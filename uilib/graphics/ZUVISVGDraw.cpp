@@ -170,10 +170,10 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // radial gradient's pixel costs GDI 0.15 to 0.25 microseconds above a plain one (SvgBench
     // --hostile prints these): the weights keep a margin over them, so that a drawing of markers
     // nested in markers is still cut well within the budget's time.
-    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 48., 4096., 0., 64., 0., double(1 << 14), 2.};
-    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 16), 2.};
+    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 48., 4096., 0., 64., 0., double(1 << 14), 2., 20.};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 16), 2., 160.};
     static constexpr ZUVISVGDrawWeights kD2D{double(1 << 16), 8., 24., 4096., double(5 << 20), 8., 8.,
-                                             double(1 << 22), 8.};
+                                             double(1 << 22), 8., 960.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:
@@ -1472,10 +1472,7 @@ BOOL CZUVISVGText::ConsumeTextWork()
     const ZUVISVGLimits* pLimits = GetLimits();
     if (pLimits == nullptr)
         return TRUE;
-    // The text is laid out twice a pass (measured, then drawn): under Wine a character costs GDI+
-    // some half a microsecond each time, what some twenty plain pixels do.
-    constexpr double kCharacterPixels = 20.;
-    return ConsumeDrawWork(double(m_strText.GetLength()) * kCharacterPixels * pLimits->pWeights->pixel);
+    return ConsumeDrawWork(double(m_strText.GetLength()) * pLimits->pWeights->character);
 }
 
 BOOL CZUVISVGText::PlaceOwnText(CZUVIGraphicsManager* pGM, CZUVISVGText& owner, CZUVIRect& bounds)

@@ -279,6 +279,8 @@ void CZUVIRecurrence::Serialize(CArchive& ar)
     }
     DWORD dwCount = 0;
     ar >> dwCount;
+    if (dwCount > kMaxArchivedExceptions)
+        AfxThrowArchiveException(CArchiveException::badIndex);
     for (DWORD i = 0; i < dwCount; ++i)
     {
         auto pException = std::make_unique<XZUVIRecurrenceException>();

@@ -37,6 +37,9 @@ public:
 
     // Occurrences one query makes at most, whatever the rule and the range.
     static constexpr int kMaxOccurrences = 10000;
+    // Exceptions an archive's recurrence may carry: every query walks them all, and a record costs
+    // some ten microseconds to read, so that clipboard or drag data of more is refused.
+    static constexpr DWORD kMaxArchivedExceptions = 20000;
 
     CZUVIRecurrence() = default;
     ~CZUVIRecurrence() override;

@@ -14,14 +14,17 @@ constexpr size_t kHeader = 16;
 std::atomic<DWORD> g_armedThread{0};
 std::atomic<long> g_nCountdown{0};
 std::atomic<long> g_nSinceArmed{0};
+std::atomic<size_t> g_nLargestSinceArmed{0};
 std::atomic<bool> g_bRefused{false};
 std::atomic<long long> g_nLiveBytes{0};
 
-bool RefuseThisAllocation()
+bool RefuseThisAllocation(size_t nBytes)
 {
     if (g_armedThread.load() != ::GetCurrentThreadId())
         return false;
     ++g_nSinceArmed;
+    if (nBytes > g_nLargestSinceArmed.load())
+        g_nLargestSinceArmed = nBytes;
     if (g_nCountdown.load() <= 0 || --g_nCountdown != 0)
         return false;
     g_bRefused = true;
@@ -30,7 +33,7 @@ bool RefuseThisAllocation()
 
 void* AllocateCounted(size_t nBytes)
 {
-    if (RefuseThisAllocation())
+    if (RefuseThisAllocation(nBytes))
         throw std::bad_alloc();
     auto* pBlock = static_cast<char*>(std::malloc(nBytes + kHeader));
     if (pBlock == nullptr)
@@ -55,6 +58,7 @@ namespace failing_allocator
 void FailAllocation(long nth)
 {
     g_nSinceArmed = 0;
+    g_nLargestSinceArmed = 0;
     g_bRefused = false;
     g_nCountdown = nth;
     g_armedThread = nth > 0 ? ::GetCurrentThreadId() : 0;
@@ -70,6 +74,11 @@ bool Disarm()
 long AllocationsSinceArmed()
 {
     return g_nSinceArmed.load();
+}
+
+size_t LargestAllocationSinceArmed()
+{
+    return g_nLargestSinceArmed.load();
 }
 
 long long LiveBytes()

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 // The test program's own global operator new and delete: they count the bytes alive, and a thread can
 // arm them to refuse one allocation with std::bad_alloc, as a system out of memory does.
 
@@ -11,5 +12,7 @@ void FailAllocation(long nth);
 bool Disarm();
 // The allocations the calling thread has made since it armed, refused one included.
 long AllocationsSinceArmed();
+// The largest block the calling thread has asked for since it armed.
+size_t LargestAllocationSinceArmed();
 long long LiveBytes();
 }  // namespace failing_allocator

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace hostile_archive_test
 {
@@ -209,6 +212,108 @@ TEST(HostileArchive, APasteThatWouldCarryAnAppointmentPastTheCalendarIsRefusedWh
         }
         for (INT_PTR i = 0; i < read.GetSize(); ++i)
             delete read[i];
+    }
+}
+
+double ThreadSeconds()
+{
+    FILETIME created{}, exited{}, kernel{}, user{};
+    ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME& time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+    return double(ticks(kernel) + ticks(user)) / 1e7;
+}
+
+// Reads one object of the class on a thread of its own; whether it was read, and the thread's
+// time for it.
+template <class T>
+std::pair<bool, double> TimedRead(const Bytes& bytes)
+{
+    std::pair<bool, double> result{false, 0.};
+    WithWatchdog(
+        [&]
+        {
+            const double start = ThreadSeconds();
+            result.first = Load(bytes,
+                                [](CArchive& ar)
+                                {
+                                    std::unique_ptr<CObject> pRead(ar.ReadObject(nullptr));
+                                    if (dynamic_cast<T*>(pRead.get()) == nullptr)
+                                        AfxThrowArchiveException(CArchiveException::badClass);
+                                });
+            result.second = ThreadSeconds() - start;
+        });
+    return result;
+}
+
+// Clipboard and drag data may hold as many records as their size allows: a property list of
+// 170,000 properties is read within a second of the thread's time.
+TEST(HostileArchive, AnArchiveOfManyPropertiesIsReadWithinASecond)
+{
+    constexpr DWORD kRecords = 170000;
+    std::vector<std::unique_ptr<CZUVIAppointmentProperty>> values;
+    for (DWORD i = 0; i < kRecords; ++i)
+        values.push_back(std::make_unique<CZUVIAppointmentProperty>(CString(_T("x"))));
+    const Bytes properties = Store(
+        [&](CArchive& ar)
+        {
+            // the list's own record, mapped as the reader maps the object it makes
+            const CZUVIAppointmentPropertyList list;
+            ar.WriteClass(RUNTIME_CLASS(CZUVIAppointmentPropertyList));
+            ar.MapObject(&list);
+            ar << kRecords;
+            for (DWORD i = 0; i < kRecords; ++i)
+            {
+                ar << DWORD(1000 + i);
+                ar.WriteObject(values[i].get());
+            }
+        });
+    values.clear();
+    const auto [bRead, seconds] = TimedRead<CZUVIAppointmentPropertyList>(properties);
+    std::printf("  %lu properties, %.1f MB: %s in %.3f s (limit 1 s)\n", kRecords, properties.size() / 1e6,
+                bRead ? "read" : "refused", seconds);
+    EXPECT_TRUE(bRead);
+    EXPECT_LT(seconds, 1.);
+}
+
+// A recurrence of that many exceptions, each with a property list of its own, on one day a second
+// apart.
+Bytes RecurrenceOfExceptions(DWORD nRecords)
+{
+    std::vector<std::unique_ptr<CZUVIAppointmentPropertyList>> lists;
+    for (DWORD i = 0; i < nRecords; ++i)
+    {
+        lists.push_back(std::make_unique<CZUVIAppointmentPropertyList>());
+        lists.back()->Add(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION, new CZUVIAppointmentProperty(CString(_T("x"))));
+    }
+    return Store(
+        [&](CArchive& ar)
+        {
+            const CZUVIRecurrence recurrence;
+            ar.WriteClass(RUNTIME_CLASS(CZUVIRecurrence));
+            ar.MapObject(&recurrence);
+            ar << WORD(0) << nRecords;  // no rule
+            for (DWORD i = 0; i < nRecords; ++i)
+            {
+                const COleDateTime date = Date(2024, 4, 1) + COleDateTimeSpan(0, 0, 0, LONG(i));
+                ar << date << date << date << DWORD(0);
+                ar.WriteObject(lists[i].get());
+            }
+        });
+}
+
+// 170,000 exceptions (10 MB) are refused within a second; as many as a recurrence may carry are
+// read within it.
+TEST(HostileArchive, ARecurrenceOfTooManyExceptionsIsRefusedWithinASecond)
+{
+    for (const auto& [nRecords, bExpected] :
+         {std::pair{DWORD(170000), false}, std::pair{CZUVIRecurrence::kMaxArchivedExceptions, true}})
+    {
+        const Bytes bytes = RecurrenceOfExceptions(nRecords);
+        const auto [bRead, seconds] = TimedRead<CZUVIRecurrence>(bytes);
+        std::printf("  %lu exceptions, %.1f MB: %s in %.3f s (limit 1 s)\n", nRecords, bytes.size() / 1e6,
+                    bRead ? "read" : "refused", seconds);
+        EXPECT_EQ(bExpected, bRead) << nRecords;
+        EXPECT_LT(seconds, 1.) << nRecords;
     }
 }
 }  // namespace hostile_archive_test

@@ -2,8 +2,11 @@
 // each set for the test and put back, and the link to a month calendar: the calendar's selection
 // follows the planner's days and its bold days are the days with appointments.
 
+#include "FailingAllocator.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/controls/ZUVICalendar.h"
+
+#include <climits>
 
 namespace localelink_test
 {
@@ -204,14 +207,21 @@ TEST_F(PlannerWindowTest, ALinkedCalendarStartsItsWeeksWhereThePlannerDoes)
 }
 
 // A timed appointment running to the calendar's last year marks the days the calendar shows, from
-// its first day on, as a short one would: only the shown days are walked.
+// its first day on, as a short one would: only the shown days are walked, and the marks handed to
+// the calendar are those days, not the three million to the end of the calendar.
 TEST_F(PlannerWindowTest, AnAppointmentRunningForCenturiesMarksTheShownDays)
 {
     CZUVICalendar calendar;
     ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 220, 200), &host, 9));
     calendar.SetDate(Date(2024, 4, 1));
     planner->SetLinkedCalendar(&calendar);
-    ASSERT_TRUE(planner->AddAppointment(MakeAppointment(Date(2024, 4, 2, 22, 0), Date(9999, 12, 31, 9, 0)).release()));
+    failing_allocator::FailAllocation(LONG_MAX);
+    const BOOL bAdded =
+        planner->AddAppointment(MakeAppointment(Date(2024, 4, 2, 22, 0), Date(9999, 12, 31, 9, 0)).release());
+    const size_t nLargest = failing_allocator::LargestAllocationSinceArmed();
+    failing_allocator::Disarm();
+    ASSERT_TRUE(bAdded);
+    EXPECT_LT(nLargest, 64u * 1024u) << "bytes in one block";
     EXPECT_FALSE(calendar.IsDateMarked(Date(2024, 4, 1)));
     EXPECT_TRUE(calendar.IsDateMarked(Date(2024, 4, 2)));
     EXPECT_TRUE(calendar.IsDateMarked(Date(2024, 4, 20)));

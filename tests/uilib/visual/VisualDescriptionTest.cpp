@@ -2,6 +2,7 @@
 // written again is the same; hostile descriptions are refused or bounded without harm.
 #include "HostileVisualDocuments.h"
 #include "VisualTestSupport.h"
+#include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
@@ -514,9 +515,61 @@ TEST(VisualDescriptionTest, RequestedImageSizesAreBounded)
         EXPECT_EQ(image.GetRequestedSize(), c.kept) << c.asked.cx << " x " << c.asked.cy;
     }
 
-    CZUVIVisualContainer container;
-    ASSERT_TRUE(container.LoadFromBuffer(VisualDescription(
-        L"<FILL_BRUSH><COLOR>1, 2, 3</COLOR><TEXTURE><RESOURCE_ID>1</RESOURCE_ID><SIZE_DEST>1e300, 1e300"
-        L"</SIZE_DEST></TEXTURE></FILL_BRUSH>")));
-    EXPECT_EQ(container.GetFillBrush().GetTexture().GetRequestedSize(), CZUVISize(4096., 4096.));
+    // A texture's size is cut with the message an image's size gets; one of a bitmap's size is kept
+    // without it.
+    for (const bool bHuge : {true, false})
+    {
+        CZUVIVisualContainer container;
+        CString texture;
+        texture.Format(L"<FILL_BRUSH><COLOR>1, 2, 3</COLOR><TEXTURE><RESOURCE_ID>%u</RESOURCE_ID><SIZE_DEST>%s"
+                       L"</SIZE_DEST></TEXTURE></FILL_BRUSH>",
+                       IDB_ZUVI_SWITCH_ON, bHuge ? L"1e300, 1e300" : L"640, 480");
+        ASSERT_TRUE(container.LoadFromBuffer(VisualDescription(texture)));
+        EXPECT_EQ(container.GetFillBrush().GetTexture().GetRequestedSize(),
+                  bHuge ? CZUVISize(4096., 4096.) : CZUVISize(640., 480.));
+        EXPECT_EQ(HasMessage(container, CZUVIVisualConstructor::kImageSizeCut), bHuge);
+    }
+}
+
+// A texture or an image element may name only an image resource of the program, of an image type:
+// any other id or type is refused with a message and the brush keeps its colour.
+TEST(VisualDescriptionTest, TextureAndImageResourcesMustBeImagesOfTheProgram)
+{
+    const struct
+    {
+        UINT id;
+        LPCTSTR type;
+        bool bKept;
+    } cases[] = {
+        {IDB_ZUVI_SWITCH_ON, L"", true},
+        {IDR_ZUVI_ICON_LIST, L"SVG", true},
+        {IDB_ZUVI_MENU_GLYPHS_LOWCOLOR, L"#2", true},
+        {IDI_ZUVI_LINK, L"", false},
+        {IDI_ZUVI_LINK, L"#14", false},
+        {IDB_ZUVI_SWITCH_ON, L"#10", false},
+        {IDB_ZUVI_SWITCH_ON, L"SVG", false},
+        {IDB_ZUVI_SWITCH_ON + 0x10000, L"", false},
+        {54321, L"", false},
+    };
+    for (const auto& c : cases)
+    {
+        CString image;
+        image.Format(L"<RESOURCE_ID>%u</RESOURCE_ID><RESOURCE_TYPE>%s</RESOURCE_TYPE>", c.id, c.type);
+        CZUVIVisualContainer container;
+        ASSERT_TRUE(container.LoadFromBuffer(
+            VisualDescription(L"<FILL_BRUSH><COLOR>1, 2, 3</COLOR><TEXTURE>" + image + L"</TEXTURE></FILL_BRUSH>")));
+        EXPECT_EQ(container.GetFillBrush().GetTexture().GetResourceID(), c.bKept ? c.id : 0u) << c.id << " " << c.type;
+        EXPECT_EQ(container.GetFillBrush().GetColor(), CZUVIColor(RGB(1, 2, 3)));
+        EXPECT_EQ(HasMessage(container, CZUVIVisualConstructor::kImageResourceRefused), !c.bKept) << c.id;
+
+        image.Format(L"<IMAGE><RESOURCE_ID><VALUE>%u</VALUE></RESOURCE_ID><RESOURCE_TYPE>%s</RESOURCE_TYPE></IMAGE>",
+                     c.id, c.type);
+        CZUVIVisualContainer gauges;
+        ASSERT_TRUE(gauges.LoadFromBuffer(
+            VisualDescription(L"<ELEMENTS>" + VisualElements(L"Image", 1, image) + L"</ELEMENTS>")));
+        auto* pGauge = DYNAMIC_DOWNCAST(CZUVIImageGaugeImpl, gauges.GetAt(0));
+        ASSERT_NE(pGauge, nullptr);
+        EXPECT_EQ(pGauge->GetImage().GetResourceID(), c.bKept ? c.id : 0u) << c.id << " " << c.type;
+        EXPECT_EQ(HasMessage(gauges, CZUVIVisualConstructor::kImageResourceRefused), !c.bKept) << c.id;
+    }
 }

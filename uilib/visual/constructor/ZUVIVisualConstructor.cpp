@@ -1,6 +1,7 @@
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 
 #include "uilib/controls/ZUVIEdit.h"
+#include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/graphics/ZUVIImage.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
@@ -17,6 +18,7 @@
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace visualconstructor
 {
@@ -42,9 +44,24 @@ bool IsSeparator(wchar_t c)
     return c == L'\\' || c == L'/';
 }
 
+// The resource types the back-ends read images from.
+bool IsImageType(LPCTSTR type)
+{
+    return type == RT_BITMAP || (!IS_INTRESOURCE(type) && (::lstrcmpiW(type, ZUVISvgResourceType) == 0 ||
+                                                           ::lstrcmpiW(type, ZUVIPngResourceType) == 0));
+}
+
+// A type written "#n" names the integer type n, as the image keeps it.
+LPCTSTR ResourceTypeOf(const CString& type)
+{
+    if (type.GetLength() > 1 && type[0] == L'#')
+        return MAKEINTRESOURCE(_wtoi(LPCTSTR(type) + 1));
+    return type;
+}
+
 // The tree-map entry of a record and, for a group, everything below it; the records' depth is
 // bounded when they are read.
-CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record, const CZUVIVisualConstructor& owner)
+CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record, CZUVIVisualConstructor& owner)
 {
     const auto* pRecord = dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(&record);
     if (pRecord == nullptr)
@@ -119,19 +136,51 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
     return TRUE;
 }
 
-CZUVIBrush CZUVIVisualConstructor::CheckedBrush(const CZUVIBrush& brush) const
+BOOL CZUVIVisualConstructor::IsImageResource(UINT id, const CString& type)
+{
+    if (id == 0 || id > 0xFFFF)
+        return FALSE;
+    // The handle found is the program's own when no module has the resource: look in it.
+    const auto found = [id](LPCTSTR candidate)
+    {
+        return IsImageType(candidate) && ::FindResourceW(AfxFindResourceHandle(MAKEINTRESOURCE(id), candidate),
+                                                         MAKEINTRESOURCE(id), candidate) != nullptr;
+    };
+    if (!type.IsEmpty())
+        return found(ResourceTypeOf(type));
+    return found(ZUVISvgResourceType) || found(ZUVIPngResourceType) || found(RT_BITMAP);
+}
+
+void CZUVIVisualConstructor::AddMessage(LPCTSTR lpszMessage)
+{
+    for (INT_PTR i = 0; i < m_arMessages.GetSize(); ++i)
+        if (m_arMessages[i] == lpszMessage)
+            return;
+    m_arMessages.Add(lpszMessage);
+}
+
+CZUVIBrush CZUVIVisualConstructor::CheckedBrush(const CZUVIBrush& brush)
 {
     const CZUVIImage& texture = brush.GetTexture();
-    if (texture.GetPath().IsEmpty())
+    if (texture.IsEmpty())
         return brush;
+    if (texture.IsSizeCut())
+        AddMessage(kImageSizeCut);
+    const UINT id = texture.GetResourceID();
     CString path = texture.GetPath();
-    if (!ResolveImagePath(path))
-        return CZUVIBrush(brush.GetColor(), brush.GetGradientColor(), brush.GetGradientType(), brush.GetOpacity());
-    CZUVIBrush checked(brush);
-    CZUVIImage image(texture);
-    image.SetPath(path);
-    checked.SetTexture(image, brush.GetColor(), brush.GetTextureAnchoring());
-    return checked;
+    if (id != 0 && !IsImageResource(id, texture.GetResourceType()))
+        AddMessage(kImageResourceRefused);
+    else if (ResolveImagePath(path))
+    {
+        if (path == texture.GetPath())
+            return brush;
+        CZUVIBrush checked(brush);
+        CZUVIImage image(texture);
+        image.SetPath(path);
+        checked.SetTexture(image, brush.GetColor(), brush.GetTextureAnchoring());
+        return checked;
+    }
+    return CZUVIBrush(brush.GetColor(), brush.GetGradientColor(), brush.GetGradientType(), brush.GetOpacity());
 }
 
 BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
@@ -174,8 +223,13 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
     {
         for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
         {
-            if (CZUVIBaseVisualObject* pObject = CreateObject(*record.m_arElements[i], container))
-                container.Add(pObject, TRUE);
+            // Owned here until the container takes it: a load may run out of memory in between.
+            std::unique_ptr<CZUVIBaseVisualObject> pObject(CreateObject(*record.m_arElements[i], container));
+            if (pObject != nullptr)
+            {
+                container.Add(pObject.get(), TRUE);
+                pObject.release();
+            }
         }
     }
     container.SetDrawDynamicObjectsOnTop(record.m_bDrawDynamicObjectsOnTop);
@@ -198,19 +252,20 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateObject(const CZUVIVisualInf
         return CreateControl(element);
     if (kind == L"Chart")
         return CreateChart(element);
-    CZUVIBaseVisualObject* pObject = nullptr;
+    // Each object is owned here while it is filled: a load may run out of memory meanwhile.
+    std::unique_ptr<CZUVIBaseVisualObject> pObject;
     if (kind == L"TagCloud")
-        pObject = new CZUVITagCloud;
+        pObject = std::make_unique<CZUVITagCloud>();
     else if (kind == L"TreeMap")
-        pObject = new CZUVITreeMap;
+        pObject = std::make_unique<CZUVITreeMap>();
     else if (kind == L"WinUITiles" && AcceptTiles(element))
-        pObject = new CZUVIWinUITiles;
+        pObject = std::make_unique<CZUVIWinUITiles>();
     else if (kind == L"WinUITiles")
         return nullptr;
     if (pObject == nullptr)
         return CreateGauge(element);
     ApplyElement(*pObject, element);
-    return pObject;
+    return pObject.release();
 }
 
 void CZUVIVisualConstructor::ApplyElement(CZUVIBaseVisualObject& object, const CZUVIVisualInfo::XElement& element)
@@ -277,7 +332,7 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo
     const auto* pRecord = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element);
     if (pRecord == nullptr)
         return nullptr;
-    auto* pChart = new CZUVIChartVisualObject;
+    auto pChart = std::make_unique<CZUVIChartVisualObject>();
     ApplyBase(*pChart, element);
     pChart->SetChartType(pRecord->m_nCategory, pRecord->m_nType, FALSE, FALSE);
     pChart->SetChartTheme(pRecord->m_nTheme, pRecord->m_bThemeFromVisualManager);
@@ -289,7 +344,7 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo
     pChart->SetColorThemeCount(themes);
     for (int i = 0; i < pChart->GetColorThemeCount(); ++i)
         pChart->GetColorThemeAt(i) = pRecord->m_arColorThemes[i];
-    return pChart;
+    return pChart.release();
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualInfo::XElement& element)
@@ -302,16 +357,16 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateControl(const CZUVIVisualIn
         pControl->m_strControlName.IsEmpty() ? nullptr : CRuntimeClass::FromName(LPCTSTR(pControl->m_strControlName));
     const auto kept = [pClass](CRuntimeClass* pBase)
     { return pClass != nullptr && pClass->IsDerivedFrom(pBase) ? pClass : nullptr; };
-    CZUVIWndHostVisualObject* pHost = nullptr;
+    std::unique_ptr<CZUVIWndHostVisualObject> pHost;
     const CString& kind = element.GetElementName();
     if (kind == L"ControlEdit")
-        pHost = new CZUVIEditVisualObject(nullptr, kept(RUNTIME_CLASS(CZUVIEdit)));
+        pHost = std::make_unique<CZUVIEditVisualObject>(nullptr, kept(RUNTIME_CLASS(CZUVIEdit)));
     else if (kind == L"ControlGrid")
-        pHost = new CZUVIGridVisualObject(nullptr, kept(RUNTIME_CLASS(CZUVIGridCtrl)));
+        pHost = std::make_unique<CZUVIGridVisualObject>(nullptr, kept(RUNTIME_CLASS(CZUVIGridCtrl)));
     else
-        pHost = new CZUVIWndHostVisualObject(nullptr, kept(RUNTIME_CLASS(CWnd)));
+        pHost = std::make_unique<CZUVIWndHostVisualObject>(nullptr, kept(RUNTIME_CLASS(CWnd)));
     ApplyControl(*pHost, element);
-    return pHost;
+    return pHost.release();
 }
 
 // A record of another kind (reached through ApplyElement) applies nothing; an edit or grid record
@@ -361,6 +416,11 @@ void CZUVIVisualConstructor::ApplyBase(CZUVIBaseVisualObject& object, const CZUV
 BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo::XImage& record)
 {
     CString path = record.m_strPath;
+    if (record.m_ID.m_Value != 0 && !IsImageResource(record.m_ID.m_Value, record.m_strResourceType))
+    {
+        AddMessage(kImageResourceRefused);
+        return FALSE;
+    }
     if (record.m_ID.m_Value == 0 && !ResolveImagePath(path))
         return FALSE;
     image.SetMapTo3DColors(record.m_bMapTo3D);
@@ -377,7 +437,7 @@ BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo
     {
         image.SetSize(record.m_sizeDest);
         if (!(image.GetRequestedSize() == record.m_sizeDest))
-            m_arMessages.Add(kImageSizeCut);
+            AddMessage(kImageSizeCut);
     }
     if (record.m_ID.m_Value != 0)
         image.SetResource(record.m_ID.m_Value,

@@ -23,6 +23,8 @@ public:
     // view whose sizes would make its layout or its keys run on without end.
     static constexpr const wchar_t* kImageSizeCut =
         L"CZUVIVisualContainer: image size cut to the largest bitmap an image may have";
+    static constexpr const wchar_t* kImageResourceRefused =
+        L"CZUVIVisualContainer: image refused: its resource is not an image of the program";
     static constexpr const wchar_t* kTilesRefused =
         L"CZUVIVisualContainer: tile view refused: its square sizes or margins are out of range";
 
@@ -67,8 +69,12 @@ public:
     // The path made absolute against the image folder; FALSE for a device or network path that
     // is not allowed, and for a relative one without a folder.
     BOOL ResolveImagePath(CString& path) const;
-    // The brush, its texture dropped when the texture's path is refused.
-    CZUVIBrush CheckedBrush(const CZUVIBrush& brush) const;
+    // The brush, its texture dropped, with a message, when the texture's path is refused or its
+    // resource is not an image; a texture size that was cut when read is noted.
+    CZUVIBrush CheckedBrush(const CZUVIBrush& brush);
+    // Whether the id names an image the back-ends read (an SVG, PNG or bitmap resource of the
+    // program), of the given type when there is one: a description may name any id and type.
+    static BOOL IsImageResource(UINT id, const CString& type);
     // What was cut or refused while building.
     const CStringArray& GetMessages() const { return m_arMessages; }
 
@@ -80,6 +86,8 @@ protected:
     void ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVIVisualInfo::XElement& element);
     // FALSE, with a message, for a tile-view record whose sizes are not sane; TRUE for others.
     BOOL AcceptTiles(const CZUVIVisualInfo::XElement& element);
+    // Adds the message once however many records give cause for it.
+    void AddMessage(LPCTSTR lpszMessage);
     // Charges the load's budget with the colour records the objects keep for their themes.
     BOOL ReserveThemeRecords() const;
 

@@ -11,23 +11,23 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 
+#include <memory>
 #include <vector>
 
 namespace constructordiagram
 {
 using DescribedDiagram = CZUVIVisualInfoDiagram;
 
-CZUVIDiagramTextDataObject* NewText(const DescribedDiagram::XDiagramTextData& record,
-                                    const CZUVIVisualConstructor& owner)
+CZUVIDiagramTextDataObject* NewText(const DescribedDiagram::XDiagramTextData& record, CZUVIVisualConstructor& owner)
 {
-    auto* pText = new CZUVIDiagramTextDataObject(record.m_strText, owner.CheckedBrush(record.m_brText));
+    auto pText = std::make_unique<CZUVIDiagramTextDataObject>(record.m_strText, owner.CheckedBrush(record.m_brText));
     if (!record.m_TextFormat.GetFontFamily().IsEmpty())
         pText->SetTextFormat(record.m_TextFormat);
-    return pText;
+    return pText.release();
 }
 
 void ApplyArrows(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiagramElementConnector& record,
-                 const CZUVIVisualConstructor& owner)
+                 CZUVIVisualConstructor& owner)
 {
     const DescribedDiagram::XDiagramArrow& start = record.m_StartArrow;
     const DescribedDiagram::XDiagramArrow& finish = record.m_FinishArrow;
@@ -40,7 +40,7 @@ void ApplyArrows(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiag
 }
 
 void ApplyConnector(CZUVIDiagramConnector& connector, const DescribedDiagram::XDiagramElementConnector& record,
-                    const CZUVIVisualConstructor& owner)
+                    CZUVIVisualConstructor& owner)
 {
     connector.SetCurveType(record.m_nCurveType);
     ApplyArrows(connector, record, owner);
@@ -75,27 +75,27 @@ CZUVIDiagramVisualObject* CZUVIVisualConstructor::CreateDiagramItem(const CZUVIV
     if (pRecord == nullptr)
         return nullptr;
     const CString& kind = element.GetElementName();
-    CZUVIDiagramVisualObject* pItem = nullptr;
+    std::unique_ptr<CZUVIDiagramVisualObject> pItem;
     if (kind == L"DiagramCustom" || !pRecord->m_strCustomName.IsEmpty())
     {
         const auto* pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, &container);
-        pItem = pDiagram != nullptr ? pDiagram->CreateCustomItem(pRecord->m_strCustomName) : nullptr;
+        pItem.reset(pDiagram != nullptr ? pDiagram->CreateCustomItem(pRecord->m_strCustomName) : nullptr);
     }
     else if (kind == L"DiagramConnector")
-        pItem = new CZUVIDiagramConnector;
+        pItem = std::make_unique<CZUVIDiagramConnector>();
     else if (kind == L"DiagramConnectorShelf")
-        pItem = new CZUVIDiagramShelfConnector(CZUVIDiagramShelfConnector::kDefaultOffset);
+        pItem = std::make_unique<CZUVIDiagramShelfConnector>(CZUVIDiagramShelfConnector::kDefaultOffset);
     else if (kind == L"DiagramConnectorElbow")
-        pItem = new CZUVIDiagramElbowConnector(CZUVIDiagramElbowConnector::Automatic);
+        pItem = std::make_unique<CZUVIDiagramElbowConnector>(CZUVIDiagramElbowConnector::Automatic);
     else if (kind == L"DiagramShape")
-        pItem = new CZUVIDiagramShape;
+        pItem = std::make_unique<CZUVIDiagramShape>();
     else if (kind == L"DiagramTable")
-        pItem = new CZUVIDiagramTableShape;
+        pItem = std::make_unique<CZUVIDiagramTableShape>();
     else if (kind == L"DiagramImage")
-        pItem = new CZUVIDiagramImageObject;
+        pItem = std::make_unique<CZUVIDiagramImageObject>();
     if (pItem != nullptr)
         ApplyDiagramItem(*pItem, element);
-    return pItem;
+    return pItem.release();
 }
 
 void CZUVIVisualConstructor::ApplyDiagramItem(CZUVIDiagramVisualObject& item, const CZUVIVisualInfo::XElement& element)

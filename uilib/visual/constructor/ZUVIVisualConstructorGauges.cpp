@@ -11,6 +11,7 @@
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
+#include <memory>
 #include <vector>
 
 namespace visualconstructorgauges
@@ -425,10 +426,10 @@ CZUVIGaugeImpl* CZUVIVisualConstructor::CreateGauge(const CZUVIVisualInfo::XElem
     const auto* pRecord = dynamic_cast<const Gauges::XGaugeElement*>(&element);
     if (pRecord == nullptr)
         return nullptr;
-    CZUVIGaugeImpl* pGauge = NewGaugeOfKind(*pRecord);
+    std::unique_ptr<CZUVIGaugeImpl> pGauge(NewGaugeOfKind(*pRecord));
     if (pGauge != nullptr)
         ApplyGauge(*pGauge, element);
-    return pGauge;
+    return pGauge.release();
 }
 
 void CZUVIVisualConstructor::ApplyGauge(CZUVIGaugeImpl& gauge, const CZUVIVisualInfo::XElement& element)

@@ -3,6 +3,7 @@
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
+#include <memory>
 #include <algorithm>
 #include <cstddef>
 #include <cwctype>
@@ -282,8 +283,12 @@ BOOL CZUVIVisualInfo::XContainer::FromTag(const CString& strTag)
         while (m_arElements.GetSize() < MaxElements && !CZUVIVisualLoadBudget::Refused() &&
                elements.CutTag(L"ELEMENT", strElement))
         {
-            if (XElement* pElement = CreateElementFromTag(strElement))
-                m_arElements.Add(pElement);
+            std::unique_ptr<XElement> pElement(CreateElementFromTag(strElement));
+            if (pElement != nullptr)
+            {
+                m_arElements.Add(pElement.get());
+                pElement.release();
+            }
         }
     }
     if (tm.CutTag(L"VISUAL_THEMES", strBlock))
@@ -414,10 +419,11 @@ CZUVIVisualInfo::XElement* CZUVIVisualInfo::CreateElementFromTag(const CString& 
     CString strName;
     if (!tm.ReadRawString(L"ELEMENT_NAME", strName) || strName.IsEmpty())
         return nullptr;
-    XElement* pElement = CreateElement(strName);
+    // Owned here while it is read: a read may run out of memory.
+    std::unique_ptr<XElement> pElement(CreateElement(strName));
     if (pElement != nullptr)
         pElement->FromTag(strTag);
-    return pElement;
+    return pElement.release();
 }
 
 CZUVIVisualInfo::XData* CZUVIVisualInfo::CreateDataFromTag(const CString& strTag)
@@ -426,8 +432,9 @@ CZUVIVisualInfo::XData* CZUVIVisualInfo::CreateDataFromTag(const CString& strTag
     CString strName;
     if (!tm.ReadRawString(L"DATA_NAME", strName) || strName.IsEmpty())
         return nullptr;
-    XData* pData = CreateDataObject(strName);
+    // Owned here while it is read: a read may run out of memory.
+    std::unique_ptr<XData> pData(CreateDataObject(strName));
     if (pData != nullptr)
         pData->FromTag(strTag);
-    return pData;
+    return pData.release();
 }

@@ -291,7 +291,8 @@ protected:
     // FALSE, with nothing built, past the load's budget.
     BOOL BuildFrom(const class CZUVIVisualInfo& info, const CString& imageFolder);
     // Reads with the loader, then builds; allocation failures end here, as a refusal.
-    BOOL LoadDescription(const std::function<BOOL(class CZUVIVisualInfoLoader&)>& read, const CString& imageFolder);
+    BOOL LoadDescription(const std::function<BOOL(class CZUVIVisualInfoLoader&)>& read,
+                         const std::function<CString()>& imageFolder);
     BOOL IsCtrlDown() const;
     void DropCache();
     void DrawRubberBand(CZUVIGraphicsManager* pGM);

@@ -49,17 +49,17 @@ BOOL CZUVIVisualContainer::BuildFrom(const CZUVIVisualInfo& info, const CString&
 }
 
 BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualInfoLoader&)>& read,
-                                           const CString& imageFolder)
+                                           const std::function<CString()>& imageFolder)
 {
     m_arLoadMessages.RemoveAll();
     // The border of the load: a description that asks for more than the program has is refused
-    // here rather than ending the program.
+    // here rather than ending the program. The folder is made inside it too.
     try
     {
         CZUVIVisualLoadBudget budget;
         CZUVIVisualInfo info;
         CZUVIVisualInfoLoader loader(info);
-        if (read(loader) && BuildFrom(info, imageFolder))
+        if (read(loader) && BuildFrom(info, imageFolder()))
             return TRUE;
         if (CZUVIVisualLoadBudget::Refused())
             m_arLoadMessages.Add(CZUVIVisualLoadBudget::kRefusal);
@@ -72,6 +72,8 @@ BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualI
     {
         pException->Delete();
     }
+    // A build cut short keeps none of the objects it made.
+    RemoveAll();
     m_arLoadMessages.Add(kNoMemoryRefusal);
     return FALSE;
 }
@@ -80,7 +82,7 @@ BOOL CZUVIVisualContainer::LoadFromResource(LPCTSTR lpszResource)
 {
     return LoadDescription([lpszResource](CZUVIVisualInfoLoader& loader)
                            { return loader.LoadFromResource(lpszResource); },
-                           ExecutableFolder());
+                           ExecutableFolder);
 }
 
 BOOL CZUVIVisualContainer::LoadFromResourceId(UINT uiResourceId)
@@ -93,7 +95,7 @@ BOOL CZUVIVisualContainer::LoadFromFile(LPCTSTR lpszPath)
     if (lpszPath == nullptr || *lpszPath == 0)
         return FALSE;
     return LoadDescription([lpszPath](CZUVIVisualInfoLoader& loader) { return loader.LoadFromFile(lpszPath); },
-                           FolderOf(AbsolutePath(lpszPath)));
+                           [lpszPath] { return FolderOf(AbsolutePath(lpszPath)); });
 }
 
 BOOL CZUVIVisualContainer::LoadFromBuffer(LPCTSTR lpszText)
@@ -101,7 +103,7 @@ BOOL CZUVIVisualContainer::LoadFromBuffer(LPCTSTR lpszText)
     if (lpszText == nullptr)
         return FALSE;
     return LoadDescription([lpszText](CZUVIVisualInfoLoader& loader) { return loader.LoadFromBuffer(lpszText); },
-                           ExecutableFolder());
+                           ExecutableFolder);
 }
 
 BOOL CZUVIVisualContainer::SaveToFile(LPCTSTR lpszPath)

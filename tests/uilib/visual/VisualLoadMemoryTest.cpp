@@ -1,0 +1,80 @@
+// A visual description whose load runs out of memory at any one allocation, in the read or in the
+// build: the load is refused with its message instead of letting the failure out, keeps nothing
+// built of it, and the next load reads.
+#include "FailingAllocator.h"
+#include "HostileVisualDocuments.h"
+#include "VisualTestSupport.h"
+
+#include <climits>
+
+namespace
+{
+// A gauge with its parts, a tile view, a tag cloud and two themes: the read and the build both
+// allocate.
+CString Dashboard()
+{
+    return VisualDescription(L"<ELEMENTS>" + VisualElements(L"CircularGauge", 1) + VisualElements(L"WinUITiles", 1) +
+                             VisualElements(L"TagCloud", 1) + L"</ELEMENTS>" + VisualThemes(2));
+}
+
+bool SaysNoMemory(const CZUVIVisualContainer& container)
+{
+    const CStringArray& messages = container.GetLoadMessages();
+    for (INT_PTR i = 0; i < messages.GetSize(); ++i)
+        if (messages[i] == CZUVIVisualContainer::kNoMemoryRefusal)
+            return true;
+    return false;
+}
+}  // namespace
+
+TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
+{
+    const CString text = Dashboard();
+    long nAllocations = 0;
+    {
+        // The first load fills what the process keeps for later ones; the second is counted.
+        CZUVIVisualContainer warmUp;
+        ASSERT_TRUE(warmUp.LoadFromBuffer(text));
+        CZUVIVisualContainer counted;
+        failing_allocator::FailAllocation(LONG_MAX);
+        ASSERT_TRUE(counted.LoadFromBuffer(text));
+        nAllocations = failing_allocator::AllocationsSinceArmed();
+        failing_allocator::Disarm();
+        ASSERT_EQ(counted.GetCount(), 3);
+    }
+    ASSERT_GT(nAllocations, 100);
+    long nEscaped = 0, nUnreported = 0, nHalfBuilt = 0;
+    long nFirstEscaped = 0, nFirstUnreported = 0, nFirstHalfBuilt = 0;
+    const auto note = [](long nth, long& nCount, long& nFirst)
+    {
+        if (nCount++ == 0)
+            nFirst = nth;
+    };
+    for (long nth = 1; nth <= nAllocations; nth++)
+    {
+        CZUVIVisualContainer container;
+        BOOL bLoaded = FALSE;
+        failing_allocator::FailAllocation(nth);
+        try
+        {
+            bLoaded = container.LoadFromBuffer(text);
+        }
+        catch (...)
+        {
+            note(nth, nEscaped, nFirstEscaped);
+        }
+        // A load that lost an allocation and went on would keep less than it was given.
+        if (failing_allocator::Disarm() && (bLoaded || !SaysNoMemory(container)))
+            note(nth, nUnreported, nFirstUnreported);
+        if (!bLoaded && container.GetCount() != 0)
+            note(nth, nHalfBuilt, nFirstHalfBuilt);
+    }
+    EXPECT_EQ(nEscaped, 0) << "first at allocation " << nFirstEscaped << " of " << nAllocations;
+    EXPECT_EQ(nUnreported, 0) << "first at allocation " << nFirstUnreported << " of " << nAllocations;
+    EXPECT_EQ(nHalfBuilt, 0) << "first at allocation " << nFirstHalfBuilt << " of " << nAllocations;
+
+    CZUVIVisualContainer next;
+    EXPECT_TRUE(next.LoadFromBuffer(text));
+    EXPECT_EQ(next.GetCount(), 3);
+    EXPECT_EQ(next.GetLoadMessages().GetSize(), 0);
+}
