@@ -4,9 +4,9 @@
 // scroll step of a day view with 200 visible appointments, the layout and paint of a work week
 // with 1,000 and of a month view with 10,000, the placement of 1,000 bars in one schedule row,
 // the marks of a linked calendar for one appointment from 2024 to 9999, and the rebuilding of the
-// tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 17,000 and
-// 170,000 recurrence exceptions read, a schedule row of 10,000 bars beside the 1,000, and the
-// placement of one day of 1,000 and 10,000 appointments and of 100 and 1,000 resources' rows.
+// tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 2,000 and
+// 20,000 recurrence exceptions read (170,000 are refused), a schedule row of 10,000 bars beside the
+// 1,000, and the placement of one day of 1,000 and 10,000 appointments and of 100 and 1,000 resources' rows.
 // Each figure is printed beside its target.
 //
 // PlannerBench
@@ -131,7 +131,18 @@ double ReadExceptions(int nCount, int& nKept)
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load);
     CZUVIRecurrence recurrence;
-    const double ms = MillisecondsOf([&] { recurrence.Serialize(ar); });
+    const double ms = MillisecondsOf(
+        [&]
+        {
+            try
+            {
+                recurrence.Serialize(ar);
+            }
+            catch (CException* pRefusal)  // more than a recurrence may hold: refused whole
+            {
+                pRefusal->Delete();
+            }
+        });
     nKept = recurrence.GetExceptionCount();
     return ms;
 }
@@ -328,13 +339,17 @@ int wmain(int, wchar_t**)
         TimeQuery(series, COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 10, 0, 0, 0), &nWeek);
     std::printf("(found: %d occurrences)\n", int(nWeek));
     Print("one week of 1,000 daily series begun in 2015", week, "ms", "under 50 ms");
-    int nKeptSmall = 0, nKeptLarge = 0;
-    const double exceptionsSmall = ReadExceptions(17000, nKeptSmall);
-    const double exceptionsLarge = ReadExceptions(170000, nKeptLarge);
-    std::printf("(exceptions kept: %d of 17,000, %d of 170,000)\n", nKeptSmall, nKeptLarge);
-    Print("17,000 exceptions of one day read", exceptionsSmall, "ms", "-");
-    Print("170,000 exceptions of one day read", exceptionsLarge, "ms", "-");
+    // A recurrence holds at most CZUVIRecurrence::kMaxArchivedExceptions exceptions: the growth is
+    // taken up to that bound, and a pasted block of 170,000 is refused before its records are read.
+    int nKeptSmall = 0, nKeptLarge = 0, nKeptHostile = 0;
+    const double exceptionsSmall = ReadExceptions(2000, nKeptSmall);
+    const double exceptionsLarge = ReadExceptions(20000, nKeptLarge);
+    const double exceptionsHostile = ReadExceptions(170000, nKeptHostile);
+    std::printf("(exceptions kept: %d of 2,000, %d of 20,000, %d of 170,000)\n", nKeptSmall, nKeptLarge, nKeptHostile);
+    Print("2,000 exceptions of one day read", exceptionsSmall, "ms", "-");
+    Print("20,000 exceptions of one day read", exceptionsLarge, "ms", "-");
     Print("  growth for ten times the exceptions", exceptionsLarge / exceptionsSmall, "x", "at most 12");
+    Print("170,000 exceptions of one day refused", exceptionsHostile, "ms", "under 1000 ms");
     ViewFigures();
     return 0;
 }
