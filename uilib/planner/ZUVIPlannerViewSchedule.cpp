@@ -12,9 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <queue>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -399,50 +396,30 @@ CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow)
 }
 
 // Each bar takes the first lane that no earlier bar it overlaps in time holds: the lane the
-// collision walk of the row would end in. A row's run comes sorted by start, so a sweep from the
-// left finds it: the bars still open at a bar's left edge are exactly the earlier ones it
-// overlaps, and they hold distinct lanes. A run in another order is taken by left edge (stable,
-// so equal starts keep their order).
-void CZUVIPlannerViewSchedule::StackLanes(const CZUVIAppointmentArray& run) const
+// collision walk of the row would end in. A row's run comes sorted by start, so its bars are taken
+// by left edge (stable, so equal starts keep their order) and the day view's lane search finds
+// that lane in log time. Its bars are turned on their side: the day view stacks its lanes across,
+// the schedule down. An empty bar overlaps nothing and keeps the first lane.
+void CZUVIPlannerViewSchedule::StackLanes(std::vector<XPlacedBar>& bars) const
 {
-    struct Bar
+    std::vector<size_t> order;
+    order.reserve(bars.size());
+    for (size_t i = 0; i < bars.size(); ++i)
+        if (!bars[i].rect.IsRectEmpty())
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&bars](size_t a, size_t b) { return bars[a].rect.left < bars[b].rect.left; });
+    CArray<CRect, CRect&> spans;
+    spans.SetSize(INT_PTR(order.size()));
+    for (size_t k = 0; k < order.size(); ++k)
     {
-        CZUVIAppointment* pApp;
-        CRect rect;
-    };
-    std::vector<Bar> bars;
-    bars.reserve(size_t(run.GetSize()));
-    for (INT_PTR i = 0; i < run.GetSize(); ++i)
-    {
-        const CRect rect = run[i]->GetDrawRect(ZeroDate());
-        if (!rect.IsRectEmpty())
-            bars.push_back({run[i], rect});
+        const CRect& rect = bars[order[k]].rect;
+        spans[INT_PTR(k)] = CRect(rect.top, rect.left, rect.bottom, rect.right);
     }
-    std::stable_sort(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) { return a.rect.left < b.rect.left; });
-    using OpenBar = std::pair<int, int>;  // right edge, lane
-    std::priority_queue<OpenBar, std::vector<OpenBar>, std::greater<>> open;
-    std::set<int> freeLanes;
-    int nLanes = 0;
-    for (Bar& bar : bars)
-    {
-        // touching edges do not overlap
-        for (; !open.empty() && open.top().first <= bar.rect.left; open.pop())
-            freeLanes.insert(open.top().second);
-        int nLane = nLanes;
-        if (!freeLanes.empty())
-        {
-            nLane = *freeLanes.begin();
-            freeLanes.erase(freeLanes.begin());
-        }
-        else
-            ++nLanes;
-        open.push({bar.rect.right, nLane});
-        if (nLane > 0)
-        {
-            bar.rect.OffsetRect(0, nLane * m_nRowHeight);
-            bar.pApp->SetDrawRect(bar.rect, ZeroDate());
-        }
-    }
+    CArray<int, int> lanes;
+    AssignLanes(spans, lanes);
+    for (size_t k = 0; k < order.size(); ++k)
+        bars[order[k]].rect.OffsetRect(0, lanes[INT_PTR(k)] * m_nRowHeight);
 }
 
 void CZUVIPlannerViewSchedule::AdjustAppointments()
@@ -480,23 +457,18 @@ void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const
     const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
     CZUVIAppointmentArray run;
     CollectRun(apps, runs, nRow, run);
-    CZUVIAppointmentArray placed;
+    std::vector<XPlacedBar> bars;
+    bars.reserve(size_t(run.GetSize()));
     for (INT_PTR i = 0; i < run.GetSize(); ++i)
+        if (run[i] != nullptr)
+            bars.push_back({run[i], PlaceBar(run[i], nRow) + offset});
+    StackLanes(bars);
+    // Clipped at the view's left; a bar that ends left of it keeps its whole rectangle.
+    for (XPlacedBar& bar : bars)
     {
-        if (run[i] == nullptr)
-            continue;
-        CRect R = PlaceBar(run[i], nRow);
-        R.OffsetRect(offset);
-        run[i]->SetDrawRect(R, ZeroDate());
-        placed.Add(run[i]);
-    }
-    StackLanes(placed);
-    for (INT_PTR i = 0; i < placed.GetSize(); ++i)
-    {
-        CRect R = placed[i]->GetDrawRect(ZeroDate());
-        R.left = std::max(R.left, m_rectApps.left);
-        if (R.Width() > 0)
-            placed[i]->SetDrawRect(R, ZeroDate());
+        CRect clipped = bar.rect;
+        clipped.left = std::max(clipped.left, m_rectApps.left);
+        bar.pApp->SetDrawRect(clipped.Width() > 0 ? clipped : bar.rect, ZeroDate());
     }
 }
 

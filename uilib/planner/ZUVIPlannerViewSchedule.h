@@ -8,6 +8,7 @@
 
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 class CZUVIPlannerViewSchedule : public CZUVIPlannerViewDay
 {
@@ -106,7 +107,13 @@ protected:
     void CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow, CZUVIAppointmentArray& run) const;
     // One bar through every day of the range the appointment covers; empty when it covers none.
     CRect PlaceBar(const CZUVIAppointment* pApp, int nRow) const;
-    void StackLanes(const CZUVIAppointmentArray& run) const;
+    // A bar of a row as it is placed, before its rectangle is stored.
+    struct XPlacedBar
+    {
+        CZUVIAppointment* pApp;
+        CRect rect;
+    };
+    void StackLanes(std::vector<XPlacedBar>& bars) const;
     // Places the bars of one list in a row and stacks them in their own lanes.
     void PlaceRow(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const;
     // The row of each resource id: the first record holding it, as FindResourceIndex answers.

@@ -200,6 +200,57 @@ TEST_F(ScheduleViewTest, OverlappingBarsStackInLanesInQueryOrder)
     EXPECT_EQ(instant.Width(), 3);
 }
 
+// Each bar goes one lane below every earlier bar it overlaps, in query order (start, then the
+// longer first), until it overlaps none: the lanes written out are those of that walk.
+TEST_F(ScheduleViewTest, EachBarTakesTheFirstLaneThatNoEarlierOverlappingBarHolds)
+{
+    CreatePlanner({});
+    m_planner->SetViewHours(8, 18, FALSE);
+    struct Bar
+    {
+        int nFromHour, nFromMinute, nToHour, nToMinute;  // from Monday 0:00, so -4 is Sunday 20:00
+        int nLane;
+        bool bAllDay = false;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Bar> bars;
+    };
+    const Case cases[] = {
+        {"touching bars share a lane; of equal starts the longer comes first",
+         {{9, 0, 10, 0, 0}, {10, 0, 10, 30, 1}, {10, 0, 11, 0, 0}}},
+        {"the lowest free lane, not the one freed last",
+         {{9, 0, 17, 0, 0}, {9, 0, 10, 0, 1}, {9, 30, 13, 0, 2}, {10, 0, 11, 0, 1}, {13, 30, 14, 0, 1}}},
+        {"a bar outside the view hours overlaps nothing and keeps the first lane",
+         {{6, 0, 7, 0, 0}, {6, 30, 9, 0, 0}, {7, 0, 8, 30, 1}, {19, 30, 20, 0, 0}, {8, 0, 9, 0, 2}}},
+        {"a bar from the day before and an all-day bar",
+         {{-4, 0, 9, 30, 0}, {0, 0, 0, 0, 1, true}, {9, 0, 9, 30, 2}, {9, 30, 10, 0, 0}}},
+        {"bars without length are three pixels wide at their time",
+         {{8, 30, 9, 0, 0}, {9, 0, 10, 0, 0}, {9, 0, 9, 0, 1}, {10, 0, 10, 0, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_planner->RemoveAllAppointments(TRUE);
+        std::vector<CZUVIAppointment*> apps;
+        for (const Bar& bar : c.bars)
+        {
+            auto pApp = MakeAppointment(kMonday + COleDateTimeSpan(0, bar.nFromHour, bar.nFromMinute, 0),
+                                        kMonday + COleDateTimeSpan(0, bar.nToHour, bar.nToMinute, 0), L"Bar");
+            pApp->SetAllDay(bar.bAllDay);
+            apps.push_back(pApp.get());
+            ASSERT_TRUE(m_planner->AddAppointment(pApp.release(), TRUE, FALSE));
+        }
+        m_planner->AdjustLayout(TRUE);
+        const int nTop = View().GetAppsRect().top + 1;
+        for (size_t i = 0; i < apps.size(); ++i)
+            EXPECT_EQ(apps[i]->GetDrawRect(planner_dates::ZeroDate()).top,
+                      nTop + c.bars[i].nLane * View().GetRowHeight())
+                << "bar " << i;
+    }
+}
+
 TEST_F(ScheduleViewTest, ABarOverMidnightRunsThroughBothDaysAndAnAllDayOneCoversItsDay)
 {
     CreatePlanner({}, 2);
