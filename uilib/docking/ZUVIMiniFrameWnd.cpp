@@ -559,7 +559,7 @@ void CZUVIMiniFrameWnd::DiscardTornOffBar(CFrameWnd* pTopFrame, CZUVIBaseControl
         pKeeper->RemoveTornOffBar(pToolBar);
     if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
         pMiniFrame->RemoveBar(pBar);
-    if (pBar->GetSafeHwnd() != nullptr)
-        pBar->DestroyWindow();
-    delete pBar;
+    // The bar's class, the tearing popup's choice, decides whether it goes with its window.
+    const CWndEndWatch watch(pBar);
+    AfxEndWindowObject(pBar, watch);
 }

@@ -12,6 +12,7 @@
 #include "uilib/docking/ZUVIDockBar.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
 
 #include <memory>
 
@@ -55,6 +56,26 @@ public:
     static inline int s_nAlive = 0;
 };
 IMPLEMENT_SERIAL(CWatchedMiniFrame, CZUVIMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
+
+// A tabbed pane whose class deletes it with its window whatever its flag says; watched as above.
+class CWatchedTabbedBar : public CZUVITabbedControlBar
+{
+    DECLARE_DYNCREATE(CWatchedTabbedBar)
+public:
+    CWatchedTabbedBar() { ++s_nAlive; }
+    ~CWatchedTabbedBar() override { --s_nAlive; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+    static inline int s_nAlive = 0;
+
+protected:
+    void PostNcDestroy() override
+    {
+        CZUVITabbedControlBar::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CWatchedTabbedBar, CZUVITabbedControlBar)
 
 bool HasClassPrefix(const CREATESTRUCTW& cs, LPCWSTR lpszPrefix)
 {
@@ -278,4 +299,29 @@ TEST_F(RefusedDockingWindows, ALayoutWhoseFloatingFrameCannotBeMadeIsRefusedWhol
     pFloating->DestroyWindow();
     EXPECT_EQ(CWatchedMiniFrame::s_nAlive, 0);
     EXPECT_EQ(watch.Touches(), 0);
+}
+
+// A pane joined as a tab to another whose tabbed pane cannot be made stays where it was; the tabbed
+// pane, of a class that deletes itself, ends once.
+TEST_F(RefusedDockingWindows, ARefusedTabbedPaneEndsOnce)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    FreedMemoryWatch watch;
+    CZUVIDockingControlBar& target = AddPane(308);
+    target.SetTabbedBarClass(RUNTIME_CLASS(CWatchedTabbedBar));
+    ASSERT_TRUE(target.DockToFrameSide(Bar::AlignLeft, nullptr));
+    CZUVIDockingControlBar& joining = AddPane(309);
+    ASSERT_TRUE(joining.DockToFrameSide(Bar::AlignRight, nullptr));
+    m_frame.RecalcLayout();
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVIControlBar:"), bAfterLibrary);
+            EXPECT_EQ(joining.AttachAsTab(&target, CZUVIControlBar::DockToDefault, TRUE), nullptr) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_EQ(CWatchedTabbedBar::s_nAlive, 0) << bAfterLibrary;
+        EXPECT_EQ(watch.Touches(), 0) << bAfterLibrary;
+        EXPECT_EQ(target.GetCurrentAlignment(), Bar::AlignLeft) << bAfterLibrary;
+    }
 }
