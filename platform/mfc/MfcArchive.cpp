@@ -1,5 +1,8 @@
 #include "platform/mfc/MfcArchive.h"
 
+#include "platform/mfc/MfcWnd.h"
+#include "platform/mfc/MfcWndEndWatch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -486,6 +489,9 @@ CObject* CArchive::LoadNewObject(const CRuntimeClass* pClassRef, UINT nSchema)
     const DWORD nIndex = AddLoadEntry(pOb.get(), false, 0);
     const UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
+    // A window object whose reading made its window belongs to that window from then on: a failed
+    // read has ended it with its window or left it to the reader.
+    const CWndEndWatch watch(DYNAMIC_DOWNCAST(CWnd, pOb.get()));
     try
     {
         pOb->Serialize(*this);
@@ -495,6 +501,8 @@ CObject* CArchive::LoadNewObject(const CRuntimeClass* pClassRef, UINT nSchema)
         // The object dies with the failed read; nothing may find it through the map afterwards.
         m_loadArray[nIndex].p = nullptr;
         m_nObjectSchema = nSchemaSave;
+        if (watch.Ended())
+            pOb.release();
         throw;
     }
     m_nObjectSchema = nSchemaSave;

@@ -274,6 +274,14 @@ void CWndEndWatch::OnWindowObjectEnd(const CWnd* pWnd)
         pWatch->m_bEnded = pWatch->m_bEnded || pWatch->m_pWnd == pWnd;
 }
 
+void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch)
+{
+    if (!watch.Ended() && pWnd->GetSafeHwnd() != nullptr)
+        pWnd->DestroyWindow();
+    if (!watch.Ended())
+        delete pWnd;
+}
+
 CWnd::~CWnd()
 {
     CWndEndWatch::OnWindowObjectEnd(this);

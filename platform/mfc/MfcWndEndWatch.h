@@ -25,3 +25,7 @@ private:
     BOOL m_bEnded = FALSE;
     CWndEndWatch* m_pOuter;
 };
+
+// Lets go of an object watched across a call that may have ended it (DestroyWindow, a failed
+// creation): a window it still has is destroyed, and the object is deleted unless it went with it.
+void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch);

@@ -3,6 +3,7 @@
 
 #include "uilib/bars/ZUVIPopupMenu.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/ZUVIShadowWnd.h"
 #include "uilib/bars/ZUVITearOffIdPool.h"
 #include "uilib/bars/ZUVIToolbarMenuButton.h"
@@ -146,8 +147,9 @@ void DiscardUnwantedBar(CZUVIFrameImpl& keeper, CZUVIToolBar* pBar)
     }
     if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
         pMiniFrame->RemoveBar(pBar);
-    pBar->DestroyWindow();
-    delete pBar;
+    // The bar's class, the popup's choice, decides whether it goes with its window.
+    const CWndEndWatch watch(pBar);
+    AfxEndWindowObject(pBar, watch);
 }
 }  // namespace popup_menu_tear_off
 

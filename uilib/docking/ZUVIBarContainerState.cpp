@@ -6,6 +6,7 @@
 #include "uilib/docking/ZUVIBarContainer.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/ZUVISlider.h"
@@ -116,12 +117,12 @@ CZUVIDockingControlBar* CZUVIBarContainer::ReadTabbedPane(CArchive& ar, std::vec
     ar >> dwStyle;
     if (pPane == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass);
-    const BOOL bDeletesItself = pPane->IsAutoDestroy();
     CZUVIBaseTabbedBar* pCreated = pPane.release();
+    // The bar's class decides whether it deletes itself with a window that cannot be made.
+    const CWndEndWatch watch(pCreated);
     if (!pCreated->CreateFromRecord(DockSiteWnd(), dwStyle))
     {
-        if (!bDeletesItself)
-            delete pCreated;
+        AfxEndWindowObject(pCreated, watch);
         tabIds.clear();
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "uilib/docking/ZUVIBaseTabbedBar.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/ZUVIBaseTabWnd.h"
@@ -335,10 +336,9 @@ BOOL CZUVIBaseTabbedBar::CreateFromRecord(CWnd* pParent, DWORD dwStyle)
 
 void CZUVIBaseTabbedBar::Discard()
 {
-    const BOOL bDeletesItself = m_bAutoDestroy;
-    DestroyWindow();
-    if (!bDeletesItself)
-        delete this;
+    // A class of its own may delete itself with its window whatever the flag says.
+    const CWndEndWatch watch(this);
+    AfxEndWindowObject(this, watch);
 }
 
 // --- messages ---

@@ -623,15 +623,10 @@ CZUVIMiniFrameWnd* CZUVIControlBar::CreateFloatingFrame(CRect rectFloat)
     pMiniFrame->SetDockManager(GetDockSiteDockManager());
     // The floating frame's own creation gives it its caption buttons' home and lists it with the
     // dock manager.
+    // A frame that cannot be made has ended with its window.
     if (!pMiniFrame->CreateEx(WS_EX_TOOLWINDOW, nullptr, WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rectFloat,
                               pTopFrame))
-    {
-        if (pMiniFrame->GetSafeHwnd() != nullptr)
-            pMiniFrame->DestroyWindow();
-        else
-            delete pMiniFrame;
         return nullptr;
-    }
     if (CWnd* pDockSite = GetDockSiteFrame())
         pMiniFrame->SetDockSite(pDockSite);
     return pMiniFrame;

@@ -49,14 +49,9 @@ public:
     ~LoadedFloatingFrames()
     {
         CZUVIMiniFrameWnd::s_pLoadingParent = nullptr;
+        // A frame read has its window, and its object goes with it.
         for (CZUVIMiniFrameWnd* pFrame : m_frames)
-        {
-            // A frame window deletes its own object when it goes.
-            if (pFrame->GetSafeHwnd() != nullptr)
-                pFrame->DestroyWindow();
-            else
-                delete pFrame;
-        }
+            pFrame->DestroyWindow();
     }
     void Add(CZUVIMiniFrameWnd* pFrame)
     {
@@ -347,14 +342,9 @@ void CZUVIDockManager::DiscardLoadedLayout()
     m_lstLoadedBars.RemoveAll();
     m_lstLoadedTabbedBars.RemoveAll();
     m_mapLoadedSliders.clear();
+    // A frame read has its window, and its object goes with it.
     for (POSITION pos = m_lstLoadedMiniFrames.GetHeadPosition(); pos != nullptr;)
-    {
-        auto* pFrame = static_cast<CZUVIMiniFrameWnd*>(m_lstLoadedMiniFrames.GetNext(pos));
-        if (pFrame->GetSafeHwnd() != nullptr)
-            pFrame->DestroyWindow();
-        else
-            delete pFrame;
-    }
+        static_cast<CZUVIMiniFrameWnd*>(m_lstLoadedMiniFrames.GetNext(pos))->DestroyWindow();
     m_lstLoadedMiniFrames.RemoveAll();
     m_lstLoadedAutoHideRecords.clear();
 }

@@ -3,6 +3,7 @@
 
 #include "uilib/docking/ZUVIDockingControlBar.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/docking/ZUVIBarContainer.h"
 #include "uilib/docking/ZUVIBarContainerManager.h"
@@ -313,13 +314,12 @@ CZUVIDockingControlBar* CZUVIDockingControlBar::CreateTabbedBar()
     auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_pTabbedBarClass->CreateObject());
     if (pTabbedBar == nullptr)
         return nullptr;
-    auto* pAutoDestroying = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pTabbedBar);
-    const BOOL bDeletesItself = pAutoDestroying != nullptr && pAutoDestroying->IsAutoDestroy();
+    // The bar's class decides whether it deletes itself with a window that cannot be made.
+    const CWndEndWatch watch(pTabbedBar);
     if (!pTabbedBar->CreateWithRect(L"", pParent, rect, TRUE, UINT(-1), GetStyle() | kTabbingWindowStyle,
                                     kTabbedBarTabStyle, kAllBehaviourBits))
     {
-        if (!bDeletesItself)
-            delete pTabbedBar;
+        AfxEndWindowObject(pTabbedBar, watch);
         return nullptr;
     }
     pTabbedBar->m_rectRecentFloatingRect = m_rectRecentFloatingRect;
@@ -375,7 +375,7 @@ CZUVIBaseTabbedBar* CZUVIDockingControlBar::TurnIntoTabbedBar(CZUVIDockingContro
     CZUVIDockingControlBar* pCreated = pTarget->CreateTabbedBar();
     auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pCreated);
     CZUVIDockManager* pDockManager = pTarget->GetPaneDockManager();
-    const auto discard = [pCreated, pTabbedBar, pDockManager, pTarget]
+    const auto discard = [pCreated, pTabbedBar, pDockManager]
     {
         if (pDockManager != nullptr)
             pDockManager->RemoveControlBar(pCreated);
@@ -384,9 +384,9 @@ CZUVIBaseTabbedBar* CZUVIDockingControlBar::TurnIntoTabbedBar(CZUVIDockingContro
             pTabbedBar->Discard();
             return;
         }
-        if (!pTarget->IsFloating() && pCreated->GetSafeHwnd() != nullptr)
-            pCreated->DestroyWindow();
-        delete pCreated;
+        // A bar of another class may go with its window.
+        const CWndEndWatch watch(pCreated);
+        AfxEndWindowObject(pCreated, watch);
     };
     if (pCreated == nullptr)
         return nullptr;

@@ -2,6 +2,7 @@
 // of floating bars and floating-frame windows.
 #include "uilib/docking/ZUVIMiniFrameWnd.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/ZUVIMenuBar.h"
 #include "uilib/bars/ZUVIPopupMenu.h"
 #include "uilib/bars/ZUVIToolBar.h"
@@ -178,7 +179,11 @@ BOOL CZUVIMiniFrameWnd::CreateEx(DWORD dwStyleEx, LPCTSTR lpszWindowName, DWORD 
         // Floating frames belong to a library frame whose dock manager lists them.
         CZUVIDockManager* pDockManager = pParentWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? FindDockManager() : nullptr;
         if (pDockManager == nullptr)
+        {
+            // Refused here, the frame ends as one whose window could not be made.
+            DestroyWindow();
             return FALSE;
+        }
         pDockManager->RegisterMiniFrame(this);
     }
     return TRUE;
@@ -232,10 +237,10 @@ void CZUVIMiniFrameWnd::OnNcDestroy()
     CWnd::OnNcDestroy();
 }
 
+// Reached on every failed creation too: a floating frame always ends with its window.
 void CZUVIMiniFrameWnd::PostNcDestroy()
 {
-    if (!m_bReadFailed)
-        delete this;
+    delete this;
 }
 
 // --- bar hosting ---
@@ -554,7 +559,7 @@ void CZUVIMiniFrameWnd::DiscardTornOffBar(CFrameWnd* pTopFrame, CZUVIBaseControl
         pKeeper->RemoveTornOffBar(pToolBar);
     if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
         pMiniFrame->RemoveBar(pBar);
-    if (pBar->GetSafeHwnd() != nullptr)
-        pBar->DestroyWindow();
-    delete pBar;
+    // The bar's class, the tearing popup's choice, decides whether it goes with its window.
+    const CWndEndWatch watch(pBar);
+    AfxEndWindowObject(pBar, watch);
 }

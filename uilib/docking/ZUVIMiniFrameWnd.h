@@ -343,11 +343,6 @@ protected:
     BOOL TrackSmartTargets(CZUVIDockManager& dockManager, CZUVISmartDockingManager& smart, CPoint ptScreen);
     void EndDragFeedback();
     CZUVIDragFrameImpl m_dragFrame;
-    // Saved layout
-    // A frame whose record failed after its window was made: the window goes, the object stays for
-    // the archive that created it to delete.
-    void DestroyAfterFailedRead();
-    BOOL m_bReadFailed = FALSE;
 
 private:
     // Torn-off menu placement

@@ -92,6 +92,7 @@ void CZUVIMiniFrameWnd::Serialize(CArchive& ar)
     m_nRecentBarID = record.nBarID;
     m_dwCaptionButtons = record.dwButtons;
     m_bPinned = record.bPinned;
+    // A frame whose window cannot be made has ended with it; the reader sees that.
     if (!Create(L"", record.dwStyle, record.rect, s_pLoadingParent))
         AfxThrowArchiveException(CArchiveException::genericException);
     BringOntoWorkArea(record.rect, record.bVisible);
@@ -163,11 +164,4 @@ void CZUVIMiniFrameWnd::RestoreFromState(CZUVIDockManager* pDockManager)
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     pBar->ShowBar(pBar->GetRecentVisibleState(), FALSE, FALSE);
     ReplaceCaptionButtons(m_dwCaptionButtons);
-}
-
-void CZUVIMiniFrameWnd::DestroyAfterFailedRead()
-{
-    m_bReadFailed = TRUE;
-    if (GetSafeHwnd() != nullptr)
-        DestroyWindow();
 }

@@ -390,10 +390,11 @@ void CZUVIMultiMiniFrameWnd::Serialize(CArchive& ar)
     {
         m_barContainerManager.Serialize(ar);
     }
-    catch (CException*)
+    catch (...)
     {
-        // Tabbed panes the tree made are children of this window and go with it.
-        DestroyAfterFailedRead();
+        // The frame ends with its window, and the tabbed panes the tree made with it; the reader
+        // sees that it has ended.
+        DestroyWindow();
         throw;
     }
 }

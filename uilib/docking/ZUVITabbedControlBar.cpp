@@ -1,5 +1,6 @@
 #include "uilib/docking/ZUVITabbedControlBar.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/ZUVIVisualManager.h"
 #include "uilib/frames/ZUVITabWnd.h"
@@ -31,9 +32,16 @@ int CZUVITabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     auto* pTabWnd = DYNAMIC_DOWNCAST(CZUVITabWnd, pObject);
     const CRect rectTabs(0, 0, lpCreateStruct->cx, lpCreateStruct->cy);
     const int nLocation = s_bTabsAtTop ? CZUVIBaseTabWnd::LOCATION_TOP : CZUVIBaseTabWnd::LOCATION_BOTTOM;
-    if (pTabWnd == nullptr || !pTabWnd->Create(s_nTabsStyle, rectTabs, this, kTabWndID, nLocation))
+    if (pTabWnd == nullptr)
     {
         delete pObject;
+        return -1;
+    }
+    // The tab window's class decides whether it deletes itself with a window that cannot be made.
+    const CWndEndWatch watch(pTabWnd);
+    if (!pTabWnd->Create(s_nTabsStyle, rectTabs, this, kTabWndID, nLocation))
+    {
+        AfxEndWindowObject(pTabWnd, watch);
         return -1;
     }
     m_pTabWnd = pTabWnd;

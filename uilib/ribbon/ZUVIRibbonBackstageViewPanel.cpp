@@ -1,5 +1,6 @@
 #include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/controls/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonBackstageViewItemForm, CZUVIBaseRibbonElement)
 IMPLEMENT_DYNCREATE(CZUVIRibbonBackstageViewPanel, CZUVIRibbonMainPanel)
@@ -45,9 +47,23 @@ CZUVIRibbonBackstageViewItemForm::CZUVIRibbonBackstageViewItemForm(UINT nTemplat
 
 CZUVIRibbonBackstageViewItemForm::~CZUVIRibbonBackstageViewItemForm()
 {
-    if (m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr)
-        m_pWnd->DestroyWindow();
-    delete m_pWnd;
+    DestroyPageWnd();
+}
+
+void CZUVIRibbonBackstageViewItemForm::DestroyPageWnd()
+{
+    if (m_pWnd == nullptr)
+        return;
+    // The dialog's class decides whether its object goes with its window.
+    CWnd* pWnd = std::exchange(m_pWnd, nullptr);
+    const CWndEndWatch watch(pWnd);
+    AfxEndWindowObject(pWnd, watch);
+}
+
+void CZUVIRibbonBackstageViewItemForm::OnParentMenuDestroy()
+{
+    DestroyPageWnd();
+    CZUVIBaseRibbonElement::OnParentMenuDestroy();
 }
 
 void CZUVIRibbonBackstageViewItemForm::CopyFrom(const CZUVIBaseRibbonElement& src)
@@ -182,9 +198,14 @@ CWnd* CZUVIRibbonBackstageViewItemForm::CreateFormWnd()
         pRecent->SetFlags(int(m_nRecentPageFlags));
     else if (auto* pPrint = DYNAMIC_DOWNCAST(CZUVIRibbonBackstagePagePrint, pDialog))
         pPrint->SetInitialZoom(m_nPrintZoom);
-    if (!pDialog->Create(m_nTemplateID, pHost))
-        return nullptr;
+    // A dialog class that deletes itself has ended when its window could not be made.
     pObject.release();
+    const CWndEndWatch watch(pDialog);
+    if (!pDialog->Create(m_nTemplateID, pHost))
+    {
+        AfxEndWindowObject(pDialog, watch);
+        return nullptr;
+    }
     pDialog->EnableVisualManagerStyle(TRUE, FALSE);
     pDialog->EnableBackstageMode();
     CRect rect;

@@ -30,6 +30,9 @@ public:
     void OnDraw(CDC* pDC) override;
     // A watermark with a key colour takes the theme's colour option in place of that colour.
     void OnChangeVisualManager() override;
+    // The page's window ends while the view still has it: gone with the view, an object of a class
+    // that deletes itself could not be told from one left to delete.
+    void OnParentMenuDestroy() override;
     // Null when the window could not be made.
     virtual CWnd* CreateFormWnd();
     virtual void NotifyLayout(BOOL) {}
@@ -50,6 +53,8 @@ public:
 
 protected:
     CZUVIRibbonBackstageViewPanel* GetBackstagePanel() const;
+    // Ends the page's window and its object, whichever of them deletes the other.
+    void DestroyPageWnd();
     // The window the page windows are children of.
     CWnd* GetHostWnd() const;
 

@@ -1,6 +1,7 @@
 // The elements of a tile surface: their state, views and accessibility answers.
 #include "uilib/visual/ZUVIWinUITile.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
@@ -52,12 +53,14 @@ CWnd* CZUVIWinUIBaseObject::CreateView()
     auto* pCtrl = DYNAMIC_DOWNCAST(CZUVIBaseVisualCtrl, pWnd);
     const bool bVisualCtrl = pCtrl != nullptr && (pCtrl->IsKindOf(RUNTIME_CLASS(CZUVIVisualContainerCtrl)) ||
                                                   pCtrl->IsKindOf(RUNTIME_CLASS(CZUVIVisualCtrl)));
+    // The view's class decides whether it deletes itself with a window that cannot be made.
+    const CWndEndWatch watch(pWnd);
     if (!bVisualCtrl)
     {
         // A window the surface's own view maker did not take is not kept.
         if (m_pOwner->CreateCustomView(pWnd, this) == nullptr)
         {
-            delete pWnd;
+            AfxEndWindowObject(pWnd, watch);
             return nullptr;
         }
         return pWnd;
@@ -69,7 +72,7 @@ CWnd* CZUVIWinUIBaseObject::CreateView()
     const CRect rect(int(area.left), int(area.top), int(area.right), int(area.bottom));
     if (!pCtrl->CreateCustomControl(rect, m_pOwner->GetOwner(), 1, WS_CHILD))
     {
-        delete pWnd;
+        AfxEndWindowObject(pWnd, watch);
         return nullptr;
     }
     return pWnd;

@@ -24,6 +24,8 @@ public:
     ~CZUVIWinUITiles() override;
 
     virtual void CloseView();
+    // Ends the open view's window and object, as its owner window goes; the surface is left as it was.
+    void DestroyView();
     // Rebuilds the whole surface from the arrangement saved under the profile path (the library's
     // default path when none), the object id (-1: this surface's) and a sub-id (-1: none). FALSE,
     // with nothing changed, when there is none or it does not read back whole.
@@ -219,7 +221,6 @@ protected:
     void ForgetElement(const CZUVIWinUIBaseObject* pElement);
     // The owner's owner window, else its parent; null without an owner window.
     CWnd* GetNotifyTarget() const;
-    void DestroyView();
     void LayOutCaptionBar(CZUVIGraphicsManager* pGM, double height);
     void LayOutTiles(CZUVIGraphicsManager* pGM);
     void CollectAccessibleElements();

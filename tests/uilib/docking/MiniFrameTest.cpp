@@ -158,11 +158,9 @@ protected:
     CZUVIMiniFrameWnd* NewFloatingFrame(const CRect& rect = kFloatRect)
     {
         auto* pFloating = new CZUVIMiniFrameWnd;
+        // A frame that cannot be made has ended with its window.
         if (!pFloating->CreateEx(WS_EX_TOOLWINDOW, L"", WS_POPUP | WS_VISIBLE, rect, &frame))
-        {
-            delete pFloating;
             return nullptr;
-        }
         floating.push_back(pFloating->GetSafeHwnd());
         return pFloating;
     }

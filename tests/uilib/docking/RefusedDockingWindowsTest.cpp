@@ -1,15 +1,18 @@
-// Sliders, dock bars and auto-hide strips whose windows cannot be made, early or late in their
-// creation: each such object ends exactly once (it deletes itself), the call reports the failure, and
-// the next creation works. A saved layout that names more sliders than windows can be made is refused
-// whole.
+// Sliders, dock bars, auto-hide strips and floating frames whose windows cannot be made, early or late
+// in their creation: each such object ends exactly once (it deletes itself), the call reports the
+// failure, and the next creation works. A saved layout that names more sliders or floating frames than
+// windows can be made is refused whole.
 
 #include "DockingTestSupport.h"
 
 #include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "uilib/docking/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/ZUVIBarContainerManager.h"
 #include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/ZUVITabbedControlBar.h"
 
 #include <memory>
 
@@ -39,6 +42,40 @@ public:
     static inline int s_nAlive = 0;
 };
 IMPLEMENT_DYNCREATE(CCountedStrip, CZUVIAutoHideToolBar)
+
+// A floating frame that counts itself and lives on pages of its own, so that a second delete or a
+// touch after it ended shows; it needs a FreedMemoryWatch alive.
+class CWatchedMiniFrame : public CZUVIMiniFrameWnd
+{
+    DECLARE_SERIAL(CWatchedMiniFrame)
+public:
+    CWatchedMiniFrame() { ++s_nAlive; }
+    ~CWatchedMiniFrame() override { --s_nAlive; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+    static inline int s_nAlive = 0;
+};
+IMPLEMENT_SERIAL(CWatchedMiniFrame, CZUVIMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
+
+// A tabbed pane whose class deletes it with its window whatever its flag says; watched as above.
+class CWatchedTabbedBar : public CZUVITabbedControlBar
+{
+    DECLARE_DYNCREATE(CWatchedTabbedBar)
+public:
+    CWatchedTabbedBar() { ++s_nAlive; }
+    ~CWatchedTabbedBar() override { --s_nAlive; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+    static inline int s_nAlive = 0;
+
+protected:
+    void PostNcDestroy() override
+    {
+        CZUVITabbedControlBar::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CWatchedTabbedBar, CZUVITabbedControlBar)
 
 bool HasClassPrefix(const CREATESTRUCTW& cs, LPCWSTR lpszPrefix)
 {
@@ -199,4 +236,92 @@ TEST_F(RefusedDockingWindows, ALayoutWhoseSliderCannotBeMadeIsRefusedWhole)
     Manager().ApplyLoadedLayout();
     EXPECT_EQ(m_panes[0]->GetCurrentAlignment(), Bar::AlignLeft);
     EXPECT_EQ(m_panes[1]->GetCurrentAlignment(), Bar::AlignRight);
+}
+
+// A pane floated into a frame whose window cannot be made stays docked; the frame ends once and is
+// not touched after it ended. The next float works.
+TEST_F(RefusedDockingWindows, ARefusedFloatingFrameEndsOnceAndThePaneStaysDocked)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    FreedMemoryWatch watch;
+    CZUVIDockingControlBar& pane = AddPane(306);
+    pane.SetFloatingFrameClass(RUNTIME_CLASS(CWatchedMiniFrame));
+    ASSERT_TRUE(pane.DockToFrameSide(Bar::AlignLeft, nullptr));
+    const CRect rectFloat(200, 200, 360, 360);
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVIMiniFrame"), bAfterLibrary);
+            EXPECT_FALSE(pane.FloatBar(rectFloat)) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_EQ(CWatchedMiniFrame::s_nAlive, 0) << bAfterLibrary;
+        EXPECT_EQ(watch.Touches(), 0) << bAfterLibrary;
+        EXPECT_FALSE(pane.IsFloating()) << bAfterLibrary;
+        EXPECT_EQ(pane.GetCurrentAlignment(), Bar::AlignLeft) << bAfterLibrary;
+    }
+    ASSERT_TRUE(pane.FloatBar(rectFloat));
+    CZUVIMiniFrameWnd* pFloating = pane.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+    EXPECT_EQ(CWatchedMiniFrame::s_nAlive, 1);
+    // The watched frame goes before the watch does.
+    pFloating->DestroyWindow();
+    EXPECT_EQ(CWatchedMiniFrame::s_nAlive, 0);
+    EXPECT_EQ(watch.Touches(), 0);
+}
+
+// A saved layout whose floating frame cannot be made is refused; the frame read ends once, and the
+// pane's own floating frame stays.
+TEST_F(RefusedDockingWindows, ALayoutWhoseFloatingFrameCannotBeMadeIsRefusedWhole)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    FreedMemoryWatch watch;
+    CZUVIDockingControlBar& pane = AddPane(307);
+    pane.SetFloatingFrameClass(RUNTIME_CLASS(CWatchedMiniFrame));
+    ASSERT_TRUE(pane.DockToFrameSide(Bar::AlignLeft, nullptr));
+    ASSERT_TRUE(pane.FloatBar(CRect(200, 200, 360, 360)));
+    CZUVIMiniFrameWnd* pFloating = pane.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+    ASSERT_TRUE(Manager().SaveState(kProfile, kFrameID));
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVIMiniFrame"), bAfterLibrary);
+            EXPECT_FALSE(Manager().LoadState(kProfile, kFrameID)) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_TRUE(Manager().IsLoadFailed());
+        Manager().ApplyLoadedLayout();
+        EXPECT_EQ(CWatchedMiniFrame::s_nAlive, 1) << bAfterLibrary;
+        EXPECT_EQ(watch.Touches(), 0) << bAfterLibrary;
+        EXPECT_EQ(pane.GetParentMiniFrame(), pFloating) << bAfterLibrary;
+    }
+    pFloating->DestroyWindow();
+    EXPECT_EQ(CWatchedMiniFrame::s_nAlive, 0);
+    EXPECT_EQ(watch.Touches(), 0);
+}
+
+// A pane joined as a tab to another whose tabbed pane cannot be made stays where it was; the tabbed
+// pane, of a class that deletes itself, ends once.
+TEST_F(RefusedDockingWindows, ARefusedTabbedPaneEndsOnce)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    FreedMemoryWatch watch;
+    CZUVIDockingControlBar& target = AddPane(308);
+    target.SetTabbedBarClass(RUNTIME_CLASS(CWatchedTabbedBar));
+    ASSERT_TRUE(target.DockToFrameSide(Bar::AlignLeft, nullptr));
+    CZUVIDockingControlBar& joining = AddPane(309);
+    ASSERT_TRUE(joining.DockToFrameSide(Bar::AlignRight, nullptr));
+    m_frame.RecalcLayout();
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(NthOfClass(L"ZUVIControlBar:"), bAfterLibrary);
+            EXPECT_EQ(joining.AttachAsTab(&target, CZUVIControlBar::DockToDefault, TRUE), nullptr) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_EQ(CWatchedTabbedBar::s_nAlive, 0) << bAfterLibrary;
+        EXPECT_EQ(watch.Touches(), 0) << bAfterLibrary;
+        EXPECT_EQ(target.GetCurrentAlignment(), Bar::AlignLeft) << bAfterLibrary;
+    }
 }

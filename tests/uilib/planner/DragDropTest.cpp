@@ -553,41 +553,67 @@ public:
 };
 IMPLEMENT_DYNCREATE(CThrowingStorage, CZUVIAppointmentStorage)
 
-// Whatever a drop throws, it ends as a drop (the host hears its end) and the next drop lands.
+// A linked calendar whose drop target a test can reach.
+class CDropCalendar : public CZUVICalendar
+{
+public:
+    IDropTarget* DropTarget() { return static_cast<IDropTarget*>(m_DropTarget.GetInterface(&IID_IDropTarget)); }
+};
+
+// Whatever a drop throws, in the view or on a day of the linked calendar, it ends as a drop (the host
+// hears its end) and the next drop there lands.
 TEST_F(DragDropTest, ADropThatThrowsEndsAndTheNextOneLands)
 {
     static_cast<CDropPlanner&>(*planner).SetStorageClass(RUNTIME_CLASS(CThrowingStorage), TRUE);
+    CDropCalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 260, 220), &host, 9));
+    calendar.SetDate(Date(2024, 4, 1));
+    planner->SetLinkedCalendar(&calendar);
+    editstest::PumpFor(30);
+    CRect rectThursday;
+    ASSERT_TRUE(calendar.GetDayCellRect(Date(2024, 4, 4), rectThursday));
+    CPoint onDay = rectThursday.CenterPoint();
+    calendar.ClientToScreen(&onDay);
     auto pDragged = MakeAppointment(Date(2024, 4, 2, 9, 0), Date(2024, 4, 2, 10, 0), L"Dropped");
     const std::vector<BYTE> bytes = PlannerBytes({pDragged.get()});
-    const CPoint point(DayView().GetAppsRect().CenterPoint());
-    const auto drop = [&]
+    const auto drop = [&](IDropTarget* pTarget, POINTL point)
     {
         CCountingSource source(bytes);
         DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-        Target()->DragEnter(source.Data(), 0, Pointl(point), &effect);
+        pTarget->DragEnter(source.Data(), 0, point, &effect);
         effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
-        Target()->Drop(source.Data(), 0, Pointl(point), &effect);
+        pTarget->Drop(source.Data(), 0, point, &effect);
         // The end of an operation reaches the host as a posted message.
         editstest::PumpFor(50);
     };
+    const POINTL inView = Pointl(DayView().GetAppsRect().CenterPoint());
+    const POINTL onCalendarDay{onDay.x, onDay.y};
     const struct
     {
         const char* name;
+        IDropTarget* pTarget;
+        POINTL point;
         void (*raise)();
-    } cases[] = {{"library exception", [] { AfxThrowMemoryException(); }},
-                 {"other exception", [] { throw std::bad_alloc(); }}};
+    } cases[] = {
+        {"library exception in the view", Target(), inView, [] { AfxThrowMemoryException(); }},
+        {"other exception in the view", Target(), inView, [] { throw std::bad_alloc(); }},
+        {"library exception on the calendar", calendar.DropTarget(), onCalendarDay, [] { AfxThrowMemoryException(); }},
+        {"other exception on the calendar", calendar.DropTarget(), onCalendarDay, [] { throw std::bad_alloc(); }}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
+        const size_t nStored = Stored(*planner).size();
         host.received.clear();
         CThrowingStorage::s_raise = c.raise;
-        drop();
+        drop(c.pTarget, c.point);
         CThrowingStorage::s_raise = nullptr;
         EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_END_CHANGE_OPERATION));
-        EXPECT_TRUE(Stored(*planner).empty());
+        EXPECT_EQ(nStored, Stored(*planner).size());
+        drop(c.pTarget, c.point);
+        EXPECT_EQ(nStored + 1, Stored(*planner).size());
     }
-    drop();
-    EXPECT_EQ(1u, Stored(*planner).size());
+    planner->SetLinkedCalendar(nullptr);
+    calendar.DestroyWindow();
 }
 
 TEST_F(DragDropTest, HoveringNearTheBottomEdgeScrollsTheTimeRows)

@@ -3,10 +3,11 @@
 // only its band with the close button, whose real click closes the view, as do Esc, WM_CLOSE and
 // the recent files list inside the view, bringing the ribbon body back. Its panel lays out the
 // command column, selects the first command that has a page and switches pages, creating each page
-// window once.
+// window once; a page whose class deletes itself with its window ends once.
 #include "AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "uilib/controls/ZUVIDialog.h"
 #include "uilib/ribbon/ZUVIRecentFilesListBox.h"
 
@@ -103,6 +104,62 @@ TEST_F(BackstageTest, EscapeWmCloseAndTheRecentListCloseTheView)
         list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 100, 100), FindView(), 1));
     EXPECT_TRUE(list.CloseBackstage());
     ExpectRibbonBodyBack();
+}
+
+// A page that deletes itself with its window and lives on pages of its own, so that a second delete
+// or a touch after it ended shows; it needs a FreedMemoryWatch alive.
+class CSelfEndingPage : public CZUVIDialog
+{
+    DECLARE_DYNCREATE(CSelfEndingPage)
+public:
+    CSelfEndingPage() { ++s_nAlive; }
+    ~CSelfEndingPage() override { --s_nAlive; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+    static inline int s_nAlive = 0;
+
+protected:
+    void PostNcDestroy() override
+    {
+        CZUVIDialog::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CSelfEndingPage, CZUVIDialog)
+
+// A page of such a class ends once: when its window cannot be made, early or late in its creation,
+// and when the view closes with it.
+TEST_F(BackstageTest, APageThatDeletesItselfEndsOnce)
+{
+    FreedMemoryWatch watch;
+    auto* pCommand = new CZUVIRibbonButton(0x8700, L"&Own");
+    pCommand->SetInMainPanel(TRUE);
+    pCommand->AddSubItem(new CZUVIRibbonBackstageViewItemForm(kPageTemplate, nullptr, RUNTIME_CLASS(CSelfEndingPage)));
+    m_pPanel->Insert(pCommand, 0);
+    Relayout();
+    const auto isPage = [this](const CREATESTRUCTW& cs)
+    {
+        CWnd* pView = FindView();
+        return pView != nullptr && cs.hwndParent == pView->GetSafeHwnd() && IS_INTRESOURCE(cs.lpszClass);
+    };
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(isPage, bAfterLibrary);
+            OpenByClick();
+            EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
+        }
+        editstest::Key(VK_ESCAPE);
+        ExpectRibbonBodyBack();
+        EXPECT_EQ(CSelfEndingPage::s_nAlive, 0) << bAfterLibrary;
+        EXPECT_EQ(watch.Touches(), 0) << bAfterLibrary;
+    }
+    OpenByClick();
+    EXPECT_EQ(CSelfEndingPage::s_nAlive, 1);
+    editstest::Key(VK_ESCAPE);
+    ExpectRibbonBodyBack();
+    EXPECT_EQ(CSelfEndingPage::s_nAlive, 0);
+    EXPECT_EQ(watch.Touches(), 0);
 }
 
 // A view whose window cannot be made, early or late in its creation, ends by itself: the button does

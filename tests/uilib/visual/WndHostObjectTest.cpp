@@ -1,12 +1,57 @@
 // Visual objects that host real windows: the window follows the object and the scroll offset,
 // a single-line edit is only as tall as its text, edit mode shows a picture in its place, colour
-// themes follow the container, and an export shows the live window.
+// themes follow the container, an export shows the live window, and a hosted window object ends
+// once, whether its class deletes itself with its window or not.
 #include "VisualTestSupport.h"
+#include "tests/support/CreationRefusal.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/grid/ZUVIGridCtrl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
+
+namespace
+{
+// Hosted window objects that count how many were made and how many ended; they delete themselves
+// with their windows.
+struct HostedCount
+{
+    static inline int nMade = 0;
+    static inline int nEnded = 0;
+};
+
+class CSelfDeletingEdit : public CZUVIEdit
+{
+    DECLARE_DYNCREATE(CSelfDeletingEdit)
+public:
+    CSelfDeletingEdit() { ++HostedCount::nMade; }
+    ~CSelfDeletingEdit() override { ++HostedCount::nEnded; }
+
+protected:
+    void PostNcDestroy() override
+    {
+        CZUVIEdit::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CSelfDeletingEdit, CZUVIEdit)
+
+class CSelfDeletingGrid : public CZUVIGridCtrl
+{
+    DECLARE_DYNCREATE(CSelfDeletingGrid)
+public:
+    CSelfDeletingGrid() { ++HostedCount::nMade; }
+    ~CSelfDeletingGrid() override { ++HostedCount::nEnded; }
+
+protected:
+    void PostNcDestroy() override
+    {
+        CZUVIGridCtrl::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CSelfDeletingGrid, CZUVIGridCtrl)
+}  // namespace
 
 class WndHostObjectTest : public visualtest::ContainerFixture
 {
@@ -215,4 +260,54 @@ TEST_F(WndHostObjectTest, EditModePictureShowsTheLiveEditsFrame)
     for (size_t i = 0; i < live.size(); ++i)
         EXPECT_EQ(WaitForScreenPixel(points[i], live[i]), live[i])
             << points[i].x - window.left << ", " << points[i].y - window.top;
+}
+
+// A hosted window of a class that deletes itself ends once: when its window cannot be made (early or
+// late in its creation), when its object is removed, and when the container's window goes first.
+TEST_F(WndHostObjectTest, HostedWindowsThatDeleteThemselvesEndOnce)
+{
+    CreateCtrl();
+    using Make = CZUVIWndHostVisualObject* (*)(CZUVIVisualContainer&);
+    const struct
+    {
+        const char* name;
+        Make make;
+    } kinds[] = {
+        {"edit",
+         [](CZUVIVisualContainer& c) -> CZUVIWndHostVisualObject*
+         { return new CZUVIEditVisualObject(&c, RUNTIME_CLASS(CSelfDeletingEdit)); }},
+        {"grid",
+         [](CZUVIVisualContainer& c) -> CZUVIWndHostVisualObject*
+         { return new CZUVIGridVisualObject(&c, RUNTIME_CLASS(CSelfDeletingGrid)); }},
+    };
+    const auto isHosted = [hCtrl = m_ctrl.GetSafeHwnd()](const CREATESTRUCTW& cs) { return cs.hwndParent == hCtrl; };
+    for (const auto& kind : kinds)
+    {
+        for (const bool bAfterLibrary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << kind.name << " refused " << bAfterLibrary);
+            HostedCount::nMade = HostedCount::nEnded = 0;
+            {
+                CreationRefusal refusal(isHosted, bAfterLibrary);
+                EXPECT_EQ(kind.make(Container())->GetWnd(), nullptr);
+                EXPECT_TRUE(refusal.Refused());
+            }
+            EXPECT_EQ(HostedCount::nEnded, HostedCount::nMade);
+            Container().RemoveAll();
+            EXPECT_EQ(HostedCount::nEnded, HostedCount::nMade);
+        }
+        SCOPED_TRACE(kind.name);
+        HostedCount::nMade = HostedCount::nEnded = 0;
+        ASSERT_NE(kind.make(Container())->GetWnd(), nullptr);
+        Container().RemoveAll();
+        EXPECT_EQ(HostedCount::nMade, 1);
+        EXPECT_EQ(HostedCount::nEnded, 1);
+    }
+    HostedCount::nMade = HostedCount::nEnded = 0;
+    for (const auto& kind : kinds)
+        ASSERT_NE(kind.make(Container())->GetWnd(), nullptr) << kind.name;
+    m_ctrl.DestroyWindow();
+    Container().RemoveAll();
+    EXPECT_EQ(HostedCount::nMade, 2);
+    EXPECT_EQ(HostedCount::nEnded, 2);
 }

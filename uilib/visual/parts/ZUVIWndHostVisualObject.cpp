@@ -1,5 +1,6 @@
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
@@ -9,6 +10,7 @@
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIWndHostVisualObject, CZUVIBaseVisualObject)
 IMPLEMENT_DYNCREATE(CZUVIEditVisualObject, CZUVIWndHostVisualObject)
@@ -32,10 +34,26 @@ CZUVIWndHostVisualObject::CZUVIWndHostVisualObject(CZUVIVisualContainer* pContai
 
 CZUVIWndHostVisualObject::~CZUVIWndHostVisualObject()
 {
-    if (m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr)
-        m_pWnd->DestroyWindow();
-    delete m_pWnd;
-    m_pWnd = nullptr;
+    DestroyWnd();
+}
+
+void CZUVIWndHostVisualObject::DestroyWnd()
+{
+    if (m_pWnd == nullptr)
+        return;
+    // The window's class decides whether its object goes with the window.
+    CWnd* pWnd = std::exchange(m_pWnd, nullptr);
+    const CWndEndWatch watch(pWnd);
+    AfxEndWindowObject(pWnd, watch);
+}
+
+CWnd* CZUVIWndHostVisualObject::MadeOrEnded(CWnd* pWnd, const std::function<BOOL()>& makeWindow)
+{
+    const CWndEndWatch watch(pWnd);
+    if (makeWindow())
+        return pWnd;
+    AfxEndWindowObject(pWnd, watch);
+    return nullptr;
 }
 
 CWnd* CZUVIWndHostVisualObject::CreateWndOfClass(CRuntimeClass* pClass, CRuntimeClass* pBase)
@@ -56,7 +74,7 @@ CWnd* CZUVIWndHostVisualObject::GetWnd()
     CWnd* pOwner = GetOwnerWindow();
     if (pOwner == nullptr)
         return m_pWnd;
-    delete m_pWnd;
+    DestroyWnd();
     m_pWnd = CreateWnd(CRect(m_rect), m_nID, pOwner);
     if (m_TextFormat.GetFontFamily().IsEmpty() || m_TextFormat.GetFontSize() == 0.f)
     {
@@ -74,12 +92,7 @@ CWnd* CZUVIWndHostVisualObject::CreateWnd(const CRect& rect, UINT id, CWnd* pPar
     CWnd* pWnd = CreateWndOfClass(m_pWndClass, RUNTIME_CLASS(CWnd));
     if (pWnd == nullptr)
         return nullptr;
-    if (!m_pParentContainer->CreateHostedWindow(this, pWnd, rect, id, pParent))
-    {
-        delete pWnd;
-        return nullptr;
-    }
-    return pWnd;
+    return MadeOrEnded(pWnd, [&] { return m_pParentContainer->CreateHostedWindow(this, pWnd, rect, id, pParent); });
 }
 
 int CZUVIWndHostVisualObject::GetWindowHeight(int height)
@@ -354,12 +367,14 @@ CWnd* CZUVIEditVisualObject::CreateWnd(const CRect& rect, UINT id, CWnd* pParent
     else
         pEdit = new CZUVIEdit();
     pEdit->SetColors(m_EditColors, FALSE);
-    if (!pEdit->CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                         WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect, pParent, id))
-    {
-        delete pEdit;
+    if (MadeOrEnded(pEdit,
+                    [&]
+                    {
+                        return pEdit->CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                               WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect,
+                                               pParent, id);
+                    }) == nullptr)
         return nullptr;
-    }
     pEdit->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
     pEdit->SetPrompt(m_strName, COLORREF(-1), FALSE);
     pEdit->SetWindowText(m_strText);
@@ -445,11 +460,9 @@ CWnd* CZUVIGridVisualObject::CreateWnd(const CRect& rect, UINT id, CWnd* pParent
     }
     else
         pGrid = new CZUVIGridCtrl();
-    if (!pGrid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, pParent, id))
-    {
-        delete pGrid;
+    if (MadeOrEnded(pGrid, [&] { return pGrid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, pParent, id); }) ==
+        nullptr)
         return nullptr;
-    }
     pGrid->RedrawWindow();
     pGrid->SetColorTheme(*m_pGridColors, TRUE);
     pGrid->SetZoomScale(std::max(m_sizeScaleRatio.cx, m_sizeScaleRatio.cy), FALSE);

@@ -9,6 +9,7 @@
 #include "uilib/graphics/ZUVITextFormat.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     CWnd* GetWnd();
     // The window when it exists, without creating it.
     CWnd* GetHostedWnd() const { return m_pWnd != nullptr && m_pWnd->GetSafeHwnd() != nullptr ? m_pWnd : nullptr; }
+    // Ends the window and its object now, before the owner window takes the window with it (an object
+    // of a class that deletes itself would go unseen then); the next request makes a new one.
+    void DestroyWnd();
     void SetTextFormat(const CZUVITextFormat& format, BOOL bRedraw = FALSE);
     const CZUVITextFormat& GetTextFormat() const { return m_TextFormat; }
     CRuntimeClass* GetWndClass() const { return m_pWndClass; }
@@ -85,6 +89,9 @@ protected:
     virtual int GetWindowHeight(int height);
     // A window object of the class when it derives from the base; null otherwise.
     static CWnd* CreateWndOfClass(CRuntimeClass* pClass, CRuntimeClass* pBase);
+    // The object when the call made its window; otherwise it has gone, whether its class deleted it
+    // with the window or not.
+    static CWnd* MadeOrEnded(CWnd* pWnd, const std::function<BOOL()>& makeWindow);
     void TakeSnapshot();
 
     CZUVIImage m_ImageSnapshot;

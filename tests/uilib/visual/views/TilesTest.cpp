@@ -1,6 +1,7 @@
 // The tile surface: display order, badges, derived colours, tile positions with the numbers worked
 // by hand, caption buttons that do not fit, the back button and views under a real window.
 #include "ViewsTestSupport.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/drawing/ZUVIDrawManager.h"
 #include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
@@ -351,6 +352,22 @@ protected:
 };
 IMPLEMENT_DYNCREATE(CSelfDeletingView, CCountedView)
 
+// A tile surface's own kind of view that deletes itself with its window.
+class CSelfDeletingVisualView : public CZUVIVisualCtrl
+{
+    DECLARE_DYNCREATE(CSelfDeletingVisualView)
+public:
+    ~CSelfDeletingVisualView() override { ++CCountedView::s_nDeleted; }
+
+protected:
+    void PostNcDestroy() override
+    {
+        CZUVIVisualCtrl::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CSelfDeletingVisualView, CZUVIVisualCtrl)
+
 // A surface that makes the windows of custom views as a host does.
 class CCustomViewTiles : public CZUVIWinUITiles
 {
@@ -382,6 +399,45 @@ TEST_F(TilesWindowTest, ACustomViewEndsOnceWhenItsViewCloses)
         EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
         EXPECT_EQ(CCountedView::s_nDeleted, 1) << pClass->m_lpszClassName;
     }
+}
+
+// A view whose window cannot be made, early or late in its creation, is not opened and its object
+// ends once, whichever way its class ends; an open view ends once when the container's window goes
+// first.
+TEST_F(TilesWindowTest, AViewThatCannotBeMadeOrLosesItsWindowEndsOnce)
+{
+    CreateCtrl(CRect(100, 100, 700, 500));
+    auto* pSurface = new CCustomViewTiles;
+    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
+    auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
+    pSurface->AddTile(pTile);
+    Container().Add(pSurface);
+    const auto isView = [hCtrl = m_ctrl.GetSafeHwnd()](const CREATESTRUCTW& cs) { return cs.hwndParent == hCtrl; };
+    for (CRuntimeClass* pClass :
+         {RUNTIME_CLASS(CSelfDeletingView), RUNTIME_CLASS(CCountedView), RUNTIME_CLASS(CSelfDeletingVisualView)})
+    {
+        for (const bool bAfterLibrary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << pClass->m_lpszClassName << " " << bAfterLibrary);
+            CCountedView::s_nDeleted = 0;
+            pTile->SetView(pClass, 0, L"Custom");
+            {
+                CreationRefusal refusal(isView, bAfterLibrary);
+                pSurface->OpenView(pTile);
+                EXPECT_TRUE(refusal.Refused());
+            }
+            EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
+            EXPECT_EQ(CCountedView::s_nDeleted, 1);
+        }
+    }
+    // Nothing is left open: the next view opens.
+    CCountedView::s_nDeleted = 0;
+    pTile->SetView(RUNTIME_CLASS(CSelfDeletingView), 0, L"Custom");
+    pSurface->OpenView(pTile);
+    ASSERT_NE(pSurface->GetViewWnd(), nullptr);
+    m_ctrl.DestroyWindow();
+    Container().RemoveAll();
+    EXPECT_EQ(CCountedView::s_nDeleted, 1);
 }
 
 TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)
