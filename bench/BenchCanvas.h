@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 // A 32-bit picture to paint into, bound to a graphics manager for the length of one paint.
 class BenchCanvas

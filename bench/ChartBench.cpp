@@ -16,14 +16,14 @@
 // grows with its points, and a pie filled point by point with a share read after the last point.
 //
 // ChartBench [--rounds N] [--growth]   (default 5; the best round is reported; --growth: those only)
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <windows.h>
 

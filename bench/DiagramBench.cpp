@@ -8,7 +8,7 @@
 //   shapes by default (a smaller one shows a slow manager's cost per item). Each run measures a
 //   diagram of a tenth of the shapes too, and prints the ratios of the two.
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"

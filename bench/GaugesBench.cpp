@@ -9,8 +9,8 @@
 //
 // GaugesBench [--rounds N] [--layers]   (default 50 rounds)
 #include "bench/BenchContainerPaint.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"

@@ -16,8 +16,8 @@
 // beside it as ratios.
 #include "bench/ProcessMemory.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <windows.h>
 #include <commctrl.h>

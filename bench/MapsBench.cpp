@@ -12,8 +12,8 @@
 //   where Direct2D lacks features, then GDI and Direct2D), one kind when asked.
 #include "uilib/core/ZUVIGlobalData.h"
 #include "bench/BenchCanvas.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
 #include "uilib/visual/ZUVIWinUITiles.h"

@@ -10,13 +10,13 @@
 // Each figure is printed beside its target.
 //
 // PlannerBench
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
-#include "uilib/planner/ZUVIAppointmentStorage.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIRecurrence.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/model/ZUVIAppointmentStorage.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <windows.h>
 

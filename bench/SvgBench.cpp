@@ -14,9 +14,9 @@
 // SvgBench --hostile
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
 
 #include <windows.h>
 

@@ -18,9 +18,9 @@
 // VisualBench --tiles
 #include "bench/BenchContainerPaint.h"
 #include "tests/uilib/visual/HostileVisualDocuments.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"

@@ -9,7 +9,7 @@
 #include "app/ui/Dlg_MailList_Local.h"
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcApp.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 #include <chrono>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "app/services/Utilities.h"
 #include "app/ui/MainFrame.h"
 #include "resources/Dapplin_res.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

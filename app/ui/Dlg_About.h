@@ -3,7 +3,7 @@
 // product's web page and the support mail address.
 
 #include "app/ui/ZUVIDialogEx.h"
-#include "uilib/controls/ZUVIURLLinkButton.h"
+#include "uilib/controls/buttons/ZUVIURLLinkButton.h"
 
 class CDlg_About : public CZUVIDialogEx
 {

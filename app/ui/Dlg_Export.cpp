@@ -2,7 +2,7 @@
 
 #include "app/services/TextConversions.h"
 #include "app/services/Utilities.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 #include <shellapi.h>
 

@@ -4,9 +4,9 @@
 
 #include "app/ui/EmailTableExport.h"
 #include "app/ui/ZUVIDialogEx.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 #include <thread>
 

@@ -4,7 +4,7 @@
 
 #include "app/ui/SiblingHandoff.h"
 #include "app/ui/ZUVIDialogEx.h"
-#include "uilib/controls/ZUVIInfoBoxCtrl.h"
+#include "uilib/controls/dialogs/ZUVIInfoBoxCtrl.h"
 
 #include <atomic>
 #include <thread>

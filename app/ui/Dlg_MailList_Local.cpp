@@ -3,7 +3,7 @@
 #include "app/services/TextConversions.h"
 #include "app/services/Utilities.h"
 #include "app/ui/UiStyles.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 #include <algorithm>
 #include <chrono>

@@ -9,7 +9,7 @@
 #include "app/ui/AddressRows.h"
 #include "app/ui/ZUVIDialogEx.h"
 #include "app/ui/ZUVIGridCtrlEmailLocal.h"
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 #include <atomic>
 #include <chrono>

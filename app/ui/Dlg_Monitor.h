@@ -3,7 +3,7 @@
 // (refreshed once a second from the main list's pool) and links to the maker's products.
 
 #include "app/ui/ZUVIDialogEx.h"
-#include "uilib/controls/ZUVIURLLinkButton.h"
+#include "uilib/controls/buttons/ZUVIURLLinkButton.h"
 
 #include <array>
 

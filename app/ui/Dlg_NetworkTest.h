@@ -5,8 +5,8 @@
 
 #include "app/ui/ZUVIDialogEx.h"
 #include "app/ui/ZUVIEditEx.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 #include <atomic>
 #include <string>

@@ -3,9 +3,9 @@
 // text export and to the hand-offs to the sibling programs.
 
 #include "app/ui/ZUVIDialogEx.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIInfoBoxCtrl.h"
-#include "uilib/controls/ZUVIURLLinkButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/dialogs/ZUVIInfoBoxCtrl.h"
+#include "uilib/controls/buttons/ZUVIURLLinkButton.h"
 
 class CDlg_Over : public CZUVIDialogEx
 {

@@ -6,8 +6,8 @@
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 namespace
 {

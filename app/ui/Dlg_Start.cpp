@@ -7,7 +7,7 @@
 #include "app/ui/AddressExtractor.h"
 #include "app/ui/AddressImport.h"
 #include "app/ui/Dlg_MailList_Local.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "app/ui/AddressExtractor.h"
 #include "app/ui/ZUVIDialogEx.h"
 #include "app/ui/ZUVIEditEx.h"
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 class CDlg_MailList_Local;
 

@@ -2,7 +2,7 @@
 // The "Monitor panel" docking pane; the monitor dialog covers its client area.
 
 #include "app/ui/Dlg_Monitor.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 class CDock_Monitor : public CZUVIDockingControlBar
 {

@@ -18,11 +18,11 @@
 #include "app/ui/SiblingHandoff.h"
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
-#include "uilib/controls/ZUVIMessageBox.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonCheckBox.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <shellapi.h>
 

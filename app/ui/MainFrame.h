@@ -5,7 +5,7 @@
 
 #include "app/ui/Dock_Monitor.h"
 #include "app/ui/ZUVIRibbonBarEx.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 class CZUVIRibbonButton;
 class CZUVIRibbonCategory;

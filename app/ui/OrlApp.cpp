@@ -10,8 +10,8 @@
 #include "app/ui/OrlView.h"
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 #include <shobjidl.h>
 

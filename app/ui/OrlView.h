@@ -3,7 +3,7 @@
 
 #include "app/ui/Dlg_MailList_Local.h"
 #include "platform/mfc/Mfc.h"
-#include "uilib/frames/ZUVIFormView.h"
+#include "uilib/frames/frame/ZUVIFormView.h"
 
 class COrlView : public CZUVIFormView
 {

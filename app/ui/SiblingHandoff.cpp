@@ -3,7 +3,7 @@
 #include "app/engine/EngineGlobals.h"
 #include "app/services/AppConfig.h"
 #include "app/ui/Dlg_Export_Pimbrel.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 #include <shellapi.h>
 

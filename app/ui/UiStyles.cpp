@@ -6,12 +6,12 @@
 #include "app/services/Utilities.h"
 #include "app/ui/Dlg_SelectUI.h"
 #include "resources/Dapplin_res.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <cstdlib>

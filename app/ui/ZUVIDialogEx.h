@@ -4,7 +4,7 @@
 // WM_SIZE handler once it is shown.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 class CZUVIDialogEx : public CZUVIDialog
 {

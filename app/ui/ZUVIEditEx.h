@@ -3,7 +3,7 @@
 // whole text.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 class CZUVIEditEx : public CZUVIEdit
 {

@@ -1,7 +1,7 @@
 #include "app/ui/ZUVIGridCtrlEmailLocal.h"
 
 #include "app/ui/Dlg_MailList_Local.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "app/ui/ZUVIGridCtrlEx.h"
 
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // against huge selections and an overridable Delete key.
 #pragma once
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 class CZUVIGridCtrlEx : public CZUVIGridCtrl
 {

@@ -4,7 +4,7 @@
 // quick access commands.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 class CZUVIRibbonBarEx : public CZUVIRibbonBar
 {

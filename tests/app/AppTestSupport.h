@@ -4,7 +4,7 @@
 
 #include "app/engine/EngineServices.h"
 #include "app/ui/Dlg_MailList_Local.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <gtest/gtest.h>

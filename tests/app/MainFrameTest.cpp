@@ -14,14 +14,14 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/ScreenContrast.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonCheckBox.h"
-#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include "tests/engine/peers/SmtpPeer.h"
 #include "tests/support/ScreenContrast.h"
 #include "uilib/core/ZUVIInplaceToolTipCtrl.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "app/services/SettingsDatabase.h"
 #include "resources/Dapplin_res.h"
 #include "tests/engine/peers/SmtpPeer.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <shlobj.h>
 

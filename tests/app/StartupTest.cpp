@@ -7,7 +7,7 @@
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
 #include "tests/app/StartedApp.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/core/ZUVIWinApp.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // it draw as they would alone.
 
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 class CBaseThemeWinApp : public CZUVIWinApp
 {

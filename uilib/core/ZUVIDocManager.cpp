@@ -1,6 +1,6 @@
 #include "uilib/core/ZUVIDocManager.h"
 
-#include "uilib/controls/ZUVIFileDialogEx.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
 #include "uilib/core/ZUVIWinApp.h"
 
 #include <string>

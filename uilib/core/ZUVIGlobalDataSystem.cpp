@@ -1,16 +1,16 @@
 // The global data's run-time bound system functions, composition and accent colour, the taskbar
 // list, COM, the reload after a resume and the clean-up at exit.
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIProcBinding.h"
 
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <commctrl.h>
 #include <dwmapi.h>

@@ -1,15 +1,15 @@
 // The global data's window classes, cursor and icon caches, parent backgrounds and command-id tests.
 #include "uilib/core/ZUVIGlobalData.h"
 
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/docking/ZUVIDialogBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/docking/panes/ZUVIDialogBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -4,11 +4,11 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcWnd.h"
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <commctrl.h>
 #include <richedit.h>

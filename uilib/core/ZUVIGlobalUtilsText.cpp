@@ -7,8 +7,8 @@
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 
 #include <oleauto.h>
 

@@ -1,9 +1,9 @@
 #include "uilib/core/ZUVITagManager.h"
 
 #include "platform/mfc/MfcResources.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIColor.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/types/ZUVIColor.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 #include "uilib/core/ZUVITagManager.h"
 
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcGdi.h"
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 class CZUVIToolBar;
 class CZUVIToolBarImages;

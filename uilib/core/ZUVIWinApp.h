@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcMap.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "uilib/core/ZUVIWnd.h"
 
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIDialogBar.h"
+#include "uilib/docking/panes/ZUVIDialogBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <oleacc.h>

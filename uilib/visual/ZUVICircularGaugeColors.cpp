@@ -1,6 +1,6 @@
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The colours of a round gauge: pointer, scale, text, frame, face, cap and tick marks.
 
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 class CZUVICircularGaugeColors
 {

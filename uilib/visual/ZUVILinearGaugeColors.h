@@ -1,7 +1,7 @@
 #pragma once
 // The colours of a linear gauge: pointer, scale, text, frame, face and tick marks.
 
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 class CZUVILinearGaugeColors
 {

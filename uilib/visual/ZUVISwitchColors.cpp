@@ -1,6 +1,6 @@
 #include "uilib/visual/ZUVISwitchColors.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 // The colours of a toggle switch: track, thumb, the on and off fills and labels, and the focus
 // frame. Built from the current theme when asked to follow it, else from fixed greys and blue.
 
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 class CZUVISwitchColors
 {

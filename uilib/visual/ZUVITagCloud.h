@@ -4,9 +4,9 @@
 // the keyboard and clicked; a click is sent to the owner's parent. Accessibility answers as a list
 // with one item per word.
 
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 #include <cfloat>

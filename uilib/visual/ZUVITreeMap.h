@@ -7,10 +7,10 @@
 // Groups nest at most MaxDepth levels, so drawing, hit testing and layout recurse no deeper than
 // that whatever the number of items; a split is walked with a stack of its own.
 
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIPoint.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 #include <memory>

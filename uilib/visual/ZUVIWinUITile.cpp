@@ -2,7 +2,7 @@
 #include "uilib/visual/ZUVIWinUITile.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"

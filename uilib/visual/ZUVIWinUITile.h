@@ -3,10 +3,10 @@
 // Each has a name, visibility, a rectangle placed by the surface's layout, a text colour, tooltip
 // texts and, optionally, the class of a view window that a click opens.
 
-#include "uilib/drawing/ZUVIAnimationManager.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 class CZUVIGraphicsManager;
 class CZUVITextFormat;

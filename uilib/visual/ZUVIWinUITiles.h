@@ -5,8 +5,8 @@
 // tile area until the back button closes it. Groups form columns of two-square-wide stacks that
 // scroll sideways, or rows that scroll down.
 
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/ZUVIWinUITile.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"

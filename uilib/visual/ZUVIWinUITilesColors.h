@@ -2,7 +2,7 @@
 // The colours a tile view takes from the theme: background, frame and tile fills, the border
 // colours by state, the highlighted tile and the two text colours.
 
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 class CZUVIWinUITilesColors
 {

@@ -1,7 +1,7 @@
 // How the tile surface and its elements paint themselves.
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 
 #include <algorithm>

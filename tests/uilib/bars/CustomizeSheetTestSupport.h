@@ -2,7 +2,7 @@
 // Opening and closing the customize sheet over a test frame, as the sheet and page tests do.
 
 #include "tests/uilib/controls/DialogTestSupport.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 
 namespace barstest
 {

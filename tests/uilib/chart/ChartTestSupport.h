@@ -3,11 +3,11 @@
 // high, so that sizes and layouts are exact without a device context.
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartAxisKinds.h"
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/axes/ZUVIChartAxisKinds.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cstdlib>
 #include <functional>

@@ -7,7 +7,7 @@
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <windows.h>
 #include <commctrl.h>

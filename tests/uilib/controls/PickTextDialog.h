@@ -3,8 +3,8 @@
 // whose confirmation hands its find text to the control that opened it.
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 class PickTextDialog : public CZUVIDialog
 {

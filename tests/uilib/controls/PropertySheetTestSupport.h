@@ -4,9 +4,9 @@
 // shown modeless at a fixed place.
 
 #include "DialogTestSupport.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <memory>
 #include <vector>

@@ -3,11 +3,11 @@
 // stubs), the accent colour from the registry, and a clean-up that may run twice.
 #include "uilib/core/ZUVIGlobalData.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "platform/mfc/MfcApp.h"
 
 #include <windows.h>

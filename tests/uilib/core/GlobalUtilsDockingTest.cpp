@@ -4,13 +4,13 @@
 
 #include "platform/mfc/MfcDialog.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <windows.h>
 

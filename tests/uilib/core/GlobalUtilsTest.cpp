@@ -3,9 +3,9 @@
 
 #include "platform/mfc/MfcDocView.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMemoryDC.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIMemoryDC.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <windows.h>
 

@@ -3,13 +3,13 @@
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcCommonControls.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <windows.h>
 

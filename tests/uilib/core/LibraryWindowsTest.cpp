@@ -2,12 +2,12 @@
 // windows on the test run's display.
 #include "uilib/core/ZUVIGlobalData.h"
 
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/docking/ZUVIDialogBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVIDialogBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <windows.h>
 

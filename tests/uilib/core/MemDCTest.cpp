@@ -3,7 +3,7 @@
 #include "uilib/core/ZUVIMemDC.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <windows.h>
 

@@ -2,12 +2,12 @@
 // path data with every command and its messages, point lists and markers, enumerated settings,
 // and hostile texts that must end in defaults, never in a crash or an endless run.
 #include "uilib/core/ZUVIXmlDocument.h"
-#include "uilib/graphics/ZUVINamedColors.h"
-#include "uilib/graphics/ZUVISVGColorParser.h"
-#include "uilib/graphics/ZUVISVGPathReader.h"
-#include "uilib/graphics/ZUVISVGSettings.h"
-#include "uilib/graphics/ZUVISVGTokens.h"
-#include "uilib/graphics/ZUVISVGTransformReader.h"
+#include "uilib/graphics/types/ZUVINamedColors.h"
+#include "uilib/graphics/svg/ZUVISVGColorParser.h"
+#include "uilib/graphics/svg/ZUVISVGPathReader.h"
+#include "uilib/graphics/svg/ZUVISVGSettings.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGTransformReader.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "tests/uilib/core/SameRecords.h"
 
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <windows.h>
 

@@ -5,8 +5,8 @@
 #include "AppTestResources.h"
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/controls/ZUVIFileDialogEx.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVIDocManager.h"
 
 #include <windows.h>

@@ -5,12 +5,12 @@
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

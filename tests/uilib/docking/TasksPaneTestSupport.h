@@ -3,7 +3,7 @@
 // tasks pane child at a fixed place, and the screen points of the pane's parts.
 
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 #include <gtest/gtest.h>
 

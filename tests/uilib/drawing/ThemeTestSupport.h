@@ -6,7 +6,7 @@
 #include "DcStateCheck.h"
 #include "TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <cstdlib>
 #include <functional>

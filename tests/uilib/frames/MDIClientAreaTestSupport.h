@@ -5,11 +5,11 @@
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/frames/ZUVIMDIChildDragWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
 #include <algorithm>
 #include <vector>

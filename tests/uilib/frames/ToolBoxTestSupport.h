@@ -2,7 +2,7 @@
 // What the toolbox tests share: a real click on a tool of a page.
 
 #include "tests/uilib/controls/DialogTestSupport.h"
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 #include <gtest/gtest.h>
 

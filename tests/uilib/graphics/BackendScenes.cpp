@@ -1,10 +1,10 @@
 #include "BackendScenes.h"
 
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // over the rectangle it is given, and names a few points whose colour it fixes, with the tolerance
 // its own design needs (smoothed edges, blends, gradients).
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "../drawing/DcStateCheck.h"
 #include "../drawing/TestDib.h"
 #include "PremultipliedBitmap.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "HostileSvgDocuments.h"
 
-#include "uilib/graphics/ZUVISVGBase.h"
-#include "uilib/graphics/ZUVISVGGradient.h"
-#include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
-#include "uilib/graphics/ZUVISVGStyle.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
+#include "uilib/graphics/svg/ZUVISVGGradient.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
+#include "uilib/graphics/svg/ZUVISVGStyle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 // A graphics manager whose releases only detach: resources can be "realised" with made-up handles
 // (as a back-end attaches its objects) and their release protocol followed without GDI objects.
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 class StandInManager : public CZUVIGraphicsManagerGDI
 {

@@ -2,8 +2,8 @@
 // A graphics manager that keeps a world transform as Direct2D and GDI+ do and records the calls it
 // gets, with the shapes in target coordinates, instead of drawing: what the SVG renderer asks of a
 // back-end with transforms, which the GDI back-end (the only one here) does not have.
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVITransformMatrix.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/types/ZUVITransformMatrix.h"
 
 #include <algorithm>
 #include <cmath>

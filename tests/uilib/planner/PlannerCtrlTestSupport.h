@@ -6,8 +6,8 @@
 #include "tests/uilib/planner/PlannerTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 #include <functional>
 #include <map>

@@ -3,7 +3,7 @@
 // for readers of hostile streams.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/planner/ZUVIAppointment.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 
 #include "RibbonTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 namespace appmenutest
 {

@@ -3,7 +3,7 @@
 // out to known pixels) that paints its rectangle in its own colour and remembers the text it was
 // painted with.
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 namespace paneltest
 {

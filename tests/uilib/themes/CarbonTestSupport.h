@@ -5,7 +5,7 @@
 
 #include "ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 namespace carbontest
 {

@@ -4,8 +4,8 @@
 
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include <gtest/gtest.h>
 

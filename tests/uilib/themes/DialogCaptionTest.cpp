@@ -4,7 +4,7 @@
 
 #include "Office2016TestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A list box whose second item is switched off, for the themes' disabled-item drawing.
 
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 #include "VS2010TestSupport.h"
 #include "VS2012TestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/themes/ZUVIVisualManager2013.h"
-#include "uilib/themes/ZUVIVisualManagerVS2005.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2005.h"
 
 #include <gtest/gtest.h>
 

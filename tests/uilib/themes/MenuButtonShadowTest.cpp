@@ -5,9 +5,9 @@
 #include "Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include <gtest/gtest.h>
 

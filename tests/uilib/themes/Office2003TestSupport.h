@@ -3,7 +3,7 @@
 // scheme (the test machine has none of its own) and a fixture drawing with a temporary theme.
 
 #include "XPThemeTestSupport.h"
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 class CZUVIVisualManager2003TestAccess
 {

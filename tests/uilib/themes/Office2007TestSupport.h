@@ -5,7 +5,7 @@
 
 #include "XPThemeTestSupport.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // colours are rebuilt as the theme switch rebuilds them.
 
 #include "Office2003TestSupport.h"
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 #include <memory>
 

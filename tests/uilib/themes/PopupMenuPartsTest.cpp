@@ -8,8 +8,8 @@
 #include "ThemeTestSupport.h"
 #include "WinXPTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 
 #include <gtest/gtest.h>
 #include <vssym32.h>

@@ -5,9 +5,9 @@
 #include "ThemeTestSupport.h"
 #include "XPThemeTestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
 #include <gtest/gtest.h>
 

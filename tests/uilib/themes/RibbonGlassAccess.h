@@ -3,7 +3,7 @@
 // composition, which this desktop lacks; an explicit instantiation may name private members, so the
 // theme tests reach them that way.
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 namespace ribbonglass
 {

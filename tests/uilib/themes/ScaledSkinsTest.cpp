@@ -6,8 +6,8 @@
 #include "Office2007TestSupport.h"
 #include "ScenicTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/themes/ZUVIStyleValues.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/themes/skins/ZUVIStyleValues.h"
 
 #include <gtest/gtest.h>
 

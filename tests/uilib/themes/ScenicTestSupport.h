@@ -5,7 +5,7 @@
 
 #include "XPThemeTestSupport.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/themes/ZUVIVisualManagerScenic.h"
+#include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "ThemeTestSupport.h"
 #include "XPThemeTestSupport.h"
-#include "uilib/frames/ZUVITabCtrl.h"
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include <commctrl.h>
 

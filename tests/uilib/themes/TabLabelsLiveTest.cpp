@@ -5,8 +5,8 @@
 #include "ThemeLiveTestSupport.h"
 #include "ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // on a fresh sheet.
 
 #include "Office2003TestSupport.h"
-#include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2008.h"
 
 namespace vs2005test
 {

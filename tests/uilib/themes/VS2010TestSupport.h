@@ -3,7 +3,7 @@
 // depth and contrast, drawing on a fresh sheet, with the global bar colours it rewrites restored.
 
 #include "Office2003TestSupport.h"
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
 namespace vs2010test
 {

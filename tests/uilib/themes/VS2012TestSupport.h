@@ -4,7 +4,7 @@
 // theme of a chosen class and palette on a sheet of paper.
 
 #include "XPThemeTestSupport.h"
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 // put back at the end.
 
 #include "XPThemeTestSupport.h"
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 namespace winxptest
 {

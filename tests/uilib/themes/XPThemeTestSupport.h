@@ -5,7 +5,7 @@
 
 #include "ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "tests/support/PrintedDocuments.h"
 #include "VisualTestSupport.h"
 #include "platform/mfc/MfcDocView.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,9 @@
 // a popup, and the window that hosts one visual object.
 #include "VisualTestSupport.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <functional>

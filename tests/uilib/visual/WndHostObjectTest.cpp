@@ -6,8 +6,8 @@
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 namespace

@@ -1,18 +1,18 @@
-#include "uilib/bars/ZUVIButtonAppearanceDlg.h"
+#include "uilib/bars/customize/ZUVIButtonAppearanceDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIImageEditDlg.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/customize/ZUVIImageEditDlg.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 // OK writes the choices into the button.
 
 #include "platform/mfc/MfcList.h"
-#include "uilib/bars/ZUVIButtonsList.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/bars/customize/ZUVIButtonsList.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 class CZUVIToolBarImages;
 class CZUVIToolbarButton;

@@ -1,14 +1,14 @@
-#include "uilib/bars/ZUVIButtonsList.h"
+#include "uilib/bars/customize/ZUVIButtonsList.h"
 
 #include "platform/mfc/MfcOleData.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVITrackMouse.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVITrackMouse.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

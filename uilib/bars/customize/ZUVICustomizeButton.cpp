@@ -1,17 +1,17 @@
-#include "uilib/bars/ZUVICustomizeButton.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVICustomizeMenuButton.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/customize/ZUVICustomizeMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <vector>
 

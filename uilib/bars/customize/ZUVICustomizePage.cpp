@@ -1,15 +1,15 @@
-#include "uilib/bars/ZUVICustomizePage.h"
+#include "uilib/bars/customize/ZUVICustomizePage.h"
 
 #include "platform/mfc/MfcOleData.h"
 #include "platform/mfc/MfcOleDataSourcePtr.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 // CButtonsTextList draws each command as its catalogue button draws itself in the list.
 
 #include "platform/mfc/MfcControls.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
 class CZUVIToolbarButton;
 

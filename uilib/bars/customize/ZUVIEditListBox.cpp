@@ -1,12 +1,12 @@
-#include "uilib/bars/ZUVIEditListBox.h"
+#include "uilib/bars/customize/ZUVIEditListBox.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIKeyHelper.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // size. The caller owns the bitmap; the editor changes its pixels in place.
 
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIColorBar.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 class CZUVIImageEditDlg;
 

@@ -1,11 +1,11 @@
-#include "uilib/bars/ZUVIKeyboardPage.h"
+#include "uilib/bars/customize/ZUVIKeyboardPage.h"
 
 #include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIKeyboardManager.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

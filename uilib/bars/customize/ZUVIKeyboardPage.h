@@ -3,13 +3,13 @@
 // document type's, a field that captures a new key combination, and the buttons that assign, remove and reset shortcuts. Every change is
 // installed in the frame at once; there is nothing to apply or cancel.
 
-#include "uilib/bars/ZUVIKeyHelper.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 #include <vector>
 

@@ -4,11 +4,11 @@
 // to edit by dragging commands into it (and resets it), and sets the menu animation and shadows.
 // Edited menus are kept per menu handle in the menu hash.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 class CDocTemplate;
 class CMultiDocTemplate;

@@ -1,11 +1,11 @@
-#include "uilib/bars/ZUVIOptionsPage.h"
+#include "uilib/bars/customize/ZUVIOptionsPage.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIOptionsPage, CZUVIPropertyPage)
 

@@ -2,9 +2,9 @@
 // The customization sheet's last page: the toolbars' global switches (ScreenTips, shortcut keys,
 // large icons, the Look 2000 style) and personalised menus, each taking effect at once.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 class CZUVIOptionsPage : public CZUVIPropertyPage
 {

@@ -2,21 +2,21 @@
 // buttons are dragged within a bar, to another bar or off every bar (which deletes them), control
 // buttons are widened by their right edge, a short drag opens or closes a group, and a right click
 // opens the button context menu.
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIButtonAppearanceDlg.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVICustomizeButton.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/customize/ZUVIButtonAppearanceDlg.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,8 +5,8 @@
 // copies of every button the user may drag onto a bar.
 
 #include "platform/mfc/MfcList.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 
 #include <map>
 #include <memory>

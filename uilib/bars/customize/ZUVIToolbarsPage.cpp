@@ -1,13 +1,13 @@
-#include "uilib/bars/ZUVIToolbarsPage.h"
+#include "uilib/bars/customize/ZUVIToolbarsPage.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 // ---------------------------------------------------------------------------------------------
 // CToolbarNameDlg

@@ -4,10 +4,10 @@
 // the frame through registered messages) and the text labels of a bar. CToolbarNameDlg asks for the
 // name of a new or renamed toolbar.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVICheckListBox.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
 class CFrameWnd;
 class CZUVIToolBar;

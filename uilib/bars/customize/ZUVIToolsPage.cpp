@@ -1,10 +1,10 @@
-#include "uilib/bars/ZUVIToolsPage.h"
+#include "uilib/bars/customize/ZUVIToolsPage.h"
 
 #include "platform/mfc/MfcFileDialog.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 // ---------------------------------------------------------------------------------------------
 // CToolsList

@@ -3,10 +3,10 @@
 // user-tools manager) with the selected tool's command, arguments and initial directory. Every edit
 // goes straight into the manager.
 
-#include "uilib/bars/ZUVIEditListBox.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/bars/customize/ZUVIEditListBox.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
 class CZUVIToolbarCustomize;
 class CZUVIToolsPage;

@@ -1,10 +1,10 @@
-#include "uilib/bars/ZUVICommandManager.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 #include <climits>
 #include <utility>

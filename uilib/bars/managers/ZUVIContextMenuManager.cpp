@@ -2,15 +2,15 @@
 // buttons in the menu hash while the application runs and in the registry between runs, as the
 // bar state of a temporary popup menu bar.
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
 
 #include "platform/mfc/MfcResources.h"
-#include "uilib/bars/ZUVIMenuHash.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 CZUVIContextMenuManager* g_pContextMenuManager = nullptr;
 

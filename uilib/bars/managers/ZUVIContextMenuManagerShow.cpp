@@ -1,12 +1,12 @@
 // Showing context menus as library popup menus, and tracking one modally until the user chose an
 // item or dismissed it.
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
 

@@ -1,4 +1,4 @@
-#include "uilib/bars/ZUVIKeyHelper.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
 
 #include <cwctype>
 

@@ -1,16 +1,16 @@
-#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
 
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcMultiDocTemplate.h"
 #include "platform/mfc/MfcResources.h"
-#include "uilib/bars/ZUVIKeyHelper.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
 #include <cwctype>

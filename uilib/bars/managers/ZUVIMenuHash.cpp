@@ -1,8 +1,8 @@
-#include "uilib/bars/ZUVIMenuHash.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 CZUVIMenuHash g_menuHash;
 

@@ -1,11 +1,11 @@
-#include "uilib/bars/ZUVIMouseManager.h"
+#include "uilib/bars/managers/ZUVIMouseManager.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 #include <algorithm>
 #include <utility>

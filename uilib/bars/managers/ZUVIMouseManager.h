@@ -5,10 +5,10 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIListCtrl.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 #include <map>
 

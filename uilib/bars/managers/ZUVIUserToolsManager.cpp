@@ -1,18 +1,18 @@
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcWnd.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <shellapi.h>
 

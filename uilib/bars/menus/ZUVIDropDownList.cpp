@@ -1,7 +1,7 @@
-#include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/bars/menus/ZUVIDropDownList.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

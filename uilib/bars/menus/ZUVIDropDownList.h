@@ -3,7 +3,7 @@
 // edit keeps the focus while the list is open; the mouse highlights and chooses items, and the edit
 // hands the arrow keys, Enter and Escape to the list. The window deletes itself when it closes.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 // frame's current menu, is walked with the keyboard after Alt or F10, and keeps its items under
 // the registry section "RUZMenuBar".
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
 
 #include <memory>
 #include <utility>

@@ -1,9 +1,9 @@
 // The menu bar's keyboard mode: after Alt or F10 the arrows walk the items, Enter, Up and Down
 // drop the hot item's menu and a mnemonic opens its menu at once.
-#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 namespace menu_bar_keyboard
 {

@@ -1,10 +1,10 @@
 // The menu bar's saved items, kept under the registry section "RUZMenuBar": the default menu's
 // under bar id 0 and every document template's menu under its resource id.
-#include "uilib/bars/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
 
-#include "uilib/bars/ZUVIMenuHash.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 namespace menu_bar_state
 {

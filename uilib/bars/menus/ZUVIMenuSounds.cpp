@@ -1,6 +1,6 @@
-#include "uilib/bars/ZUVIMenuSounds.h"
+#include "uilib/bars/menus/ZUVIMenuSounds.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include <windows.h>
 #include <mmsystem.h>

@@ -7,8 +7,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 
 class CZUVIToolbarMenuButton;
 class CZUVIToolbarButton;

@@ -1,15 +1,15 @@
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVICustomizeButton.h"
-#include "uilib/bars/ZUVIMenuSounds.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIShowAllButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
+#include "uilib/bars/menus/ZUVIMenuSounds.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIShowAllButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // after the system's menu delay, walks the items with the keyboard and sends the chosen command to
 // the menu's message target. Picker bars and the ribbon's panel menu bar derive from it.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include <vector>
 

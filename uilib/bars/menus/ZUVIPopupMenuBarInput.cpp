@@ -1,9 +1,9 @@
 // The popup menu bar's keyboard, mouse and timer logic: the hot item, sub-menus that open and close
 // after the show delay, and choosing an item.
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 namespace popup_menu_bar_input

@@ -1,15 +1,15 @@
 // The popup menu bar's items: loading them from a menu, turning them back into one, measuring the
 // menu and placing the items in their columns.
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

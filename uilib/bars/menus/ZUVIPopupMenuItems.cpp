@@ -1,12 +1,12 @@
 // The entries a popup menu adds to the items of its menu: the application's recent files in place
 // of their placeholder, and the user tools in place of theirs.
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include "platform/mfc/MfcApp.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 
 namespace popup_menu_items
 {

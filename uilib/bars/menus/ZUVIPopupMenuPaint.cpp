@@ -1,15 +1,15 @@
 // Painting of everything around a popup menu's items, the opening animation (unfold, slide, fade)
 // and scrolling of items that do not fit (scroll buttons, the wheel, a scroll bar).
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
-#include "uilib/bars/ZUVIShadowWnd.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // what lies behind and re-captured when that changes, or a layered shadow window that follows the
 // menu.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
-#include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
 
 void CZUVIPopupMenu::CheckShadow()
 {

@@ -1,17 +1,17 @@
 // The two things a user can do with the frame of a popup menu: drag the caption strip of a
 // tear-off menu to turn it into a toolbar, and drag the gripper band to change its size.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/bars/ZUVIShadowWnd.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

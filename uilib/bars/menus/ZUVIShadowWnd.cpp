@@ -1,8 +1,8 @@
-#include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <cstdlib>
 

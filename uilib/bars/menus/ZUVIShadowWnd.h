@@ -5,7 +5,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/drawing/ZUVIShadowRenderer.h"
+#include "uilib/drawing/painting/ZUVIShadowRenderer.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "uilib/bars/ZUVIShowAllButton.h"
+#include "uilib/bars/menus/ZUVIShowAllButton.h"
 
-#include "uilib/bars/ZUVIKeyHelper.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 
 IMPLEMENT_DYNCREATE(CZUVIShowAllButton, CZUVIToolbarMenuButton)

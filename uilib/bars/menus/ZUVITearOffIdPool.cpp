@@ -1,4 +1,4 @@
-#include "uilib/bars/ZUVITearOffIdPool.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -1,4 +1,4 @@
-#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIStatusBar, CZUVIBaseControlBar)
 

@@ -1,7 +1,7 @@
 #pragma once
 // The frame's status bar: a row of panes, each with its own style and optional text colours.
 
-#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
-#include "uilib/bars/ZUVICalendarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVICalendarMenuButton.h"
 
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
 
 IMPLEMENT_SERIAL(CZUVICalendarMenuButton, CZUVIToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 

@@ -1,10 +1,10 @@
-#include "uilib/bars/ZUVIDropDownFrame.h"
+#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
 
-#include "uilib/bars/ZUVIDropDownToolBar.h"
-#include "uilib/bars/ZUVIDropDownToolbarButton.h"
-#include "uilib/bars/ZUVIMenuSounds.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/menus/ZUVIMenuSounds.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIDropDownFrame, CMiniFrameWnd)
 

@@ -1,8 +1,8 @@
-#include "uilib/bars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
 
-#include "uilib/bars/ZUVIDropDownFrame.h"
-#include "uilib/bars/ZUVIDropDownToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 IMPLEMENT_SERIAL(CZUVIDropDownToolBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
 

@@ -3,7 +3,7 @@
 // locked bar (images of its own, never customized) whose chosen button becomes the button's
 // default command.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 class CZUVIDropDownToolBar : public CZUVIToolBar
 {

@@ -1,11 +1,11 @@
-#include "uilib/bars/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
 
-#include "uilib/bars/ZUVIDropDownFrame.h"
-#include "uilib/bars/ZUVIDropDownToolBar.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 IMPLEMENT_SERIAL(CZUVIDropDownToolbarButton, CZUVIToolbarButton, VERSIONABLE_SCHEMA | 1)
 

@@ -1,11 +1,11 @@
-#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 
 #include <algorithm>
 

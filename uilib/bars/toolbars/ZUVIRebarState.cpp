@@ -1,10 +1,10 @@
-#include "uilib/bars/ZUVIRebarState.h"
+#include "uilib/bars/toolbars/ZUVIRebarState.h"
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/docking/ZUVIReBar.h"
+#include "uilib/docking/panes/ZUVIReBar.h"
 
 #include <commctrl.h>
 

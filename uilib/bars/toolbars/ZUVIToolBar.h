@@ -11,12 +11,12 @@
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVIControlBarImpl.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/bars/ZUVIToolbarDropSource.h"
-#include "uilib/bars/ZUVIToolbarDropTarget.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/panes/ZUVIControlBarImpl.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/bars/toolbars/ZUVIToolbarDropSource.h"
+#include "uilib/bars/toolbars/ZUVIToolbarDropTarget.h"
 
 #include <array>
 #include <map>

@@ -1,10 +1,10 @@
 // The idle-time update of the toolbar buttons' enabled, checked and text state from the
 // application's command handlers, and the few queries of the platform's toolbar control that let
 // outside tools read the buttons.
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 
 namespace toolbar_command_state
 {

@@ -1,9 +1,9 @@
 // The toolbar's image sets and sizes: the application's shared sets and each locked bar's own,
 // loading toolbar resources and bitmaps into them, the large-icons switch and the user images.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 

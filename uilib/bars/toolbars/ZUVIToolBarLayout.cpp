@@ -1,14 +1,14 @@
 // The toolbar's layout: row height and column width, wrapping the buttons into rows, fitting the
 // bar to a length, the content size, placing every button and the chevron, and fitting the window.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
-#include "uilib/bars/ZUVICustomizeButton.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The toolbar's border and gripper live outside its client area; the non-client helper measures
 // and paints them, and the bar answers the cursor over the gripper.
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 void CZUVIToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {

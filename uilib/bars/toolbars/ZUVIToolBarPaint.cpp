@@ -1,14 +1,14 @@
 // The toolbar's painting: the background through the theme, then every button with the image set
 // its state asks for, the separators and the customization frame of the selected button.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace toolbar_paint
 {

@@ -1,9 +1,9 @@
 // The toolbar's tooltips: one tool per button (id = position + 1) whose text the bar answers on
 // request, from the frame, the command's string resource or the button's own text.
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"

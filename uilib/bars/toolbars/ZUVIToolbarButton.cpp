@@ -1,17 +1,17 @@
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcOleData.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIMenuHash.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // What a button answers about itself: its place in a group of its toolbar, its shortcut, tooltip
 // hit tests and the accessibility record.
-#include "uilib/bars/ZUVIKeyboardManager.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
 
 namespace toolbar_button_accessibility
 {

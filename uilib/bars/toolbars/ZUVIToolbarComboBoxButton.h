@@ -6,8 +6,8 @@
 // theme paints the closed combo and an editable one gets a CZUVIComboEdit over its text area.
 
 #include "platform/mfc/MfcCollections.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 class CZUVIComboBox;
 class CZUVIComboEdit;

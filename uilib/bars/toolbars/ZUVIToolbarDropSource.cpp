@@ -1,4 +1,4 @@
-#include "uilib/bars/ZUVIToolbarDropSource.h"
+#include "uilib/bars/toolbars/ZUVIToolbarDropSource.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVILocalResource.h"

@@ -1,13 +1,13 @@
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_SERIAL(CZUVIToolbarEditBoxButton, CZUVIToolbarButton, VERSIONABLE_SCHEMA | 1)
 

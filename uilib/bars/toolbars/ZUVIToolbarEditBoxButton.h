@@ -3,8 +3,8 @@
 // belongs to the button: archived with it, kept while no window exists and equal on every edit-box
 // button of the same command. The theme paints the border round the edit.
 
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 class CZUVIToolbarEditCtrl;
 

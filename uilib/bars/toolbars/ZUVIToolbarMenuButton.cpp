@@ -1,15 +1,15 @@
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 
-#include "uilib/bars/ZUVIDropDownList.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/menus/ZUVIDropDownList.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

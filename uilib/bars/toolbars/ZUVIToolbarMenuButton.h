@@ -4,7 +4,7 @@
 // is a sub-menu item with children of its own, a separator has id 0) built from a menu handle and
 // turned back into one whenever the popup opens.
 
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
 
 class CZUVIPopupMenu;

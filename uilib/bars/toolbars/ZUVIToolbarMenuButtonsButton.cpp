@@ -1,6 +1,6 @@
-#include "uilib/bars/ZUVIToolbarMenuButtonsButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButtonsButton.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIToolbarMenuButtonsButton, CZUVIToolbarButton)
 

@@ -1,7 +1,7 @@
-#include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarSystemMenuButton.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 IMPLEMENT_SERIAL(CZUVIToolbarSystemMenuButton, CZUVIToolbarMenuButton, VERSIONABLE_SCHEMA | 1)

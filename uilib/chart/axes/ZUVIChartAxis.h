@@ -8,10 +8,10 @@
 // sum, and stop at a bound tied to the axis length, so a tiny or hostile unit cannot stall a layout.
 
 #include "platform/mfc/MfcObject.h"
-#include "uilib/chart/ZUVIChartAxisScaleBreak.h"
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/graphics/ZUVIPoint.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/chart/axes/ZUVIChartAxisScaleBreak.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 #include <cfloat>
 #include <initializer_list>

@@ -1,15 +1,15 @@
 // An axis draws its own parts of a chart: interlaced stripes, grid lines, tick marks and the
 // axis line, tick labels and its scroll bar. Lines, stripes and labels are handed to the chart's
 // painters with the value they stand for.
-#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
 
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <algorithm>
 #include <cfloat>

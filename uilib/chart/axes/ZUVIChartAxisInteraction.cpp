@@ -1,8 +1,8 @@
 // What the chart's mouse handling asks of an axis: thumb grips that resize the displayed range,
 // and split axes whose shared boundary is dragged.
-#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
 
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // The axis kinds of rectangular charts: the horizontal category or value axis, the vertical value
 // axis and the depth axis of 3-D charts.
 
-#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
 
 class CZUVIChartAxisX : public CZUVIChartAxis
 {

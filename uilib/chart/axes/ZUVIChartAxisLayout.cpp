@@ -1,9 +1,9 @@
 // Where an axis lies in its chart: label sizes, the room it takes, its line, labels, title and
 // scroll-bar strip.
-#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
 
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Values to screen coordinates and back, the displayed range, zoom and scroll.
-#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

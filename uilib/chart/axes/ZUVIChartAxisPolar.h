@@ -4,8 +4,8 @@
 // spread categories) and takes its centre and radius from the radius axis. Neither zooms nor
 // scrolls. Their grid is rings (or category polygons) and spokes.
 
-#include "uilib/chart/ZUVIChartAxisKinds.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/chart/axes/ZUVIChartAxisKinds.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // The scale of an axis: its data range, the number of intervals, the major and minor units, the
 // displayed range and the text of its labels.
-#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <climits>

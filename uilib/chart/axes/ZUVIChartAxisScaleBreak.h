@@ -3,8 +3,8 @@
 // ones, and the segments either kind is cut into. Each segment shows its own value range with its
 // own units on its own share of the axis length.
 
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 #include <cfloat>
 

@@ -1,6 +1,6 @@
-#include "uilib/chart/ZUVIChartTernaryAxis.h"
+#include "uilib/chart/axes/ZUVIChartTernaryAxis.h"
 
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // inside the plot area, each running along one side and measuring one component (A, B or C) from
 // 0 to 100; together they turn a component triple into a point inside it and back.
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartDataPoint.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartDataPoint.h"
 
 class CZUVIChartTernaryAxis : public CZUVIChartAxis
 {

@@ -1,13 +1,13 @@
-#include "uilib/chart/ZUVIChart3DImpl.h"
+#include "uilib/chart/engine3d/ZUVIChart3DImpl.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/chart/ZUVISideSweep.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/chart/engine3d/ZUVISideSweep.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -3,8 +3,8 @@
 // space during the position pass, and one drawing pass collects the sides of every solid and wall,
 // orders them back to front and paints them through the view's 3-D engine.
 
-#include "uilib/chart/ZUVIBarChartImpl.h"
-#include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBarChartImpl.h"
+#include "uilib/chart/renderers/ZUVILineChartImpl.h"
 
 #include <vector>
 

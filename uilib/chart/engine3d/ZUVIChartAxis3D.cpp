@@ -1,13 +1,13 @@
 // What changes for an axis of a 3-D chart: its ends come from the edge of the 3-D view's box
 // that carries it, values map to model coordinates along that edge, grid lines run across the two
 // walls that meet there, and labels sit beside the projected edge on the side away from the box.
-#include "uilib/chart/ZUVIChartAxis.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
 
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
 
 #include <algorithm>
 #include <cmath>

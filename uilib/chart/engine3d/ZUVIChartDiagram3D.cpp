@@ -1,9 +1,9 @@
-#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <cfloat>

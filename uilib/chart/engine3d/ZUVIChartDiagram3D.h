@@ -4,12 +4,12 @@
 // rectangle, the box's corners and edges with the axes they carry, and the engine that draws.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIMatrix.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/engine3d/ZUVIMatrix.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // The 3-D view's drawing half: the begin and end of a 3-D pass, the walls as slabs or planes and
 // their edges, and the projection of solids.
-#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,12 +1,12 @@
-#include "uilib/chart/ZUVIChartShape3D.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -5,9 +5,9 @@
 // order back to front and draw through the 3-D engine.
 
 #include "platform/mfc/MfcObject.h"
-#include "uilib/chart/ZUVIMatrix.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/chart/engine3d/ZUVIMatrix.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "uilib/chart/ZUVIDibTarget.h"
+#include "uilib/chart/engine3d/ZUVIDibTarget.h"
 
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <algorithm>
 #include <typeinfo>

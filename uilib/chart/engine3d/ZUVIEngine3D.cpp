@@ -1,12 +1,12 @@
-#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
-#include "uilib/chart/ZUVIEngine3DOpenGL.h"
+#include "uilib/chart/engine3d/ZUVIEngine3DOpenGL.h"
 
-#include "uilib/chart/ZUVISideDibFill.h"
-#include "uilib/chart/ZUVISideGradient.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/engine3d/ZUVISideDibFill.h"
+#include "uilib/chart/engine3d/ZUVISideGradient.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <cmath>
 #include <algorithm>

@@ -4,10 +4,10 @@
 // projected the points and sorted the sides back to front.
 
 #include "platform/mfc/MfcObject.h"
-#include "uilib/chart/ZUVIDibTarget.h"
-#include "uilib/graphics/ZUVIColor.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/chart/engine3d/ZUVIDibTarget.h"
+#include "uilib/graphics/types/ZUVIColor.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 class CZUVIBrush;
 class CZUVIGeometry;

@@ -1,12 +1,12 @@
-#include "uilib/chart/ZUVIEngine3DOpenGL.h"
+#include "uilib/chart/engine3d/ZUVIEngine3DOpenGL.h"
 
-#include "uilib/chart/ZUVISideGradient.h"
+#include "uilib/chart/engine3d/ZUVISideGradient.h"
 #include "uilib/core/ZUVIProcBinding.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // copies the picture into the chart's graphics manager. OpenGL is loaded at run time, so where it
 // is missing or does not start the factory answers the software engine instead.
 
-#include "uilib/chart/ZUVIEngine3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
 class CZUVIEngine3DOpenGL : public CZUVIEngine3D
 {

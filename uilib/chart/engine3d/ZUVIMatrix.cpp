@@ -1,4 +1,4 @@
-#include "uilib/chart/ZUVIMatrix.h"
+#include "uilib/chart/engine3d/ZUVIMatrix.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // A small dense matrix of doubles: rows by columns. Made 4 x 4 and the identity, it is a transform
 // of the 3-D view, points being row vectors multiplied from the left.
 
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "uilib/chart/ZUVISideDibFill.h"
+#include "uilib/chart/engine3d/ZUVISideDibFill.h"
 
 #include <algorithm>
 #include <cmath>

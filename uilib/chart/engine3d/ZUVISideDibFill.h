@@ -4,8 +4,8 @@
 // by row, from a table of the gradient's colours. A frame of a thousand bars has thousands of such sides,
 // and GDI's own gradients cost dozens of solid fills (or a slow path under Wine) for each.
 
-#include "uilib/chart/ZUVIDibTarget.h"
-#include "uilib/chart/ZUVISideGradient.h"
+#include "uilib/chart/engine3d/ZUVIDibTarget.h"
+#include "uilib/chart/engine3d/ZUVISideGradient.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "uilib/chart/ZUVISideGradient.h"
+#include "uilib/chart/engine3d/ZUVISideGradient.h"
 
-#include "uilib/graphics/ZUVIGradientBitmap.h"
+#include "uilib/graphics/resources/ZUVIGradientBitmap.h"
 
 #include <algorithm>
 #include <cmath>

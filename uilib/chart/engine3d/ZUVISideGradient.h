@@ -4,9 +4,9 @@
 // An engine that colours corners rather than filling shapes cuts the side where the colour stops
 // changing linearly and colours the corners of each piece.
 
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIPoint.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "uilib/chart/ZUVISideSweep.h"
+#include "uilib/chart/engine3d/ZUVISideSweep.h"
 
-#include "uilib/chart/ZUVIChartShape3D.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "uilib/chart/ZUVISurfaceChart3DImpl.h"
+#include "uilib/chart/engine3d/ZUVISurfaceChart3DImpl.h"
 
-#include "uilib/chart/ZUVIChart3DImpl.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/engine3d/ZUVIChart3DImpl.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // every shown surface series through the 3-D engine, far ones first, each band in its level's
 // brush, with the grid or contour lines the series asks for.
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // The chart's own legend: its frame, then every entry's key and label at the places the layout
 // gave them inside the legend rect. A surface chart may list its levels instead of its series.
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
 
 #include <oleacc.h>
 
 #include <algorithm>
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 IMPLEMENT_DYNCREATE(CZUVIChartLegendCell, CObject)
 IMPLEMENT_DYNCREATE(CZUVIChartLegendEntry, CObject)

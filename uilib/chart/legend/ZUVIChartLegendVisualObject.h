@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIChartLegendEntry;

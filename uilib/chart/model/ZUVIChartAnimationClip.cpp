@@ -1,7 +1,7 @@
-#include "uilib/chart/ZUVIChartAnimationClip.h"
+#include "uilib/chart/model/ZUVIChartAnimationClip.h"
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // wiped in (clipped to the part of the plot the progress has reached, from the left or the right).
 // The scope sets either for its lifetime and puts the manager back as it was.
 
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 class CZUVIChartSeries;
 class CZUVIGraphicsManager;

@@ -4,7 +4,7 @@
 // caller empties the colours and presets the ratio; a theme leaves alone what it has no colour for,
 // and the chart derives its own value there.
 
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 
 class CZUVIChartColors
 {

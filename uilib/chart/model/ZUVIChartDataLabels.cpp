@@ -1,14 +1,14 @@
 // Data labels: the texts a series writes for its points, the label geometry kept in the points,
 // the chart's label pass and the placement that keeps labels off each other and off the points.
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
-#include "uilib/chart/ZUVIChartAnimationClip.h"
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartRectIndex.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
+#include "uilib/chart/model/ZUVIChartAnimationClip.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartRectIndex.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "uilib/chart/ZUVIChartDataPoint.h"
+#include "uilib/chart/model/ZUVIChartDataPoint.h"
 
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
 
 #include <algorithm>
 #include <cmath>

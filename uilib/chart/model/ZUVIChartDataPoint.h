@@ -3,8 +3,8 @@
 // 3 second value) with the look and screen geometry the chart gives it.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 #include <cfloat>
 #include <memory>

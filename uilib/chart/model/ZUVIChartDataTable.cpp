@@ -1,9 +1,9 @@
 // The data table under the horizontal axis: its columns follow the X axis' major grid lines, its
 // rows the series shown in it, each cell the value of the point that stands above it.
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
 // The chart's picture of its own elements: areas, grid lines, axis lines, labels and titles.
 // Series are drawn by their renderers.
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
-#include "uilib/chart/ZUVIChart3DImpl.h"
-#include "uilib/chart/ZUVIChartAnimationClip.h"
-#include "uilib/chart/ZUVIChartAxisKinds.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/engine3d/ZUVIChart3DImpl.h"
+#include "uilib/chart/model/ZUVIChartAnimationClip.h"
+#include "uilib/chart/axes/ZUVIChartAxisKinds.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>

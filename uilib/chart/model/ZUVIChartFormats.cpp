@@ -1,4 +1,4 @@
-#include "uilib/chart/ZUVIChartFormats.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 

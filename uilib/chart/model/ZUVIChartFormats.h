@@ -3,10 +3,10 @@
 // and multiplied by the record's scale ratio where they are used; an empty brush stands for the
 // colour theme's brush of the element's role.
 
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVISize.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVISize.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 class CObject;
 

@@ -1,8 +1,8 @@
-#include "uilib/chart/ZUVIChartFormula.h"
+#include "uilib/chart/model/ZUVIChartFormula.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -8,8 +8,8 @@
 
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
-#include "uilib/chart/ZUVIChartDataPoint.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/chart/model/ZUVIChartDataPoint.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 #include <memory>
 #include <vector>

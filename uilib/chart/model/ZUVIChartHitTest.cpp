@@ -1,13 +1,13 @@
 // What lies under a chart point, the begin and end steps of the interactive zoom, scroll, pan and
 // axis resize, and the notifications the chart sends its owner about them.
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
-#include "uilib/chart/ZUVIChartAxisKinds.h"
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/axes/ZUVIChartAxisKinds.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <cfloat>
 #include <cmath>

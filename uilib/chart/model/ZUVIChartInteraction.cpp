@@ -1,12 +1,12 @@
 // The chart's answers to mouse, wheel, key and gesture input: zoom by selection, clicks and the
 // wheel, panning, scroll-bar thumb and grip drags, dragging the boundary between split axes,
 // cursors, tooltips and the accessible name. Every mouse event is offered to the owner first.
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/chart/ZUVIChartAxisKinds.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/axes/ZUVIChartAxisKinds.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"

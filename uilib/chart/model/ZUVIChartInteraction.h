@@ -3,7 +3,7 @@
 // selection, a pan, a drag of a scroll-bar thumb or of one of its grips, and the drag of the
 // boundary between two split axes.
 
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 class CZUVIChartAxis;
 

@@ -1,4 +1,4 @@
-#include "uilib/chart/ZUVIChartObject.h"
+#include "uilib/chart/model/ZUVIChartObject.h"
 
 IMPLEMENT_DYNAMIC(CZUVIChartObject, CObject)
 IMPLEMENT_DYNAMIC(CZUVIChartBaseEffect, CObject)

@@ -5,9 +5,9 @@
 
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/graphics/ZUVIPoint.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 class CZUVIGraphicsManager;
 

@@ -1,4 +1,4 @@
-#include "uilib/chart/ZUVIChartRectIndex.h"
+#include "uilib/chart/model/ZUVIChartRectIndex.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "uilib/chart/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
 
 #include <array>
 

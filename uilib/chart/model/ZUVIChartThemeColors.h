@@ -2,7 +2,7 @@
 // The brushes a chart draws its own elements with, and the colours of one series. An empty brush
 // means "not given": the chart's drawing falls back to the theme's brush of the same role.
 
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 class CZUVIChartThemeColors
 {

@@ -1,9 +1,9 @@
-#include "uilib/chart/ZUVIChartThemeSet.h"
+#include "uilib/chart/model/ZUVIChartThemeSet.h"
 
-#include "uilib/chart/ZUVIChartColors.h"
-#include "uilib/chart/ZUVIChartThemeTable.h"
+#include "uilib/chart/model/ZUVIChartColors.h"
+#include "uilib/chart/model/ZUVIChartThemeTable.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cmath>

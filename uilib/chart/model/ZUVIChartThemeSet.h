@@ -4,7 +4,7 @@
 // Any number of series is served by cycling through the base sets, darker on every further pass.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
 
 // The generated series colours, by series index; entries may be null. Owns its sets.
 class CZUVIChartSeriesColorArray

@@ -1,6 +1,6 @@
 // The 39 built-in chart themes: base colours, the stripe ratio, dark and flat flags, and up to
 // five series colour sets each.
-#include "uilib/chart/ZUVIChartThemeTable.h"
+#include "uilib/chart/model/ZUVIChartThemeTable.h"
 
 namespace
 {

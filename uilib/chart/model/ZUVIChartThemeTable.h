@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the built-in chart themes, read by the theme set.
 
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 
 #include <windows.h>
 

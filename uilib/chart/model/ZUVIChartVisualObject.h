@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartDataPoint.h"
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/chart/ZUVIChartInteraction.h"
-#include "uilib/chart/ZUVIChartObject.h"
-#include "uilib/chart/ZUVIChartThemeSet.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartDataPoint.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/chart/model/ZUVIChartInteraction.h"
+#include "uilib/chart/model/ZUVIChartObject.h"
+#include "uilib/chart/model/ZUVIChartThemeSet.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIChartDiagram3D;

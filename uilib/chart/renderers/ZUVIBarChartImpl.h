@@ -3,7 +3,7 @@
 // by side with the bars of the other series in its category (a cluster), on the stack below it or
 // between a range's two values. A histogram needle is a thin line from an origin to the value.
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
 
 class CZUVIChartBarSeries;
 

@@ -6,8 +6,8 @@
 
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 #include <vector>
 

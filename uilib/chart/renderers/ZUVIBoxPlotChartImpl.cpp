@@ -1,9 +1,9 @@
-#include "uilib/chart/ZUVIBoxPlotChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBoxPlotChartImpl.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // between the box edges (notched at the median when the notch has values), with the median line,
 // whiskers with caps and the mean's marker.
 
-#include "uilib/chart/ZUVIBarChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBarChartImpl.h"
 
 class CZUVIChartBoxPlotSeries;
 

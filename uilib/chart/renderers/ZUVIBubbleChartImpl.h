@@ -2,7 +2,7 @@
 // Bubbles: each point's marker, as wide as the bubble's diameter, in the series' element colours;
 // labels sit outside the bubble at their angle, or on it.
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
 
 class CZUVIBubbleChartImpl : public CZUVIBaseChartImpl
 {

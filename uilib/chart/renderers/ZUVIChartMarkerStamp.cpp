@@ -1,11 +1,11 @@
-#include "uilib/chart/ZUVIChartMarkerStamp.h"
+#include "uilib/chart/renderers/ZUVIChartMarkerStamp.h"
 
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/chart/ZUVIDibTarget.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/chart/engine3d/ZUVIDibTarget.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // own costs a bitmap of its own (for a gradient fill or a smoothed outline), which made a line of
 // ten thousand markers take seconds.
 
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 #include <memory>
 

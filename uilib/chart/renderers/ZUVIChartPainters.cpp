@@ -1,12 +1,12 @@
 // The chart's painters: every fill and outline of an element, a series shape or a marker goes
 // through them, so that a derived chart restyles one kind of element everywhere at once.
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>

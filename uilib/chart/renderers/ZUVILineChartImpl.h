@@ -3,8 +3,8 @@
 // run where empty points leave gaps; an area is filled down to its baseline, or to the series
 // below it when stacked.
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 class CZUVILineChartImpl : public CZUVIBaseChartImpl
 {

@@ -2,7 +2,7 @@
 // Long data as one polyline through the series' decimated screen points, or as a cloud of crosses
 // in scatter mode. No markers, data labels or error bars: they would cost per value.
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
 
 class CZUVILongDataChartImpl : public CZUVIBaseChartImpl
 {

@@ -1,12 +1,12 @@
-#include "uilib/chart/ZUVIPieChartImpl.h"
+#include "uilib/chart/renderers/ZUVIPieChartImpl.h"
 
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 // in an order where nearer faces cover farther ones), round legend keys, and hit tests slices
 // exactly. Doughnuts cut a hole; a torus draws tube sectors.
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
 class CZUVIChartPieSeries;
 

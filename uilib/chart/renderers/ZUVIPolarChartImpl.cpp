@@ -1,12 +1,12 @@
-#include "uilib/chart/ZUVIPolarChartImpl.h"
+#include "uilib/chart/renderers/ZUVIPolarChartImpl.h"
 
-#include "uilib/chart/ZUVIChartAxisPolar.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/chart/axes/ZUVIChartAxisPolar.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <algorithm>
 #include <cmath>

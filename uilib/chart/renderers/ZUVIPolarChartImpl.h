@@ -2,7 +2,7 @@
 // The renderer of polar series: the closed line round the centre (optionally clipped to the
 // circle), fans of point groups from the centre, or a sector per point.
 
-#include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/chart/renderers/ZUVILineChartImpl.h"
 
 class CZUVIChartPolarSeries;
 

@@ -2,8 +2,8 @@
 // Renderers of pyramid and funnel series: each section is a band of the body drawn by the graphics
 // manager, flat or with depth. Hit tests and label anchors rebuild the section's drawn outline.
 
-#include "uilib/chart/ZUVIPieChartImpl.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/chart/renderers/ZUVIPieChartImpl.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 class CZUVIChartPyramidSeries;
 

@@ -1,11 +1,11 @@
-#include "uilib/chart/ZUVIStockChartImpl.h"
+#include "uilib/chart/renderers/ZUVIStockChartImpl.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // close), in the series' formats when it rises and in the falling formats otherwise; the line
 // kinds draw one of the values as a line.
 
-#include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/chart/renderers/ZUVILineChartImpl.h"
 
 class CZUVIChartStockSeries;
 

@@ -1,9 +1,9 @@
 // Bubble geometry: each point's centre from its X and Y, its diameter from its size (value
 // component 3) relative to the series' largest size.
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // Long data on the screen: every value is mapped once, into the pixel column of the X axis it
 // falls in, and each column yields at most two points (its extremes), so a million values draw as
 // a polyline of about twice the plot's width.
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

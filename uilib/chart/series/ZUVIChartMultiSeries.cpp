@@ -1,8 +1,8 @@
 // Series of several values per point: the parent that owns one child per further value, and the
 // box plot (median, box, whiskers, mean, notch).
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

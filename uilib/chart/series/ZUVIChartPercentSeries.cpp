@@ -1,12 +1,12 @@
 // The percent family's series: shares, the group of small values, the drawing order, the cells
 // of several series, and the geometry of pie slices and of pyramid and funnel sections.
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIPieChartImpl.h"
-#include "uilib/chart/ZUVIPyramidChartImpl.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/renderers/ZUVIPieChartImpl.h"
+#include "uilib/chart/renderers/ZUVIPyramidChartImpl.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <cfloat>

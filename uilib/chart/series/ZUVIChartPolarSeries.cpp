@@ -1,11 +1,11 @@
 // The two series kinds that place their points on non-rectangular axes: polar and ternary.
 #include "resources/uilib/uilib_res.h"
-#include "uilib/chart/ZUVIChartAxisPolar.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartTernaryAxis.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/axes/ZUVIChartAxisPolar.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/axes/ZUVIChartTernaryAxis.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <cmath>

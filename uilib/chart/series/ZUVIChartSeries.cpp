@@ -1,9 +1,9 @@
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
-#include "uilib/chart/ZUVIChartAxisKinds.h"
-#include "uilib/chart/ZUVIChartFormula.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/axes/ZUVIChartAxisKinds.h"
+#include "uilib/chart/model/ZUVIChartFormula.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

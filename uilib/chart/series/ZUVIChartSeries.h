@@ -5,11 +5,11 @@
 // history mode it keeps a fixed number of points, the oldest dropping out as new ones arrive; the
 // window is a ring, so an addition never moves the points it keeps.
 
-#include "uilib/chart/ZUVIBaseChartImpl.h"
-#include "uilib/chart/ZUVIChartDataPoint.h"
-#include "uilib/chart/ZUVIChartFormats.h"
-#include "uilib/chart/ZUVIChartFormula.h"
-#include "uilib/chart/ZUVIChartLongValues.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
+#include "uilib/chart/model/ZUVIChartDataPoint.h"
+#include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/chart/model/ZUVIChartFormula.h"
+#include "uilib/chart/model/ZUVIChartLongValues.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
 #include <memory>

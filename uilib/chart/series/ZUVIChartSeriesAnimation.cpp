@@ -1,7 +1,7 @@
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 // A series' colours on its points' own formats: taking the series' brushes again, and turning the
 // fill gradients when the axes turn.
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
 namespace seriescolors
 {

@@ -1,8 +1,8 @@
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/renderers/ZUVILineChartImpl.h"
 
 #include <algorithm>
 #include <cfloat>

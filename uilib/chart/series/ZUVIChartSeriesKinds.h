@@ -2,8 +2,8 @@
 // The series kinds the chart creates for its categories. Each brings its category and the traits
 // the chart and the range rebuild ask of it; their drawing comes with their renderers.
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 #include <limits>
 #include <memory>

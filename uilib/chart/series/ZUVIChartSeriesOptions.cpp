@@ -1,8 +1,8 @@
 // Options a series takes as a whole or per point: the chart hands every new series its default
 // data-label and marker options through them.
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 // The value ranges a series contributes to its axes, with stacking.
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartFormula.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartFormula.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <algorithm>
 #include <cmath>

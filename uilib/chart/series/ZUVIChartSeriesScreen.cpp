@@ -1,19 +1,19 @@
 // A series' screen geometry: the screen points of its points by chart type, the rects its renderer
 // stores, and the renderer itself.
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
-#include "uilib/chart/ZUVIBarChartImpl.h"
-#include "uilib/chart/ZUVIChart3DImpl.h"
-#include "uilib/chart/ZUVIBoxPlotChartImpl.h"
-#include "uilib/chart/ZUVIBubbleChartImpl.h"
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartFormula.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVILineChartImpl.h"
-#include "uilib/chart/ZUVILongDataChartImpl.h"
-#include "uilib/chart/ZUVIPolarChartImpl.h"
-#include "uilib/chart/ZUVIPyramidChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBarChartImpl.h"
+#include "uilib/chart/engine3d/ZUVIChart3DImpl.h"
+#include "uilib/chart/renderers/ZUVIBoxPlotChartImpl.h"
+#include "uilib/chart/renderers/ZUVIBubbleChartImpl.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartFormula.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/renderers/ZUVILineChartImpl.h"
+#include "uilib/chart/renderers/ZUVILongDataChartImpl.h"
+#include "uilib/chart/renderers/ZUVIPolarChartImpl.h"
+#include "uilib/chart/renderers/ZUVIPyramidChartImpl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // The tooltip a series shows for one of its points: its name over the point's axis labels.
-#include "uilib/chart/ZUVIChartSeries.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/core/ZUVILocalResource.h"
 
 namespace seriestooltip

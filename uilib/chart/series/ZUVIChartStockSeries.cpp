@@ -1,10 +1,10 @@
 // Stock series: open, high and low and close per X position, held in the data points of the main
 // series and its three children or in one array of records of the main series.
 #include "resources/uilib/uilib_res.h"
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVIStockChartImpl.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/renderers/ZUVIStockChartImpl.h"
 #include "uilib/core/ZUVILocalResource.h"
 
 #include <cmath>

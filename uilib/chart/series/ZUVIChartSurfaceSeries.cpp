@@ -1,11 +1,11 @@
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 
-#include "uilib/chart/ZUVIChartAxis.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/chart/ZUVISurfaceChart3DImpl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/chart/axes/ZUVIChartAxis.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/engine3d/ZUVISurfaceChart3DImpl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -4,8 +4,8 @@
 // bands between level boundaries; each level has its own fill and line brushes, with darker shades
 // for the side of the surface that faces away.
 
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 #include <cfloat>
 #include <vector>

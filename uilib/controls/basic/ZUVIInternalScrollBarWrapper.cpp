@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // WM_HSCROLL/WM_VSCROLL messages the native bars would send.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIScrollBarImpl.h"
+#include "uilib/controls/basic/ZUVIScrollBarImpl.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
-#include "uilib/drawing/ZUVIAnimationManager.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
 
 class CZUVIProgressCtrl;
 

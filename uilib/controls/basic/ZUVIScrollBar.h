@@ -4,7 +4,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
-#include "uilib/controls/ZUVIScrollBarImpl.h"
+#include "uilib/controls/basic/ZUVIScrollBarImpl.h"
 
 class CZUVIScrollBar;
 

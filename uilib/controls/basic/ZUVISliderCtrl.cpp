@@ -1,11 +1,11 @@
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVITrackMouse.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVITrackMouse.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <commctrl.h>
 

@@ -1,12 +1,12 @@
 // The slider's client area: channel, ticks, selection marks, thumb and focus, each part laid out by
 // the platform track bar and painted by the theme.
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 
-#include "uilib/controls/ZUVIDrawOnGlass.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <commctrl.h>
 

@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVISplitterWnd.h"
+#include "uilib/controls/basic/ZUVISplitterWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIStatic : public CStatic
 {

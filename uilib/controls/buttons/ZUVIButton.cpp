@@ -1,7 +1,7 @@
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"

@@ -4,7 +4,7 @@
 // clicks like an ordinary button. A chosen command is kept in m_nMenuResult and reported to the
 // parent as a click of the button; a popup dialog talks back through its back-pointer.
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 class CZUVIDialog;
 class CZUVIDlgPopupMenu;

@@ -3,7 +3,7 @@
 // while hovered (or always), with the hand cursor. A click opens its web or mail address with the
 // shell, or is left to the parent when the owner handles it.
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 class CZUVIURLLinkButton : public CZUVIButton
 {

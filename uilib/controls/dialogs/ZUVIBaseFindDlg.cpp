@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIBaseFindDlg.h"
+#include "uilib/controls/dialogs/ZUVIBaseFindDlg.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

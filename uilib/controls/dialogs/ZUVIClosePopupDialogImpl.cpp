@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/dialogs/ZUVIClosePopupDialogImpl.h"
 
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIMenuButton.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/buttons/ZUVIMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 void CZUVIParentWndPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL)
 {

@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
-#include "uilib/docking/ZUVIDialogBar.h"
-#include "uilib/frames/ZUVIFormView.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
+#include "uilib/docking/panes/ZUVIDialogBar.h"
+#include "uilib/frames/frame/ZUVIFormView.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIDlgImpl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
 
 #include <memory>
 

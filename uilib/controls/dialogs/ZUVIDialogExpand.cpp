@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 BOOL CZUVIDialog::EnableExpandableArea(UINT nCheckBoxID, const CList<UINT, UINT>& lstControls, int nHeight,
                                        LPCTSTR lpszExpandCaption, LPCTSTR lpszCollapseCaption)

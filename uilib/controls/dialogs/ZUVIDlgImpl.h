@@ -9,7 +9,7 @@
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <uxtheme.h>
 

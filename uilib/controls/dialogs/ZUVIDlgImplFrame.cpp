@@ -2,17 +2,17 @@
 // a region gives the theme's outline, the caption buttons become objects tracked here, and the
 // non-client messages are answered here for the theme to paint.
 
-#include "uilib/controls/ZUVIDlgImpl.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/drawing/ZUVIShadowManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/drawing/painting/ZUVIShadowManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace
 {

@@ -2,19 +2,19 @@
 // or by control window afterwards, drawn with the background, hit-tested for the tooltip, the hand
 // cursor and clicks.
 
-#include "uilib/controls/ZUVIDlgImpl.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
 
 #include "resources/uilib/uilib_res.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
 // The dialog machinery's side of the anchor layout: attaching it at creation, making the owner
 // resizable, the size grip and the layout pass.
 
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIDlgImpl.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 void CZUVIDlgImpl::EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass, BOOL bSizeGrip)
 {

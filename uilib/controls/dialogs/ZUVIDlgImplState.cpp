@@ -2,12 +2,12 @@
 // first show. What is read comes from outside the program, so a rectangle is used only when it is
 // sane and lies on some monitor.
 
-#include "uilib/controls/ZUVIDlgImpl.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
 
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 namespace

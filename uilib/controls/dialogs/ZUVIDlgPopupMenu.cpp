@@ -1,8 +1,8 @@
-#include "uilib/controls/ZUVIDlgPopupMenu.h"
+#include "uilib/controls/dialogs/ZUVIDlgPopupMenu.h"
 
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/dialogs/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 // grows and shrinks with the menu. The menu owns the dialog object; the dialog owns its back-pointer
 // to the opener.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include <memory>
 

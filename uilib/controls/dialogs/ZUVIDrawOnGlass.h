@@ -3,7 +3,7 @@
 // when the step ends, however it ends. While it is set, theme and image drawing go through 32-bit
 // bitmaps with alpha 255 so that the glass behind stays covered.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIDrawOnGlass
 {

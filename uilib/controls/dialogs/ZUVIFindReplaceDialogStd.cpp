@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIFindReplaceDialogStd.h"
+#include "uilib/controls/dialogs/ZUVIFindReplaceDialogStd.h"
 
 BOOL CZUVIFindReplaceDialogStd::Create(BOOL bFindOnly, const wchar_t* lpszFindWhat, const wchar_t* lpszReplaceWith,
                                        DWORD dwFlags, CWnd* pOwner)

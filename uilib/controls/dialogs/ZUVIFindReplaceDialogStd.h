@@ -2,7 +2,7 @@
 // The system's find or replace dialog behind the library's find-dialog interface.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIBaseFindDlg.h"
+#include "uilib/controls/dialogs/ZUVIBaseFindDlg.h"
 
 class CZUVIFindReplaceDialogStd : public CFindReplaceDialog, public CZUVIBaseFindDlg
 {

@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIFindReplaceDialogThemed.h"
+#include "uilib/controls/dialogs/ZUVIFindReplaceDialogThemed.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"

@@ -4,8 +4,8 @@
 // "commdlg_FindReplace"; the owner reads the request back through the find-dialog interface. The
 // object deletes itself when its window goes.
 
-#include "uilib/controls/ZUVIBaseFindDlg.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIBaseFindDlg.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 class CZUVIFindReplaceDialogThemed : public CZUVIDialog, public CZUVIBaseFindDlg
 {

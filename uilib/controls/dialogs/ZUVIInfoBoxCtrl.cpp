@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIInfoBoxCtrl.h"
+#include "uilib/controls/dialogs/ZUVIInfoBoxCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIInfoBoxCtrl, CZUVIStatic)
 

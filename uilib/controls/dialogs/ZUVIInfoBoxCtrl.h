@@ -3,8 +3,8 @@
 // link the info box renderer lays out and draws. A click on the link (or Enter or Space on the
 // focused box) is only reported to the owner with "RUVO_INFOBOX_LINK_CLICKED": the box opens nothing.
 
-#include "uilib/controls/ZUVIInfoBoxRenderer.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/dialogs/ZUVIInfoBoxRenderer.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 class CToolTipCtrl;
 

@@ -5,9 +5,9 @@
 // button drawn by the dialog itself, scroll bars when it does not fit, and an opening and closing
 // animation. The frame shows at most one light box at a time.
 
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
-#include "uilib/drawing/ZUVIAnimationManager.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
 
 class CZUVILightBoxShadow;
 

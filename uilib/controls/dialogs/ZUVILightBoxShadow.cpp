@@ -1,16 +1,16 @@
-#include "uilib/controls/ZUVILightBoxShadow.h"
+#include "uilib/controls/dialogs/ZUVILightBoxShadow.h"
 
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/controls/ZUVILightBoxDialog.h"
+#include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIShadowRenderer.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIShadowRenderer.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CZUVILightBoxShadow, CZUVIWnd)
 

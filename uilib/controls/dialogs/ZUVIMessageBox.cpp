@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 
 #include "platform/mfc/MfcApp.h"
 #include "resources/uilib/uilib_res.h"

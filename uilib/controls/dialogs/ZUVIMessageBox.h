@@ -3,9 +3,9 @@
 // box, a header line, custom buttons and fonts and a text copy on Ctrl+C, in a themed dialog or in a
 // light box over the main frame. The entry functions answer the id of the command that closed it.
 
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVILightBoxDialog.h"
-#include "uilib/controls/ZUVIMessageBoxImpl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
+#include "uilib/controls/dialogs/ZUVIMessageBoxImpl.h"
 
 #include <utility>
 

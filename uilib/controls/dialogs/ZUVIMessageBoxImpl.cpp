@@ -1,13 +1,13 @@
 // The message box's record, texts, icon and layout.
-#include "uilib/controls/ZUVIMessageBoxImpl.h"
+#include "uilib/controls/dialogs/ZUVIMessageBoxImpl.h"
 
 #include "platform/mfc/MfcApp.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <climits>

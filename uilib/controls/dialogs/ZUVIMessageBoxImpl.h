@@ -6,10 +6,10 @@
 // button and Ctrl+C.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVILightBoxDialog.h"
-#include "uilib/controls/ZUVIStatic.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 // The open message box: focus and beep, commands, help, the default button, painting and the
 // text copy.
-#include "uilib/controls/ZUVIMessageBoxImpl.h"
+#include "uilib/controls/dialogs/ZUVIMessageBoxImpl.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cstring>

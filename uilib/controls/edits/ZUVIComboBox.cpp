@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"

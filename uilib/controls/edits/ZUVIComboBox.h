@@ -6,10 +6,10 @@
 // from the items, and a themed drop-down list.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIDropDownListBox.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIEditCompletionSource.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/controls/edits/ZUVIDropDownListBox.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEditCompletionSource.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <commctrl.h>
 

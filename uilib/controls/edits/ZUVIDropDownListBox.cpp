@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIDropDownListBox.h"
+#include "uilib/controls/edits/ZUVIDropDownListBox.h"
 
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 
 class CZUVIComboBox;
 

@@ -1,8 +1,8 @@
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIEditDropDownList.h"
-#include "uilib/controls/ZUVIIPAddressCtrl.h"
+#include "uilib/controls/edits/ZUVIEditDropDownList.h"
+#include "uilib/controls/edits/ZUVIIPAddressCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
@@ -10,8 +10,8 @@
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 IMPLEMENT_DYNCREATE(CZUVIEdit, CEdit)
 

@@ -6,10 +6,10 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
-#include "uilib/controls/ZUVIEditColors.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/edits/ZUVIEditColors.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <shlobj.h>
 

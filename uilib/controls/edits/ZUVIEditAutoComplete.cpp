@@ -1,9 +1,9 @@
 // The themed edit's auto-complete list: asked of the owner as the text changes or on Down, shown
 // under the edit, and committed by a choice or by leaving the edit with an item highlighted.
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
-#include "uilib/controls/ZUVIEditCompletionSource.h"
-#include "uilib/controls/ZUVIEditDropDownList.h"
+#include "uilib/controls/edits/ZUVIEditCompletionSource.h"
+#include "uilib/controls/edits/ZUVIEditDropDownList.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

@@ -1,15 +1,15 @@
 // What the themed edit's browse button does: the file and folder dialogs, the calculator and the
 // popup dialog, clearing a search box, the calculator input filter, the invalid-name warning and the
 // owner notification.
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIDlgPopupMenu.h"
-#include "uilib/controls/ZUVIFileDialogEx.h"
-#include "uilib/controls/ZUVIMessageBox.h"
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDlgPopupMenu.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 #include "uilib/core/ZUVILocalResource.h"
 
 #include <commctrl.h>

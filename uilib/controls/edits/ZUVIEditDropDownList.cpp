@@ -1,6 +1,6 @@
-#include "uilib/controls/ZUVIEditDropDownList.h"
+#include "uilib/controls/edits/ZUVIEditDropDownList.h"
 
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 IMPLEMENT_DYNAMIC(CZUVIEditDropDownList, CZUVIDropDownList)
 

@@ -1,7 +1,7 @@
 #pragma once
 // The auto-complete list of a themed edit: a drop-down list whose chosen item becomes the edit's text.
 
-#include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/bars/menus/ZUVIDropDownList.h"
 
 class CZUVIEdit;
 

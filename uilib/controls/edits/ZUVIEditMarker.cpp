@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIEditMarker.h"
+#include "uilib/controls/edits/ZUVIEditMarker.h"
 
 IMPLEMENT_SERIAL(CZUVIEditMarker, CObject, 1)
 IMPLEMENT_SERIAL(CZUVILineColorMarker, CZUVIEditMarker, 1)

@@ -1,16 +1,16 @@
 // The themed edit's painting: its frame and browse button in the non-client area, the prompt over an
 // empty text, the background, and the glyph sets the button draws.
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace
 {

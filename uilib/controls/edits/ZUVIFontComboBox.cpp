@@ -1,12 +1,12 @@
-#include "uilib/controls/ZUVIFontComboBox.h"
+#include "uilib/controls/edits/ZUVIFontComboBox.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/controls/ZUVIToolbarFontCombo.h"
-#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
+#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 #include "resources/uilib/uilib_res.h"
 
 IMPLEMENT_DYNAMIC(CZUVIFontComboBox, CZUVIComboBox)

@@ -3,8 +3,8 @@
 // OpenType, Type 1, device). Stand-alone it fills itself at creation; inside a toolbar its button
 // fills it. Every item's data is a font description the box owns.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 
 class CZUVIFontDesc;
 

@@ -1,11 +1,11 @@
-#include "uilib/controls/ZUVIIPAddressCtrl.h"
+#include "uilib/controls/edits/ZUVIIPAddressCtrl.h"
 
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIIPAddressCtrl, CIPAddressCtrl)
 

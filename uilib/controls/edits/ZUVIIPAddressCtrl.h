@@ -4,7 +4,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
-#include "uilib/controls/ZUVIEditColors.h"
+#include "uilib/controls/edits/ZUVIEditColors.h"
 
 class CZUVIEdit;
 

@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIMaskEdit.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
 
 #include <cwctype>
 

@@ -4,7 +4,7 @@
 // The control keeps the full text (literals and placeholders included) as its value, lets the system
 // edit display it, and intercepts keys, characters and text messages so the text keeps that shape.
 
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 class CZUVIMaskEdit : public CZUVIEdit
 {

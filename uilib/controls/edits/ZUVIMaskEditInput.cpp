@@ -1,5 +1,5 @@
 // The masked edit's keyboard: typed characters, deletion and moves between groups.
-#include "uilib/controls/ZUVIMaskEdit.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -1,7 +1,7 @@
-#include "uilib/controls/ZUVIOutlineNode.h"
+#include "uilib/controls/edits/ZUVIOutlineNode.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

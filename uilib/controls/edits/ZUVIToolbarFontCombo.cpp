@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIToolbarFontCombo.h"
+#include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
 
 #include "platform/border/CallBorder.h"
-#include "uilib/controls/ZUVIFontComboBox.h"
+#include "uilib/controls/edits/ZUVIFontComboBox.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 
 #include <algorithm>
 #include <iterator>

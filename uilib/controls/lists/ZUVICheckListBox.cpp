@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVICheckListBox.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVILocalResource.h"

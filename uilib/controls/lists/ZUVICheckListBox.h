@@ -3,7 +3,7 @@
 // mouse or Space: the platform's check-box styles, exclusive radio groups, toggles applied to the
 // whole selection, and CLBN_CHKCHANGE to the parent after every change by the user.
 
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
 #ifndef CLBN_CHKCHANGE
 #define CLBN_CHKCHANGE 40

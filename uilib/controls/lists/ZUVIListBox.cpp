@@ -1,11 +1,11 @@
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <vector>
 

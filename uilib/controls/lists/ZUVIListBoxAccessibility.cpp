@@ -1,6 +1,6 @@
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 // With pins on, the children are every ordinary item followed by its pin button, and every
 // separator alone; without pins the child id is the item index + 1.

@@ -1,10 +1,10 @@
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/drawing/ZUVITrackMouse.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVITrackMouse.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 // --- mouse ------------------------------------------------------------------------------------------
 

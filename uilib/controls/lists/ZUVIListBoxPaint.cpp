@@ -1,11 +1,11 @@
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
-#include "uilib/controls/ZUVIDrawOnGlass.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

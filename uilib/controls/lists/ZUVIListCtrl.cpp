@@ -1,11 +1,11 @@
-#include "uilib/controls/ZUVIListCtrl.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
 
 #include "platform/border/CallBorder.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIListCtrl, CListCtrl)
 

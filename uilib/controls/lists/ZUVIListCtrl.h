@@ -7,9 +7,9 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
-#include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVITreeCtrlCommon.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
+#include "uilib/controls/lists/ZUVITreeCtrlCommon.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 
 class CZUVIListCtrl : public TZUVIInternalScrollBarWrapperWnd<CListCtrl>
 {

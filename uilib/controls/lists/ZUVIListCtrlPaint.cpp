@@ -1,9 +1,9 @@
 // The list control's painting: background, sorted-column tint, cell colours and fonts, the
 // theme's selection colours, custom icons and the border.
-#include "uilib/controls/ZUVIListCtrl.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 BOOL CZUVIListCtrl::OnEraseBkgnd(CDC* pDC)
 {

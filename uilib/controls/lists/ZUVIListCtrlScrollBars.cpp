@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIListCtrl.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 

@@ -1,8 +1,8 @@
-#include "uilib/controls/ZUVITreeCtrl.h"
+#include "uilib/controls/lists/ZUVITreeCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVITreeCtrl, CTreeCtrl)
 

@@ -6,8 +6,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
-#include "uilib/controls/ZUVITreeCtrlCommon.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/lists/ZUVITreeCtrlCommon.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 
 class CZUVITreeCtrl : public TZUVIInternalScrollBarWrapperWnd<CTreeCtrl>
 {

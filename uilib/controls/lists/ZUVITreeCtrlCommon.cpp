@@ -1,8 +1,8 @@
-#include "uilib/controls/ZUVITreeCtrlCommon.h"
+#include "uilib/controls/lists/ZUVITreeCtrlCommon.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVITreeCtrl.h"
+#include "uilib/controls/lists/ZUVITreeCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 

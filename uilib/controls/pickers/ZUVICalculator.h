@@ -4,11 +4,11 @@
 // the edit and closes the popup, or stands in a dialog. Values that are not numbers (division by
 // zero, roots of negatives, overflow) put it into an error state that only "C" and "CE" leave.
 
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIWnd.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVICalculator;
 class CZUVIEdit;

@@ -1,14 +1,14 @@
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 
-#include "uilib/controls/ZUVICalendarBar.h"
-#include "uilib/bars/ZUVIShadowWnd.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

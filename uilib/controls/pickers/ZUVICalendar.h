@@ -7,10 +7,10 @@
 // hands the chosen day (or none) back to its owner.
 
 #include "platform/mfc/MfcTime.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVICalendarColors.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIWnd.h"
-#include "uilib/planner/ZUVIPlannerDropTarget.h"
+#include "uilib/planner/control/ZUVIPlannerDropTarget.h"
 
 #include <climits>
 #include <map>

@@ -1,8 +1,8 @@
-#include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/ZUVICalendarMenuButton.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVICalendarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

@@ -5,9 +5,9 @@
 // command to the owner.
 
 #include "platform/mfc/MfcTime.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 
 class CZUVICalendarBar;
 

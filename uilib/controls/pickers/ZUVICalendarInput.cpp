@@ -1,12 +1,12 @@
 // How the calendar answers the mouse, the keyboard and focus changes: days, ranges and weeks chosen
 // by clicks and drags, the caption arrows with auto-repeat, the month picker from a caption title,
 // the wheel and the navigation keys.
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 
-#include "uilib/controls/ZUVICalendarBar.h"
-#include "uilib/controls/ZUVIMonthPickerWnd.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
+#include "uilib/controls/pickers/ZUVIMonthPickerWnd.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "resources/uilib/uilib_res.h"

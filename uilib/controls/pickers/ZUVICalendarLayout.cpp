@@ -1,9 +1,9 @@
 // How the calendar lays its month blocks out in the client area, where each day cell, caption and
 // week row lies, and which week of the year a row is.
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

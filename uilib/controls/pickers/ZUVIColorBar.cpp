@@ -1,14 +1,14 @@
-#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
 
-#include "uilib/controls/ZUVIColorDialog.h"
-#include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/controls/pickers/ZUVIColorDialog.h"
+#include "uilib/controls/pickers/ZUVIColorMenuButton.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 
 #include <cmath>
 #include <commdlg.h>

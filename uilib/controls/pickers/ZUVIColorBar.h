@@ -6,9 +6,9 @@
 
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 // What a control that opens a colour popup on its own behalf offers the popup's bar.
 class CZUVIColorBarOwner

@@ -1,10 +1,10 @@
-#include "uilib/controls/ZUVIColorDialog.h"
+#include "uilib/controls/pickers/ZUVIColorDialog.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <commctrl.h>
 #include <commdlg.h>

@@ -4,11 +4,11 @@
 // pixel of the screen, and Ctrl+C / Ctrl+Insert copying the colour as "RGB(r, g, b)".
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIColorPickerCtrl.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/ribbon/ZUVIPropertySheetCtrl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/pickers/ZUVIColorPickerCtrl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/ribbon/backstage/ZUVIPropertySheetCtrl.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
-#include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/controls/pickers/ZUVIColorMenuButton.h"
 
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIColorBar.h"
-#include "uilib/controls/ZUVIColorDialog.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
+#include "uilib/controls/pickers/ZUVIColorDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_SERIAL(CZUVIColorMenuButton, CZUVIToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 

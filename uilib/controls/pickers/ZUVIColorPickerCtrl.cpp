@@ -1,12 +1,12 @@
-#include "uilib/controls/ZUVIColorPickerCtrl.h"
+#include "uilib/controls/pickers/ZUVIColorPickerCtrl.h"
 
-#include "uilib/controls/ZUVIColorDialog.h"
+#include "uilib/controls/pickers/ZUVIColorDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 
 #include <algorithm>
 #include <cmath>

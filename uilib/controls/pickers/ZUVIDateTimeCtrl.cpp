@@ -1,6 +1,6 @@
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"

@@ -8,7 +8,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
 #include "platform/mfc/MfcTime.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 
 class CZUVICalendar;
 

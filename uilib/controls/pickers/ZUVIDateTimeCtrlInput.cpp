@@ -1,7 +1,7 @@
 // What the date-time control does with keys, digits, the mouse, the wheel and its spin.
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include <algorithm>

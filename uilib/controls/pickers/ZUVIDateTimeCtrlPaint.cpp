@@ -1,13 +1,13 @@
 // How the date-time control paints: its background, check box, parts, separators and drop-down
 // button, each through the current theme, and its one-pixel border.
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace datetime_paint
 {

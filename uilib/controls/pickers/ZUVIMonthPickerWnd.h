@@ -4,7 +4,7 @@
 // Releasing on a month makes the calendar show that month in the block whose caption was clicked.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
 
 #include <memory>
 #include <vector>

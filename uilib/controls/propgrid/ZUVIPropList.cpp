@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 
 IMPLEMENT_DYNAMIC(CZUVIProp, CObject)
 IMPLEMENT_DYNAMIC(CZUVIPropList, CZUVIWnd)

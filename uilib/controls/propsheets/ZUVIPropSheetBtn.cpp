@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIPropSheetBtn.h"
+#include "uilib/controls/propsheets/ZUVIPropSheetBtn.h"
 
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 IMPLEMENT_DYNAMIC(CZUVIPropSheetBtn, CZUVIButton)
 

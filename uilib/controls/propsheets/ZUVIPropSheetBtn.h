@@ -2,7 +2,7 @@
 // The Back button in the top band of the library's wizard: it subclasses the platform's Back button
 // and paints itself whole, as an arrow glyph or one of the theme's navigation images.
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 class CZUVIPropSheetBtn : public CZUVIButton
 {

@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIPropSheetNavigation.h"
+#include "uilib/controls/propsheets/ZUVIPropSheetNavigation.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIPropSheetCategory, CObject)
 IMPLEMENT_DYNAMIC(CZUVIPropSheetPane, CZUVIOutlookBarPane)

@@ -5,8 +5,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/frames/ZUVIOutlookBarPane.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <commctrl.h>
 

@@ -1,12 +1,12 @@
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIPropertyPage, CPropertyPage)
 

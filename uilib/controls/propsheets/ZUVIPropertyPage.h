@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcPropertySheet.h"
-#include "uilib/controls/ZUVIDlgImpl.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
 
 class CZUVIPopupMenu;
 class CZUVIPropSheetCategory;

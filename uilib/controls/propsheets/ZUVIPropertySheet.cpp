@@ -1,18 +1,18 @@
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/controls/ZUVILightBoxDialog.h"
-#include "uilib/controls/ZUVIPropSheetBtn.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropSheetBtn.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIShadowManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIShadowManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -8,13 +8,13 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcImageList.h"
 #include "platform/mfc/MfcPropertySheet.h"
-#include "uilib/controls/ZUVIDlgImpl.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIPropSheetNavigation.h"
-#include "uilib/controls/ZUVITreeCtrl.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/frames/ZUVIPageTransitionManager.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/propsheets/ZUVIPropSheetNavigation.h"
+#include "uilib/controls/lists/ZUVITreeCtrl.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/frames/tabs/ZUVIPageTransitionManager.h"
 
 #include <memory>
 #include <vector>

@@ -1,15 +1,15 @@
 // The property sheet's navigation: building the control of each look, one item per page, following
 // the active page, and the user's choice of a page in it.
 
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
 
 #include <algorithm>
 

@@ -2,16 +2,16 @@
 // background, the page frame line, the wizard separator and the top band with its Back button.
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/controls/ZUVIPropSheetBtn.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/controls/propsheets/ZUVIPropSheetBtn.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

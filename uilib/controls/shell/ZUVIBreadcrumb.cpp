@@ -1,7 +1,7 @@
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 

@@ -6,8 +6,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcControls.h"
-#include "uilib/controls/ZUVIBreadcrumbImpl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/controls/shell/ZUVIBreadcrumbImpl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <memory>
 

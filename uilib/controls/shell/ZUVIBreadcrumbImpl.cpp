@@ -1,10 +1,10 @@
-#include "uilib/controls/ZUVIBreadcrumbImpl.h"
+#include "uilib/controls/shell/ZUVIBreadcrumbImpl.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

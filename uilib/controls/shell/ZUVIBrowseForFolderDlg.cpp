@@ -1,11 +1,11 @@
-#include "uilib/controls/ZUVIBrowseForFolderDlg.h"
+#include "uilib/controls/shell/ZUVIBrowseForFolderDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 BEGIN_MESSAGE_MAP(CZUVIBrowseForFolderDlg, CZUVIDialog)
 ON_NOTIFY(TVN_SELCHANGEDW, IDC_ZUVI_BROWSE_TREE, &CZUVIBrowseForFolderDlg::OnTreeSelChanged)

@@ -3,11 +3,11 @@
 // text. It answers the shell browse dialog's messages and calls a callback written for that dialog,
 // so callers can switch between the two without changes.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIShellTree.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/shell/ZUVIShellTree.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
 #include <shlobj.h>
 

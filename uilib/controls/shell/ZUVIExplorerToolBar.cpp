@@ -1,15 +1,15 @@
-#include "uilib/controls/ZUVIExplorerToolBar.h"
+#include "uilib/controls/shell/ZUVIExplorerToolBar.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -5,10 +5,10 @@
 // desktop composition it extends the parent's glass frame over itself.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIExplorerToolBar : public CZUVIToolBar
 {

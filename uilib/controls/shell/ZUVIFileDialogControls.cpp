@@ -1,13 +1,13 @@
-#include "uilib/controls/ZUVIFileDialogControls.h"
+#include "uilib/controls/shell/ZUVIFileDialogControls.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIFilePane.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/shell/ZUVIFilePane.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 
 // --- navigation bar ---

@@ -3,12 +3,12 @@
 // the address breadcrumb, the splitter between tree and list, the folder tree and the file list.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVIExplorerToolBar.h"
-#include "uilib/controls/ZUVIShellBreadcrumb.h"
-#include "uilib/controls/ZUVIShellList.h"
-#include "uilib/controls/ZUVIShellTree.h"
-#include "uilib/controls/ZUVISplitterWnd.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/shell/ZUVIExplorerToolBar.h"
+#include "uilib/controls/shell/ZUVIShellBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIShellList.h"
+#include "uilib/controls/shell/ZUVIShellTree.h"
+#include "uilib/controls/basic/ZUVISplitterWnd.h"
 
 #include <vector>
 

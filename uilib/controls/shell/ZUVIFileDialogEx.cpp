@@ -1,6 +1,6 @@
-#include "uilib/controls/ZUVIFileDialogEx.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
 
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "resources/uilib/uilib_res.h"

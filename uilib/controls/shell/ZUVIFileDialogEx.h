@@ -4,8 +4,8 @@
 // construction and DoModal, and read it back after OK.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIFilePane.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/shell/ZUVIFilePane.h"
 
 #include <commdlg.h>
 

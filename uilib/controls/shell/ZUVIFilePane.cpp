@@ -1,15 +1,15 @@
-#include "uilib/controls/ZUVIFilePane.h"
+#include "uilib/controls/shell/ZUVIFilePane.h"
 
-#include "uilib/controls/ZUVIFileDialogEx.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRecentFiles.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // and fills the file-name record; it can also stand in a place-holder control of another dialog.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIFileDialogControls.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/shell/ZUVIFileDialogControls.h"
 
 #include <commdlg.h>
 

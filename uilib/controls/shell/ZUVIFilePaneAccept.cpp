@@ -1,6 +1,6 @@
 // The file pane's OK: what the name box holds decides between filtering, navigating, refusing and
 // accepting; an accepted choice fills the file-name record.
-#include "uilib/controls/ZUVIFilePane.h"
+#include "uilib/controls/shell/ZUVIFilePane.h"
 
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIWorkspace.h"

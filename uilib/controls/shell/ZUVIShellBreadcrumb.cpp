@@ -1,7 +1,7 @@
-#include "uilib/controls/ZUVIShellBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIShellBreadcrumb.h"
 
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIShellList.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/shell/ZUVIShellList.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // whose sub-folders are enumerated when first needed; a typed path is completed against the
 // current folder. It can drive a shell list, which then shows the selected folder.
 
-#include "uilib/controls/ZUVIBreadcrumb.h"
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "uilib/controls/ZUVIShellList.h"
+#include "uilib/controls/shell/ZUVIShellList.h"
 
 #include "platform/border/CallBorder.h"
-#include "uilib/controls/ZUVIShellBreadcrumb.h"
-#include "uilib/controls/ZUVIShellTree.h"
+#include "uilib/controls/shell/ZUVIShellBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIShellTree.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // A shell tree and a shell breadcrumb may follow the folder it shows.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIListCtrl.h"
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 
 #include <atomic>
 #include <map>

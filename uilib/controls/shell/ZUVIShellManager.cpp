@@ -1,6 +1,6 @@
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 
-#include "uilib/controls/ZUVIBrowseForFolderDlg.h"
+#include "uilib/controls/shell/ZUVIBrowseForFolderDlg.h"
 
 #include "platform/border/CallBorder.h"
 #include "uilib/core/ZUVIRegistry.h"

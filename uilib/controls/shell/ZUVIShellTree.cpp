@@ -1,7 +1,7 @@
-#include "uilib/controls/ZUVIShellTree.h"
+#include "uilib/controls/shell/ZUVIShellTree.h"
 
 #include "platform/border/CallBorder.h"
-#include "uilib/controls/ZUVIShellList.h"
+#include "uilib/controls/shell/ZUVIShellList.h"
 
 #include <shellapi.h>
 #include <vector>

@@ -3,8 +3,8 @@
 // expanded and dropping it on collapse. Linked to a shell list it shows the selected folder there.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIShellManager.h"
-#include "uilib/controls/ZUVITreeCtrl.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
+#include "uilib/controls/lists/ZUVITreeCtrl.h"
 
 class CZUVIShellList;
 

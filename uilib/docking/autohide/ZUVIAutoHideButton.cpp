@@ -1,12 +1,12 @@
-#include "uilib/docking/ZUVIAutoHideButton.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

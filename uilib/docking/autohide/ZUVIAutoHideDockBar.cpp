@@ -1,10 +1,10 @@
-#include "uilib/docking/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
 
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The dock bar of one frame side that holds the auto-hide strips in a single row. The strips sit
 // against the frame's outer edge; a gap of the row spacing separates them from the client area.
 
-#include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
 
 class CZUVIAutoHideToolBar;
 

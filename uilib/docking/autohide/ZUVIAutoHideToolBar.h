@@ -5,7 +5,7 @@
 // caption, the others their icons, overlapping their neighbours.
 
 #include "platform/mfc/MfcList.h"
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
 
 class CZUVIAutoHideButton;
 class CZUVIDockingControlBar;

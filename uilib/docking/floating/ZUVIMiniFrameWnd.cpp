@@ -1,21 +1,21 @@
 // Creation, destruction and bar hosting of the floating frame, and the two application-wide lists
 // of floating bars and floating-frame windows.
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIShadowManager.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIShadowManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/docking/ZUVIDragFrameImpl.h"
+#include "uilib/docking/layout/ZUVIDragFrameImpl.h"
 
 #include <map>
 #include <vector>

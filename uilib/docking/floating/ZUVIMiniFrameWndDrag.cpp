@@ -1,17 +1,17 @@
 // Moving the floating frame by its caption and docking its bar where it is dropped: drag mode, the
 // mouse-move and button-up steps, cancelling, preset docking and docking back on double-click.
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIOleCntrFrameWnd.h"
-#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
-#include "uilib/frames/ZUVIOleIPFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleCntrFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWnd.h"
 
 namespace mini_frame_drag
 {

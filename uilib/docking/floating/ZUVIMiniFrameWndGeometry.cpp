@@ -1,18 +1,18 @@
 // The floating frame's geometry and window states: the bar's place, the frame's size around it,
 // the work area, maximize and restore, rolling up to the caption, timers, showing, activation and
 // the drop shadow.
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIFloatStatus.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIShadowManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIShadowManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 #include <algorithm>
 

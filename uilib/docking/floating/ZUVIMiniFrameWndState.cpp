@@ -1,10 +1,10 @@
 // The floating frame's record in the saved docking layout: writing it, reading it back (checked
 // before anything is created) and taking back the bar once the dock manager re-created it.
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 namespace mini_frame_state
 {

@@ -1,12 +1,12 @@
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
 
 #include "platform/mfc/MfcExceptions.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,8 +3,8 @@
 // tree of their own, as docked panes do in the frame. Its caption shows the single visible pane's
 // caption, or the application's name.
 
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <vector>
 

@@ -2,16 +2,16 @@
 // new default slider there, dropped on a docked pane its panes go in beside that pane or become its
 // tabs, and dropped on another floating group the two trees become one. A double click on the
 // caption sends every pane back to where it was docked.
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
 
 namespace multi_mini_frame_docking
 {

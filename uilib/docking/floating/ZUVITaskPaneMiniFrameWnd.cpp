@@ -1,8 +1,8 @@
-#include "uilib/docking/ZUVITaskPaneMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 IMPLEMENT_SERIAL(CZUVITaskPaneMiniFrameWnd, CZUVIMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
 

@@ -2,7 +2,7 @@
 // The floating frame of a tasks pane: a plain floating frame with a narrower border, whose caption
 // offers back, forward and the pages menu so that a floating pane needs no navigation toolbar.
 
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 class CZUVITasksPane;
 

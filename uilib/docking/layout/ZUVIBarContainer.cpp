@@ -1,8 +1,8 @@
-#include "uilib/docking/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
 
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 #include <memory>
 

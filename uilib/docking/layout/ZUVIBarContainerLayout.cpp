@@ -1,12 +1,12 @@
 // Node geometry: the node's rectangle and minimum sizes, laying out its two parts by their shares,
 // moving the split and stretching the node when an outer slider moves.
 
-#include "uilib/docking/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
 
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "uilib/docking/ZUVIBarContainerManager.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // The tree's record in the saved docking layout: the root node's record, then the tree's panes in
 // list order, each by its control id, or a tabbed pane by -1 and the id of its first tab.
 
-#include "uilib/docking/ZUVIBarContainerManager.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 namespace
 {

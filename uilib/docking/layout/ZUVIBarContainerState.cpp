@@ -3,13 +3,13 @@
 // registry, so a record that cannot be right raises an archive error before anything is built
 // from it.
 
-#include "uilib/docking/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 namespace
 {

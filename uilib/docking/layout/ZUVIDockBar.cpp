@@ -1,15 +1,15 @@
-#include "uilib/docking/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <cstdlib>
 

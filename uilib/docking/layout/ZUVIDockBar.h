@@ -4,7 +4,7 @@
 // its frame to lay the client area out again each time. Docking panes never enter a dock bar.
 
 #include "platform/mfc/MfcList.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
 
 class CZUVIControlBar;
 class CZUVIDockBarRow;

@@ -1,8 +1,8 @@
-#include "uilib/docking/ZUVIDockBarRow.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
 
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
-#include "uilib/docking/ZUVISmartDockingParams.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVISmartDockingParams.h"
 
 #include <map>
 #include <memory>

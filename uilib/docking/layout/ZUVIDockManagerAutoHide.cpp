@@ -2,17 +2,17 @@
 // print preview and in-place activation, floating frames on the frame's request or while the
 // backstage view is open. Each hiding mode is consumed by the call that leaves it.
 
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/docking/ZUVIAutoHideDockBar.h"
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 
 #include <algorithm>
 

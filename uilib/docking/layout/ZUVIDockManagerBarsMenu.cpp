@@ -1,17 +1,17 @@
 // The bars menu: the frame's toolbars and panes by caption, checked while visible; choosing one
 // shows or hides it.
 
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcFrame.h"
 #include "platform/mfc/MfcMenu.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIReBar.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVIReBar.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <commctrl.h>
 

@@ -1,15 +1,15 @@
 // The layout pass: the frame's client area is carved, in bar-list order, into the strips of the
 // dock bars, auto-hide bars, default sliders and bars docked at the frame; the rest is the view's.
 
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/docking/ZUVIAutoHideDockBar.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 namespace dock_manager_layout
 {

@@ -2,26 +2,26 @@
 // outside, so the whole of it is read and checked before any bar is touched; a damaged one is
 // refused whole and the frame keeps the layout it has.
 
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcDockState.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 #include <algorithm>
 #include <map>

@@ -1,10 +1,10 @@
-#include "uilib/docking/ZUVIDragFrameImpl.h"
+#include "uilib/docking/layout/ZUVIDragFrameImpl.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
 
 #include <cstdlib>
 

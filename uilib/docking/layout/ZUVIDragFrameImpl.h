@@ -6,7 +6,7 @@
 // through it.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 class CZUVIDockManager;
 class CZUVISDPlaceMarkerWnd;

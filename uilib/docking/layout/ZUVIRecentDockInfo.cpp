@@ -1,11 +1,11 @@
-#include "uilib/docking/ZUVIRecentDockInfo.h"
+#include "uilib/docking/layout/ZUVIRecentDockInfo.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRecentContainerInfo, CObject)
 IMPLEMENT_DYNAMIC(CZUVIRecentDockInfo, CObject)

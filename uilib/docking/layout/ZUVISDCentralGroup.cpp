@@ -1,11 +1,11 @@
-#include "uilib/docking/ZUVISDCentralGroup.h"
+#include "uilib/docking/layout/ZUVISDCentralGroup.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/docking/ZUVISmartDockingParams.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/layout/ZUVISmartDockingParams.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <cstdint>
 

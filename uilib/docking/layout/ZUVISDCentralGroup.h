@@ -3,7 +3,7 @@
 // pane under the cursor (dock beside the pane on one of its sides, or as a tab in its centre). The
 // markers draw into the group's one window.
 
-#include "uilib/docking/ZUVISmartDockingMarker.h"
+#include "uilib/docking/layout/ZUVISmartDockingMarker.h"
 
 class CZUVISDCentralGroup;
 

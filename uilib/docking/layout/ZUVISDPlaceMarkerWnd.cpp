@@ -1,8 +1,8 @@
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISDCentralGroup.h"
-#include "uilib/docking/ZUVISmartDockingParams.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVISDCentralGroup.h"
+#include "uilib/docking/layout/ZUVISmartDockingParams.h"
 
 namespace smart_docking_manager
 {

@@ -6,7 +6,7 @@
 // the cursor.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
 
 class CZUVISmartDockingMarker;
 class CZUVISDCentralGroup;

@@ -1,7 +1,7 @@
-#include "uilib/docking/ZUVISmartDockingParams.h"
+#include "uilib/docking/layout/ZUVISmartDockingParams.h"
 
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 
 CZUVISmartDockingParams& CZUVISmartDockingParams::Get()

@@ -1,13 +1,13 @@
-#include "uilib/docking/ZUVIAppBarWnd.h"
+#include "uilib/docking/panes/ZUVIAppBarWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcDialog.h"
@@ -7,14 +7,14 @@
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingCBWrapper.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/docking/ZUVIAppBarWnd.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIAppBarWnd.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 IMPLEMENT_DYNCREATE(CZUVIBaseControlBar, CZUVIWnd)
 

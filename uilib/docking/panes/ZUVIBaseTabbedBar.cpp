@@ -1,11 +1,11 @@
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 IMPLEMENT_SERIAL(CZUVIBaseTabbedBar, CZUVIDockingControlBar, VERSIONABLE_SCHEMA | 2)
 

@@ -3,7 +3,7 @@
 // It docks, floats and is saved as one pane, while each tab can be taken out, floated, closed or
 // shown again on its own. The concrete kind creates the tab window.
 
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVIBaseToolBar.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIBaseToolBar, CZUVIControlBar)
 

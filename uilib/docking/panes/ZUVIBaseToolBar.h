@@ -1,7 +1,7 @@
 #pragma once
 // The toolbar kind of control bar: floating frames and themes tell toolbars from other bars by it.
 
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
 
 class CZUVIBaseToolBar : public CZUVIControlBar
 {

@@ -1,9 +1,9 @@
-#include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVICaptionButton, CObject)
 IMPLEMENT_DYNAMIC(CZUVIDockingBarScrollButton, CZUVICaptionButton)

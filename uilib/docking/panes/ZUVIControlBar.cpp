@@ -1,19 +1,19 @@
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
 
-#include "uilib/docking/ZUVIDragFrameImpl.h"
+#include "uilib/docking/layout/ZUVIDragFrameImpl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingCBWrapper.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 // registry under "%sZUVIControlBar-%d". Every control bar window is listed while it lives, so that
 // library-wide changes (a theme switch) reach all of them.
 
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVIRecentDockInfo.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/layout/ZUVIRecentDockInfo.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "uilib/docking/ZUVIControlBarImpl.h"
+#include "uilib/docking/panes/ZUVIControlBarImpl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <vector>

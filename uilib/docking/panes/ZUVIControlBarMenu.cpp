@@ -1,14 +1,14 @@
 // The pane window menu of a control bar (Floating, Docking, Tabbed Document, Auto Hide, Hide) and
 // the context menu that falls back to the frame's bars menu.
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 namespace control_bar_menu
 {

@@ -3,8 +3,8 @@
 // it docks, floats and tabs as a pane while its client area behaves as a dialog through the
 // library's dialog machinery. When the pane is smaller than the template the content scrolls.
 
-#include "uilib/controls/ZUVIDlgImpl.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 class CZUVIDialogBar : public CZUVIDockingControlBar
 {

@@ -1,7 +1,7 @@
-#include "uilib/docking/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
 
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 IMPLEMENT_DYNCREATE(CZUVIDockingCBWrapper, CZUVIDockingControlBar)
 

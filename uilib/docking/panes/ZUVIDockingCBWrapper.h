@@ -4,7 +4,7 @@
 // wrapped window is a library bar the wrapper takes over its docking settings; it saves its caption
 // under "%sZUVIDockingCBWrapper-%d" so that a re-created wrapper gets its title back.
 
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 class CZUVIDockingCBWrapper : public CZUVIDockingControlBar
 {

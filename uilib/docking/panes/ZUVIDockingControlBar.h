@@ -3,7 +3,7 @@
 // other panes, floats and auto-hides. Its caption takes the top of the window's non-client area and
 // holds the close, pin and window-position buttons; scroll buttons may frame its client area.
 
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
 
 #include <memory>
 #include <vector>

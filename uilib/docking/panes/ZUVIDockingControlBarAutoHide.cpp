@@ -2,14 +2,14 @@
 // slides into view over the frame's content together with its own slider, and out again when the
 // mouse has left it and the focus is elsewhere.
 
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideDockBar.h"
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 #include <algorithm>
 

@@ -1,3 +1,3 @@
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
 
 IMPLEMENT_DYNAMIC(CZUVIFrameCaptionButton, CZUVICaptionButton)

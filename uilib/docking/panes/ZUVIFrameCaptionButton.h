@@ -2,7 +2,7 @@
 // A system button (close, maximise, minimise, help) in a caption that the theme draws: its owner
 // places it anywhere in window coordinates and keeps its pressed, highlighted and enabled state.
 
-#include "uilib/docking/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
 
 class CZUVIFrameCaptionButton : public CZUVICaptionButton
 {

@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVIReBar.h"
+#include "uilib/docking/panes/ZUVIReBar.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 

@@ -2,7 +2,7 @@
 // A control bar whose window is the platform's rebar control; the rebar state saver keeps the order
 // and sizes of its bands and its locked flag.
 
-#include "uilib/docking/ZUVIControlBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
 
 class CZUVIReBar : public CZUVIControlBar
 {

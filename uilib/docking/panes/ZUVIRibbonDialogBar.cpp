@@ -1,6 +1,6 @@
-#include "uilib/docking/ZUVIRibbonDialogBar.h"
+#include "uilib/docking/panes/ZUVIRibbonDialogBar.h"
 
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonDialogBar, CZUVIDockingControlBar)
 

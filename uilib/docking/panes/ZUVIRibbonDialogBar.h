@@ -3,8 +3,8 @@
 // ribbon controls. The ribbon is the pane's own, or one made from a run-time class given at
 // construction so that an application can supply its own ribbon class.
 
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 class CZUVIRibbonCategory;
 

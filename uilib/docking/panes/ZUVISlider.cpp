@@ -1,15 +1,15 @@
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // where it goes, and on release the panes on both sides are resized within their limits. A
 // horizontal slider lies horizontally and moves up and down; a vertical one moves left and right.
 
-#include "uilib/docking/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
 
 class CZUVISDPlaceMarkerWnd;
 

@@ -1,9 +1,9 @@
-#include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <algorithm>
 

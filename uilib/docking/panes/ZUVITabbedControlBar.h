@@ -2,7 +2,7 @@
 // The tabbed pane with a tab window of the library's own kind. Every tabbed pane window is listed
 // while it lives, so that a theme switch re-applies the theme's tab settings to all.
 
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVITaskPaneTabWnd.h"
+#include "uilib/docking/taskspane/ZUVITaskPaneTabWnd.h"
 
 #include <algorithm>
 

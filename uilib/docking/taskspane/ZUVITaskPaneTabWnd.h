@@ -2,7 +2,7 @@
 // The tab strip of a tasks pane's pages: every tab stands for a page and its window is the pane
 // itself, so the strip never shows, hides or resizes page windows.
 
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 class CZUVITaskPaneTabWnd : public CZUVITabWnd
 {

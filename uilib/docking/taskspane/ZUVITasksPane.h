@@ -10,13 +10,13 @@
 // ZUVITasksPaneLayout.cpp (layout, scrolling, animation), ZUVITasksPanePaint.cpp,
 // ZUVITasksPaneNavigation.cpp (history, toolbar, tabs) and ZUVITasksPaneState.cpp.
 
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVITaskPaneTabWnd.h"
-#include "uilib/docking/ZUVITasksPaneScrollButton.h"
-#include "uilib/docking/ZUVITasksPaneToolBar.h"
-#include "uilib/drawing/ZUVIAnimationManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/taskspane/ZUVITaskPaneTabWnd.h"
+#include "uilib/docking/taskspane/ZUVITasksPaneScrollButton.h"
+#include "uilib/docking/taskspane/ZUVITasksPaneToolBar.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
 
 #include <memory>
 #include <vector>

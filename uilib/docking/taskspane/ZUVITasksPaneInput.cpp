@@ -1,10 +1,10 @@
 // Tasks pane: the mouse, the keyboard focus walk, hosted controls' OK and Cancel, the command-state
 // update of the tasks and the accessibility answers.
 
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <algorithm>

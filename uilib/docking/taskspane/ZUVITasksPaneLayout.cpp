@@ -1,13 +1,13 @@
 // Tasks pane: placing the strips and child windows, laying out the groups and tasks of the active
 // page, scrolling by whole rows and animating a group's collapse.
 
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 // Tasks pane: the active page and its back/forward history, the pages menu, the navigation toolbar,
 // the tab strip of pages and the caption text.
 
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/docking/ZUVITaskPaneMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
 
 namespace tasks_pane_navigation
 {

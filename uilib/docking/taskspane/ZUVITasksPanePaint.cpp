@@ -1,14 +1,14 @@
 // Tasks pane: painting. The pane fills the strips of its top and bottom windows itself; every other
 // part is drawn by the current theme.
 
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace tasks_pane_paint
 {

@@ -3,7 +3,7 @@
 // scroll buttons itself): it draws the pane's background and the theme's scroll button, and hands
 // mouse moves to the pane, which scrolls while the mouse rests on it.
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 class CZUVITasksPane;
 

@@ -1,12 +1,12 @@
 // Tasks pane: the settings kept in the registry value "Settings" under "%sZUVITasksPane-%d": the
 // docking pane's record, nine layout metrics, the active page, the page names and the caption.
 
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <array>

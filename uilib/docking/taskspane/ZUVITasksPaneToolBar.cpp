@@ -1,7 +1,7 @@
-#include "uilib/docking/ZUVITasksPaneToolBar.h"
+#include "uilib/docking/taskspane/ZUVITasksPaneToolBar.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 IMPLEMENT_SERIAL(CZUVITasksPaneToolBar, CZUVIToolBar, 1)
 IMPLEMENT_SERIAL(CZUVITasksPaneNavigateButton, CZUVIToolbarButton, 1)

@@ -2,9 +2,9 @@
 // The navigation toolbar of a tasks pane: Back, Forward, Home, a pages menu button that fills the
 // rest of the row (it hides Close), and the buttons that make it up. Its commands go to the pane.
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 
 class CZUVITasksPane;
 class CZUVITasksPaneHistoryButton;

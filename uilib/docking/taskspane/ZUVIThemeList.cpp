@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVIThemeList.h"
+#include "uilib/docking/taskspane/ZUVIThemeList.h"
 
 #include "uilib/core/ZUVIWinApp.h"
 

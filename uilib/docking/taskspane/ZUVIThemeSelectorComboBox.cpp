@@ -1,4 +1,4 @@
-#include "uilib/docking/ZUVIThemeSelectorComboBox.h"
+#include "uilib/docking/taskspane/ZUVIThemeSelectorComboBox.h"
 
 #include "uilib/core/ZUVIWinApp.h"
 

@@ -2,7 +2,7 @@
 // A combo box of visual themes: its items carry theme ids as item data, and every such box in the
 // process follows the application's theme after a switch.
 
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "uilib/drawing/ZUVIBitmapCache.h"
+#include "uilib/drawing/images/ZUVIBitmapCache.h"
 
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcArray.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIControlRenderer;
 

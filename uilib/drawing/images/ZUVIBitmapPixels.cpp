@@ -1,10 +1,10 @@
-#include "uilib/drawing/ZUVIBitmapPixels.h"
+#include "uilib/drawing/images/ZUVIBitmapPixels.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMemoryDC.h"
-#include "uilib/drawing/ZUVIRowWalker.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIMemoryDC.h"
+#include "uilib/drawing/images/ZUVIRowWalker.h"
 
 #include <algorithm>
 #include <cmath>

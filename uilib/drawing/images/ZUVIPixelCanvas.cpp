@@ -1,6 +1,6 @@
-#include "uilib/drawing/ZUVIPixelCanvas.h"
+#include "uilib/drawing/images/ZUVIPixelCanvas.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <cstring>
 #include <vector>

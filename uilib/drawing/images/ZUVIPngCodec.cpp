@@ -1,4 +1,4 @@
-#include "uilib/drawing/ZUVIPngCodec.h"
+#include "uilib/drawing/images/ZUVIPngCodec.h"
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcFile.h"

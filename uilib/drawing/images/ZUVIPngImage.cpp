@@ -1,7 +1,7 @@
-#include "uilib/drawing/ZUVIPngImage.h"
+#include "uilib/drawing/images/ZUVIPngImage.h"
 
 #include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/drawing/ZUVIPngCodec.h"
+#include "uilib/drawing/images/ZUVIPngCodec.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "uilib/drawing/ZUVIRowWalker.h"
+#include "uilib/drawing/images/ZUVIRowWalker.h"
 
 BOOL CZUVIRowWalker::Attach(void* bits, const RECT& rect, int imageHeight, unsigned int rowStride, BYTE pixelBytes,
                             BOOL bottomUp)

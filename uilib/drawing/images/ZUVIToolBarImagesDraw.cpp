@@ -1,13 +1,13 @@
 // Drawing of image strips: drawing sequences through the shared device contexts, one-call drawing
 // into a rectangle, and the derived faded, shadow and disabled strips.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "uilib/drawing/ZUVITransferFunction.h"
+#include "uilib/drawing/images/ZUVITransferFunction.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "uilib/drawing/ZUVIZoomKernel.h"
+#include "uilib/drawing/images/ZUVIZoomKernel.h"
 
-#include "uilib/drawing/ZUVIBitmapPixels.h"
-#include "uilib/drawing/ZUVIRowWalker.h"
+#include "uilib/drawing/images/ZUVIBitmapPixels.h"
+#include "uilib/drawing/images/ZUVIRowWalker.h"
 
 #include <algorithm>
 #include <cmath>

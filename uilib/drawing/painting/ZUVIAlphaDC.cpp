@@ -1,6 +1,6 @@
-#include "uilib/drawing/ZUVIAlphaDC.h"
+#include "uilib/drawing/painting/ZUVIAlphaDC.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "uilib/drawing/ZUVIAnimationManager.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/Mfc.h"

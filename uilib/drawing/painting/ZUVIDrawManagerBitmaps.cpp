@@ -1,9 +1,9 @@
 // The draw manager's bitmap factories and the operations that work on a bitmap's bits without a
 // device context of the caller.
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIRowWalker.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/images/ZUVIRowWalker.h"
 
 #include <algorithm>
 #include <cmath>

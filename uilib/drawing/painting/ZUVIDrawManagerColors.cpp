@@ -1,6 +1,6 @@
 // Colour arithmetic of the draw manager: HSL and HSV conversions, lighter and darker shades,
 // blends and luminance tests. All static; no device context is needed.
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Gradient fills and drop shadows of the draw manager.
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIPixelCanvas.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/images/ZUVIPixelCanvas.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
 #include <cmath>

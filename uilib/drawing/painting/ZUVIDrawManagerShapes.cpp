@@ -1,12 +1,12 @@
 // Shapes of the draw manager. Each is drawn into a private 32-bit canvas of its bounding box with
 // premultiplied pixels (untouched pixels stay transparent) and blended onto the device context.
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIPixelCanvas.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIPixelCanvas.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "uilib/drawing/ZUVIMemoryDC.h"
+#include "uilib/drawing/painting/ZUVIMemoryDC.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 CMemoryDC::~CMemoryDC()
 {

@@ -3,7 +3,7 @@
 // the owner and pass mouse presses on to it, so that dragging a shadow resizes the owner.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/drawing/ZUVIShadowRenderer.h"
+#include "uilib/drawing/painting/ZUVIShadowRenderer.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "uilib/drawing/ZUVIShadowRenderer.h"
+#include "uilib/drawing/painting/ZUVIShadowRenderer.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

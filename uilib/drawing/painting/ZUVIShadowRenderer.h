@@ -2,7 +2,7 @@
 // A skin whose image is generated: a soft shadow of a depth and colour, drawn around a rectangle
 // (by default on its right and bottom).
 
-#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
 
 class CZUVIShadowRenderer : public CZUVIControlRenderer
 {

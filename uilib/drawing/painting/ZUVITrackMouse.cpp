@@ -1,4 +1,4 @@
-#include "uilib/drawing/ZUVITrackMouse.h"
+#include "uilib/drawing/painting/ZUVITrackMouse.h"
 
 #include "platform/border/CallBorder.h"
 

@@ -1,6 +1,6 @@
-#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
 
-#include "uilib/drawing/ZUVIBitmapPixels.h"
+#include "uilib/drawing/images/ZUVIBitmapPixels.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // interior stretched both ways. The image may stack several states as rows.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIControlRendererParams
 {

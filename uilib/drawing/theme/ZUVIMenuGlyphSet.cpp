@@ -1,9 +1,9 @@
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <array>

@@ -8,11 +8,11 @@
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcGdi.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIThemedControls.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIWinXPThemeManager.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIThemedControls.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIWinXPThemeManager.h"
 
 #include <memory>
 #include <vector>

@@ -1,22 +1,22 @@
 // The base look of text on glass, MDI client, tooltips, themed scroll bars, push buttons, group boxes, sliders, tab controls, menu metrics, frame active state.
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
-#include "uilib/frames/ZUVITabCtrl.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <commctrl.h>
 #include <vssym32.h>

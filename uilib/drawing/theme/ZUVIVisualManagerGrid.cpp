@@ -1,12 +1,12 @@
 // The base look of grid, its colours, solid, paired and framed boxes, item text, colour bar.
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <vssym32.h>
 

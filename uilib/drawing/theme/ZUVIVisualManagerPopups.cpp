@@ -1,18 +1,18 @@
 // The base look of popup (desktop alert) windows and their buttons, text editors, planner views.
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
-#include "uilib/controls/ZUVIOutlineNode.h"
+#include "uilib/controls/edits/ZUVIOutlineNode.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/planner/ZUVIAppointment.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The base theme's drawing for the application button's neighbours: the caption's document tabs.
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 

@@ -1,16 +1,16 @@
 // The base look of caption buttons of docking bars, caption bar, Outlook-style bar, tabs and tab strips.
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <commctrl.h>
 

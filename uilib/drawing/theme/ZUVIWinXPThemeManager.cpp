@@ -1,12 +1,12 @@
-#include "uilib/drawing/ZUVIWinXPThemeManager.h"
+#include "uilib/drawing/theme/ZUVIWinXPThemeManager.h"
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIProcBinding.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <vssym32.h>
 

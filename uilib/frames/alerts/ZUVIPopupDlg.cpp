@@ -1,13 +1,13 @@
-#include "uilib/frames/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 IMPLEMENT_DYNCREATE(CZUVIPopupDlg, CZUVIDialog)
 

@@ -2,8 +2,8 @@
 // The content of a desktop alert window: an optional icon, a text and an optional link, laid out
 // from a parameter record and drawn on the theme's alert background.
 
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIURLLinkButton.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/buttons/ZUVIURLLinkButton.h"
 
 class CZUVIPopupWindow;
 

@@ -4,7 +4,7 @@
 // dragged and pinned, and paints through the theme or through custom colours.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 class CZUVIPopupDlg;
 class CZUVIShadowWnd;

@@ -1,8 +1,8 @@
-#include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // text with hyperlink and bold runs, a push or drop-down button and, as a message bar, a close button.
 // It lays its elements out in one row, paints them through the theme and tells its owner of clicks.
 
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <vector>
 

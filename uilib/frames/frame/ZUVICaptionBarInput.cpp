@@ -1,12 +1,12 @@
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "resources/uilib/uilib_res.h"
 
 namespace caption_bar_input

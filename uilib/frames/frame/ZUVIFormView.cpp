@@ -1,9 +1,9 @@
-#include "uilib/frames/ZUVIFormView.h"
+#include "uilib/frames/frame/ZUVIFormView.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIFormView, CFormView)
 

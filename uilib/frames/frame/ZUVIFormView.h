@@ -5,8 +5,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcDocView.h"
-#include "uilib/controls/ZUVIDlgImpl.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/dialogs/ZUVIDlgImpl.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 #include "uilib/core/ZUVIGestures.h"
 
 class CZUVIFormView : public TZUVIInternalScrollBarWrapperWnd<CFormView>, public CZUVIGestureBase

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/frames/ZUVIFullScreenImpl.h"
+#include "uilib/frames/frame/ZUVIFullScreenImpl.h"
 
 #include <memory>
 #include <vector>

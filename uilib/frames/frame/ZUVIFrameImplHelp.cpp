@@ -2,9 +2,9 @@
 // ribbon element.
 
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // Frame implementation: the one light box a frame shows over its client area.
 
-#include "uilib/controls/ZUVILightBoxDialog.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 BOOL CZUVIFrameImpl::SetLightBoxDialog(CZUVILightBoxDialog* pDialog)
 {

@@ -1,7 +1,7 @@
 // The non-client and caption messages that the SDI and MDI frames handle alike: each goes to the
 // frame implementation, and the platform's own handling runs where the implementation leaves it.
 
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"

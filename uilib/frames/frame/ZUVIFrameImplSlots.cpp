@@ -1,14 +1,14 @@
 // The questions that bars, floating frames and panes put to the library frame they belong to: each
 // frame class answers through a slot of its own, so the asking goes by the frame's class.
 
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
-#include "uilib/frames/ZUVIOleIPFrameWnd.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWnd.h"
 
 namespace
 {

@@ -1,17 +1,17 @@
 // Toolbars the user tore off menus: kept by the frame, saved one sub-key per bar with the bar
 // object itself (so its class comes back), and re-created from that on the next start.
 
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
-#include "uilib/frames/ZUVIOleIPFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWnd.h"
 
 #include <memory>
 

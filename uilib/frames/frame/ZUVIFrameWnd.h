@@ -3,8 +3,8 @@
 // implementation and a dock manager for the bars docked at it.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 class CZUVIMiniFrameWnd;
 class CZUVIDockingControlBar;

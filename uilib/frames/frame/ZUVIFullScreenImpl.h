@@ -4,7 +4,7 @@
 // back. The UI layout is saved to the workspace on entry and loaded back on leaving.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "uilib/frames/ZUVIOleCntrFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleCntrFrameWnd.h"
 
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIOleIPFrameWndCore.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWndCore.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // place there: it holds the dock manager the server's bars dock with in the container's frame.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 class CZUVIMiniFrameWnd;
 

@@ -1,3 +1,3 @@
-#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleDocIPFrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CZUVIOleDocIPFrameWnd, COleDocIPFrameWnd)

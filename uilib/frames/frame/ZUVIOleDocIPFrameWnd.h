@@ -2,7 +2,7 @@
 // The in-place frame of a library document-object server: the platform's document in-place
 // frame with the library's frame implementation and a dock manager.
 
-#include "uilib/frames/ZUVIOleInPlaceFrame.h"
+#include "uilib/frames/frame/ZUVIOleInPlaceFrame.h"
 
 class CZUVIOleDocIPFrameWnd : public CZUVIOleInPlaceFrame<COleDocIPFrameWnd>
 {

@@ -1,3 +1,3 @@
-#include "uilib/frames/ZUVIOleIPFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWnd.h"
 
 IMPLEMENT_DYNCREATE(CZUVIOleIPFrameWnd, COleIPFrameWnd)

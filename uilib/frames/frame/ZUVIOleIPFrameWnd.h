@@ -2,7 +2,7 @@
 // The in-place frame of a library OLE server: the platform's in-place frame with the library's
 // frame implementation and a dock manager, so that the server's bars dock in the container.
 
-#include "uilib/frames/ZUVIOleInPlaceFrame.h"
+#include "uilib/frames/frame/ZUVIOleInPlaceFrame.h"
 
 class CZUVIOleIPFrameWnd : public CZUVIOleInPlaceFrame<COleIPFrameWnd>
 {

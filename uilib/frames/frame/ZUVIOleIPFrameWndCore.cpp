@@ -1,10 +1,10 @@
-#include "uilib/frames/ZUVIOleIPFrameWndCore.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWndCore.h"
 
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/frames/ZUVIOleCntrFrameWnd.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/frames/frame/ZUVIOleCntrFrameWnd.h"
 
 #include <vector>
 

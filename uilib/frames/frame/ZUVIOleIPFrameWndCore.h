@@ -4,8 +4,8 @@
 // the window messages both frames answer alike.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 class CZUVIPopupMenu;
 

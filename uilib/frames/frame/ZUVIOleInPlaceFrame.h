@@ -4,10 +4,10 @@
 // two frames differ only in whether deactivation waits for toolbar customization to end and
 // whether their re-layout lays the bars out before the dock bars.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/frames/ZUVIOleIPFrameWndCore.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWndCore.h"
 
 class CZUVIMiniFrameWnd;
 class CZUVIDockingControlBar;

@@ -1,4 +1,4 @@
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 #include "platform/mfc/MfcApp.h"
 

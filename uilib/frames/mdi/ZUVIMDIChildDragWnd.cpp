@@ -1,13 +1,13 @@
-#include "uilib/frames/ZUVIMDIChildDragWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
-#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 
 #include "platform/mfc/MfcPushRoutingFrame.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,9 +6,9 @@
 // MDI child.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIMDITabProxyWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/mdi/ZUVIMDITabProxyWnd.h"
 
 class CZUVIBaseTabImpl;
 class CZUVIDockingControlBar;

@@ -2,12 +2,12 @@
 // frame's taskbar group. Every call goes through the global data and does nothing where the system
 // lacks the taskbar list or the window manager's functions.
 
-#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <dwmapi.h>
 

@@ -1,19 +1,19 @@
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include "platform/mfc/MfcPushRoutingFrame.h"
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <shellapi.h>
 

@@ -6,10 +6,10 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
 class CZUVIBaseControlBar;
 class CZUVIDockingControlBar;

@@ -1,23 +1,23 @@
 // The MDI frame's window list, menus, command handling and message pre-translation.
 
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 namespace mdi_frame_commands
 {

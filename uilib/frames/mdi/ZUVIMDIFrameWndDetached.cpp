@@ -1,14 +1,14 @@
 // Detached MDI frames: children torn off the main frame live in further frames of this class that
 // share the main frame's bars and commands; activation is tracked across all of them.
 
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "uilib/frames/ZUVIMDITabProxyWnd.h"
+#include "uilib/frames/mdi/ZUVIMDITabProxyWnd.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 
 #include <algorithm>
 

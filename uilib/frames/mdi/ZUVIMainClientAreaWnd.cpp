@@ -1,16 +1,16 @@
 // MDI client area: the presentations (classic, MDI tabs, tab groups), the layout of the tab
 // windows beside or inside the client, and the bookkeeping that keeps tabs and children in line.
 
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIMDIChildDragWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcImageList.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <map>
 #include <memory>

@@ -1,13 +1,13 @@
 // MDI client area: tabs dragged between tab groups and out of the frame, the drop marker that
 // shows where they would land, and the splitters between groups.
 
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/frames/ZUVIMDIChildDragWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -2,17 +2,17 @@
 // presentation, and per tab set or child the document to reopen. The value comes from the registry,
 // which users can edit: it is read whole and checked before anything of it is applied.
 
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,15 +1,15 @@
-#include "uilib/frames/ZUVIWindowsNavigator.h"
+#include "uilib/frames/mdi/ZUVIWindowsNavigator.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 IMPLEMENT_DYNCREATE(CZUVIWindowsNavigator, CZUVIPopupDlg)
 

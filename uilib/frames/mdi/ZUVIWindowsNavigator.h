@@ -5,8 +5,8 @@
 // and the mouse, and activates the chosen window when Ctrl is released (or on Enter or a click).
 // Any other key, or a click outside, closes it without switching.
 
-#include "uilib/controls/ZUVIStatic.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The navigator's keys, which its frame forwards while it is open: moves within and between the
 // two lists, activation on Enter, and closing on any other key.
 
-#include "uilib/frames/ZUVIWindowsNavigator.h"
+#include "uilib/frames/mdi/ZUVIWindowsNavigator.h"
 
 #include <algorithm>
 

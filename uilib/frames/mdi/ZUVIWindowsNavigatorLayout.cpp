@@ -1,16 +1,16 @@
 // What the navigator lists and where: the frame's panes in one column, the MDI children in up to
 // four, and scroll arrows on items at the ends of a list that does not fit.
 
-#include "uilib/frames/ZUVIWindowsNavigator.h"
+#include "uilib/frames/mdi/ZUVIWindowsNavigator.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
 

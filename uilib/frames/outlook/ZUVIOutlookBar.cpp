@@ -1,11 +1,11 @@
-#include "uilib/frames/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
 
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIOutlookBarDockingPane.h"
-#include "uilib/frames/ZUVIOutlookBarPane.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarDockingPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 IMPLEMENT_SERIAL(CZUVIOutlookBar, CZUVIBaseTabbedBar, VERSIONABLE_SCHEMA | 2)
 

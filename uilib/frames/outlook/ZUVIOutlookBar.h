@@ -4,7 +4,7 @@
 // and, in navigation mode, a caption, a splitter and a bottom toolbar. The pages that the bar itself
 // made when it restored its state are its custom pages; their ids and labels are saved with it.
 
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 
 #include <memory>
 #include <vector>

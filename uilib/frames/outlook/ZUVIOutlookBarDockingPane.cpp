@@ -1,6 +1,6 @@
-#include "uilib/frames/ZUVIOutlookBarDockingPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarDockingPane.h"
 
-#include "uilib/frames/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIOutlookBarDockingPane, CZUVIDockingCBWrapper)
 

@@ -3,7 +3,7 @@
 // forms an Outlook bar rather than a plain tabbed pane. The Outlook bar makes these panes on the
 // fly, so a pane deletes itself when its window goes.
 
-#include "uilib/docking/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
 
 class CZUVIOutlookBarDockingPane : public CZUVIDockingCBWrapper
 {

@@ -1,12 +1,12 @@
-#include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 
-#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cstdlib>

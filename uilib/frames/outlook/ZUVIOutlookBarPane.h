@@ -4,9 +4,9 @@
 // show while there is more above or below. The panes share one image strip unless a pane keeps its own.
 // Choosing a button sends its command to the pane's owner.
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIOutlookButton;
 

@@ -1,9 +1,9 @@
 // What an Outlook page does for customization and touch: its default buttons come back as copies,
 // a button dragged over a scroll button scrolls the column, and a pan moves the column.
 
-#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
 #include "uilib/core/ZUVIGestures.h"
-#include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 
 namespace outlook_bar_pane_customize
 {

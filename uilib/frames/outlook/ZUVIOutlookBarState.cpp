@@ -2,15 +2,15 @@
 // under "%sZUVIOutlookBar-%d": their count, each page's id and label, and how many large page buttons
 // the navigation window shows.
 
-#include "uilib/frames/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/frames/ZUVIOutlookBarPane.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 #include <array>
 #include <set>

@@ -1,10 +1,10 @@
-#include "uilib/frames/ZUVIOutlookBarToolBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIOutlookCustomizeButton.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/outlook/ZUVIOutlookCustomizeButton.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 #include <commctrl.h>
 

@@ -3,7 +3,7 @@
 // button did not fit (every visible page in compact mode). Choosing a button activates its page.
 // The user cannot customize it; its owner and command target is the navigation window.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include <map>
 

@@ -1,15 +1,15 @@
-#include "uilib/frames/ZUVIOutlookCustomizeButton.h"
+#include "uilib/frames/outlook/ZUVIOutlookCustomizeButton.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 IMPLEMENT_SERIAL(CZUVIOutlookCustomizeButton, CCustomizeButton, VERSIONABLE_SCHEMA | 1)
 

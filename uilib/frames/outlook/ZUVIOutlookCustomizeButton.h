@@ -3,7 +3,7 @@
 // buttons that did not fit, then "Show More Buttons", "Show Fewer Buttons" (not in compact mode)
 // and "Navigation Pane Options...", whose commands go to the navigation window.
 
-#include "uilib/bars/ZUVICustomizeButton.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
 
 class CZUVIOutlookCustomizeButton : public CCustomizeButton
 {

@@ -1,9 +1,9 @@
-#include "uilib/frames/ZUVIOutlookOptionsDlg.h"
+#include "uilib/frames/outlook/ZUVIOutlookOptionsDlg.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 #include <algorithm>
 

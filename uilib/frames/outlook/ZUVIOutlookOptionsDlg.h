@@ -2,8 +2,8 @@
 // "Navigation Pane Options": orders the pages of an Outlook navigation window and hides or shows
 // them. Nothing changes before OK.
 
-#include "uilib/controls/ZUVICheckListBox.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 class CZUVIOutlookWnd;
 

@@ -1,15 +1,15 @@
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookOptionsDlg.h"
-#include "uilib/frames/ZUVIOutlookPopupWnd.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookOptionsDlg.h"
+#include "uilib/frames/outlook/ZUVIOutlookPopupWnd.h"
 
 #include <algorithm>
 #include <commctrl.h>

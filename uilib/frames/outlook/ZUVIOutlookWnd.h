@@ -5,9 +5,9 @@
 // buttons were hidden. In navigation layout the window can collapse to a narrow strip from which the
 // active page opens in a popup.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVIOutlookBarToolBar.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"
 
 #include <memory>
 #include <vector>

@@ -2,9 +2,9 @@
 // accessibility clients see of the navigation layout.
 
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookPopupWnd.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookPopupWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 #include <oleacc.h>
 

@@ -1,9 +1,9 @@
 // A clicked page change in the classic layout slides: the old page shrinks step by step while the
 // page buttons between the two pages move over it, then the new page appears in its place.
 
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookPopupWnd.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookPopupWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"

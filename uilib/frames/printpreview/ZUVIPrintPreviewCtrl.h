@@ -5,9 +5,9 @@
 // setting, with themed scroll bars that page through the document or pan over a large page.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 #include "uilib/core/ZUVIWnd.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
 
 class CZUVIPrintPreviewCtrl : public TZUVIInternalScrollBarWrapperWnd<CZUVIWnd>
 {

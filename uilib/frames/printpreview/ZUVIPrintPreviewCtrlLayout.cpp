@@ -1,7 +1,7 @@
 // Where the pages stand for a zoom setting, and the scroll bars that page through the document or
 // pan over one large page.
 
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 // The view's print job against the preview context: preparing it, rendering pages off-screen and
 // painting them with their frames.
 
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cmath>

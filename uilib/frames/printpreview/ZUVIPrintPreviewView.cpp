@@ -1,14 +1,14 @@
-#include "uilib/frames/ZUVIPrintPreviewView.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewView.h"
 
-#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace print_preview_view
 {

@@ -5,8 +5,8 @@
 // colour.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 
 // The preview's toolbar: an ordinary library toolbar that loads the library's own preview buttons.
 class CZUVIPrintPreviewToolBar : public CZUVIToolBar

@@ -1,19 +1,19 @@
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockingCBWrapper.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <algorithm>
 #include <commctrl.h>

@@ -9,7 +9,7 @@
 #include "platform/mfc/MfcImageList.h"
 #include "platform/mfc/MfcOleData.h"
 #include "uilib/core/ZUVIWnd.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <memory>
 #include <vector>

@@ -2,18 +2,18 @@
 // to reorder it or out of the strip to detach it, the tabs' own close buttons, the multiple
 // selection, renaming in place, the tooltip texts and the OLE drop target.
 
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcDocView.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

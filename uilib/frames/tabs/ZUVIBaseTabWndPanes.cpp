@@ -1,15 +1,15 @@
 // What tabbed panes ask of their tab window: finding, removing, showing and detaching tabs, and
 // the tab state kept in the saved docking layout.
 
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingCBWrapper.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "uilib/frames/ZUVIPageTransitionManager.h"
+#include "uilib/frames/tabs/ZUVIPageTransitionManager.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 #include <cstdlib>

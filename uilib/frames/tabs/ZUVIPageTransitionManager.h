@@ -7,8 +7,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/drawing/ZUVIAnimationManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <vector>
 

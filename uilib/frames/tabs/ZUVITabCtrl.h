@@ -5,7 +5,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 
 // The common control's own scroller, painted as the tab control's.
 class CZUVITabSpinButtonCtrl : public CZUVISpinButtonCtrl

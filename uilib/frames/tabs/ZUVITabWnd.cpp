@@ -1,4 +1,4 @@
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include "platform/mfc/MfcDocView.h"
 #include "resources/uilib/uilib_res.h"
@@ -7,10 +7,10 @@
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <commctrl.h>

@@ -5,10 +5,10 @@
 // bar for MDI tab groups, animated tab images and a sliding underline. It computes every tab
 // rectangle, places the page windows and asks the theme to paint.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/drawing/ZUVIAnimationManager.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include <climits>
 

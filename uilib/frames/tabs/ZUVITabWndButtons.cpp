@@ -2,18 +2,18 @@
 // with the active page, the resize bar of MDI tab groups, cursors and the mouse handling the
 // concrete window adds to the base's.
 
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "uilib/frames/ZUVITabbedToolbar.h"
+#include "uilib/frames/tabs/ZUVITabbedToolbar.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 IMPLEMENT_DYNCREATE(CZUVITabbedToolbar, CZUVIToolBar)
 

@@ -2,7 +2,7 @@
 // A toolbar whose whole content is a tab window, each tab another toolbar: several toolbars docked
 // as pages of one bar.
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 class CZUVITabWnd;
 

@@ -1,8 +1,8 @@
-#include "uilib/frames/ZUVIToolBox.h"
+#include "uilib/frames/toolbox/ZUVIToolBox.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 IMPLEMENT_DYNCREATE(CZUVIToolBoxBar, CZUVIOutlookBar)
 IMPLEMENT_DYNCREATE(CZUVIToolBox, CZUVIDockingControlBar)

@@ -3,8 +3,8 @@
 // buttons switch pages and whose scroll buttons scroll the active page by rows. Clicking an enabled
 // tool posts WM_COMMAND (the pane's id, the pane's window) to the owner.
 
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
 
 class CZUVIToolBox;
 class CZUVIToolBoxPage;

@@ -1,10 +1,10 @@
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 IMPLEMENT_DYNCREATE(CZUVIToolBoxEx, CZUVITasksPane)
 

@@ -3,8 +3,8 @@
 // scrolls as a whole, and an optional search box filters the tools of every page. Clicking an
 // enabled tool posts WM_COMMAND (the pane's id, the pane's window) to the owner.
 
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/docking/ZUVITasksPane.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // within a page (or, with Ctrl, to the first and last caption), Page Up and Down scroll the pane and
 // take what lies under the old selection, and the new selection is scrolled into view.
 
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 namespace toolbox_ex_keys
 {

@@ -1,12 +1,12 @@
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIToolBox.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/toolbox/ZUVIToolBox.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 
 IMPLEMENT_DYNCREATE(CZUVIToolBoxButton, CObject)
 IMPLEMENT_DYNCREATE(CZUVIToolBoxPage, CZUVIControlBar)

@@ -3,8 +3,8 @@
 // of images, the hot and the selected tool, and clicks reported to the toolbox that owns the page.
 // A page deletes itself when its window goes, and its tools with it.
 
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,9 +1,9 @@
 // What accessibility clients see of the toolboxes: a page is a list whose children are its tools (ids
 // from 1), each a list item that can be selected and clicked; the docking toolbox holds its pages.
 
-#include "uilib/frames/ZUVIToolBox.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/frames/toolbox/ZUVIToolBox.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 namespace toolbox_page_access
 {

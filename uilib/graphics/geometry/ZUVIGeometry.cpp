@@ -1,10 +1,10 @@
-#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIShapeGeometry.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIShapeGeometry.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 
 #include "platform/mfc/MfcGdi.h"
 

@@ -4,9 +4,9 @@
 // kinds: rectangle, rounded rectangle and ellipse.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/graphics/ZUVIGraphicsResource.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVITransformMatrix.h"
+#include "uilib/graphics/resources/ZUVIGraphicsResource.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVITransformMatrix.h"
 
 class CDC;
 

@@ -1,4 +1,4 @@
-#include "uilib/graphics/ZUVIGeometryGroup.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 
 IMPLEMENT_DYNAMIC(CZUVIGeometryGroup, CZUVIGeometry)
 

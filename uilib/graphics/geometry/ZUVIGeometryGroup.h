@@ -3,7 +3,7 @@
 // group is instead the union of its members, each filled by its own rule (the outlines of an SVG
 // clip path): the back-ends realise it and clip to it so.
 
-#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
 
 class CZUVIGeometryGroup : public CZUVIGeometry
 {

@@ -1,9 +1,9 @@
-#include "uilib/graphics/ZUVIGeometryPlacement.h"
+#include "uilib/graphics/geometry/ZUVIGeometryPlacement.h"
 
-#include "uilib/graphics/ZUVIShapeGeometry.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/resources/ZUVIShapeGeometry.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 
 #include <algorithm>
 #include <cfloat>

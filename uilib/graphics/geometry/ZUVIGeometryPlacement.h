@@ -4,7 +4,7 @@
 // turned or skewed ones, arcs and splines become paths of lines and Beziers, which an affine
 // transform maps exactly. For back-ends that place what they draw themselves.
 
-#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "uilib/graphics/ZUVIGdiLayer.h"
+#include "uilib/graphics/managers/ZUVIGdiLayer.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 #include <cmath>

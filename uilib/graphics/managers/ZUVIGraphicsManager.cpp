@@ -1,12 +1,12 @@
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
-#include "uilib/drawing/ZUVIBitmapPixels.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/drawing/images/ZUVIBitmapPixels.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 
 #include <cmath>
 #include <memory>

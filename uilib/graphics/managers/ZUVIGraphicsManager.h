@@ -10,10 +10,10 @@
 
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcObject.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 class CDC;
 class CZUVIGeometry;

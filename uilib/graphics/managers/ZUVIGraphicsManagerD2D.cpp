@@ -1,11 +1,11 @@
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 
 #include "platform/mfc/MfcDocView.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIProcBinding.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 
 #include <wincodec.h>
 

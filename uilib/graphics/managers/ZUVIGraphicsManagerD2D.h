@@ -11,9 +11,9 @@
 #endif
 
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/graphics/ZUVIComOwner.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/managers/ZUVIComOwner.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <d2d1.h>
 #include <dwrite.h>

@@ -3,9 +3,9 @@
 // Layers are targets of their own composed onto the one below when they end, so that they nest
 // and work where Direct2D's own layers do not (Wine).
 
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 
 #include <algorithm>
 #include <cfloat>

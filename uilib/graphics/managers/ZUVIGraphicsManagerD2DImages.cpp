@@ -3,12 +3,12 @@
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
-#include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 
 #include <wincodec.h>
 

@@ -8,10 +8,10 @@
 // Resources become GDI objects: a brush a solid brush or a pen, a text format a font, a geometry
 // a region and an image a toolbar image strip.
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGeometryPlacement.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIOffScreenSurface.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/geometry/ZUVIGeometryPlacement.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIOffScreenSurface.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,14 +4,14 @@
 // back. A layer is a transparent bitmap over the visible part of the surface that takes the
 // drawing until the layer ends; it is then drawn onto what lies below at its opacity, inside its
 // geometry and, for a mask layer, weighted by the mask's luminance.
-#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVIGdiPlusObject.h"
-#include "uilib/graphics/ZUVIGeometry.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
 
 #include <algorithm>
 #include <cfloat>

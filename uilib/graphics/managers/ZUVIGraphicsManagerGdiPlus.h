@@ -6,8 +6,8 @@
 // GDI+ brush (a bevelled brush three of them), a text format a string format and a font, an image a
 // bitmap and a geometry a path or, once combined, a region. Pens are made per drawing call.
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIOffScreenSurface.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIOffScreenSurface.h"
 
 #include <functional>
 #include <memory>

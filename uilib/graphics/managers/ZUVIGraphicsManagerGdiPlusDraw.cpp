@@ -1,14 +1,14 @@
 // The GDI+ manager's drawing operations: each realises its resources, fits the brush to the shape,
 // makes a pen when it strokes, applies the global opacity and shadow mode, and makes one or a few
 // GDI+ calls.
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGdiPlusObject.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <algorithm>
 #include <cfloat>

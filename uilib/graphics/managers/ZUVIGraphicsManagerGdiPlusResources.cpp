@@ -2,17 +2,17 @@
 // to the shape being drawn, builds pens from stroke styles, and realises text formats and
 // geometries as GDI+ objects.
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIForeignRealisation.h"
-#include "uilib/graphics/ZUVIGdiPlusObject.h"
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIGradientBitmap.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIShapeGeometry.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/resources/ZUVIForeignRealisation.h"
+#include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/resources/ZUVIGradientBitmap.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIShapeGeometry.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <algorithm>
 #include <cfloat>

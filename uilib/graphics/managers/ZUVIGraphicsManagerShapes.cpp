@@ -1,10 +1,10 @@
 // The composite shapes of the graphics manager, written once on its primitives so that every
 // back-end draws them alike.
 
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "uilib/graphics/ZUVIOffScreenSurface.h"
+#include "uilib/graphics/managers/ZUVIOffScreenSurface.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
 

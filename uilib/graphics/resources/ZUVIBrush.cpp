@@ -1,8 +1,8 @@
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
 

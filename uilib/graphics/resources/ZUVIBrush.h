@@ -4,9 +4,9 @@
 // SVG gradients), or an image texture; an opacity applies on top of the colours' own alpha.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/graphics/ZUVIColor.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVITransformMatrix.h"
+#include "uilib/graphics/types/ZUVIColor.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/types/ZUVITransformMatrix.h"
 
 #include <memory>
 

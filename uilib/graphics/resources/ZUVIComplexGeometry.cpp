@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <cmath>

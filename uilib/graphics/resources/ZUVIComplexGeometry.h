@@ -2,8 +2,8 @@
 // A path: a start point followed by line, cubic Bezier and elliptic arc segments, each starting
 // where the previous one ends.
 
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 // is released there before this one realises it for itself. Images and geometries stay where they
 // were realised: some exist only as what was realised.
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 inline void ReleaseForeignRealisation(const CZUVIGraphicsManager& manager, CZUVIGraphicsResource& resource)
 {

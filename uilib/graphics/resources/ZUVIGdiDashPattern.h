@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
 namespace gdi_dashes
 {

@@ -1,7 +1,7 @@
-#include "uilib/graphics/ZUVIGradientBitmap.h"
+#include "uilib/graphics/resources/ZUVIGradientBitmap.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
 #include <cmath>

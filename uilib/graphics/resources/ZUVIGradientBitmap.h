@@ -4,8 +4,8 @@
 // index image laid out by the gradient kind and stretched over the filled area, or for a gradient
 // of stops an image of the area's own size laid out pixel by pixel.
 
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 #include <functional>
 

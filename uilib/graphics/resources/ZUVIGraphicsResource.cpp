@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIGraphicsResource.h"
+#include "uilib/graphics/resources/ZUVIGraphicsResource.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIGraphicsResource, CObject)
 

@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

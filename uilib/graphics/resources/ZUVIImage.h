@@ -4,9 +4,9 @@
 // is drawn at.
 
 #include "platform/mfc/MfcString.h"
-#include "uilib/graphics/ZUVIColor.h"
-#include "uilib/graphics/ZUVIGraphicsResource.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/types/ZUVIColor.h"
+#include "uilib/graphics/resources/ZUVIGraphicsResource.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 class CZUVIImage : public CZUVIGraphicsResource
 {

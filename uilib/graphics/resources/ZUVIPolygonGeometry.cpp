@@ -1,4 +1,4 @@
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // Geometries through listed points: a polygon (optionally of cubic Bezier pieces) and a spline
 // whose Bezier control points are built from the points it passes through.
 
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 class CZUVIPolygonGeometry : public CZUVIGeometry
 {

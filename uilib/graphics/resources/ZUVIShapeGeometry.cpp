@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIShapeGeometry.h"
+#include "uilib/graphics/resources/ZUVIShapeGeometry.h"
 
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // Parametric shapes built as paths: a centre, radii and a rotation, and the regular polygon and
 // star made of them. Their segments are built again before each realisation after a change.
 
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 class CZUVIShapeGeometry : public CZUVIComplexGeometry
 {

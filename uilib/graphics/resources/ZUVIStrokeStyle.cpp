@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIStrokeStyle, CZUVIGraphicsResource)
 

@@ -3,7 +3,7 @@
 // The default is flat caps, a miter join with limit 10 and a solid line.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/graphics/ZUVIGraphicsResource.h"
+#include "uilib/graphics/resources/ZUVIGraphicsResource.h"
 
 class CZUVIStrokeStyle : public CZUVIGraphicsResource
 {

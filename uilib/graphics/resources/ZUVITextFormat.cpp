@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // LOGFONT keeps its sign (a negative one is a character height).
 
 #include "platform/mfc/MfcString.h"
-#include "uilib/graphics/ZUVIGraphicsResource.h"
+#include "uilib/graphics/resources/ZUVIGraphicsResource.h"
 
 class CZUVITextFormat : public CZUVIGraphicsResource
 {

@@ -1,11 +1,11 @@
-#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
 
-#include "uilib/graphics/ZUVISVGColorParser.h"
-#include "uilib/graphics/ZUVISVGGroup.h"
-#include "uilib/graphics/ZUVISVGSettings.h"
-#include "uilib/graphics/ZUVISVGStyle.h"
-#include "uilib/graphics/ZUVISVGTokens.h"
-#include "uilib/graphics/ZUVISVGTransformReader.h"
+#include "uilib/graphics/svg/ZUVISVGColorParser.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
+#include "uilib/graphics/svg/ZUVISVGSettings.h"
+#include "uilib/graphics/svg/ZUVISVGStyle.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGTransformReader.h"
 
 #include <cmath>
 #include <cwchar>

@@ -4,11 +4,11 @@
 // operations that walk the tree (id search, CSS rule search, percentages, copies).
 
 #include "uilib/core/ZUVIXmlDocument.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIPoint.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <array>
 #include <functional>

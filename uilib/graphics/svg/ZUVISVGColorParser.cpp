@@ -1,8 +1,8 @@
-#include "uilib/graphics/ZUVISVGColorParser.h"
+#include "uilib/graphics/svg/ZUVISVGColorParser.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVINamedColors.h"
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/types/ZUVINamedColors.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // hsl() and hsla() forms, the named colours and the CSS system colour names. An unreadable colour
 // is the empty colour; nothing here fails a document.
 
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 
 CZUVIColor ParseSVGColor(const CString& text);
 

@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
 
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <algorithm>
 #include <cctype>

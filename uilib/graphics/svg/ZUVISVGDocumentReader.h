@@ -5,7 +5,7 @@
 // root's budget) and "use" references. Problems go to the root's message list; the reader never fails a document
 // for its content.
 
-#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
 
 #include <new>
 #include <string>

@@ -2,10 +2,10 @@
 // transforms, clip paths and masks, shapes, markers and text, and the elements' bounds. A hostile
 // document is bounded here too: marker nesting and the element draws of one render.
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVISVGGroup.h"
-#include "uilib/graphics/ZUVISVGShapes.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
+#include "uilib/graphics/svg/ZUVISVGShapes.h"
 
 #include <algorithm>
 #include <cfloat>

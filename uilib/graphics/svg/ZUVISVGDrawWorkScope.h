@@ -1,6 +1,6 @@
 #pragma once
 
-#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
 
 // The document's draws take from the given draw work while this lives, and from what they took
 // before once it ends, however the render ends: a document left pointing at work on a stack that

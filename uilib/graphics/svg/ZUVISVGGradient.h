@@ -2,7 +2,7 @@
 // SVG gradients: stops, coordinates, units, spread method and transform (own, or from an earlier
 // gradient named by href), and the gradient brush built from them.
 
-#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
 
 #include <map>
 #include <string>

@@ -1,9 +1,9 @@
-#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
 
-#include "uilib/graphics/ZUVISVGGradient.h"
-#include "uilib/graphics/ZUVISVGShapes.h"
-#include "uilib/graphics/ZUVISVGSettings.h"
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGGradient.h"
+#include "uilib/graphics/svg/ZUVISVGShapes.h"
+#include "uilib/graphics/svg/ZUVISVGSettings.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <algorithm>
 #include <climits>

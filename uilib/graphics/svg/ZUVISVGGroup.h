@@ -2,10 +2,10 @@
 // SVG containers: groups ("g", "a", "defs") with their children and CSS rules, viewports ("svg",
 // "symbol", "marker") with their viewBox and scale, clip paths and masks.
 
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVISVGBase.h"
-#include "uilib/graphics/ZUVISVGSettings.h"
-#include "uilib/graphics/ZUVISVGStyle.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
+#include "uilib/graphics/svg/ZUVISVGSettings.h"
+#include "uilib/graphics/svg/ZUVISVGStyle.h"
 
 #include <map>
 #include <memory>

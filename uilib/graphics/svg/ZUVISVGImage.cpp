@@ -1,10 +1,10 @@
-#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVISVGDocumentReader.h"
-#include "uilib/graphics/ZUVISVGDrawWorkScope.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/svg/ZUVISVGDrawWorkScope.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // graphics manager into 32-bit bitmaps with alpha (premultiplied) or onto a background colour,
 // drawn through a cache of its grey and coloured pictures, and recoloured as image strips are.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
 
 #include <functional>
 #include <memory>

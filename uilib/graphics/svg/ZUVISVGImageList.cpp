@@ -1,10 +1,10 @@
-#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVISVGDocumentReader.h"
-#include "uilib/graphics/ZUVISVGDrawWorkScope.h"
-#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/svg/ZUVISVGDrawWorkScope.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
 
 #include <algorithm>
 #include <cmath>

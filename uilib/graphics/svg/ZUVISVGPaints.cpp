@@ -1,10 +1,10 @@
 // How an element's paints become brushes while it draws (inherited, current colour, gradient
 // references, opacities, the white alpha-pass copies), its stroke width and style, and the colour
 // operations on the paints.
-#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
 
-#include "uilib/graphics/ZUVISVGGradient.h"
-#include "uilib/graphics/ZUVISVGGroup.h"
+#include "uilib/graphics/svg/ZUVISVGGradient.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "uilib/graphics/ZUVISVGPathReader.h"
+#include "uilib/graphics/svg/ZUVISVGPathReader.h"
 
 #include <algorithm>
 #include <cmath>

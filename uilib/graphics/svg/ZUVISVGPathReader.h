@@ -3,7 +3,7 @@
 // and point lists ("points" of polygons and polylines), with where their start and end markers
 // stand. Errors in path data go to the document's message list; what was read before them is kept.
 
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <vector>
 

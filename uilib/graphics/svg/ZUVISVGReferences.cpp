@@ -1,8 +1,8 @@
 // The references between SVG elements: id search from inside a subtree still being built, "use"
 // and element copies.
-#include "uilib/graphics/ZUVISVGBase.h"
-#include "uilib/graphics/ZUVISVGGroup.h"
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
+#include "uilib/graphics/svg/ZUVISVGGroup.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVISVGSettings.h"
+#include "uilib/graphics/svg/ZUVISVGSettings.h"
 
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "uilib/graphics/ZUVISVGShapes.h"
+#include "uilib/graphics/svg/ZUVISVGShapes.h"
 
-#include "uilib/graphics/ZUVISVGPathReader.h"
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGPathReader.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 // SVG shapes and text: what each reads from its element (the drawing is elsewhere).
 
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVISVGBase.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "uilib/graphics/ZUVISVGStyle.h"
+#include "uilib/graphics/svg/ZUVISVGStyle.h"
 
-#include "uilib/graphics/ZUVISVGBase.h"
-#include "uilib/graphics/ZUVISVGSettings.h"
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGBase.h"
+#include "uilib/graphics/svg/ZUVISVGSettings.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <algorithm>
 

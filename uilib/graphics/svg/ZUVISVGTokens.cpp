@@ -1,4 +1,4 @@
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include "uilib/core/ZUVIXmlDocument.h"
 

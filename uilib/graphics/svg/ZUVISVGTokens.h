@@ -4,7 +4,7 @@
 // nothing here fails a document. Input comes from outside, so every loop is bounded by its text.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 class CZUVIXmlElement;
 

@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVISVGTransformReader.h"
+#include "uilib/graphics/svg/ZUVISVGTransformReader.h"
 
-#include "uilib/graphics/ZUVISVGTokens.h"
+#include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVINamedColors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/types/ZUVINamedColors.h"
 
 #include <algorithm>
 #include <array>

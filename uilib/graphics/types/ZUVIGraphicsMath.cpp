@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -2,7 +2,7 @@
 // Angles and numbers shared by the drawing layer and the visual objects: atan2 without +pi,
 // angle normalisation, full-ring tests, rotated extents, rounding and percent-chart cell sizes.
 
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 #include <numbers>
 

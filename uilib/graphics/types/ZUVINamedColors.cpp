@@ -1,4 +1,4 @@
-#include "uilib/graphics/ZUVINamedColors.h"
+#include "uilib/graphics/types/ZUVINamedColors.h"
 
 #include <array>
 #include <cwchar>

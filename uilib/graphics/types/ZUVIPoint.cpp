@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 #include <algorithm>
 

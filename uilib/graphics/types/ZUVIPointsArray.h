@@ -2,7 +2,7 @@
 // A growable array of points with a cached bounding rectangle (all zeros: nothing cached).
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 class CZUVIPointsArray : public CArray<CZUVIPoint, const CZUVIPoint&>
 {

@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 // buffer with a count. A 4 x 4 matrix is sixteen doubles in row order; points are row vectors
 // multiplied from the left, so the translation lies in the fourth row.
 
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 
 // Index of the first point with the same x and y, or -1.
 int FindPoint(const CZUVIPointsArray& points, const CZUVIPoint& point);

@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // left, right, top, bottom.
 
 #include "platform/mfc/MfcGeometry.h"
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 class CZUVIRect
 {

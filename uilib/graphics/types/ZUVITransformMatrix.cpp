@@ -1,6 +1,6 @@
-#include "uilib/graphics/ZUVITransformMatrix.h"
+#include "uilib/graphics/types/ZUVITransformMatrix.h"
 
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <cmath>
 

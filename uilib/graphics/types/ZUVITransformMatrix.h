@@ -3,7 +3,7 @@
 // (x' = a*x + c*y + e, y' = b*x + d*y + f); the skew steps hold only a, b, c, d.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 #include <initializer_list>
 #include <limits>

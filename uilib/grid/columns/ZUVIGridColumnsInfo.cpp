@@ -1,6 +1,6 @@
-#include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // What of the column header lies under a point: the columns' items, their borders, their filter
 // buttons and the header check box.
 
-#include "uilib/grid/ZUVIGridColumnsInfo.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <cstdlib>
 

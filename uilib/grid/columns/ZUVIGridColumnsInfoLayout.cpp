@@ -1,8 +1,8 @@
 // The columns' share of the layout: stretching them over the list width, the total and frozen
 // widths, and a width set at the grid's zoom.
 
-#include "uilib/grid/ZUVIGridColumnsInfo.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <cmath>

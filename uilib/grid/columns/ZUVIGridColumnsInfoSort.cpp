@@ -1,7 +1,7 @@
 // The columns info's sort and grouping state: sort directions, grouping levels and the order in
 // which a sort compares its columns.
 
-#include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // The drag image of a grid header item and the drop marker that shows where it would land.
 
-#include "uilib/grid/ZUVIGridHeaderDrag.h"
+#include "uilib/grid/columns/ZUVIGridHeaderDrag.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridColumnChooser.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/filter/ZUVIGridColumnChooser.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <array>

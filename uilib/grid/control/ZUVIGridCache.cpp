@@ -1,7 +1,7 @@
-#include "uilib/grid/ZUVIGridCache.h"
+#include "uilib/grid/control/ZUVIGridCache.h"
 
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "uilib/grid/ZUVIGridColorData.h"
+#include "uilib/grid/control/ZUVIGridColorData.h"
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
 
 BOOL ZUVI_GRID_COLOR_DATA::ColorData::Draw(CDC* pDC, const RECT& rect, BOOL bNoBorder) const
 {

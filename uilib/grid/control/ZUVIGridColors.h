@@ -3,8 +3,8 @@
 // uses (inactive selections, data bars, colour scales, its border, tree lines and scroll bars). The
 // grid holds one by value; every unset colour (-1) leaves that part to the current theme.
 
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/grid/ZUVIGridColorData.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/grid/control/ZUVIGridColorData.h"
 
 class CZUVIGridColors : public ZUVI_GRID_COLOR_DATA
 {

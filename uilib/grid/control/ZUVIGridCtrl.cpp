@@ -1,8 +1,8 @@
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIInplaceToolTipCtrl.h"

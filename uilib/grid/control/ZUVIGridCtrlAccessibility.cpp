@@ -3,7 +3,7 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIAccessibilityAnswers.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // or appended, and the serialize manager that reads and writes the data.
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridSerializeManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 
 #include "platform/mfc/MfcFile.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridSerializeManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,16 +1,16 @@
 // The grid's colour theme with the brushes and pens made from it, following the visual manager,
 // the scroll bars' colours, and the fonts derived from the host font.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace grid_ctrl_colors
 {

@@ -1,8 +1,8 @@
 // The grid's side of the column chooser: showing, refilling and hiding it.
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridColumnChooser.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/filter/ZUVIGridColumnChooser.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 namespace grid_ctrl_column_chooser
 {

@@ -3,9 +3,9 @@
 
 #include "platform/mfc/MfcOleDataSourcePtr.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridCtrlDropTarget.h"
-#include "uilib/grid/ZUVIGridSerializeManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 namespace grid_ctrl_drag_drop
 {

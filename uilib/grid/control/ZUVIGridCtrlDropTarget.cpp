@@ -1,6 +1,6 @@
-#include "uilib/grid/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 BOOL CZUVIGridCtrlDropTarget::Register(CZUVIGridCtrl* pOwner)
 {

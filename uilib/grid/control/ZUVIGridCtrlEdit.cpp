@@ -1,9 +1,9 @@
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 namespace grid_ctrl_edit
 {

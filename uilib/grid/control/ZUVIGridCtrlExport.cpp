@@ -1,7 +1,7 @@
 // Export of the grid's cells as an HTML table or as separated text, and the range walks they share
 // with the clipboard: columns in display order, rows as shown.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The grid's filtering: the filter bar's texts and edits, the user filter callback and the value
 // filters, evaluated for every row as the rows are positioned.
 
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 // The grid's side of the filter drop-down: opening it for a column below its header button.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
-#include "uilib/grid/ZUVIGridFilterPopup.h"
+#include "uilib/grid/filter/ZUVIGridFilterPopup.h"
 
 void CZUVIGridCtrl::OpenColumnFilterMenu(int nColumn, const CRect& rectButton)
 {

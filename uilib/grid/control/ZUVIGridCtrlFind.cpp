@@ -1,10 +1,10 @@
 // The grid's find: a modeless find dialog that the grid owns, and the search over the cells in
 // display order from the cell after the current one.
 
-#include "uilib/controls/ZUVIFindReplaceDialogStd.h"
-#include "uilib/controls/ZUVIFindReplaceDialogThemed.h"
+#include "uilib/controls/dialogs/ZUVIFindReplaceDialogStd.h"
+#include "uilib/controls/dialogs/ZUVIFindReplaceDialogThemed.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <optional>

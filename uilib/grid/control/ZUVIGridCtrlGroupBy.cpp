@@ -2,16 +2,16 @@
 // group-by box or from the column chooser onto the header (move or show a column), into the box
 // (group by it), onto the chooser or off the header (hide it or stop grouping by it).
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridColumnChooser.h"
-#include "uilib/grid/ZUVIGridHeaderDrag.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/filter/ZUVIGridColumnChooser.h"
+#include "uilib/grid/columns/ZUVIGridHeaderDrag.h"
 
 #include <optional>
 

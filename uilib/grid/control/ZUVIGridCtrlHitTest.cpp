@@ -1,6 +1,6 @@
 // Hit testing: which row, item and part of a row lies under a point of the grid's client area.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The grid's keyboard side: navigation keys, Tab wrapping, the dialog-code answer and the focus.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <algorithm>
 

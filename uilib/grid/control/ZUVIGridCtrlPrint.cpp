@@ -1,12 +1,12 @@
 // The grid's print job: printer fonts and colours, metrics in printer pixels, pages of rows by
 // height and of columns by width, and each page's header band, corner cell, row headers and rows.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 #include <algorithm>
 

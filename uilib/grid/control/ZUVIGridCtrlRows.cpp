@@ -2,7 +2,7 @@
 
 #include "uilib/core/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <functional>

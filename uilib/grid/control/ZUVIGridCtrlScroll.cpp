@@ -1,11 +1,11 @@
 // Moving the grid's view: the two scroll bars, the wheel, touch panning, bringing rows and columns
 // into view, scrolling while something is dragged near the edges, and the zoom scale.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <cmath>

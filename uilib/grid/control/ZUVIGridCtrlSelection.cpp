@@ -2,7 +2,7 @@
 // operation that changes them, and the marking of rows and items that painting reads.
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,9 +1,9 @@
 // The frame around a single selected range, by which the selection may be dragged, the focus
 // rectangle of the current row in whole-row selection, and the current-row marker's repainting.
 
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 

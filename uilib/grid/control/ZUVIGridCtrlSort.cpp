@@ -6,7 +6,7 @@
 // fixed places, and the sort is stable, so equal rows keep their row-list order.
 
 #include "uilib/core/ZUVIInplaceToolTipCtrl.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <cmath>

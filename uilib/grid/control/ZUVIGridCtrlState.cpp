@@ -7,7 +7,7 @@
 #include "platform/mfc/MfcMap.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <set>
 

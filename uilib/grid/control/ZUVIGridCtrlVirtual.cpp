@@ -1,7 +1,7 @@
 // Virtual mode: the grid holds no rows of its own and builds each row it needs from its owner's
 // answers, keeping the rows in the page cache.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 

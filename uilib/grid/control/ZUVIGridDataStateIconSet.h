@@ -3,7 +3,7 @@
 // A column's own state icons: a strip of images split evenly over the values 0 to 100, the order
 // they run in and the side of the cell they take.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIGridDataStateIconSet
 {

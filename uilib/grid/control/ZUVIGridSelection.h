@@ -3,7 +3,7 @@
 // special values the selection understands.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/grid/ZUVIGridRange.h"
+#include "uilib/grid/control/ZUVIGridRange.h"
 
 class CZUVIGridItemPos
 {

@@ -1,8 +1,8 @@
-#include "uilib/grid/ZUVIGridSerializeManager.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 #include <climits>

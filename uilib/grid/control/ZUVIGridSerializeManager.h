@@ -9,7 +9,7 @@
 // objects per row; in the rows format the row object, a count and the row's first items.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/grid/ZUVIGridRange.h"
+#include "uilib/grid/control/ZUVIGridRange.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "uilib/grid/ZUVIGridView.h"
+#include "uilib/grid/control/ZUVIGridView.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 namespace grid_view
 {

@@ -1,11 +1,11 @@
-#include "uilib/grid/ZUVIFilterClearButton.h"
+#include "uilib/grid/filter/ZUVIFilterClearButton.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace filter_clear_button
 {

@@ -2,8 +2,8 @@
 // The filter bar's button over the row header: one click empties every filter text. It looks like
 // an edit's browse button with a cross on it.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIFilterClearButton : public CZUVIButton
 {

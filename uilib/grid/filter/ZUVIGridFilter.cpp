@@ -1,8 +1,8 @@
-#include "uilib/grid/ZUVIGridFilter.h"
+#include "uilib/grid/filter/ZUVIGridFilter.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/grid/ZUVIGridColumnsInfo.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 // --- value filters -----------------------------------------------------------------------------------
 

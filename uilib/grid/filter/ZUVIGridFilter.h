@@ -4,8 +4,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/grid/ZUVIFilterClearButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/grid/filter/ZUVIFilterClearButton.h"
 
 #include <map>
 #include <memory>

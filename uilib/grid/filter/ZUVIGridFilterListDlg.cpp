@@ -1,13 +1,13 @@
 // The value list of a grid filter drop-down.
 
-#include "uilib/grid/ZUVIGridFilterListDlg.h"
+#include "uilib/grid/filter/ZUVIGridFilterListDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridFilterPopup.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/filter/ZUVIGridFilterPopup.h"
 
 BEGIN_MESSAGE_MAP(CZUVIGridFilterListDlg, CZUVIDialog)
 ON_EN_CHANGE(IDC_ZUVI_GRID_FILTER_SEARCH, &CZUVIGridFilterListDlg::OnSearchChange)

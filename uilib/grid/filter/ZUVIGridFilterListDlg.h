@@ -4,10 +4,10 @@
 // through its popup only on OK.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVICheckListBox.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 class CZUVIBaseFilterPopupMenu;
 

@@ -1,11 +1,11 @@
 // The grid's filter drop-down window and its link to one column's filter record.
 
-#include "uilib/grid/ZUVIGridFilterPopup.h"
+#include "uilib/grid/filter/ZUVIGridFilterPopup.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridFilter.h"
-#include "uilib/grid/ZUVIGridFilterListDlg.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/filter/ZUVIGridFilter.h"
+#include "uilib/grid/filter/ZUVIGridFilterListDlg.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // above the value list dialog, and the grid's kind of it, which edits one column's filter record.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/grid/ZUVIGridFilterPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/grid/filter/ZUVIGridFilterPopupMenuBar.h"
 
 #include <memory>
 

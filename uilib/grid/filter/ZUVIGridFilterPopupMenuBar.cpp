@@ -1,8 +1,8 @@
 // The item bar of a grid filter drop-down.
 
-#include "uilib/grid/ZUVIGridFilterPopupMenuBar.h"
+#include "uilib/grid/filter/ZUVIGridFilterPopupMenuBar.h"
 
-#include "uilib/grid/ZUVIGridFilterPopup.h"
+#include "uilib/grid/filter/ZUVIGridFilterPopup.h"
 
 #include <algorithm>
 

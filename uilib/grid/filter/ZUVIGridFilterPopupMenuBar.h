@@ -2,7 +2,7 @@
 // The item bar of a grid filter drop-down: as wide as the value list dialog below it needs, and
 // Tab hands the keyboard from the items to that dialog.
 
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 
 class CZUVIBaseFilterPopupMenu;
 

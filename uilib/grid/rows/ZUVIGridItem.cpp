@@ -1,7 +1,7 @@
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 #include <cstdio>
 #include <cstdlib>

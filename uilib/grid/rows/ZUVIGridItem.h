@@ -7,8 +7,8 @@
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcVariant.h"
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
-#include "uilib/grid/ZUVIGridItemCustomPart.h"
-#include "uilib/grid/ZUVIGridRange.h"
+#include "uilib/grid/rows/ZUVIGridItemCustomPart.h"
+#include "uilib/grid/control/ZUVIGridRange.h"
 
 #include <memory>
 #include <vector>

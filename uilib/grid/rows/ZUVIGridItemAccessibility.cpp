@@ -2,10 +2,10 @@
 // into the item's record; a check item's value part is a check button.
 
 #include "uilib/core/ZUVIAccessibilityAnswers.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 using namespace acc_answer;
 

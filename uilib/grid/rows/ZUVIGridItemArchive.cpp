@@ -3,8 +3,8 @@
 // count before it allocates or changes anything.
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/grid/ZUVIGridItem.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 namespace grid_item_archive
 {

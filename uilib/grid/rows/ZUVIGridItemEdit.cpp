@@ -1,12 +1,12 @@
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIMaskEdit.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 #include <optional>
 

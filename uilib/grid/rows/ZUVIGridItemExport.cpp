@@ -1,7 +1,7 @@
 // One cell's text as an exporter writes it.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
 void CZUVIGridItem::ExportToHTML(CString& strHTML, DWORD)
 {

@@ -1,7 +1,7 @@
 // An item's part in the grid's input: its selected flag, hit testing and its tooltip.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
 void CZUVIGridItem::Select(BOOL bSelect)
 {

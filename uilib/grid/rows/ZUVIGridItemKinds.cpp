@@ -1,4 +1,4 @@
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 IMPLEMENT_SERIAL(CZUVIGridCheckItem, CZUVIGridItem, VERSIONABLE_SCHEMA | 1)
 IMPLEMENT_SERIAL(CZUVIGridColorItem, CZUVIGridItem, VERSIONABLE_SCHEMA | 1)

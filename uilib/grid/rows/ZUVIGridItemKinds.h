@@ -2,7 +2,7 @@
 // The grid's item kinds with a look and editing of their own: a check box, a colour swatch and a
 // date-time value. Each can be created from its run-time class, so a column can be given the class.
 
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
-#include "uilib/controls/ZUVIColorBar.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIMaskEdit.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // How the item kinds with a look of their own draw their values: a check box (or switch) with its
 // label, and a colour box beside the colour's text.
 
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 namespace grid_item_kinds_paint
 {

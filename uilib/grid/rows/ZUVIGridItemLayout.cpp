@@ -1,9 +1,9 @@
 // A cell's parts: its button, the place of its in-place editor and its merged rectangle.
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // A cell on paper: its text and its borders, in printer pixels.
 
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 void CZUVIGridItem::OnPrintValue(CDC* pDC, CRect rect)
 {

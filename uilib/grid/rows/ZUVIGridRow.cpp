@@ -1,9 +1,9 @@
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
-#include "uilib/grid/ZUVIGridColumnsInfo.h"
+#include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
 
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
 #include <algorithm>
 #include <optional>

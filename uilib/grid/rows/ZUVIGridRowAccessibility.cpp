@@ -2,8 +2,8 @@
 // row header. Every answer is filled on demand into the row's record.
 
 #include "uilib/core/ZUVIAccessibilityAnswers.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 using namespace acc_answer;
 

@@ -3,8 +3,8 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 namespace grid_row_archive
 {

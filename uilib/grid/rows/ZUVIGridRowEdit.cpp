@@ -1,6 +1,6 @@
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 CZUVIGridItem* CZUVIGridRow::GetEditedItem() const
 {

@@ -1,8 +1,8 @@
 // A row's part in the grid's input: hit testing of its boxes and cells, its clicks and its tooltip.
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
 // One row's drawing: its cells each in its own clip, the name of group and caption rows, its
 // expand box and current-row marker, and the colours its in-place editors take.
 
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
 namespace grid_row_paint
 {

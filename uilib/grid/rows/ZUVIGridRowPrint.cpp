@@ -1,10 +1,10 @@
 // A row on paper: its expand box and its items across the printed columns.
 
-#include "uilib/grid/ZUVIGridRow.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
 
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridItem.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItem.h"
 
 #include <algorithm>
 

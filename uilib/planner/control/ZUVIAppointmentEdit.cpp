@@ -1,6 +1,6 @@
-#include "uilib/planner/ZUVIAppointmentEdit.h"
+#include "uilib/planner/control/ZUVIAppointmentEdit.h"
 
-#include "uilib/planner/ZUVIAppointment.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "uilib/planner/ZUVIPlannerClockIcons.h"
+#include "uilib/planner/control/ZUVIPlannerClockIcons.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"

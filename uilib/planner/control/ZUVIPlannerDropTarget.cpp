@@ -1,7 +1,7 @@
-#include "uilib/planner/ZUVIPlannerDropTarget.h"
+#include "uilib/planner/control/ZUVIPlannerDropTarget.h"
 
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 namespace
 {

@@ -6,11 +6,11 @@
 // out and paint again; every change a host may want to see or refuse goes to the notify window
 // (the parent when none is set) as a registered ZUVI_PLANNER_ message.
 
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIWnd.h"
-#include "uilib/planner/ZUVIAppointmentStorage.h"
-#include "uilib/planner/ZUVIPlannerDropTarget.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/model/ZUVIAppointmentStorage.h"
+#include "uilib/planner/control/ZUVIPlannerDropTarget.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include <functional>
 

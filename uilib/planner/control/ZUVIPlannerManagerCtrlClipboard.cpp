@@ -4,10 +4,10 @@
 // planner's objects, and a damaged record refuses the whole paste.
 
 #include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/planner/ZUVIPlannerArchive.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/model/ZUVIPlannerArchive.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 #include "resources/uilib/uilib_res.h"
 

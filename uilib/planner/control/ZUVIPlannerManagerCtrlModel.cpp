@@ -2,10 +2,10 @@
 // range, the selection of appointments, the notifications to the host, the dates and the link to
 // a month calendar.
 
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // The planner's print job: one print object per job, chosen by the view kind, fed from the
 // current view's dates and the storage's current resource.
 
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerPrintDay.h"
-#include "uilib/planner/ZUVIPlannerPrintDual.h"
-#include "uilib/planner/ZUVIPlannerPrintMonth.h"
-#include "uilib/planner/ZUVIPlannerPrintWeek.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintDay.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintDual.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintMonth.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintWeek.h"
 
 void CZUVIPlannerManagerCtrl::DeletePrint()
 {

@@ -1,7 +1,7 @@
-#include "uilib/planner/ZUVIPlannerManagerView.h"
+#include "uilib/planner/control/ZUVIPlannerManagerView.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
 
 IMPLEMENT_DYNCREATE(CZUVIPlannerManagerView, CView)
 

@@ -4,7 +4,7 @@
 // turns each of the planner's notifications into an overridable operation, so that an application
 // derives from the view and overrides only what it needs.
 
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 class CZUVIPlannerManagerView : public CView
 {

@@ -5,7 +5,7 @@
 // views laid it out, so that they can hit-test and draw it.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/planner/ZUVIAppointmentDrawStruct.h"
+#include "uilib/planner/views/ZUVIAppointmentDrawStruct.h"
 
 class CZUVIAppointmentEdit;
 class CZUVIAppointmentPropertyList;

@@ -1,4 +1,4 @@
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // One storage per resource: every call goes to the storage of the appointment's resource, or of
 // the current resource, or (with no current resource) to all of them.
 
-#include "uilib/planner/ZUVIAppointmentStorage.h"
+#include "uilib/planner/model/ZUVIAppointmentStorage.h"
 
 // What an application tells about a resource; the multi-resource and schedule views show its
 // text and the control takes its working hours.

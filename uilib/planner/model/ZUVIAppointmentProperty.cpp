@@ -1,6 +1,6 @@
-#include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
 
-#include "uilib/planner/ZUVIPlannerArchive.h"
+#include "uilib/planner/model/ZUVIPlannerArchive.h"
 
 #include <cstring>
 #include <memory>

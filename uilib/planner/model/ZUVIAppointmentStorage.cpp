@@ -1,8 +1,8 @@
-#include "uilib/planner/ZUVIAppointmentStorage.h"
+#include "uilib/planner/model/ZUVIAppointmentStorage.h"
 
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // being stored.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/planner/ZUVIAppointment.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
 
 #include <map>
 #include <unordered_map>

@@ -1,7 +1,7 @@
-#include "uilib/planner/ZUVIGanttItem.h"
+#include "uilib/planner/model/ZUVIGanttItem.h"
 
-#include "uilib/planner/ZUVIGanttItemStorageBase.h"
-#include "uilib/planner/ZUVIPlannerArchive.h"
+#include "uilib/planner/model/ZUVIGanttItemStorageBase.h"
+#include "uilib/planner/model/ZUVIPlannerArchive.h"
 
 IMPLEMENT_SERIAL(CZUVIGanttItem, CObject, 1)
 

@@ -1,8 +1,8 @@
-#include "uilib/planner/ZUVIGanttItemStorageBase.h"
+#include "uilib/planner/model/ZUVIGanttItemStorageBase.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIGanttItem.h"
-#include "uilib/planner/ZUVIPlannerArchive.h"
+#include "uilib/planner/model/ZUVIGanttItem.h"
+#include "uilib/planner/model/ZUVIPlannerArchive.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "uilib/planner/ZUVIPlannerArchive.h"
+#include "uilib/planner/model/ZUVIPlannerArchive.h"
 
-#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <memory>
 

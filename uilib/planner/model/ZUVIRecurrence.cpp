@@ -1,9 +1,9 @@
-#include "uilib/planner/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
 
-#include "uilib/planner/ZUVIAppointment.h"
-#include "uilib/planner/ZUVIPlannerArchive.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/model/ZUVIPlannerArchive.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <cmath>
 #include <memory>

@@ -4,8 +4,8 @@
 // every query; the appointments it hands out belong to the caller.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
 
 class CZUVIAppointment;
 class CZUVIRecurrenceBaseRule;

@@ -1,8 +1,8 @@
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIPlannerArchive.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIPlannerArchive.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <cmath>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "uilib/planner/ZUVIRecurrenceRuleMonthly.h"
+#include "uilib/planner/model/ZUVIRecurrenceRuleMonthly.h"
 
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <algorithm>
 

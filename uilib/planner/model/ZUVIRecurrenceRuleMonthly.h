@@ -5,7 +5,7 @@
 // valid date: a day number outside 1..31, a position outside 0..4, a day type outside 0..9, a
 // month outside 1..12.
 
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "uilib/planner/ZUVIPlannerPrint.h"
+#include "uilib/planner/printing/ZUVIPlannerPrint.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // page number. Paper has fixed colours (black lines and text, light greys, white boxes) apart from
 // each appointment's own; every gap on paper is a whole multiple of the printer-to-screen scale.
 
-#include "uilib/planner/ZUVIAppointment.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
 
 class CZUVIPlannerManagerCtrl;
 

@@ -1,9 +1,9 @@
-#include "uilib/planner/ZUVIPlannerPrintDay.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintDay.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include <algorithm>
 #include <cmath>

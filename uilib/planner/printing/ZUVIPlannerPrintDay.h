@@ -3,7 +3,7 @@
 // of hour rows at the left, an all-day band for all-day and long appointments, and the timed
 // appointments in the grid, side by side where they overlap.
 
-#include "uilib/planner/ZUVIPlannerPrint.h"
+#include "uilib/planner/printing/ZUVIPlannerPrint.h"
 
 class CZUVIPlannerPrintDay : public CZUVIPlannerPrint
 {

@@ -1,6 +1,6 @@
-#include "uilib/planner/ZUVIPlannerPrintDual.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintDual.h"
 
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 IMPLEMENT_DYNCREATE(CZUVIPlannerPrintDual, CZUVIPlannerPrint)
 

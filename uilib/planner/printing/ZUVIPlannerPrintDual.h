@@ -2,8 +2,8 @@
 // The current day and its week side by side on one page: a day print on the left half, a week
 // print on the right half, and one page footer under both.
 
-#include "uilib/planner/ZUVIPlannerPrintDay.h"
-#include "uilib/planner/ZUVIPlannerPrintWeek.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintDay.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintWeek.h"
 
 class CZUVIPlannerPrintDual : public CZUVIPlannerPrint
 {

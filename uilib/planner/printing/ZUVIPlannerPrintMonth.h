@@ -3,7 +3,7 @@
 // with a caption line and its appointments one per line. Saturday and Sunday may share a column
 // in two half-height cells; days of other months get a darker caption.
 
-#include "uilib/planner/ZUVIPlannerPrint.h"
+#include "uilib/planner/printing/ZUVIPlannerPrint.h"
 
 class CZUVIPlannerPrintMonth : public CZUVIPlannerPrint
 {

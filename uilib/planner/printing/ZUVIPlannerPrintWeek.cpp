@@ -1,9 +1,9 @@
-#include "uilib/planner/ZUVIPlannerPrintWeek.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintWeek.h"
 
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 IMPLEMENT_DYNCREATE(CZUVIPlannerPrintWeek, CZUVIPlannerPrint)
 

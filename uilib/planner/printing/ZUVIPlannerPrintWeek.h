@@ -2,7 +2,7 @@
 // A week on paper, as the week view shows it: six boxes in two columns, three days on each side,
 // Saturday and Sunday sharing one box; each day lists its appointments one per line.
 
-#include "uilib/planner/ZUVIPlannerPrint.h"
+#include "uilib/planner/printing/ZUVIPlannerPrint.h"
 
 class CZUVIPlannerPrintWeek : public CZUVIPlannerPrint
 {

@@ -1,6 +1,6 @@
-#include "uilib/planner/ZUVIAppointmentDrawStruct.h"
+#include "uilib/planner/views/ZUVIAppointmentDrawStruct.h"
 
-#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <memory>
 

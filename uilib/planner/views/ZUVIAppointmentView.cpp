@@ -1,12 +1,12 @@
 // What an appointment does for the view that shows it: handing its drawn pieces to the view, the
 // in-place editor of its description and its text for accessibility clients.
 
-#include "uilib/planner/ZUVIAppointment.h"
-#include "uilib/planner/ZUVIAppointmentEdit.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerPrint.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/control/ZUVIAppointmentEdit.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/printing/ZUVIPlannerPrint.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 void CZUVIAppointment::OnDraw(CDC* pDC, CZUVIPlannerView* pView)
 {

@@ -1,12 +1,12 @@
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 
 #include <memory>
 #include <vector>
-#include "uilib/planner/ZUVIAppointment.h"
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIAppointmentStorage.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIAppointmentStorage.h"
 
 class COleDataObject;
 class CZUVIPlannerManagerCtrl;

@@ -3,9 +3,9 @@
 // refuse (the appointment then gets its times back). Also which appointments count as visible and
 // where the icons for more appointments go.
 
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include <algorithm>
 

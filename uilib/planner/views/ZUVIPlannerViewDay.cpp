@@ -1,11 +1,11 @@
 // The day view's layout: the areas of the control (time bar, caption row, all-day band, time
 // rows, day columns), the time scale, and where the appointments of the range go.
 
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,7 +4,7 @@
 // rows in which timed appointments stand side by side where they overlap. The base of the work
 // week, full week, multi-resource and schedule views.
 
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 enum ZUVI_PLANNER_VISIBLE_POSITION
 {

@@ -3,7 +3,7 @@
 // days, page by whole weeks, resize appointments by whole days at their left and right ends, show
 // one icon per day that has more appointments than fit, and share their keys.
 
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 class CZUVIPlannerViewDayCells : public CZUVIPlannerView
 {

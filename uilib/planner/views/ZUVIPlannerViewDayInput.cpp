@@ -1,9 +1,9 @@
 // The day view's hit testing, its time rows under a point, the selection snapped to whole rows,
 // and its keys and clicks in the caption row and the all-day band.
 
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 #include <algorithm>
 

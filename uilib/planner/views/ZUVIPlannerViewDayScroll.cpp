@@ -2,11 +2,11 @@
 // (bar, wheel, pan, and making a time or an appointment visible), and the one-minute timer that
 // keeps the current-time mark up to date.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 #include <algorithm>
 #include <cstdlib>

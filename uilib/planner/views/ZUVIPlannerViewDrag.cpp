@@ -1,9 +1,9 @@
 // The base view while planner data is dragged over it: the effect a drop would have, and a
 // preview of the dragged appointments where they would land, drawn beside the control's own.
 
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,11 +1,11 @@
 // The month view's range of weeks, its cells, the placing of its appointments (multi-day bars
 // keep their line across the days of a row), hit testing and keys.
 
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
 

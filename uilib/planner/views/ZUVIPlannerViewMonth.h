@@ -5,7 +5,7 @@
 // bar shows each row's dates, week number or a text of the control's. Saturday and Sunday may
 // share one column in two half-height cells.
 
-#include "uilib/planner/ZUVIPlannerViewDayCells.h"
+#include "uilib/planner/views/ZUVIPlannerViewDayCells.h"
 
 #include <vector>
 

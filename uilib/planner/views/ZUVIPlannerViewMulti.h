@@ -4,7 +4,7 @@
 // placed, drawn and selected. A second caption line names the resources; a click in a resource's
 // sub-column makes it the current resource and tells the control's parent.
 
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 class CZUVIPlannerViewMulti : public CZUVIPlannerViewDay
 {

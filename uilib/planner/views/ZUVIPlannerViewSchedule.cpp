@@ -2,13 +2,13 @@
 // bar, the timeline of days cut into time steps, one row per resource, and every appointment as
 // one bar in its resource's row, stacked in lanes where bars overlap.
 
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
 #include <cmath>

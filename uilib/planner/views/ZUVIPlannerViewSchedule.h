@@ -4,7 +4,7 @@
 // left names the resources; a caption row and a time bar run along the top. Appointments are
 // horizontal bars in the row of their resource, stacked in lanes where they overlap.
 
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 #include <unordered_map>
 #include <utility>

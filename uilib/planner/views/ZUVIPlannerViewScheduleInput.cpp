@@ -2,10 +2,10 @@
 // rows, clicks in its resource column, resizing a bar by its ends, its two scroll bars, and
 // planner data dragged over it.
 
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
 
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
 

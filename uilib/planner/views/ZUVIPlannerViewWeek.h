@@ -3,7 +3,7 @@
 // Sunday sharing the last cell in two halves. Each cell holds a caption and the day's
 // appointments as one-row bars, as many as fit; the vertical bar pages from week to week.
 
-#include "uilib/planner/ZUVIPlannerViewDayCells.h"
+#include "uilib/planner/views/ZUVIPlannerViewDayCells.h"
 
 class CZUVIPlannerViewWeek : public CZUVIPlannerViewDayCells
 {

@@ -1,7 +1,7 @@
-#include "uilib/planner/ZUVIPlannerViewWorkWeek.h"
+#include "uilib/planner/views/ZUVIPlannerViewWorkWeek.h"
 
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
 

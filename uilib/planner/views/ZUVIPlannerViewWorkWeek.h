@@ -3,7 +3,7 @@
 // whatever the locale's first day) and the full week (seven days from the locale's first day).
 // Everything but the range is the day view's.
 
-#include "uilib/planner/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
 class CZUVIPlannerViewWorkWeek : public CZUVIPlannerViewDay
 {

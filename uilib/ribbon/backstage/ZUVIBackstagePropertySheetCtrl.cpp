@@ -1,9 +1,9 @@
-#include "uilib/ribbon/ZUVIBackstagePropertySheetCtrl.h"
+#include "uilib/ribbon/backstage/ZUVIBackstagePropertySheetCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The property sheet of a backstage page: a sheet control with a list of pages whose headers show
 // the page's title, indented as far as the page's own controls, over a separator line.
 
-#include "uilib/ribbon/ZUVIPropertySheetCtrl.h"
+#include "uilib/ribbon/backstage/ZUVIPropertySheetCtrl.h"
 
 #include <map>
 

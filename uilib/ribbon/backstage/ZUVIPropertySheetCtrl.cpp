@@ -1,6 +1,6 @@
-#include "uilib/ribbon/ZUVIPropertySheetCtrl.h"
+#include "uilib/ribbon/backstage/ZUVIPropertySheetCtrl.h"
 
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
 #include <commctrl.h>
 

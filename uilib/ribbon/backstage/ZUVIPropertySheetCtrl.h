@@ -3,7 +3,7 @@
 // keeps its pages sized to it, tries its owner's accelerators first and may delete itself with its
 // window.
 
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIWnd.h"
 
 class CZUVIPropertySheetCtrl : public CZUVIPropertySheet, public CZUVICtrlPlaceHolderHelper

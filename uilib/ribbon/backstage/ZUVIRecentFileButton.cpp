@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRecentFileButton.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRecentFileButton, CZUVIRibbonButton)
 

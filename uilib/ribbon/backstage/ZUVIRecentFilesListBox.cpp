@@ -1,15 +1,15 @@
-#include "uilib/ribbon/ZUVIRecentFilesListBox.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFilesListBox.h"
 
-#include "uilib/controls/ZUVIFileDialogEx.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRecentFiles.h"
 #include "uilib/core/ZUVIWinApp.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 
 #include <algorithm>
 #include <memory>

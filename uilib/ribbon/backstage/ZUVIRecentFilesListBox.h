@@ -3,7 +3,7 @@
 // lie in, each row with its shell icon, its name in bold and its folder below. Pinned rows come
 // first, parted from the others by a separator row; a click opens the row and closes the backstage.
 
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
 #include <vector>
 

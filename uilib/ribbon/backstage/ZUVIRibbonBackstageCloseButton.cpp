@@ -1,9 +1,9 @@
-#include "uilib/ribbon/ZUVIRibbonBackstageCloseButton.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageCloseButton.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonBackstageCloseButton, CZUVIRibbonButton)
 

@@ -2,8 +2,8 @@
 // The arrow the bar shows in its caption band while the backstage view is open; a click on it
 // closes the view.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 class CZUVIRibbonBackstageCloseButton : public CZUVIRibbonButton
 {

@@ -1,13 +1,13 @@
-#include "uilib/ribbon/ZUVIRibbonBackstagePagePrint.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstagePagePrint.h"
 
 #include "resources/uilib/uilib_res.h"
 
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 
 #include <commctrl.h>
 #include <winspool.h>

@@ -5,9 +5,9 @@
 // view; the printer, orientation and paper live in the application's printer settings.
 
 #include "platform/mfc/MfcPrinting.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIURLLinkButton.h"
-#include "uilib/ribbon/ZUVIRibbonComboGalleryCtrl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/buttons/ZUVIURLLinkButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonComboGalleryCtrl.h"
 
 #include <vector>
 

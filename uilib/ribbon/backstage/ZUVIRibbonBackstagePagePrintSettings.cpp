@@ -2,12 +2,12 @@
 // page range, collation and orientation galleries, and their way into and out of the application's
 // printer settings.
 
-#include "uilib/ribbon/ZUVIRibbonBackstagePagePrint.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstagePagePrint.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 
 #include <winspool.h>
 

@@ -1,11 +1,11 @@
-#include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstagePageRecent.h"
 
 #include "resources/uilib/uilib_res.h"
 
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonBackstagePageRecent, CZUVIDialog)
 

@@ -2,8 +2,8 @@
 // The backstage's recent page: the recent documents and, optionally, the folders they lie in, each
 // in a recent-files list that can show pins. The page paints the two column captions itself.
 
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/ribbon/ZUVIRecentFilesListBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFilesListBox.h"
 
 class CZUVIRibbonBackstagePageRecent : public CZUVIDialog
 {

@@ -1,8 +1,8 @@
-#include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewItemPropertySheet.h"
 
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/ribbon/ZUVIBackstagePropertySheetCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/ribbon/backstage/ZUVIBackstagePropertySheetCtrl.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // A backstage page made of property pages: a sheet with a list of the pages (and group captions)
 // at its left, created on the page's first layout and kept.
 
-#include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
 
 #include <vector>
 

@@ -2,9 +2,9 @@
 // The backstage's layout: the command column at the left and, right of it, the page of the
 // selected command. A command is a button of the panel whose first sub-item is a page element.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/frames/ZUVIPageTransitionManager.h"
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/frames/tabs/ZUVIPageTransitionManager.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 
 class CZUVIDialog;
 class CZUVIRibbonBackstageViewPanel;

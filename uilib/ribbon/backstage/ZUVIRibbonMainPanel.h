@@ -3,8 +3,8 @@
 // files) and a bottom row of right-aligned buttons under both. It also draws the application button
 // over the menu where the two overlap. The backstage panel derives from it.
 
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 class CZUVIRibbonMainButton;
 class CZUVIRibbonSearchBox;

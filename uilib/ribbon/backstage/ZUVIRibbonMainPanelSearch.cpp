@@ -1,15 +1,15 @@
 // The application menu's search: the search box in the bottom row and the results that take the
 // command column's place while the box holds two characters or more.
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCmdUI.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonSearchBox.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSearchBox.h"
 
 #include <algorithm>
 

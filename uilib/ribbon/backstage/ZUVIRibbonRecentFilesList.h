@@ -3,9 +3,9 @@
 // file, the workspace's pinned files first and then the application's most recently used files.
 // An entry opens its file; with pins shown, its pin keeps it at the top from one run to the next.
 
-#include "uilib/ribbon/ZUVIRecentFileButton.h"
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 
 class CZUVIRibbonRecentFilesList : public CZUVIRibbonButtonsGroup
 {

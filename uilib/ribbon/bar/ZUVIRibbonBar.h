@@ -4,13 +4,13 @@
 // routes the mouse to its elements, runs their commands through its owner window and paints
 // everything through the current theme.
 
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageCloseButton.h"
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
-#include "uilib/ribbon/ZUVIRibbonTabsGroup.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageCloseButton.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonTabsGroup.h"
 
 #include <algorithm>
 #include <array>

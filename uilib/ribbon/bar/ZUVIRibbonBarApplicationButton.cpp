@@ -1,6 +1,6 @@
 // The bar's side of the application button: asking the frame before the application menu or the
 // backstage view opens, and the deferred opening of a pinned document.
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

@@ -1,20 +1,20 @@
 // The bar's application-menu and backstage categories: adding them, opening the backstage view,
 // the backstage mode with its band and close button, and the key-tip keys and names of commands.
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
-#include "uilib/ribbon/ZUVIRibbonFloaty.h"
+#include "uilib/ribbon/bar/ZUVIRibbonFloaty.h"
 
 #include "resources/uilib/uilib_res.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 // A category made from the runtime class when one is given (null when that makes no category),
 // else a plain one; the bar is its owner.

@@ -1,8 +1,8 @@
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
 
 void CZUVIRibbonBar::EnableCommandSearch(BOOL bEnable, LPCTSTR lpszPrompt, int nWidth, LPCTSTR lpszKeys,
                                          LPCTSTR lpszToolTip, LPCTSTR lpszDescription, BOOL bRecalc)

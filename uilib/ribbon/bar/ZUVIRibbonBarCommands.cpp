@@ -1,12 +1,12 @@
 // The ribbon's commands: the idle update of its elements' states and the WM_COMMAND an element sends
 // to the frame when it is clicked.
 
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonCmdUI.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 void CZUVIRibbonBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 {

@@ -2,11 +2,11 @@
 // records (tabs of contexts and commands the ribbon no longer has are left out), standard ones renamed and put in the recorded
 // order. Hidden ones stay in the bar; the categories and panels ask the data whether they show.
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 namespace ribbon_bar_customization
 {

@@ -1,5 +1,5 @@
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
 
 void CZUVIRibbonBar::OnCustomize(BOOL bRibbonPage)
 {

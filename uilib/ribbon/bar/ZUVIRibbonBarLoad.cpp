@@ -1,9 +1,9 @@
 // Building the ribbon from its description: the description is read, then a ribbon builder turns it
 // into the bar's categories, panels and elements.
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/model/ZUVIRibbonConstructor.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfoLoader.h"
 

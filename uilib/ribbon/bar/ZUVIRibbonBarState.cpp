@@ -1,14 +1,14 @@
 // The ribbon bar's saved state (QAT place and commands, minimized and auto-hide modes, the user's
 // customization) and the building of a ribbon from its description.
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // The bar acting for the frame's system: the system buttons of a maximized MDI child on the tab row,
 // the frame's system menu, and system commands arriving at the bar itself.
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 namespace ribbon_bar_system
 {

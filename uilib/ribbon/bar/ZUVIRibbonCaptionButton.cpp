@@ -1,7 +1,7 @@
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonCaptionButton, CZUVIRibbonButton)
 IMPLEMENT_DYNAMIC(CZUVIRibbonAutoHideButton, CZUVIRibbonCaptionButton)

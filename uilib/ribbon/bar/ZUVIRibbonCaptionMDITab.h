@@ -2,8 +2,8 @@
 // The items of the caption's document tabs: a tab per MDI child, the new-tab button and the
 // documents button that lists the documents in a menu.
 
-#include "uilib/drawing/ZUVIAnimationManager.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 #include <vector>
 

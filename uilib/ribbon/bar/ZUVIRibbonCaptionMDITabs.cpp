@@ -1,11 +1,11 @@
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <algorithm>
 

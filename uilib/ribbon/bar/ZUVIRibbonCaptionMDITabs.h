@@ -3,9 +3,9 @@
 // then the new-tab and documents buttons. It answers the library's tab interface, so that the MDI
 // client area drives it as it drives a tab window.
 
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
 
 class CZUVIMainClientAreaWnd;
 

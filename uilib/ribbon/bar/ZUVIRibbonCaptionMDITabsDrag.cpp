@@ -3,13 +3,13 @@
 // frame under the cursor or into a new frame of its own.
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionTabDragWnd.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionTabDragWnd.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "uilib/ribbon/ZUVIRibbonCaptionTabDragWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionTabDragWnd.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIMemDC.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonCaptionTabDragWnd, CWnd)
 ON_WM_PAINT()

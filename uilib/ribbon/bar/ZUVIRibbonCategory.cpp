@@ -1,11 +1,11 @@
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <algorithm>
 

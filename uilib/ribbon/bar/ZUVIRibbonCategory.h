@@ -4,9 +4,9 @@
 // levels, collapsing them, and scrolling when even that is too wide.
 
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/ZUVIRibbonTab.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
 
 #include <vector>
 

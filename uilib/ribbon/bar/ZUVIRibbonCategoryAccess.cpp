@@ -1,12 +1,12 @@
 // The category's keyboard navigation among its elements, its accessibility as a toolbar whose
 // children are its visible panels, and the customization of its copies.
 
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonCategoryScroll, CZUVIRibbonButton)
 

@@ -1,6 +1,6 @@
-#include "uilib/ribbon/ZUVIRibbonCmdUI.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 void CZUVIRibbonCmdUI::Enable(BOOL bOn)
 {

@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonDefaultPanelButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonDefaultPanelButton, CZUVIRibbonButton)
 

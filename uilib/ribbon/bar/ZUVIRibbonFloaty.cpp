@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonFloaty.h"
+#include "uilib/ribbon/bar/ZUVIRibbonFloaty.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIShadowWnd.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIShadowWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <algorithm>
 

@@ -1,3 +1,3 @@
-#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonFrameCaptionBar, CZUVIRibbonBar)

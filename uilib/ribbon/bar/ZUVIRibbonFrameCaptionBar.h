@@ -1,7 +1,7 @@
 #pragma once
 // A ribbon bar that serves only as the frame's caption: it always replaces the frame caption.
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 class CZUVIRibbonFrameCaptionBar : public CZUVIRibbonBar
 {

@@ -1,7 +1,7 @@
-#include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonLaunchButton, CZUVIRibbonButton)
 

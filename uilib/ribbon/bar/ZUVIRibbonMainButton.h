@@ -3,8 +3,8 @@
 // from the bar's main category, or the backstage view built from its backstage category; in the
 // scenic look it is a flat tab showing its scenic text or picture instead of the round picture.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 class CZUVIRibbonMainPanel;
 

@@ -1,9 +1,9 @@
-#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
 
-#include "uilib/bars/ZUVIKeyHelper.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "resources/uilib/uilib_res.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonMinimizeButton, CZUVIRibbonButton)

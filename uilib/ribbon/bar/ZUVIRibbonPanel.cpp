@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonPanel, CZUVIBaseAccessibleObject)
 

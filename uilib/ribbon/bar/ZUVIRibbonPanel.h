@@ -5,9 +5,9 @@
 // a dropped panel, a menu of elements, a toolbar-like popup and a gallery popup.
 
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonDefaultPanelButton.h"
-#include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
 
 #include <map>
 #include <vector>

@@ -1,10 +1,10 @@
 // The panel towards accessibility clients: a toolbar whose children are its visible elements,
 // numbered from 1.
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_panel_accessibility
 {

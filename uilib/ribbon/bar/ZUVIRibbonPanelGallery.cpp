@@ -1,17 +1,17 @@
 // The panel as the body of a dropped gallery: rows of items and group captions that scroll between
 // the sub-items standing above and below them.
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonLabel.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonUndoButton.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Keys inside a panel: Enter and Space run the hot element, the arrows and Tab move the hot mark, and
 // in a menu a letter runs the element whose "&" letter it is.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The panel's layouts: columns of up to three elements that shrink mode by mode, rows of groups, the
 // collapsed form, the menu form, and the list of widths the category chooses from.
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <algorithm>
 

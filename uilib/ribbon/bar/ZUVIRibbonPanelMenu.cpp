@@ -1,12 +1,12 @@
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonPanelMenu, CZUVIPopupMenu)
 

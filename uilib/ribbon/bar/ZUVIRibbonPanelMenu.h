@@ -3,8 +3,8 @@
 // It keeps the popup machinery of its base (placement, shadow, resize grip, the chain of menus,
 // closing) and deletes itself when closed; the bar deletes the content copies.
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 class CZUVIRibbonPanelMenu : public CZUVIPopupMenu
 {

@@ -4,9 +4,9 @@
 // It forwards layout, drawing, mouse, keys and command states to that content and adds what a popup
 // needs: delayed opening and closing of sub-menus, auto-repeat, scroll bars and tooltips.
 
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonCmdUI.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBarPane.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
 
 #include <algorithm>
 #include <numeric>

@@ -4,7 +4,7 @@
 // that do not fit are hidden from the right; accessibility clients see all shown elements as one
 // flat list.
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "uilib/ribbon/ZUVIRibbonStatusBarPane.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
 
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonStatusBarPane, CZUVIRibbonButton)
 

@@ -2,7 +2,7 @@
 // The tab of a category on the ribbon's tab row; its parent category is the category it shows. A
 // click activates the category, a double click minimises or restores the ribbon.
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 class CZUVIRibbonTab : public CZUVIBaseRibbonElement
 {

@@ -1,7 +1,7 @@
-#include "uilib/ribbon/ZUVIRibbonTabsGroup.h"
+#include "uilib/ribbon/bar/ZUVIRibbonTabsGroup.h"
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonTabsGroup, CZUVIRibbonButtonsGroup)
 

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/ZUVIRenameDlg.h"
+#include "uilib/ribbon/customization/ZUVIRenameDlg.h"
 
 #include "resources/uilib/uilib_res.h"
 

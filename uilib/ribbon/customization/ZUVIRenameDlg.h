@@ -1,7 +1,7 @@
 #pragma once
 // Asks for a display name: renaming a tab, a group or a command of the ribbon.
 
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 class CZUVIRenameDlg : public CZUVIDialog
 {

@@ -1,12 +1,12 @@
-#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVICommandsMenu.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+#include "uilib/ribbon/elements/ZUVICommandsMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonCommandsComboBox, CZUVIRibbonEdit)
 

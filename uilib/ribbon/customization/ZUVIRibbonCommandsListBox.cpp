@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonCommandsListBox.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsListBox.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonDefaultPanelButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 namespace ribbon_commands_list_box
 {

@@ -2,8 +2,8 @@
 // An owner-drawn list of ribbon commands: each entry is a ribbon element drawing itself with its
 // image and text. The list may keep a separator element of its own to offer a separator entry.
 
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/model/ZUVIRibbonCustomizationCollector.h"
 #include "uilib/ribbon/model/ZUVIRibbonCustomizationConstructor.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"

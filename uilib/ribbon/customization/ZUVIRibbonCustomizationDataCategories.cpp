@@ -1,7 +1,7 @@
 // The customization data's operations on categories (tabs).
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 // The customization data's operations on panels (groups) and the commands of custom panels.
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <algorithm>
 #include <vector>

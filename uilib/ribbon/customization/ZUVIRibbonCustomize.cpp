@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
-#include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
-#include "uilib/ribbon/ZUVIRibbonToolsPage.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizeQATPage.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizeRibbonPage.h"
+#include "uilib/ribbon/customization/ZUVIRibbonToolsPage.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonCustomize, CZUVIPropertySheet)
 

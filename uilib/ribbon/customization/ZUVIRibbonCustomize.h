@@ -3,7 +3,7 @@
 // (the sheet opens on it unless asked for the toolbar), and the Tools page when the application has user
 // tools. Pages change nothing in the bar until OK.
 
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 
 #include <memory>
 

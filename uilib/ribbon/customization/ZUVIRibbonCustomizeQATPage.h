@@ -4,10 +4,10 @@
 // commands of the user's tabs while this page is hidden, so the page keeps the toolbar as command ids
 // then and lists elements only while it shows.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/ribbon/ZUVIRibbonCommandsListBox.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsListBox.h"
 
 class CZUVIRibbonBar;
 

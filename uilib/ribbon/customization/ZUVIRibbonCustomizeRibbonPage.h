@@ -3,12 +3,12 @@
 // and commands (right). Edits go into the page's copy of the bar's customization data and into the
 // bar's live tabs; OK hands the copy to the bar, Cancel puts the bar back as it was.
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
-#include "uilib/ribbon/ZUVIRibbonCustomizeQATPage.h"
-#include "uilib/ribbon/ZUVIRibbonTreeCtrl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizeQATPage.h"
+#include "uilib/ribbon/customization/ZUVIRibbonTreeCtrl.h"
 
 #include <memory>
 #include <vector>

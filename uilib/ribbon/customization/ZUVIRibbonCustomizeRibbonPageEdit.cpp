@@ -1,14 +1,14 @@
 // The ribbon page's edits: adding, making, renaming, removing and moving tabs, groups and commands.
 #include "resources/uilib/uilib_res.h"
-#include "uilib/grid/ZUVIGridRow.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRenameDlg.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonCustomizeRibbonPage.h"
-#include "uilib/ribbon/ZUVIRibbonItemDlg.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/grid/rows/ZUVIGridRow.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/customization/ZUVIRenameDlg.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizeRibbonPage.h"
+#include "uilib/ribbon/customization/ZUVIRibbonItemDlg.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 namespace ribbon_customize_ribbon_page
 {

@@ -1,9 +1,9 @@
-#include "uilib/ribbon/ZUVIRibbonItemDlg.h"
+#include "uilib/ribbon/customization/ZUVIRibbonItemDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonItemDlg, CZUVIDialog)
 ON_BN_CLICKED(IDC_ZUVI_RIBBON_ITEM_IMAGES, &CZUVIRibbonItemDlg::OnImageListClicked)

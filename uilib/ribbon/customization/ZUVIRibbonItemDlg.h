@@ -1,8 +1,8 @@
 #pragma once
 // Asks for a command's display name and its symbol, one of the ribbon's custom command images.
 
-#include "uilib/bars/ZUVIButtonsList.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/bars/customize/ZUVIButtonsList.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 #include <memory>
 #include <vector>

@@ -1,13 +1,13 @@
-#include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
+#include "uilib/ribbon/customization/ZUVIRibbonKeyboardCustomizeDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIKeyboardManager.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 #include <algorithm>
 

@@ -3,13 +3,13 @@
 // assigns or removes keys. The dialog edits a copy of the frame's accelerator table and installs
 // every change at once through the keyboard manager; Close only closes.
 
-#include "uilib/bars/ZUVIKeyboardPage.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIStatic.h"
-#include "uilib/ribbon/ZUVIRibbonCommandsListBox.h"
+#include "uilib/bars/customize/ZUVIKeyboardPage.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsListBox.h"
 
 #include <vector>
 

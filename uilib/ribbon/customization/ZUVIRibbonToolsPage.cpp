@@ -1,12 +1,12 @@
-#include "uilib/ribbon/ZUVIRibbonToolsPage.h"
+#include "uilib/ribbon/customization/ZUVIRibbonToolsPage.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/controls/ZUVIFileDialogEx.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVILocalResource.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 // ---------------------------------------------------------------------------------------------
 // CRibbonToolsList

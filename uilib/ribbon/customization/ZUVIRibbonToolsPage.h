@@ -3,12 +3,12 @@
 // tool's command, arguments and initial directory. The page edits a private copy of the
 // application's user-tools manager; OK hands the copy back, Cancel leaves the tools as they were.
 
-#include "uilib/bars/ZUVIEditListBox.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIMenuButton.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/bars/customize/ZUVIEditListBox.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/buttons/ZUVIMenuButton.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
 class CZUVIRibbonBar;
 class CZUVIRibbonToolsPage;

@@ -4,7 +4,7 @@
 // shows the user's names, order and hidden state (a check box per tab); unbound it shows the bar as
 // built. It can also show a flat list of commands.
 
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <vector>
 

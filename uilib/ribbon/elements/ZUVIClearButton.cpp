@@ -1,11 +1,11 @@
-#include "uilib/ribbon/ZUVIClearButton.h"
+#include "uilib/ribbon/elements/ZUVIClearButton.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/controls/ZUVIDrawOnGlass.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
 #include <optional>
 

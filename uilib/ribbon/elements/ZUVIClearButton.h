@@ -1,7 +1,7 @@
 #pragma once
 // The clear button of a ribbon search box: a click empties the text and leaves the focus in the box.
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
 class CZUVIRibbonEdit;
 

@@ -1,9 +1,9 @@
-#include "uilib/ribbon/ZUVICommandsMenu.h"
+#include "uilib/ribbon/elements/ZUVICommandsMenu.h"
 
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
-#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNAMIC(CZUVICommandsMenu, CZUVIRibbonPanelMenu)
 

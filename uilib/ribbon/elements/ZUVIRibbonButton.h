@@ -3,7 +3,7 @@
 // one of three size modes, may carry a drop-down of sub-items, and may be split into a command part
 // and a menu part, each with its own rectangle and hot state.
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 class CZUVIRibbonButtonsGroup;
 

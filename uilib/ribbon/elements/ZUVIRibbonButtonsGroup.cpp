@@ -1,12 +1,12 @@
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonButtonsGroup, CZUVIBaseRibbonElement)
 

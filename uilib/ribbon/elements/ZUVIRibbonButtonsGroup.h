@@ -4,8 +4,8 @@
 // them images from strips of its own. The tabs group keeps the category tabs of the tab row without
 // owning them and stands for them towards accessibility clients.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
-#include "uilib/ribbon/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
 
-#include "uilib/bars/ZUVIDropDownList.h"
-#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/bars/menus/ZUVIDropDownList.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
 #include "resources/uilib/uilib_res.h"
 

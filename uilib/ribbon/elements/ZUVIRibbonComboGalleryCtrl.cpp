@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonComboGalleryCtrl.h"
+#include "uilib/ribbon/elements/ZUVIRibbonComboGalleryCtrl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonComboGalleryCtrl, CZUVIMenuButton)
 

@@ -4,8 +4,8 @@
 // optional command buttons above or below the list. The parent window receives WM_COMMAND with the
 // control's id when an item is chosen and reads the selection from the gallery.
 
-#include "uilib/controls/ZUVIMenuButton.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/controls/buttons/ZUVIMenuButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 
 class CZUVIRibbonComboGalleryCtrl : public CZUVIMenuButton
 {

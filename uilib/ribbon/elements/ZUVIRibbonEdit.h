@@ -5,8 +5,8 @@
 // text itself. The value reaches the frame as the element's command on Enter, on leaving the box and
 // on every spin step; edits that share a command id on one bar show one text.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 class CZUVICalculator;
 class CZUVIRibbonEditCtrl;

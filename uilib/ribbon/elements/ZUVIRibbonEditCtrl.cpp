@@ -1,16 +1,16 @@
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
-#include "uilib/bars/ZUVIKeyboardManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIClearButton.h"
-#include "uilib/bars/ZUVIDropDownList.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/elements/ZUVIClearButton.h"
+#include "uilib/bars/menus/ZUVIDropDownList.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonEditCtrl, CRichEditCtrl)
 

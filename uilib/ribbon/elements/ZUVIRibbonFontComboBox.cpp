@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 
-#include "uilib/controls/ZUVIToolbarFontCombo.h"
+#include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

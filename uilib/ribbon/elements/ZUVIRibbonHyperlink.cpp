@@ -1,8 +1,8 @@
-#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <shellapi.h>
 

@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A static text in a panel, on the status bar or as a bold caption row inside menus.
 
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 class CZUVIRibbonLabel : public CZUVIRibbonButton
 {

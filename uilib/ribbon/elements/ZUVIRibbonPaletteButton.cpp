@@ -1,17 +1,17 @@
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonLabel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>
 #include <map>

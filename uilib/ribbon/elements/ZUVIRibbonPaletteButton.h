@@ -3,9 +3,9 @@
 // of icons with a column of row-up, row-down and more buttons; the more button drops the full
 // gallery as a popup. The gallery remembers the chosen item, also across its copies and popups.
 
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

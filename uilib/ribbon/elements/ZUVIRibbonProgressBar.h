@@ -2,7 +2,7 @@
 // A horizontal or vertical progress bar among the ribbon's elements (mainly on the ribbon status
 // bar), with a position in a range and a marquee mode.
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 class CZUVIRibbonProgressBar : public CZUVIBaseRibbonElement
 {

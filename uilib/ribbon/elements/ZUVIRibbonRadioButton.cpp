@@ -1,6 +1,6 @@
-#include "uilib/ribbon/ZUVIRibbonRadioButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonRadioButton.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonRadioButton, CZUVIRibbonCheckBox)
 

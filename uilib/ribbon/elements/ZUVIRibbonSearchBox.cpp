@@ -1,6 +1,6 @@
-#include "uilib/ribbon/ZUVIRibbonSearchBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSearchBox.h"
 
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonSearchBox, CZUVIRibbonEdit)
 

@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonSeparator, CZUVIBaseRibbonElement)
 

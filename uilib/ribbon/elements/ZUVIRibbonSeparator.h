@@ -2,7 +2,7 @@
 // A line between elements: down a panel, across a menu or the application menu, or a short mark on
 // the Quick Access Toolbar.
 
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 class CZUVIRibbonSeparator : public CZUVIBaseRibbonElement
 {

@@ -1,8 +1,8 @@
-#include "uilib/ribbon/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "uilib/ribbon/ZUVIRibbonSpinButtonCtrl.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSpinButtonCtrl.h"
 
-#include "uilib/controls/ZUVIDrawOnGlass.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // The spin buttons inside a ribbon edit: each step puts the new value into the edit and runs the
 // element's command.
 
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 
 class CZUVIRibbonEdit;
 

@@ -1,10 +1,10 @@
-#include "uilib/ribbon/ZUVIRibbonUndoButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonUndoLabel, CZUVIRibbonButton)
 IMPLEMENT_DYNCREATE(CZUVIRibbonUndoButton, CZUVIRibbonPaletteButton)

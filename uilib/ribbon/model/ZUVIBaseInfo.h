@@ -4,7 +4,7 @@
 
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcString.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIBaseInfo
 {

@@ -2,7 +2,7 @@
 // Fills an empty customization description from a ribbon's customization data; the exact mirror
 // of the customization constructor.
 
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"
 
 class CZUVIRibbonCustomizationCollector

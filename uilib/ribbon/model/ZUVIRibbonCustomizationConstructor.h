@@ -1,7 +1,7 @@
 #pragma once
 // Fills a ribbon's customization data from its parsed description.
 
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"
 
 class CZUVIRibbonCustomizationConstructor

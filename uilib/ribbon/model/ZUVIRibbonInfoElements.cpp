@@ -1,6 +1,6 @@
 // Reading and writing the ribbon elements. Each class reads its own tags first and hands what is
 // left to its base class, so that tags nested in its own parts are never taken for the base's.
-#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfoTags.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // the borrowed style statics put back on every way out, the reset, and the recolouring of linked
 // colours and images by hue and saturation.
 
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // members and the global colours. Every linked colour and every non-grey pixel of a linked image goes
 // through a hue rotation and a saturation offset, so the whole skin can be tinted without a reload.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include <vector>
 

@@ -1,18 +1,18 @@
 // The colours that keep controls readable on Carbon's dark faces: list and property-list colours,
 // link colours, gauge faces, and push buttons without focus frames.
 
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIPropList.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
-#include "uilib/controls/ZUVIStateButton.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"
 

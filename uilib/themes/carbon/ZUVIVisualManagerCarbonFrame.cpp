@@ -2,22 +2,22 @@
 // frame edges, the status bar band, floating frames and their caption-button strip; all from the
 // recoloured Carbon images or the Office 2007 images the links recoloured.
 
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
-#include "uilib/themes/ZUVIFrameCaptionSkin.h"
-#include "uilib/themes/ZUVINcWindow.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/skins/ZUVIFrameCaptionSkin.h"
+#include "uilib/themes/skins/ZUVINcWindow.h"
 
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // Carbon's grids: items and selections on the plain system faces, colour themes and colour sets
 // from the dark bar colours and the light highlights, and fixed darker, greener data bars and scales.
 
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
 // The Carbon style document: each value goes straight to its Office 2007 or global member, or into
 // a Carbon source that the links later copy, recoloured, over the black Office 2007 look.
 
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/themes/ZUVIStyleValues.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/themes/skins/ZUVIStyleValues.h"
 
 namespace
 {

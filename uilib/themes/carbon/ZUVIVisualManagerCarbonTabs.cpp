@@ -1,13 +1,13 @@
 // Carbon's tab windows keep the flat Office 2003 look instead of the Office 2007 skins: faces from
 // the bar-face brush, and text colours from the Carbon TABS section.
 
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/frames/ZUVITabCtrl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 void CZUVIVisualManagerCarbon::OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)
 {

@@ -1,12 +1,12 @@
 // The Office 2003 theme's palette: the Windows colour scheme in use, the global bar colours and the
 // gradient ends, highlight fills and tasks-pane colours derived from it.
 
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManager2003, CZUVIVisualManagerXP)
 

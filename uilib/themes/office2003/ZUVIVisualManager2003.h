@@ -5,7 +5,7 @@
 // from the face colour otherwise. Later themes read and overwrite this palette under these names.
 // Below 9 bits per pixel or in a high-contrast scheme the operations fall back to the Office XP look.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include <functional>
 #include <vector>

@@ -1,20 +1,20 @@
 // How the Office 2003 theme paints combo and browse buttons, the calculator's keys and display and the
 // small state buttons: idle faces in the toolbar gradient, hot and pressed ones in the warm fills.
 
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/controls/ZUVIOutlineNode.h"
-#include "uilib/controls/ZUVIStateButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/controls/edits/ZUVIOutlineNode.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 #include <vssym32.h>
 

@@ -1,14 +1,14 @@
 // How the Office 2003 theme paints the grid: gradient expand boxes, header and row header borders,
 // the select-all corner and sort marks, and the default colour set built from the toolbar colours.
 
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <vssym32.h>
 

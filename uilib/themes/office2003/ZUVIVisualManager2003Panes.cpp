@@ -1,17 +1,17 @@
 // How the Office 2003 theme paints the Outlook-style bar, auto-hide buttons, the smart-docking
 // markers' colours, status bar panes and size box, and popup (notification) windows.
 
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
-#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <vssym32.h>
 

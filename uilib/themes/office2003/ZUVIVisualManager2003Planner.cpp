@@ -1,14 +1,14 @@
 // How the Office 2003 theme colours the planner: today's caption and the time line in the today
 // colours, working and non-working time derived from one base colour per planner.
 
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerView.h"
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
 
 COLORREF CZUVIVisualManager2003::DarkenPlannerColor(COLORREF color)
 {

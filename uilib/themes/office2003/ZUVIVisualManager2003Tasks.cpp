@@ -1,20 +1,20 @@
 // How the Office 2003 theme paints the tasks pane like the explorer bar of the desktop, header
 // controls, the selected item of property lists, and the colours it gives calendars and tile views.
 
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
 #include <vssym32.h>

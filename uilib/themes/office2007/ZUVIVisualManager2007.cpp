@@ -1,13 +1,13 @@
 // The Office 2007 theme's class: the process-wide scheme and style module, loading the style on
 // every colour refresh, resetting what a load fills, and the planner colours of the skinned looks.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <algorithm>
 #include <initializer_list>

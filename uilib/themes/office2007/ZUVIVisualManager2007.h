@@ -6,13 +6,13 @@
 // load, every operation falls back to the Office 2003 look.
 
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIBitmapCache.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/themes/ZUVIStyleValues.h"
-#include "uilib/themes/ZUVIRibbonButtonSkin.h"
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/drawing/images/ZUVIBitmapCache.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/themes/skins/ZUVIStyleValues.h"
+#include "uilib/themes/skins/ZUVIRibbonButtonSkin.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include <memory>
 #include <vector>

@@ -2,15 +2,15 @@
 // controls with the ribbon's skins, and the few single answers of other controls: the MDI client
 // background, tooltip parameters, the missing-image placeholder, framed boxes and breadcrumb progress.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 #include <algorithm>
 

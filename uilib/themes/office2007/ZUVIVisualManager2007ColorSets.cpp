@@ -2,13 +2,13 @@
 // charts, gauges, the toggle switch and the tile view take the style's caption bar, combo button,
 // header and ribbon colours.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/chart/ZUVIChartColors.h"
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVICalendarColors.h"
+#include "uilib/chart/model/ZUVIChartColors.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"
 #include "uilib/visual/ZUVISwitchColors.h"

@@ -2,18 +2,18 @@
 // boxes and radio buttons, combo borders, header items, list items, and the colours of lists and
 // selections.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/themes/ZUVICheckMarkSkin.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/themes/skins/ZUVICheckMarkSkin.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // How the Office 2007 theme paints the buttons and borders of edit-like controls: combo drop
 // buttons, edit borders, date-time and spin buttons, browse and clear buttons, and the prompt colours.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 #include <utility>
 

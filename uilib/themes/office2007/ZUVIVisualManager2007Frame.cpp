@@ -3,26 +3,26 @@
 // (or the symmetric gradient of the gradient-caption scheme), caption buttons from per-button glyph
 // strips, the title and the document name in two colours, and nine-part border images.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
-#include "uilib/themes/ZUVINcWindow.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
+#include "uilib/themes/skins/ZUVINcWindow.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIDrawOnGlass.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 #include <algorithm>
 

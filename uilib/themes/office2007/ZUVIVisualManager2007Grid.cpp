@@ -1,13 +1,13 @@
 // How the skinned Office 2007 look paints the grid: header items and the select-all corner as
 // gradients and 3-D frames from the style's GRID section, and the colour set the style gives.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
 

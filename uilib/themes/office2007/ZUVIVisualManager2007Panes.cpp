@@ -1,15 +1,15 @@
 // How the Office 2007 theme paints docking-pane and mini-frame captions, the caption (message) bar,
 // the Outlook bar's page buttons, caption and splitter, and the border of task-pane mini frames.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVITaskPaneMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
 
 void CZUVIVisualManager2007::FillCaptionGradient(CDC* pDC, const CRect& rect, BOOL bActive)
 {

@@ -3,24 +3,24 @@
 // status bar panes, slider parts, the progress bar, check marks on lists and the text colours
 // ribbon elements ask for.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/ZUVIRibbonSlider.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 namespace
 {

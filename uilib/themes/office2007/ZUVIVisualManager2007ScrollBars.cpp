@@ -1,10 +1,10 @@
 // How the Office 2007 theme paints the library's own scroll bars from its SB_ skins: the "_1"
 // images for bars in the alternate style, the "_2" images for every other bar.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 namespace
 {

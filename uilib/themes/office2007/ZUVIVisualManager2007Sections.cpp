@@ -1,11 +1,11 @@
 // Readers of the Office 2007 style sections EDIT to HEADER and PLANNER to CALCULATOR, and the combo
 // drop button reader the ribbon's edit section shares.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 // A pen rebuilt only when the document gives its colour; otherwise it stays as it was.
 BOOL CZUVIVisualManager2007::ReadStylePen(CZUVITagManager& tags, LPCTSTR lpszTag, CPen& pen)

@@ -2,12 +2,12 @@
 // sections, the VERSION, GLOBALS, MAINWND, MENU and BARS readers, and the checks that keep values
 // from a damaged document away from GDI and from outside the images they describe.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/themes/ZUVIStyleValues.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/themes/skins/ZUVIStyleValues.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
 // How the Office 2007 theme paints the tasks pane's separators and scroll buttons, the property
 // sheet's navigation area and the calculator.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // documents on every colour refresh, the additions of its RIBBON section and the accent-coloured
 // copies of the application and backstage buttons.
 
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/core/ZUVIGlobalData.h"

@@ -4,7 +4,7 @@
 // separators, and an accent colour (the theme option) that recolours the application button and the
 // backstage buttons.
 
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 class CZUVICaptionBar;
 class CZUVIRibbonTab;

@@ -1,23 +1,23 @@
 // How the Office 2010 theme differs outside the ribbon: separators (the backstage's tiled one among
 // them), menu labels, the Outlook bar, selections, property lists and a few plain colours.
 
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/frames/ZUVIOutlookBarToolBar.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 namespace
 {

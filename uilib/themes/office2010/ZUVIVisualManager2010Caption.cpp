@@ -2,16 +2,16 @@
 // schemes, the quick access toolbar's frame, the caption text, and the context captions with their
 // coloured separators.
 
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 // How the Office 2010 theme paints controls: push buttons on backstage pages, the page list's
 // selection arrow, the light orange selection of lists and trees, and the calendar and tile colours.
 
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 

@@ -2,13 +2,13 @@
 // today, flat headers, and a grid selection that keeps its text readable once the grid loses the
 // focus.
 
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
-#include "uilib/planner/ZUVIPlannerViewMulti.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/views/ZUVIPlannerViewMulti.h"
 
 namespace
 {

@@ -2,20 +2,20 @@
 // panels, the backstage frame, context caption texts, the minimize button, element groups and the
 // accent line under the bar.
 
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonTab.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
 
 #include <algorithm>
 

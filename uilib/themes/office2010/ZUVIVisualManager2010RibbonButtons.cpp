@@ -2,14 +2,14 @@
 // accent colour, the application menu's and backstage's command buttons, grouped buttons that look
 // alike wherever they sit in their group, and palette glyphs.
 
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManager2013, CZUVIVisualManagerVS2012)
 IMPLEMENT_DYNCREATE(CZUVIVisualManager2016, CZUVIVisualManager2013)

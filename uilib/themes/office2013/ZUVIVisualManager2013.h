@@ -3,7 +3,7 @@
 // mapped onto its palettes, with an accent colour per style. The application's "Blue", "Gray",
 // "White" and "Black" looks are the four Office 2016 styles.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 class CZUVIRibbonStatusBar;
 class CZUVIRibbonTab;

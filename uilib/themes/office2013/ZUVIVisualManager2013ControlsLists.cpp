@@ -2,16 +2,16 @@
 // breadcrumbs and the menu-bar highlight: flat fills in the highlight tints, and the page lists of
 // property sheets and the recent-files list in the colours of the page they sit on.
 
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
 namespace

@@ -2,13 +2,13 @@
 // expand areas in the toolbar's dark tint, its selected property framed unless it is being edited,
 // read-only and disabled edits on the style's own background, and the Black calendar's accent.
 
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 namespace
 {

@@ -2,12 +2,12 @@
 // dialog it shows, its caption buttons lit like the frame's (the close button red), panels and
 // headers in the dialog colours, and the Gray style's accent for dialog highlights.
 
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 COLORREF CZUVIVisualManager2016::PopupDialogTextColor(CZUVIPopupWindow* pPopupWnd)
 {

@@ -2,14 +2,14 @@
 // in the control border colour, drop buttons lit with the highlight tints, and items filled with the
 // highlight, pressed or control colours. Office 2016's dark styles separate their drop buttons.
 
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
-#include "uilib/controls/ZUVIListCtrl.h"
-#include "uilib/controls/ZUVITreeCtrl.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
+#include "uilib/controls/lists/ZUVITreeCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 namespace
 {

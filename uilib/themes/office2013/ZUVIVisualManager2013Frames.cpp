@@ -1,13 +1,13 @@
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 namespace
 {

@@ -2,15 +2,15 @@
 // deeper tint of the planner's colour, headers in a pale tint of it, and cells lined in the planner
 // line colour. Office 2016 and 2019 inherit it.
 
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/planner/ZUVIAppointment.h"
-#include "uilib/planner/ZUVIPlannerView.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // The Office 2016 ribbon's edits and combo boxes: those in the tab row stand on the coloured caption
 // and take its fills, with texts, prompts and drop-down arrows that read on it.
 
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
 namespace
 {

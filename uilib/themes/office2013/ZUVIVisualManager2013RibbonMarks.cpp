@@ -2,25 +2,25 @@
 // the auto-hide strip, collapsed panels, sliders, context captions and the band behind a quick
 // access toolbar below the ribbon.
 
-#include "uilib/themes/ZUVIVisualManager2013.h"
+#include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/ZUVIRibbonSlider.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
 // The Office XP theme's colour set, its own operations and its small colour answers.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // and overwrites the colour set below in its own OnUpdateSystemColors, so the names are shared.
 // Below 9 bits per pixel or in a high-contrast scheme most operations fall back to the base look.
 
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 class CZUVIVisualManagerXP : public CZUVIVisualManager
 {

@@ -2,22 +2,22 @@
 // buttons, combo items, spin buttons, the calculator display, slider and property list colours and
 // the breadcrumb's items.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIPropList.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
 

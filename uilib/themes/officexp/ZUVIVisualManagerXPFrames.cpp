@@ -1,26 +1,26 @@
 // How the Office XP theme paints pane captions and their buttons, the caption bar, mini frames,
 // splitters and the tab areas, tabs and tab buttons of tab windows and tab controls.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVISplitterWnd.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVISplitterWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVITaskPaneMiniFrameWnd.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/frames/ZUVITabCtrl.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
 
 COLORREF CZUVIVisualManagerXP::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar*, BOOL bActive, CRect captionRect)
 {

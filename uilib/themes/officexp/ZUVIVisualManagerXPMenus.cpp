@@ -1,18 +1,18 @@
 // How the Office XP theme paints popup menus and popup windows: a near-white menu in a thin dark
 // frame, an image column in the bar colour, a soft shadow, hot items tinted and framed.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <algorithm>
 

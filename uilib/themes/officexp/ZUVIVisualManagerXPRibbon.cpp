@@ -2,21 +2,21 @@
 // file items, edits, checked image frames, the main panel's areas, slider colours, separators, colour
 // palette boxes and the minimize button.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/ZUVIRecentFileButton.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
 
 namespace
 {

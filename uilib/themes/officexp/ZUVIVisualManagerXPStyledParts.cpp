@@ -1,11 +1,11 @@
 // The control parts that the Windows XP and the Office 2003 looks both draw through the system's
 // visual styles: each draws the style's part while its class is open and the plain look otherwise.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
-#include "uilib/controls/ZUVIProgressCtrl.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <vssym32.h>
 

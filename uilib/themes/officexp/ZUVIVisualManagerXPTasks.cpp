@@ -2,18 +2,18 @@
 // planner's today caption and time line, and the grid's select-all marker, header image frame,
 // caption and column chooser items.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 void CZUVIVisualManagerXP::OnDrawTasksGroupAreaBorder(CDC*, CRect, BOOL, BOOL) {}
 

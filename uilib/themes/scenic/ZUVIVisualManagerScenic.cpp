@@ -2,13 +2,13 @@
 // images, the colour refresh that loads the style, the reset of what a load fills, and the flat look
 // of Windows 8 and later.
 
-#include "uilib/themes/ZUVIVisualManagerScenic.h"
+#include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/themes/ZUVIStyleValues.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/themes/skins/ZUVIStyleValues.h"
 
 #include <vssym32.h>
 

@@ -6,11 +6,11 @@
 // is not loaded, every skinned operation falls back to the visual-styles theme.
 
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIBitmapCache.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
-#include "uilib/themes/ZUVIRibbonButtonSkin.h"
+#include "uilib/drawing/images/ZUVIBitmapCache.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/skins/ZUVIRibbonButtonSkin.h"
 
 class CZUVITagManager;
 

@@ -2,19 +2,19 @@
 // calculator from the ribbon skin, coloured tabs, tab frame colours, message-bar buttons, tooltips
 // and the text editor's colours.
 
-#include "uilib/themes/ZUVIVisualManagerScenic.h"
+#include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/themes/ZUVICheckMarkSkin.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/themes/skins/ZUVICheckMarkSkin.h"
 
 namespace
 {

@@ -2,17 +2,17 @@
 // the caption, the ribbon caption with its quick-access area, icon and title, the caption's system
 // buttons, and the frame's active state.
 
-#include "uilib/themes/ZUVIVisualManagerScenic.h"
-#include "uilib/themes/ZUVIFrameCaptionSkin.h"
+#include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
+#include "uilib/themes/skins/ZUVIFrameCaptionSkin.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <algorithm>
 #include <vssym32.h>

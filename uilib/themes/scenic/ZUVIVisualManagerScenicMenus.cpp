@@ -1,25 +1,25 @@
 // The Scenic theme's menus, bars and separators: skin rows for menu items and borders, the bar
 // gradients of the ribbon and caption bars, and the double separator lines.
 
-#include "uilib/themes/ZUVIVisualManagerScenic.h"
+#include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
-#include "uilib/bars/ZUVICustomizeButton.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVICalendarBar.h"
-#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 #include <cstdlib>
 #include <vssym32.h>

@@ -1,12 +1,12 @@
 // The Scenic style document: VERSION, GLOBALS, MENU, BARS and RIBBON read into the theme's members,
 // with the defaults set between sections. Every value passes the shared checks of the style readers.
 
-#include "uilib/themes/ZUVIVisualManagerScenic.h"
+#include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/themes/ZUVIStyleValues.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/themes/skins/ZUVIStyleValues.h"
 
 #include <algorithm>
 #include <iterator>

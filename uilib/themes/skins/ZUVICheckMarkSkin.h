@@ -4,7 +4,7 @@
 // strip mirrored for the draw in right-to-left layouts so that its marks face the reading direction.
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
 
 class CZUVICheckMarkSkin
 {

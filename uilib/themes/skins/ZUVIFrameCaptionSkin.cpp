@@ -1,6 +1,6 @@
-#include "uilib/themes/ZUVIFrameCaptionSkin.h"
+#include "uilib/themes/skins/ZUVIFrameCaptionSkin.h"
 
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 class CZUVIFrameCaptionButton;
 

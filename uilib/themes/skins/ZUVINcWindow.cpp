@@ -1,12 +1,12 @@
-#include "uilib/themes/ZUVINcWindow.h"
+#include "uilib/themes/skins/ZUVINcWindow.h"
 
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIPropertySheet.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/propsheets/ZUVIPropertySheet.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 CZUVINcWindow CZUVINcWindow::Describe(CWnd* pWnd)
 {

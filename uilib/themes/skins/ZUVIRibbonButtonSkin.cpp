@@ -1,15 +1,15 @@
-#include "uilib/themes/ZUVIRibbonButtonSkin.h"
+#include "uilib/themes/skins/ZUVIRibbonButtonSkin.h"
 
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
 
 int CZUVIRibbonButtonSkin::GroupRow(const State& state)
 {

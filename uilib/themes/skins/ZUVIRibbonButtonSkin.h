@@ -4,8 +4,8 @@
 // button takes, and the drawing steps that differ between those themes only in the strips and
 // colours they hand over.
 
-#include "uilib/drawing/ZUVIBitmapCache.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
+#include "uilib/drawing/images/ZUVIBitmapCache.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
 
 class CZUVIBaseRibbonElement;
 class CZUVIRibbonButton;

@@ -1,13 +1,13 @@
 // The value readers the style documents share, with the checks that keep values from a damaged
 // document away from GDI and from outside the images they describe.
 
-#include "uilib/themes/ZUVIStyleValues.h"
+#include "uilib/themes/skins/ZUVIStyleValues.h"
 
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 // The Visual Studio 2005 theme's settings and palette: the Office 2003 palette, rebuilt without the
 // Windows scheme colours for the blue and olive schemes and then adjusted by this theme's own rules.
 
-#include "uilib/themes/ZUVIVisualManagerVS2005.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2005.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2005, CZUVIVisualManager2003)
 

@@ -3,7 +3,7 @@
 // shapes and menu-button highlights, and a palette fed by the Windows XP colour scheme.
 // Below 9 bits per pixel or in a high-contrast scheme most operations fall back to the Office XP look.
 
-#include "uilib/themes/ZUVIVisualManager2003.h"
+#include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include <vector>
 

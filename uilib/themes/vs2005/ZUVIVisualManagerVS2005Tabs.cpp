@@ -1,16 +1,16 @@
 // How the Visual Studio 2005 theme paints tab areas, tabs and auto-hide buttons, and the outline
 // those share.
 
-#include "uilib/themes/ZUVIVisualManagerVS2005.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2005.h"
 
 #include "platform/mfc/MfcDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // The Visual Studio 2008 theme's settings, its explorer-bar palette, pane captions, metrics and the
 // grid colour set.
 
-#include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2008.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2008, CZUVIVisualManagerVS2005)
 

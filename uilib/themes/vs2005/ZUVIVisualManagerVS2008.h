@@ -3,7 +3,7 @@
 // light blue menu highlights in the Windows blue scheme, a tab gradient lined up across the main
 // frame and themed tab items.
 
-#include "uilib/themes/ZUVIVisualManagerVS2005.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2005.h"
 
 class CZUVIVisualManagerVS2008 : public CZUVIVisualManagerVS2005
 {

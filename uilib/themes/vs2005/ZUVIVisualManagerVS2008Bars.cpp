@@ -1,21 +1,21 @@
 // How the Visual Studio 2008 theme paints menus, menu-bar buttons, command lists, bars in a rebar
 // and popup window captions.
 
-#include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2008.h"
 
-#include "uilib/bars/ZUVICustomizeMenuButton.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVICalendarBar.h"
-#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/bars/customize/ZUVICustomizeMenuButton.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIReBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/docking/panes/ZUVIReBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 namespace
 {

@@ -1,16 +1,16 @@
 // How the Visual Studio 2008 theme paints tab areas, tabs, tab buttons and auto-hide buttons: a bar
 // gradient lined up across the main frame for style-5 tab windows, themed tab items for the others.
 
-#include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2008.h"
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 namespace
 {

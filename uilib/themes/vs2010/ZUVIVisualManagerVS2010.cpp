@@ -1,24 +1,24 @@
 // The Visual Studio 2010 theme's palette, its dotted frame background and the answers that are only
 // colours or sizes.
 
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
-#include "uilib/bars/ZUVIOutlookButton.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVIOleIPFrameWndCore.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/ribbon/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
-#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWndCore.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2010, CZUVIVisualManagerVS2008)
 

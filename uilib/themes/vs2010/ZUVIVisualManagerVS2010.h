@@ -3,7 +3,7 @@
 // splitter of the main frame, with light captions, tabs and menus over it.
 // Below 9 bits per pixel or in a high-contrast scheme the operations fall back to the 2008 look.
 
-#include "uilib/themes/ZUVIVisualManagerVS2008.h"
+#include "uilib/themes/vs2005/ZUVIVisualManagerVS2008.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 // How the Visual Studio 2010 theme paints the grid: light gradient headers with separator lines,
 // the blue selection brushes and the grid colour set.
 
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 namespace
 {

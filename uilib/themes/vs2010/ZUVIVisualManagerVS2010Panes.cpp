@@ -1,20 +1,20 @@
 // The Visual Studio 2010 theme's docking-pane and mini-frame captions, frame borders, splitters,
 // the caption bar, the Outlook-style bar and the ribbon parts it restyles.
 
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/controls/ZUVISplitterWnd.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/controls/basic/ZUVISplitterWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 namespace
 {

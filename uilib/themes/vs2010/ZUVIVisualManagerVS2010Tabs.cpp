@@ -2,15 +2,15 @@
 // tabs over the dotted frame background, the active one light with rounded upper corners, hot ones
 // dark blue-grey, the others transparent with white text.
 
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVITabCtrl.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
 
 #include <commctrl.h>
 

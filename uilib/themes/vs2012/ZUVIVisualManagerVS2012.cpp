@@ -2,15 +2,15 @@
 // services: dark-theme queries, navigation images, the default image, the MDI client and the window
 // region.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2012, CZUVIVisualManagerVS2010)
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2013, CZUVIVisualManagerVS2012)

@@ -3,7 +3,7 @@
 // their rebuilt colours, shared class-wide by every theme derived from it. Visual Studio 2013 and
 // 2019 differ from 2012 only where they say so.
 
-#include "uilib/themes/ZUVIVisualManagerVS2010.h"
+#include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
 #include <climits>
 #include <memory>

@@ -1,13 +1,13 @@
 // The Visual Studio 2019 blue palette's edit-like controls and lists: selections in the palette's
 // light blue with bar text instead of the accent, and the warm combo drop button.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 namespace
 {

@@ -2,15 +2,15 @@
 // expand buttons, calculator keys, the clear button of search edits, colour boxes and state buttons,
 // flat boxes in the palette's highlight fills with glyphs that contrast with them.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
-#include "uilib/controls/ZUVIStateButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 #include <utility>
 

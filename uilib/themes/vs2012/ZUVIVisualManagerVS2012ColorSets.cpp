@@ -3,11 +3,11 @@
 // colour with accent pointers and fills, info boxes a pale yellow or the dark control back, charts
 // the bar colours with a faint shading.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/chart/ZUVIChartColors.h"
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVICalendarColors.h"
+#include "uilib/chart/model/ZUVIChartColors.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"

@@ -2,14 +2,14 @@
 // combo boxes: one-pixel borders in the control border colour, the edit area in the palette's item
 // colour, prompt links in the accent.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 namespace
 {

@@ -2,17 +2,17 @@
 // push buttons, progress bars, scroll bars and slider thumbs in the palette's highlight fills and
 // the accent colour, with glyphs from the recoloured menu glyph set.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 #include <algorithm>
 

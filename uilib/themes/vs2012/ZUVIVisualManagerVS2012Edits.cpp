@@ -2,24 +2,24 @@
 // family: the control back colour of the palette, accent-filled selections and a two-pixel border that
 // takes the focus colour.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVICheckListBox.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVIIPAddressCtrl.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
+#include "uilib/controls/edits/ZUVIIPAddressCtrl.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVILocalResource.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // colour and its variants, every member colour derived from them, and the brushes and pens made from
 // those. Visual Studio 2013 and 2019 rerun the 2012 steps and then write their own changes.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 namespace
 {

@@ -1,17 +1,17 @@
 // How the Visual Studio 2012 family paints the Outlook-style bar, the tasks pane, the caption bar
 // (message bar) and popup notification windows: flat faces, accent borders and accent links.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 
 #include <algorithm>
 

@@ -2,18 +2,18 @@
 // selected cells and the current-time marker in the accent, working and non-working time from the
 // bar colours for a planner without a colour of its own.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/planner/ZUVIAppointment.h"
-#include "uilib/planner/ZUVIPlannerView.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
-#include "uilib/planner/ZUVIPlannerViewMulti.h"
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
-#include "uilib/planner/ZUVIPlannerViewWeek.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/views/ZUVIPlannerViewMulti.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
+#include "uilib/planner/views/ZUVIPlannerViewWeek.h"
 
 namespace
 {

@@ -2,16 +2,16 @@
 // thin line for the channel, a flat thumb in the accent when hot, plain plus and minus zoom
 // buttons, and the ribbon's progress bar in the accent.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
 
 namespace
 {

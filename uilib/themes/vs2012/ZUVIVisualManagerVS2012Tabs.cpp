@@ -2,17 +2,17 @@
 // the active document tab in the accent colour (bar colours while its group is not focused), the hot
 // tab in the accent highlight, separators between inactive tabs, and own tab colours as a strip.
 
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
-#include "uilib/frames/ZUVITabCtrl.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <algorithm>
 

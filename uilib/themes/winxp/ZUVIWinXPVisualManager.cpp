@@ -1,11 +1,11 @@
 // The visual-styles theme: its data, its colour refresh from the active style and the operations
 // that need no drawing of their own.
 
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <vssym32.h>
 

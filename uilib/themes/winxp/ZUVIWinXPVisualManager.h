@@ -5,7 +5,7 @@
 // refresh also pours the style's toolbar and button colours into the library's global colours, so
 // controls that read those take the style's colours too.
 
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 class CZUVIPopupMenuBar;
 

@@ -1,15 +1,15 @@
 // The visual-styles theme's controls, header and grid pieces, status bar and the colours and
 // metrics it answers for them.
 
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVICalendarColors.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <vssym32.h>
 

@@ -1,16 +1,16 @@
 // The visual-styles theme's edit and control borders, browse and date-time buttons, progress bars,
 // the property list's commands area and the tile view's colours.
 
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIThemeDrawing.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
 #include <vssym32.h>

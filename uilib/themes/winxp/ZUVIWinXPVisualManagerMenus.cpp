@@ -1,17 +1,17 @@
 // The visual-styles theme's menus, menu items and the list rows drawn like them.
 
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVIPropList.h"
-#include "uilib/controls/ZUVIStateButton.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/grid/ZUVIGridColors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
 
 #include <vssym32.h>
 

@@ -1,12 +1,12 @@
 // The visual-styles theme's popup (desktop alert) windows and their buttons, and the dialog
 // backgrounds it answers for property pages and message boxes.
 
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
-#include "uilib/controls/ZUVIMessageBox.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <vssym32.h>
 

@@ -1,10 +1,10 @@
 // The visual-styles theme's few ribbon pieces: the quick-access copy of a collapsed panel's button,
 // the gallery's scroll buttons and the progress bar.
 
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 #include <vssym32.h>
 

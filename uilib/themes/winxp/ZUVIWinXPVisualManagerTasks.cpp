@@ -1,14 +1,14 @@
 // The visual-styles theme's tasks pane groups and tasks: the explorer bar's group heads before
 // Windows 8, flat captions with a rule after the text from Windows 8 on.
 
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 
 #include <algorithm>
 #include <vssym32.h>

@@ -1,9 +1,9 @@
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/ZUVITagCloud.h"

@@ -5,7 +5,7 @@
 // edit mode a selected connector edits a copy of its anchors, which a drag of one point or of the
 // whole line changes and a release commits.
 
-#include "uilib/graphics/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 
 class CZUVIGeometry;

@@ -2,7 +2,7 @@
 // A diagram item that shows an image inside its rectangle: placed at a side or centred, cut to
 // the rectangle, or stretched, with its aspect ratio kept when asked.
 
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 
 class CZUVIDiagramImageObject : public CZUVIDiagramVisualObject

@@ -3,7 +3,7 @@
 // one point of a connector that is either free or bound to a connection port of an element.
 
 #include "platform/mfc/MfcList.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 class CZUVIDiagramItemID
 {

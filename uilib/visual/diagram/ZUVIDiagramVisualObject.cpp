@@ -1,7 +1,7 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"

@@ -1,9 +1,9 @@
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <oleacc.h>
 

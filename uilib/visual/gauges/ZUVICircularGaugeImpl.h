@@ -3,9 +3,9 @@
 // level bars as arc bands, a frame, a centre cap and sub-gauges placed inside the circle. The static
 // part is cached as a picture until the gauge becomes dirty; value changes repaint only pointers.
 
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeParts.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"

@@ -1,7 +1,7 @@
 // How the round gauge draws: the static part (frame, face, ranges, scales, level-bar backgrounds)
 // into a cached picture, the dynamic part (level-bar values, pointers, cap) over it.
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 

@@ -2,8 +2,8 @@
 // The round gauge's scale (an arc between two angles, with its tick and label layout cache) and
 // its pointer (needle or marker). Angles are degrees, counter-clockwise from three o'clock.
 
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 #include "uilib/visual/gauges/ZUVIGaugeDataObject.h"
 #include "uilib/visual/gauges/ZUVIGaugeParts.h"
 

@@ -2,8 +2,8 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
 

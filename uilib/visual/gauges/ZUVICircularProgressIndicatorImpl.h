@@ -5,7 +5,7 @@
 // from twelve o'clock, level bar 0 holds the value and the ring's thickness, and two text gauges
 // are the value text and the label. The window that hosts one indicator gives it its focus.
 
-#include "uilib/drawing/ZUVIAnimationManager.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 

@@ -1,7 +1,7 @@
 #include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // antialiased back-ends. A cell picks the largest size that fits it; the box is centred in it.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // The colour records of gauge parts and elements, one per colour theme, and the list of themes
 // that a part or element keeps beside its present colours.
 
-#include "uilib/graphics/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
 
 #include <vector>
 

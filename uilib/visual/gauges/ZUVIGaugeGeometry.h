@@ -2,7 +2,7 @@
 // Points around a round gauge's centre: angles in radians, counter-clockwise from three o'clock,
 // with the screen's y axis pointing down.
 
-#include "uilib/graphics/ZUVIPoint.h"
+#include "uilib/graphics/types/ZUVIPoint.h"
 
 #include <cmath>
 #include <numbers>

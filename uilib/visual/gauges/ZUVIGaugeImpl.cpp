@@ -1,7 +1,7 @@
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 
 IMPLEMENT_DYNAMIC(CZUVIGaugeImpl, CZUVIBaseVisualObject)

@@ -4,8 +4,8 @@
 // back pointer to its gauge, set when the gauge adopts it.
 
 #include "platform/mfc/MfcObject.h"
-#include "uilib/drawing/ZUVIAnimationManager.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/visual/gauges/ZUVIGaugeThemedPart.h"
 
 class CZUVIGaugeImpl;

@@ -1,6 +1,6 @@
 #include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
 
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // An image of the program's resources inside the element's rectangle, aligned or stretched along
 // each axis, optionally keeping its proportions; a flash hides it every other period.
 
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 
 // Alignments along one axis: left or top, centre, right or bottom, stretch.

@@ -2,8 +2,8 @@
 
 #include "uilib/core/ZUVIGestures.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsMath.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // pointers sliding on it. The static part is cached as a picture until the gauge becomes dirty;
 // value changes repaint only pointers and level-bar fills.
 
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVILinearGaugePointer.h"

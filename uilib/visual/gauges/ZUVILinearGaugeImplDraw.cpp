@@ -1,6 +1,6 @@
 // How the linear gauge draws: the static part (frame, face, ranges, scales, level-bar tracks) into
 // a cached picture, the dynamic part (pointers, level-bar fills) over it.
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // formatted into exactly as many characters as there are cells, each drawn right-aligned into its
 // cell as text or as lit segments, integer digits, decimals, sign and point in colours of their own.
 
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/gauges/ZUVIDigit.h"
 #include "uilib/visual/gauges/ZUVIGaugeColors.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"

@@ -1,4 +1,4 @@
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 
 IMPLEMENT_DYNCREATE(CZUVIStaticFrameImpl, CZUVIStaticGaugeImpl)

@@ -4,7 +4,7 @@
 // clicks on interactive elements, and two animations run by pointer 0's animation manager:
 // flashing (an alternate look every other period) and scrolling content that does not fit.
 
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 
 // Animation modes of a static element.

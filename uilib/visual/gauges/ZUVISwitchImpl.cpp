@@ -1,7 +1,7 @@
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // the free part, six shapes, optional images, an animated toggle by click or key, colour themes,
 // and accessibility as a check button; and the window that hosts one switch with a focus frame.
 
-#include "uilib/drawing/ZUVIAnimationManager.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"

@@ -3,7 +3,7 @@
 // number) that keeps its place while digits change. Text that does not fit can scroll, and its
 // colour can flash to half opacity.
 
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 
 // One themed brush: the text's.

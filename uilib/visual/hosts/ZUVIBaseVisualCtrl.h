@@ -8,8 +8,8 @@
 
 #include "platform/mfc/MfcControls.h"
 #include "uilib/core/ZUVIGestures.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 class CPrintInfo;
 class CToolTipCtrl;

@@ -2,7 +2,7 @@
 // The description record of a chart: its category, type and colour theme choice, the brushes it
 // sets over the theme's and its user colour themes. Series, axes and data are not described.
 
-#include "uilib/chart/ZUVIChartThemeColors.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 class CZUVIVisualInfoChart

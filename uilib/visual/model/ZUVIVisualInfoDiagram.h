@@ -3,8 +3,8 @@
 // stroke style and an application item's own name and properties), the shape, table, image and
 // custom items, and the connectors with their anchors and arrows.
 
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 #include <memory>

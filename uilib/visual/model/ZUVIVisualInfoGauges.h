@@ -4,8 +4,8 @@
 // each gauge kind with its own colour record and colour themes. Round gauges nest other gauges;
 // the nesting is bounded when read.
 
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"
 #include "uilib/visual/ZUVISwitchColors.h"

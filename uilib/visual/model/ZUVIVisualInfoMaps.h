@@ -2,7 +2,7 @@
 // Element records of the tag cloud (its settings and one record per word) and of the tree map
 // (its layout and a root group whose nodes are leaves and further groups).
 
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 #include <memory>

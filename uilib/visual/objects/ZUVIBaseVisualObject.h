@@ -8,9 +8,9 @@
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcMap.h"
 #include "uilib/core/ZUVIBaseAccessibleObject.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIRect.h"
-#include "uilib/graphics/ZUVISize.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVISize.h"
 
 class CZUVIGestureConfig;
 class CZUVIGraphicsManager;

@@ -1,7 +1,7 @@
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 

@@ -6,7 +6,7 @@
 // and sends its notifications to the owner window's owner (else its parent).
 
 #include "platform/mfc/MfcList.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"
 

@@ -1,10 +1,10 @@
 // The container rendered into a bitmap (the visible part or the whole content), an image file or
 // the clipboard.
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIPngImage.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIPngImage.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"

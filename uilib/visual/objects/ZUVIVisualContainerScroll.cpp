@@ -1,6 +1,6 @@
 // The container's scrolling: its two window-less scroll bars, inside its rectangle or in the
 // non-client frame of a control host.
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // diagrams. An animation of the value repaints the owning object at every step.
 
 #include "platform/mfc/MfcObject.h"
-#include "uilib/drawing/ZUVIAnimationManager.h"
+#include "uilib/drawing/painting/ZUVIAnimationManager.h"
 
 class CZUVIBaseVisualObject;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rectangle arithmetic the visual objects and their container share.
 
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 

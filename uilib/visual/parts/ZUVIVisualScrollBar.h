@@ -4,8 +4,8 @@
 // own), which it tells every change of position as a delta.
 
 #include "platform/mfc/MfcObject.h"
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIRect.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/types/ZUVIRect.h"
 
 class CZUVIBaseVisualObject;
 class CZUVIGraphicsManager;

@@ -1,12 +1,12 @@
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 // colours from colour themes; in edit mode a picture of it stands in for it, so that it can be
 // selected, moved and resized like any other object. The object owns its window.
 
-#include "uilib/controls/ZUVIEditColors.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/controls/edits/ZUVIEditColors.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 #include <functional>

@@ -2,16 +2,16 @@
 // display choices and the text written into the button, a user image picked from the grid, a new
 // user image painted in the image editor, a refused empty text, and which controls each kind of
 // button leaves enabled.
-#include "BarsTestResources.h"
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestResources.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIButtonAppearanceDlg.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/customize/ZUVIButtonAppearanceDlg.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <atomic>
 #include <functional>

@@ -1,10 +1,10 @@
 // The customization editors under real input: the editable list's New, Delete and move keys, and
 // the image editor's pencil painting into the caller's bitmap.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIEditListBox.h"
-#include "uilib/bars/ZUVIImageEditDlg.h"
+#include "uilib/bars/customize/ZUVIEditListBox.h"
+#include "uilib/bars/customize/ZUVIImageEditDlg.h"
 
 namespace customize_editors_test
 {

@@ -1,10 +1,10 @@
 // The items of a toolbar's "Add or Remove Buttons" menu show and hide the toolbar's buttons, and
 // add default buttons that are missing, while the menu stays open.
 
-#include "BarsTestSupport.h"
-#include "uilib/bars/ZUVICustomizeMenuButton.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/customize/ZUVICustomizeMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 namespace customize_menu_button_test
 {

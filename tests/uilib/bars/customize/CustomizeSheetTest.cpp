@@ -1,23 +1,23 @@
 // The customization sheet: its command catalogue built from the frame's menus, the modeless window
 // that puts every toolbar into customize mode until it closes, and its Commands, Toolbars and
 // Options pages driven by real clicks.
-#include "BarsTestSupport.h"
-#include "CustomizeSheetTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/bars/CustomizeSheetTestSupport.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/BaseThemeWinApp.h"
-#include "uilib/bars/ZUVICustomizePage.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/bars/ZUVIToolbarsPage.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVICheckListBox.h"
-#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/bars/customize/ZUVICustomizePage.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/customize/ZUVIToolbarsPage.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
 // The customization sheet's Keyboard page driven by real clicks and key presses: a combination
 // captured in the key field, assigned, reassigned and removed, each change installed in the
 // frame's accelerator table at once.
-#include "BarsTestSupport.h"
-#include "CustomizeSheetTestSupport.h"
-#include "MenuTestResources.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/bars/CustomizeSheetTestSupport.h"
+#include "tests/uilib/bars/MenuTestResources.h"
 
 #include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIKeyHelper.h"
-#include "uilib/bars/ZUVIKeyboardManager.h"
-#include "uilib/bars/ZUVIKeyboardPage.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
+#include "uilib/bars/customize/ZUVIKeyboardPage.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <algorithm>

@@ -1,19 +1,19 @@
 // The customization sheet's Menu page: when the sheet offers it, the frame menu it puts on the menu
 // bar, the context menus it opens for editing and resets, the menu options it stores on closing,
 // and the default menu's reset - driven by real keys and clicks.
-#include "BarManagersTestResources.h"
-#include "BarsTestSupport.h"
-#include "CustomizeSheetTestSupport.h"
-#include "MenuTestResources.h"
+#include "tests/uilib/bars/BarManagersTestResources.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/bars/CustomizeSheetTestSupport.h"
+#include "tests/uilib/bars/MenuTestResources.h"
 
 #include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIMenuHash.h"
-#include "uilib/bars/ZUVIMenuPage.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
+#include "uilib/bars/customize/ZUVIMenuPage.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <memory>

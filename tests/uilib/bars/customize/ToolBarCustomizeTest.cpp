@@ -1,6 +1,6 @@
 // Customizing toolbars with the mouse: a button dragged to another bar moves there, a button
 // dragged off every bar is deleted, and a press selects instead of running the command.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 namespace tool_bar_customize_test
 {

@@ -1,15 +1,15 @@
 // What the bars ask the managers about a command: its images, its shortcut text, its uses, its
 // user tool and its tear-off id.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIKeyHelper.h"
-#include "uilib/bars/ZUVIKeyboardManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIRegistry.h"
 
 namespace bar_commands_test

@@ -1,10 +1,10 @@
 // Command images and menu images per command, their registry values byte for byte, damaged values
 // refused, and the usage counts that decide which menu items are frequent.
-#include "BarManagersTestSupport.h"
+#include "tests/uilib/bars/BarManagersTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 namespace command_manager_test
 {

@@ -1,19 +1,19 @@
 // Named context menus: registered once per resource id, found by name, prepared for tear-off;
 // shown as library popup menus and tracked modally under real input; their customized contents
 // kept in the registry, refused whole when damaged, and dropped by a reset.
-#include "BarManagersTestResources.h"
-#include "BarManagersTestSupport.h"
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarManagersTestResources.h"
+#include "tests/uilib/bars/BarManagersTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIMenuHash.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 // Keyboard shortcuts: their display texts, the shortcut text of a command, the registry round trip
 // of a frame's table, damaged saved tables refused, and a loaded table firing from real key presses.
-#include "BarManagersTestSupport.h"
-#include "BarsTestSupport.h"
-#include "MenuTestResources.h"
+#include "tests/uilib/bars/BarManagersTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/bars/MenuTestResources.h"
 #include "platform/mfc/MfcMultiDocTemplate.h"
-#include "uilib/bars/ZUVIKeyHelper.h"
-#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/managers/ZUVIKeyHelper.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // The customized contents of menus in temporary files: one exclusive file per menu, replaced by a
 // new save, read as often as asked, and gone once removed or cleaned up.
-#include "BarsTestSupport.h"
-#include "uilib/bars/ZUVIMenuHash.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "platform/mfc/MfcArchive.h"
 
 namespace menu_hash_test

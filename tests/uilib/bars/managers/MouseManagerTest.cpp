@@ -1,12 +1,12 @@
 // Double-click commands of registered views: lookups, the registry value byte for byte and damaged
 // values refused.
-#include "BarManagersTestSupport.h"
-#include "BarsTestSupport.h"
-#include "CustomizeSheetTestSupport.h"
+#include "tests/uilib/bars/BarManagersTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/bars/CustomizeSheetTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/ImportPatch.h"
-#include "uilib/bars/ZUVIMouseManager.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
+#include "uilib/bars/managers/ZUVIMouseManager.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 
 namespace mouse_manager_test
 {

@@ -1,9 +1,9 @@
 // User tools: command ids from the range, order, working copies, their icons, the registry list and
 // damaged lists refused. Nothing is launched but a command that does not exist.
-#include "BarManagersTestSupport.h"
-#include "BarsTestSupport.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
+#include "tests/uilib/bars/BarManagersTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegistry.h"
 

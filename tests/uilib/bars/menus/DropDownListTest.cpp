@@ -1,7 +1,7 @@
 // The drop-down list: typing searches its entries, a click chooses one.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
-#include "uilib/bars/ZUVIDropDownList.h"
+#include "uilib/bars/menus/ZUVIDropDownList.h"
 
 namespace drop_down_list_test
 {

@@ -1,10 +1,10 @@
 // The buttons the menu bar and popup menus make for themselves: the MDI child's system-menu icon
 // opens the system menu as it is at that moment, and the show-all item's tooltip names its key.
 
-#include "BarsTestSupport.h"
-#include "uilib/bars/ZUVIShowAllButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButtonsButton.h"
-#include "uilib/bars/ZUVIToolbarSystemMenuButton.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/menus/ZUVIShowAllButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButtonsButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarSystemMenuButton.h"
 
 #include <cstdlib>
 

@@ -1,23 +1,23 @@
 // The menu bar that replaces a frame's menu: its items, real clicks and keys (Alt, F10, arrows,
 // mnemonics, Escape) and its saved state.
-#include "BarsTestSupport.h"
-#include "MenuTestResources.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/bars/MenuTestResources.h"
 
 #include "platform/mfc/MfcMultiDocTemplate.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIMenuHash.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIShowAllButton.h"
-#include "uilib/bars/ZUVITearOffIdPool.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIShowAllButton.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "tests/support/FocusEvents.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 namespace menu_bar_test
 {

@@ -1,9 +1,9 @@
 // The menu-sound thread: requests are one shared value that the thread takes within a few
 // milliseconds; nothing starts while sounds are off, and a stop ends the thread.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
-#include "uilib/bars/ZUVIMenuSounds.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIMenuSounds.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 namespace menu_sounds_test
 {

@@ -1,11 +1,11 @@
 // The content dialog of an alert window: long texts are cut, the layout follows the icon, the text
 // and the link, and Enter or Escape close the alert.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 namespace popup_dlg_test
 {

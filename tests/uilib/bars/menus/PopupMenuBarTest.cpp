@@ -1,10 +1,10 @@
 // The bar inside popup menus: items loaded from a real menu resource, keyboard walking, choosing by
 // Enter, mnemonic and click, and the sub-menu show delay.
-#include "BarsTestSupport.h"
-#include "MenuTestResources.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/uilib/bars/MenuTestResources.h"
 
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "tests/support/FocusEvents.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"

@@ -1,5 +1,5 @@
 // Tear-off ids: carried in front of item texts, given to marked sub-menus once, counted per holder.
-#include "uilib/bars/ZUVITearOffIdPool.h"
+#include "uilib/bars/menus/ZUVITearOffIdPool.h"
 
 #include <gtest/gtest.h>
 

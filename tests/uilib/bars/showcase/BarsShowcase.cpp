@@ -4,14 +4,14 @@
 // shown. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "ShowcaseResources.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/ZUVIToolbarCustomize.h"
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 namespace
 {

@@ -1,5 +1,5 @@
 // The shared test frame answers command-state queries from its table and records the commands it runs.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 namespace bars_test_frame_test
 {

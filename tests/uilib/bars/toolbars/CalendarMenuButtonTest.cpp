@@ -1,12 +1,12 @@
 // Calendar menu buttons share one date per command: a day chosen in the calendar that drops down
 // from one button shows in every button of the command, and the command runs.
 
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/bars/ZUVICalendarMenuButton.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVICalendarBar.h"
+#include "uilib/bars/toolbars/ZUVICalendarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
 // Colour menu buttons of one command on two real toolbars: a colour clicked in one button's popup
 // is every button's and the command's, the command reaches the frame, and a button read back from
 // its record shows the colour of its twin.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIColorBar.h"
-#include "uilib/controls/ZUVIColorDialog.h"
-#include "uilib/controls/ZUVIColorMenuButton.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
+#include "uilib/controls/pickers/ZUVIColorDialog.h"
+#include "uilib/controls/pickers/ZUVIColorMenuButton.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 // The drop-down toolbar button: a short press leaves the default command to the bar, holding it
 // drops the palette down, and the button chosen there with the mouse runs and becomes the default.
 
-#include "BarsTestSupport.h"
-#include "uilib/bars/ZUVIDropDownFrame.h"
-#include "uilib/bars/ZUVIDropDownToolBar.h"
-#include "uilib/bars/ZUVIDropDownToolbarButton.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
 
 namespace drop_down_toolbar_button_test
 {

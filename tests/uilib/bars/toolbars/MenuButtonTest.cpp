@@ -2,12 +2,12 @@
 // the same items, and the button survives a trip through an archive, while damaged archives are
 // refused whole.
 
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <cstring>

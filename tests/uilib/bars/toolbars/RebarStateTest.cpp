@@ -1,9 +1,9 @@
 // The bands of a frame's rebars keep their order and locked flag through the registry; a changed band
 // set or a damaged record changes nothing it should not.
-#include "BarManagersTestSupport.h"
-#include "BarsTestSupport.h"
-#include "uilib/bars/ZUVIRebarState.h"
-#include "uilib/docking/ZUVIReBar.h"
+#include "tests/uilib/bars/BarManagersTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIRebarState.h"
+#include "uilib/docking/panes/ZUVIReBar.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
 // Accessibility children of a toolbar are its visible buttons, numbered from 1: separators and
 // hidden buttons get no child id, so ids differ from positions.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/support/AccessibleArguments.h"
 
 #include <oleacc.h>

@@ -1,13 +1,13 @@
 // The chevron of a docked toolbar too short for its buttons: it collects the buttons the layout
 // could not place and offers them in its popup menu, followed by the customize command.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
-#include "uilib/bars/ZUVICustomizeButton.h"
-#include "uilib/bars/ZUVICustomizeMenuButton.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
+#include "uilib/bars/customize/ZUVICustomizeMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
 
 namespace tool_bar_chevron_test
 {

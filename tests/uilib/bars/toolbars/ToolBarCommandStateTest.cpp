@@ -1,7 +1,7 @@
 // The idle command-state pass sets the buttons' enabled and check states from the frame's command
 // handlers; a check box toggles when clicked; outside tools read the buttons through the platform
 // toolbar control's queries.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 namespace tool_bar_command_state_test
 {

@@ -1,7 +1,7 @@
 // Toolbar input with real mouse input: clicks send commands to the frame, a press moved off the
 // button sends nothing, hot tracking follows the mouse, mnemonics run their buttons and the status
 // prompts the bar asks for.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 namespace tool_bar_input_test
 {

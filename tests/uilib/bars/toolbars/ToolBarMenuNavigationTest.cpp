@@ -1,8 +1,8 @@
 // Menu buttons hand an open menu on: with one menu open, moving over another menu button opens
 // that one instead; moving over a plain button changes nothing.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 
 namespace tool_bar_menu_navigation_test
 {

@@ -1,13 +1,13 @@
 // The toolbar's registry state under Wine: the button archive written and read back byte for byte,
 // damaged archives refused whole, and the merge with default buttons that changed between versions.
-#include "BarsTestResources.h"
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestResources.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 #include <functional>
 

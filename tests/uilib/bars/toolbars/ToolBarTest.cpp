@@ -1,12 +1,12 @@
 // The toolbar as a real child window of a library frame: its button list, the toolbar resources it
 // loads into the shared or its own image sets, its layout in rows and its painting.
-#include "BarsTestResources.h"
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestResources.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include <algorithm>
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 namespace tool_bar_test
 {

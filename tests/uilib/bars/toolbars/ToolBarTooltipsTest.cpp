@@ -1,6 +1,6 @@
 // Tooltip texts of toolbar buttons: the command string's tooltip part for a command button, the
 // button's own text for a button without a command, none without either or with tooltips off.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 namespace tool_bar_tooltips_test
 {

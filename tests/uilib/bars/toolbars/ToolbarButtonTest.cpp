@@ -1,22 +1,22 @@
 // The command bar item model: its archived record and its version gates, drag data from outside,
 // mnemonics, measuring and painting.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcOleData.h"
-#include "uilib/bars/ZUVICommandManager.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/bars/managers/ZUVICommandManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 #include <cstring>

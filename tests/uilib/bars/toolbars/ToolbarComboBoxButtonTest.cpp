@@ -1,11 +1,11 @@
 // Combo-box buttons: the item model and its archive, and buttons of one command kept in step on two
 // real toolbars.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 // Edit-box buttons: the archived contents under every version gate, and the contents of one command
 // kept equal on two real toolbars with the owner told once per typed change.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
 
 #include <memory>

@@ -1,14 +1,14 @@
 // The toolbar font combo button on a real toolbar lists the screen's fonts in its combo window; the
 // shared font list lives from its first user to its last; a button read back from its record
 // lists the fonts again and selects the font it had.
-#include "BarsTestSupport.h"
+#include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/controls/FontTestSupport.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIFontComboBox.h"
-#include "uilib/controls/ZUVIToolbarFontCombo.h"
-#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/edits/ZUVIFontComboBox.h"
+#include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
+#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 
 #include <memory>
 #include <set>

@@ -1,10 +1,10 @@
 // Axis drawing: tick marks, grid lines, interlaced stripes, labels (thinned and rotated) and the
 // scroll bar's thumb, sampled from a whole chart drawn through GDI; the scale-break painter fills
 // its band and nothing outside it.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Values to pixels and back, the fixed display range, zoom and scroll.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include <cmath>
 

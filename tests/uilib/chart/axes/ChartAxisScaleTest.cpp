@@ -1,6 +1,6 @@
 // The scale of an axis: nice units, rounding with headroom, the displayed range, label texts, and
 // the refusal of hostile steps, bases and formats.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,14 +1,14 @@
 // Polar and ternary charts: the polar axes' circle, angles and radii, the ternary triangle and its
 // component mapping, the two series kinds with their labels and tooltips, and their pixels drawn
 // through GDI and GDI+ with hit tests.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartAxisPolar.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartTernaryAxis.h"
-#include "uilib/chart/ZUVIPolarChartImpl.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/axes/ZUVIChartAxisPolar.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/axes/ZUVIChartTernaryAxis.h"
+#include "uilib/chart/renderers/ZUVIPolarChartImpl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cmath>
 #include <memory>

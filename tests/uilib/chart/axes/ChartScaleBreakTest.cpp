@@ -1,10 +1,10 @@
 // Scale breaks: segments found from clusters of the data or given as breaks, values mapped through
 // them both ways, the break's band drawn, hit and explained.
 
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Split axes: one axis cut into neighbouring bands of the plot, each with its own series, which
 // keep to their band.
 
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 // Axes of a 3-D chart: on which edge of the box each lies for a rotation, values mapped along it in
 // model space, grid lines across the two walls at its edge, where its labels go, and the room the
 // box leaves them.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,17 +1,17 @@
 // 3-D charts drawn: the solids of bar, line and area points, the order of their sides, the walls,
 // the begin and end of a 3-D pass, both engines' pictures, and the view turned by a real drag.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/chart/ZUVIChart3DImpl.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/chart/ZUVISideGradient.h"
-#include "uilib/chart/ZUVISideSweep.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/engine3d/ZUVIChart3DImpl.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/chart/engine3d/ZUVISideGradient.h"
+#include "uilib/chart/engine3d/ZUVISideSweep.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <algorithm>

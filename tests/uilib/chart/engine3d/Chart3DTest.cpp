@@ -1,15 +1,15 @@
 // The 3-D view: its defaults, rotation matrix, projection into the diagram and mouse rotation; and
 // the software 3-D engine filling polygons into a bitmap, and the OpenGL engine beside it.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/chart/ZUVIEngine3DOpenGL.h"
-#include "uilib/chart/ZUVISideGradient.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/chart/engine3d/ZUVIEngine3DOpenGL.h"
+#include "uilib/chart/engine3d/ZUVISideGradient.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,14 +1,14 @@
 // The 3-D view's zoom and scroll offset: zooming to a selection, panning, the wheel and gestures in
 // 3-D; hits on the solid or surface nearest to the viewer; pies turned and tilted by a real drag.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <cmath>

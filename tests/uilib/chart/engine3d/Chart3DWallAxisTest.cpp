@@ -1,15 +1,15 @@
 // The axes of a 3-D chart on its walls: tick marks across the wall slab at the axis' edge, stripes
 // on the walls their grid lines cross, titles turned along the projected axes, and the view's
 // lighting and translucent back-face switches.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartShape3D.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIChartShape3D.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <cfloat>

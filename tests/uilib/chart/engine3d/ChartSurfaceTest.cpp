@@ -1,16 +1,16 @@
 // Surface series: the grid's rows, levels and their brushes and labels, triangles cut into level
 // bands, the painting order, grid and contour lines, hit tests, and pictures drawn by the software
 // 3-D engine, also for levels without height and charts without room.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/chart/ZUVISurfaceChart3DImpl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/chart/engine3d/ZUVISurfaceChart3DImpl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cmath>
 #include <functional>

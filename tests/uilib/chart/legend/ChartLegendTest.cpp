@@ -1,14 +1,14 @@
 // The legend object: its links to charts, its entries per series or per point, and its sizes and
 // layout. Texts measure 6 per character and 12 high; a series' key is 7 x 8 (26 x 26 for the pie
 // family); every cell has 6 x 3 padding, the legend 10 x 10.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // Data labels: the texts a series writes for its points, where the renderers put the label boxes
 // and their connectors, the placement that keeps crowded labels apart, and the labels' pixels.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIBarChartImpl.h"
-#include "uilib/chart/ZUVIChartRectIndex.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/renderers/ZUVIBarChartImpl.h"
+#include "uilib/chart/model/ZUVIChartRectIndex.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

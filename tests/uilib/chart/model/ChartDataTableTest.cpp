@@ -1,9 +1,9 @@
 // The data table under the X axis and the chart's own legend: cell texts and places, the table's
 // lines sampled from a chart drawn through GDI, and legend entries drawn beside the plot.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 // The chart's description record: what it writes, what it reads, and a chart saved and rebuilt
 // through the collector and the constructor.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"

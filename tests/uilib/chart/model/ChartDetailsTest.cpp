@@ -1,16 +1,16 @@
 // Smaller chart details: polar error bars from a reference value, the brushes of the stripes on
 // each 3-D wall, the walls the mask hides, box-plot and error-bars series defaults, and split
 // boundaries dragged across their axis.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/chart/ZUVIChartAxisPolar.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/chart/ZUVIEngine3D.h"
-#include "uilib/chart/ZUVILineChartImpl.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/axes/ZUVIChartAxisPolar.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/chart/renderers/ZUVILineChartImpl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cmath>
 #include <cstdlib>

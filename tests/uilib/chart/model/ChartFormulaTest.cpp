@@ -1,11 +1,11 @@
 // Trend formulas: least-squares coefficients of each curve kind, degenerate samples that keep no
 // coefficients, equation texts, the linear solver, the curve a trend series computes and draws
 // against its axes, and a derived formula's own fit.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
-#include "uilib/chart/ZUVIChartFormula.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/model/ZUVIChartFormula.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <cmath>
 #include <memory>

@@ -1,9 +1,9 @@
 // Labels of an axis whose indexed slots are centred (candlesticks at a fixed interval width): the
 // labels wider than the slots are thinned, so that none covers the next.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <memory>
 #include <vector>

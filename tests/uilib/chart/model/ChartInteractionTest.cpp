@@ -2,14 +2,14 @@
 // wheel's modes, scroll-bar thumb and grip drags, a split boundary dragged and given back by
 // Escape, an owner that records and vetoes the chart's mouse messages; and, called directly, hit
 // tests, tooltip texts, the accessible name and an owner that changes the series mid-paint.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <cmath>

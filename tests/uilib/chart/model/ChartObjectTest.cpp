@@ -1,10 +1,10 @@
 // The chart object: its series and axes, colour themes, element brushes and layout rectangles.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
-#include "uilib/chart/ZUVIBarChartImpl.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIPieChartImpl.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/renderers/ZUVIBarChartImpl.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/renderers/ZUVIPieChartImpl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <memory>

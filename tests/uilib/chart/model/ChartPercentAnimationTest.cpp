@@ -1,10 +1,10 @@
 // Animated pies, doughnuts and pyramids: the layout and the picture halfway through a growing or
 // sweeping run, and the whole shape once a real run is over.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <memory>
 #include <numbers>

@@ -2,9 +2,9 @@
 // the printer DC left as found, and the document arriving in the printer's output folder.
 // ChartPrintedPage then reads the page's pixels (see check_printed_chart.py, which knows the places).
 #include "tests/support/PrintedDocuments.h"
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 // The chart colour themes: element brushes derived from a theme's base colours, series colours
 // cycling through the base sets darker on each pass, and user colour themes over the built-in one.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
-#include "uilib/chart/ZUVIChartThemeSet.h"
+#include "uilib/chart/model/ZUVIChartThemeSet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <climits>

@@ -1,12 +1,12 @@
 // Series colours by kind, the drawing order of the 2-D pass and the clipping of its markers.
 
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIBaseChartImpl.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartThemeColors.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/renderers/ZUVIBaseChartImpl.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <memory>

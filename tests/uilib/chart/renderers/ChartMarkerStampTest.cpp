@@ -1,11 +1,11 @@
 // Markers of one look stamped from one picture on the GDI manager look as markers drawn one by one:
 // the same chart is drawn with the series' shared format (stamped) and with a format of each
 // point's own (drawn through the painters each time), and the pictures are compared.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,12 +1,12 @@
 // The chart's primitive painters drawn into bitmaps through GDI and GDI+: element ellipses and
 // geometries with the brushes of their kind, the inner ring of filled ellipses, bevelled rects that
 // follow the chart's scale, and series lines that may be hidden or take their 3-D width.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
 #include <functional>
 #include <memory>

@@ -4,12 +4,12 @@
 // that never finished, so that a drawing that hangs fails instead of holding up the suite. The
 // torus's surface, filled in thin overlapping pieces, leaves no sliver of a piece behind, and a
 // slice too thin to show is not drawn at all.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // Series renderers: the screen geometry of bars, needles, lines and areas, the segments and shapes
 // they hand to the chart's painters, legend keys, and the pixels of a whole chart drawn through GDI
 // and GDI+; the drawing pass's cached picture and its notification of the owner.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChart3DImpl.h"
-#include "uilib/chart/ZUVIBarChartImpl.h"
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVILineChartImpl.h"
+#include "uilib/chart/engine3d/ZUVIChart3DImpl.h"
+#include "uilib/chart/renderers/ZUVIBarChartImpl.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/renderers/ZUVILineChartImpl.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <memory>
 #include <vector>

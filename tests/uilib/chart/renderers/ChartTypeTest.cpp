@@ -1,11 +1,11 @@
 // Switching the chart type, the series kinds it creates, category changes of single series and
 // what the chart computes across its series: palette indexes, screen points, depth and ranges.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
-#include "uilib/chart/ZUVIChartAxisKinds.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/axes/ZUVIChartAxisKinds.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 
 #include <cfloat>
 #include <vector>

@@ -1,11 +1,11 @@
 // Bubbles: diameters from the size values, negative sizes, the bubble scale, label placement, and
 // the bubbles drawn through GDI and GDI+.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIBubbleChartImpl.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/renderers/ZUVIBubbleChartImpl.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <memory>
 #include <vector>

@@ -1,12 +1,12 @@
 // Long data: the decimation of many values into at most two screen points per pixel column, the
 // crowded column's aggregation, scatter merging, broken axis geometry, the nearest drawn point,
 // and the polyline drawn through GDI and GDI+.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVILongDataChartImpl.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/renderers/ZUVILongDataChartImpl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

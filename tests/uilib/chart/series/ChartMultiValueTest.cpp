@@ -2,15 +2,15 @@
 // keys), error bars by option and orientation, stock series drawn as candlesticks and OHLC bars,
 // and parents that run their children's animations, checked as the geometry handed to the chart's
 // painters and as pixels of a drawn chart.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIBoxPlotChartImpl.h"
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIStockChartImpl.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/chart/renderers/ZUVIBoxPlotChartImpl.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/renderers/ZUVIStockChartImpl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
 #include <memory>

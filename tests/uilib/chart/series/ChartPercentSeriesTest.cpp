@@ -1,11 +1,11 @@
 // Percent series beyond their shapes: the series' own titles over their cells, tooltips, the texts of
 // the group of small values, bulk adds, and the data labels of pyramids and funnels.
-#include "ChartTestSupport.h"
+#include "tests/uilib/chart/ChartTestSupport.h"
 
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIPyramidChartImpl.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/renderers/ZUVIPyramidChartImpl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
 #include <cmath>

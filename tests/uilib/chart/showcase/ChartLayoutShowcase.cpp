@@ -2,8 +2,8 @@
 // primary axes with their labels, titles and grid lines. Run it with scripts/screenshot.sh.
 #include "ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/chart/ZUVIChartSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 namespace
 {

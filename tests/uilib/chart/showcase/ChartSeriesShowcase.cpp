@@ -3,11 +3,11 @@
 // surface and a doughnut with its labels outside. Run it with scripts/screenshot.sh.
 #include "ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/chart/ZUVIChartFormula.h"
-#include "uilib/chart/ZUVIChartDiagram3D.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartSurfaceSeries.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartFormula.h"
+#include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <cmath>
 #include <utility>

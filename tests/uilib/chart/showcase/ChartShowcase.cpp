@@ -4,9 +4,9 @@
 // Run it with scripts/screenshot.sh.
 #include "ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/chart/ZUVIChartLegendVisualObject.h"
-#include "uilib/chart/ZUVIChartSeriesKinds.h"
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/series/ZUVIChartSeriesKinds.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 
 #include <cmath>
 #include <vector>

@@ -2,7 +2,7 @@
 // The frame of a chart showcase: a window holding a visual container whose charts stand in a grid of
 // equal cells. Each chart is filled before it is placed, so that its first picture shows its series.
 
-#include "uilib/chart/ZUVIChartVisualObject.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"

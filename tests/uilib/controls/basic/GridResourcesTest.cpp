@@ -1,9 +1,9 @@
 // The grid's own resources as the program loads them: its texts, the filter drop-down's dialog with
 // its four controls, the column-drag cursors, and its image strips with their cell counts.
 #include "resources/uilib/uilib_res.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

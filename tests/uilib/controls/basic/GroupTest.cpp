@@ -1,10 +1,10 @@
 // The library's group box: painted through the theme, and a caption check box or radio button that
 // the user toggles by click or Space, which enables the controls inside and reports to the dialog.
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 

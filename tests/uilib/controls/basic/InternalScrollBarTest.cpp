@@ -1,12 +1,12 @@
 // Themed scroll bars in the frame of a standard control: painted by the theme in place of the
 // system's bars, driven by the real mouse into the control's own scroll messages, following the
 // control's scroll state, and gone again when the theme stops drawing them.
-#include "uilib/controls/ZUVIInternalScrollBarWrapper.h"
+#include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIListCtrl.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // end, the shine that sweeps the filled part (and is gone at the end of the range), marquees that
 // move over time and stop for good with the window, and painting that leaves device contexts as it
 // found them.
-#include "../drawing/DcStateCheck.h"
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVIProgressCtrl.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
 
 #include <cstdlib>
 #include <vector>

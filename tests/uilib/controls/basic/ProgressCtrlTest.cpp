@@ -1,9 +1,9 @@
 // The library's progress bar as a real window: its filled part painted by the theme, the glide of a
 // rising position, the gradient band marquee moving on its timer, the flying dots, and the shine
 // strip's shape.
-#include "uilib/controls/ZUVIProgressCtrl.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 #include <cmath>
 

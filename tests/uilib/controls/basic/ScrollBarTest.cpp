@@ -1,8 +1,8 @@
 // The library's scroll bar as a real window in its flat look: arrows, page areas and the thumb
 // clicked, held and dragged with the real mouse, and what its parent hears.
-#include "uilib/controls/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 #include <algorithm>
 #include <cstdlib>

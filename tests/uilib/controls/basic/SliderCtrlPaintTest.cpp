@@ -1,10 +1,10 @@
 // The themed slider as a real window: its channel, ticks, selection and thumb painted by the theme,
 // the thumb's hot, pressed and disabled looks under the real mouse, the channel filled up to the
 // position as the thumb is dragged, and painting that leaves device contexts as it found them.
-#include "../drawing/DcStateCheck.h"
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <commctrl.h>
 

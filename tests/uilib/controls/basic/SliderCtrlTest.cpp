@@ -1,8 +1,8 @@
 // The library's slider: its step buttons and keyboard shortcuts move the thumb by the step, and the
 // owner hears of every move as it does of the platform's own keyboard and mouse steps.
-#include "DialogTestSupport.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include <commctrl.h>

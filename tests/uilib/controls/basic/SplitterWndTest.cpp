@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVISplitterWnd.h"
+#include "uilib/controls/basic/ZUVISplitterWnd.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

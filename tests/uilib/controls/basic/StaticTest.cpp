@@ -1,9 +1,9 @@
 // The themed static as a real window: its text in its own or the theme's colour over the parent's
 // background, mnemonic marks by the underline state, tabs, images scaled into it, and sizing.
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 
-#include "EditsTestSupport.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 using namespace editstest;
 

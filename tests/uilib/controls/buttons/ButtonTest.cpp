@@ -1,11 +1,11 @@
 // The library's button as a real window driven by real input: its face painted by the theme in
 // each mouse state, and check boxes, three-state boxes and radio groups changing by click and Space.
-#include "uilib/controls/ZUVIButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
 
-#include "EditsTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>
 #include <cstddef>

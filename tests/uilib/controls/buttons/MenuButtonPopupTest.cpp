@@ -1,13 +1,13 @@
 // The menu button's dialog shown in place of a menu, driven by real clicks and keys: it drops below
 // (or beside) the button, a second click closes it without a click of the button, confirming hands
 // the dialog's text to the button, and the button's closed look comes back however it closes.
-#include "uilib/controls/ZUVIDlgPopupMenu.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIMenuButton.h"
+#include "uilib/controls/dialogs/ZUVIDlgPopupMenu.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/buttons/ZUVIMenuButton.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
-#include "PickTextDialog.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/PickTextDialog.h"
 
 using namespace editstest;
 

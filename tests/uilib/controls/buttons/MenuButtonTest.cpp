@@ -1,11 +1,11 @@
 // The menu button drops its menu under (or beside) itself on a real click, reports the chosen
 // command as a click of the button, reports nothing when the menu is cancelled, and in split mode
 // clicks like an ordinary button outside its arrow.
-#include "uilib/controls/ZUVIMenuButton.h"
+#include "uilib/controls/buttons/ZUVIMenuButton.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 using namespace editstest;
 

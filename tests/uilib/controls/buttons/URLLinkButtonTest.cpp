@@ -1,8 +1,8 @@
 // The link button hands only web and mail addresses to the shell; anything that could start a
 // program is refused, whether it comes as the address or as the caption.
-#include "uilib/controls/ZUVIURLLinkButton.h"
+#include "uilib/controls/buttons/ZUVIURLLinkButton.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

@@ -1,8 +1,8 @@
 // The anchor layout of a resizable dialog: anchored controls move and grow by their percentages of
 // the dialog's size change, whether the program or the user's drag resizes it.
-#include "DialogTestSupport.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 #include <gtest/gtest.h>
 

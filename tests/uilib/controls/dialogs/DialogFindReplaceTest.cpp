@@ -1,10 +1,10 @@
 // The themed find and replace dialogs notify their owner of each request the user makes with real
 // clicks and keys, and tell it when they go away.
 
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/CreationRefusal.h"
-#include "uilib/controls/ZUVIFindReplaceDialogThemed.h"
+#include "uilib/controls/dialogs/ZUVIFindReplaceDialogThemed.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // Under a theme that skins frames, a themed dialog's caption buttons become objects the dialog
 // tracks: which ones exist follows the window's styles, and a real click on one posts its command.
 
-#include "DialogTestSupport.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Information icons beside a dialog's controls: registered by id before the window exists, placed
 // beside their control, drawn with the background, and clickable with a real click.
 
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

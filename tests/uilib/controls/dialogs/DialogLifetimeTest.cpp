@@ -1,9 +1,9 @@
 // A themed dialog whose class deletes itself with its window and closes itself from its own
 // OnInitDialog: its modal run reads nothing of it once it has gone.
 
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/support/FreedMemoryWatch.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 #include <gtest/gtest.h>
 

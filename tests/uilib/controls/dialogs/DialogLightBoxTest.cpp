@@ -2,12 +2,12 @@
 // and gives them back when it ends: by a real click on the shadow, a key, another light box, or its
 // window going away under a modal loop.
 
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/CreationRefusal.h"
-#include "uilib/controls/ZUVILightBoxDialog.h"
-#include "uilib/controls/ZUVILightBoxShadow.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
+#include "uilib/controls/dialogs/ZUVILightBoxShadow.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

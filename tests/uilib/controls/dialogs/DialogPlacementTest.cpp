@@ -2,8 +2,8 @@
 // back on its next first show; a saved placement that is off every screen or absurd is refused, and
 // one saved minimised or hidden opens normal.
 
-#include "DialogTestSupport.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // A dialog dropped down from a menu button inside a themed dialog is that dialog's open menu: a click
 // elsewhere closes it, but a click in the list of one of its combo boxes, even where the list stands
 // outside the menu, is the combo box's.
-#include "uilib/controls/ZUVIDlgPopupMenu.h"
-#include "uilib/controls/ZUVIMenuButton.h"
+#include "uilib/controls/dialogs/ZUVIDlgPopupMenu.h"
+#include "uilib/controls/buttons/ZUVIMenuButton.h"
 
-#include "DialogTestSupport.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 // A popup menu opened from a dialog closes on a real click outside it, whether the click lands in
 // the dialog (its pre-processing) or in another window of the program (the dialog's mouse hook).
 
-#include "DialogTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // A dialog shown as a popup closes it through the back-pointer of the control that opened it: once,
 // by OK, Cancel or its destruction, whichever comes first.
 
-#include "DialogTestSupport.h"
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/controls/dialogs/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 #include <gtest/gtest.h>
 

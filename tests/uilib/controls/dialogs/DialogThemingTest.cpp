@@ -1,19 +1,19 @@
 // A themed dialog replaces its standard controls by the library's classes, tells every child the
 // theme state, and paints its background and labels through the current theme.
 
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/controls/ZUVIIPAddressCtrl.h"
-#include "uilib/controls/ZUVIStatic.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/controls/edits/ZUVIIPAddressCtrl.h"
+#include "uilib/controls/basic/ZUVIStatic.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 

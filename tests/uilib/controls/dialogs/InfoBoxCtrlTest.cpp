@@ -1,8 +1,8 @@
 // The info box: its layout around the text, its colours through the theme on the screen, the
 // expand glyph of a cut text, and a link that is only reported to the owner when it is used.
-#include "uilib/controls/ZUVIInfoBoxCtrl.h"
+#include "uilib/controls/dialogs/ZUVIInfoBoxCtrl.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

@@ -2,12 +2,12 @@
 // a right-aligned row, the command that closes it by click, Enter, Escape and accelerator letters,
 // the check box's result, the text copy on Ctrl+C, the header line and the icons.
 
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIMessageBox.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The library's combo box as a real window: keys and clicks change and open it and its owner hears
 // of it; item records follow the list; prompt and error message go through its edit.
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIComboBox.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 #include <functional>
 

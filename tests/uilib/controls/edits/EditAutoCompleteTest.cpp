@@ -1,10 +1,10 @@
 // The edit's auto-complete list: filled by the owner as the user types, shown under the edit,
 // chosen with the mouse or the keys, and committed when the focus leaves with an item highlighted.
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVIEditCompletionSource.h"
-#include "uilib/controls/ZUVIEditDropDownList.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/edits/ZUVIEditCompletionSource.h"
+#include "uilib/controls/edits/ZUVIEditDropDownList.h"
 
 using namespace editstest;
 

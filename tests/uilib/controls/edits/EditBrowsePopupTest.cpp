@@ -1,14 +1,14 @@
 // The edit's popups, opened by its button with the real mouse and keyboard: the calculator starts
 // from the edit's number and writes its result back; a dialog drops down, sets the edit's text and
 // closes through its back-pointer; a second use of the button closes either.
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
-#include "PickTextDialog.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/PickTextDialog.h"
 #include "tests/support/CreationRefusal.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 // Edit markers: range tests, how deletions of lines and text move them, copies and archives.
 
-#include "uilib/controls/ZUVIEditMarker.h"
+#include "uilib/controls/edits/ZUVIEditMarker.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The themed edit as a real window driven by the mouse and the keyboard: its button's layout and
 // action, the input it takes and refuses, the prompt, the search box and its own border colours.
-#include "uilib/controls/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 
 #include <dlgs.h>

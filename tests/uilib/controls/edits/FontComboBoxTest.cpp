@@ -1,17 +1,17 @@
 // The stand-alone font combo box lists the system's own fonts (as the platform enumerates them) at
 // creation, each item carrying its font's description, selects a font by typing, and can draw each
 // name in its own typeface.
-#include "uilib/controls/ZUVIFontComboBox.h"
-#include "uilib/controls/ZUVIToolbarFontCombo.h"
-#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/controls/edits/ZUVIFontComboBox.h"
+#include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
+#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
-#include "FontTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/FontTestSupport.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
 // The themed IP address control over the platform's: its fields become themed edits that take digits
 // from the keyboard and move on, and in theme mode it paints its background, dots and border.
-#include "uilib/controls/ZUVIIPAddressCtrl.h"
+#include "uilib/controls/edits/ZUVIIPAddressCtrl.h"
 
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 using namespace editstest;
 

@@ -1,7 +1,7 @@
 // The masked edit: its value rules without a window, and as a real window typed into with real keys.
-#include "uilib/controls/ZUVIMaskEdit.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

@@ -1,7 +1,7 @@
 // Outline nodes: how text edits move them, how the tree places new nodes, archives and the button.
 
-#include "uilib/controls/ZUVIOutlineNode.h"
-#include "uilib/controls/ZUVIEditMarker.h"
+#include "uilib/controls/edits/ZUVIOutlineNode.h"
+#include "uilib/controls/edits/ZUVIEditMarker.h"
 
 #include <gtest/gtest.h>
 

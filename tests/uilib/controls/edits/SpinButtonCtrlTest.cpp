@@ -1,9 +1,9 @@
 // The themed spin as a real window beside a themed edit: it changes its buddy by mouse and keyboard,
 // tracks its pressed and hot halves for the theme, and continues the buddy's frame.
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVIEdit.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
 
 using namespace editstest;
 

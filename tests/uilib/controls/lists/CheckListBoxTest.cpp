@@ -1,8 +1,8 @@
 // The library's check list box as a real window: check boxes toggled by real clicks and Space, the
 // three-state cycle, radio groups, disabled items, and CLBN_CHKCHANGE to the parent.
-#include "uilib/controls/ZUVICheckListBox.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

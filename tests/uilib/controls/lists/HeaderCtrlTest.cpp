@@ -1,11 +1,11 @@
 // The header draws every face through the theme (raised, hot under the mouse, pressed only while
 // the pointer stays on the pressed item), marks the sorted columns, and still resizes its items by
 // a real drag of a divider.
-#include "uilib/controls/ZUVIHeaderCtrl.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 using namespace editstest;
 

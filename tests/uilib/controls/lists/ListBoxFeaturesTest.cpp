@@ -1,12 +1,12 @@
 // The library's list box items beyond text, as real windows: pins clicked by mouse and keyboard,
 // images, colour markers and badges painted, tooltips for cut-off page names, the accessibility tree
 // with a child per pin, and the themed scroll bars kept in step with the list's own scrolling.
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 #include "tests/support/AccessibleArguments.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <oleacc.h>
 

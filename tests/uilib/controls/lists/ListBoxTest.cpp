@@ -1,8 +1,8 @@
 // The library's list box as a real window: item records behind the application's item data,
 // separators that neither mouse nor keyboard select, item clicks, and the prompt of an empty list.
-#include "uilib/controls/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

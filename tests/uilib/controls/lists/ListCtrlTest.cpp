@@ -1,11 +1,11 @@
 // The library's list control as a real window: clicks on a column header sort by the overridable
 // comparison and the header shows the theme's marks; theme mode colours the background, the
 // selection, the sorted column and the check boxes; cut-off cells show whole in a tip.
-#include "uilib/controls/ZUVIListCtrl.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 using namespace editstest;
 

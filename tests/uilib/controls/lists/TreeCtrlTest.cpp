@@ -1,12 +1,12 @@
 // The library's tree as a real window: expansion by keys and selection by clicks reach the owner;
 // theme mode paints the theme's colours for each item state and gives the platform's defaults back;
 // the theme's check boxes toggle by click and Space; a cut-off label shows whole in a tip.
-#include "uilib/controls/ZUVITreeCtrl.h"
+#include "uilib/controls/lists/ZUVITreeCtrl.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 using namespace editstest;
 

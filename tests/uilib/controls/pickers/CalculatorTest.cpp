@@ -1,13 +1,13 @@
 // The calculator on its own in a window, driven by the real keyboard and mouse: a table of key
 // sequences with their displays, errors that only "C" and "CE" leave, memory, extra named keys and
 // the caller's own keys.
-#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 using namespace editstest;
 

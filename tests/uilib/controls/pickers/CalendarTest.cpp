@@ -2,18 +2,18 @@
 // drags select ranges (widened to weeks, toggled with Ctrl), the keys move and extend the selection
 // and change months, the owner hears of selections and month changes, and a selection that leaves
 // the view follows it. Month and day names are the user's.
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVICalendarBar.h"
-#include "uilib/controls/ZUVIMonthPickerWnd.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
+#include "uilib/controls/pickers/ZUVIMonthPickerWnd.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <atomic>

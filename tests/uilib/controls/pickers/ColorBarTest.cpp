@@ -2,19 +2,19 @@
 // colour and tell the owner, Escape and another window's activation close it without a choice, the
 // current-colour cell shows only a colour the palette lacks; and the one-pixel border that
 // calendar and grid reserve in their non-client area.
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVIColorBar.h"
-#include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
+#include "uilib/controls/pickers/ZUVIColorMenuButton.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/graphics/ZUVIColor.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/graphics/types/ZUVIColor.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 
 #include <climits>
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/support/AccessibleArguments.h"
 
 using namespace editstest;

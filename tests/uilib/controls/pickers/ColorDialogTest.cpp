@@ -2,14 +2,14 @@
 // honeycomb click gives the colour on OK and Cancel gives none, a double click closes with the cell's
 // colour, the custom page's edits clamp what is typed, Ctrl+C copies the colour as text, and Escape
 // during the eyedropper brings back the colour from before it.
-#include "uilib/controls/ZUVIColorDialog.h"
-#include "uilib/controls/ZUVIColorMenuButton.h"
+#include "uilib/controls/pickers/ZUVIColorDialog.h"
+#include "uilib/controls/pickers/ZUVIColorMenuButton.h"
 #include "resources/uilib/uilib_res.h"
 #include "platform/mfc/MfcHandleMap.h"
 #include "tests/support/ImportPatch.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 #include <commctrl.h>
 

@@ -2,11 +2,11 @@
 // field follows drags and holds an axis while Shift or Ctrl is down, the arrow keys clamp at the
 // ends and then stay quiet, hexagon pickers take the cell clicked and ignore the gaps, and the
 // honeycomb's geometry is built once.
-#include "uilib/controls/ZUVIColorPickerCtrl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/controls/pickers/ZUVIColorPickerCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

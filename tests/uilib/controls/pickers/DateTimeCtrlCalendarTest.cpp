@@ -1,10 +1,10 @@
 // The date-time control's drop-down calendar as real windows: the drop-down button opens it below
 // the control, a click on a day picks that day and closes it, Escape and a click elsewhere close it
 // without a change, the bounds and a linked control's range carry over into it.
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
-#include "EditsTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
 

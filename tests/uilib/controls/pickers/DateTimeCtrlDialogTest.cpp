@@ -1,8 +1,8 @@
 // A push button of a dialog template subclassed into the date-time control: it becomes an
 // owner-drawn, bordered control that lays itself out, paints, and takes the dialog's arrow keys.
-#include "DialogTestSupport.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <gtest/gtest.h>

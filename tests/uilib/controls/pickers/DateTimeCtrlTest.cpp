@@ -1,10 +1,10 @@
 // The date-time control as a real window driven by real keys and clicks: its parts follow the
 // user's locale, digits, arrows, Home/End, the wheel and the spin change the selected part within
 // the bounds, the check box switches the value off and on, and the parent hears of every change.
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVICalendar.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 
 #include <cmath>
 #include <string>

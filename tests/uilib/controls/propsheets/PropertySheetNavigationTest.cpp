@@ -1,10 +1,10 @@
 // The library's property sheet shows its pages through each navigation look, activates the page the
 // user picks there, and its navigation follows page changes made from the keyboard.
 
-#include "EditsTestSupport.h"
-#include "PropertySheetTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/PropertySheetTestSupport.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The library's property pages inside its sheet: the sheet's buttons reach them, they paint through
 // the theme, and they make room for the sheet's page header.
 
-#include "EditsTestSupport.h"
-#include "PropertySheetTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/PropertySheetTestSupport.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
-#include "uilib/controls/ZUVIPropSheetBtn.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
+#include "uilib/controls/propsheets/ZUVIPropSheetBtn.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <gtest/gtest.h>

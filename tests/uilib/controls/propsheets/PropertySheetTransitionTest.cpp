@@ -1,8 +1,8 @@
 // Animated page changes of the library's property sheet: which pages take part, one change at a
 // time, and every transition ends: by itself, on a resize, and when the window goes.
 
-#include "EditsTestSupport.h"
-#include "PropertySheetTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "tests/uilib/controls/PropertySheetTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The breadcrumb follows the real mouse: the item under it shows highlighted (the part under the
 // cursor and the other part of the same item), leaving clears it, a disabled control shows nothing,
 // and while an item's menu is open, moving onto another item with children swaps the menus.
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIBreadcrumbImpl.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/shell/ZUVIBreadcrumbImpl.h"
 
 #include <functional>
 #include <map>

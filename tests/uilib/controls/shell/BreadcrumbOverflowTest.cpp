@@ -2,16 +2,16 @@
 // pressed under a real press, and on release a menu of the hidden ancestors and the root's children
 // from which a choice becomes the selection; menus opened from the keyboard, what the parent hears
 // of them, the item images a library menu shows, tooltips and highlight colours.
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
-#include "DialogTestSupport.h"
-#include "EditsTestSupport.h"
-#include "uilib/controls/ZUVIBreadcrumbImpl.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
+#include "tests/uilib/controls/EditsTestSupport.h"
+#include "uilib/controls/shell/ZUVIBreadcrumbImpl.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // answers the shell browse dialog's messages, reports to a callback written for that dialog and
 // returns the folder clicked in its tree.
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIBrowseForFolderDlg.h"
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/shell/ZUVIBrowseForFolderDlg.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"

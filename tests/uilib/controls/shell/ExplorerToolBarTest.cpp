@@ -1,7 +1,7 @@
-#include "uilib/controls/ZUVIExplorerToolBar.h"
+#include "uilib/controls/shell/ZUVIExplorerToolBar.h"
 
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/themes/ZUVIVisualManagerVS2012.h"
+#include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "uilib/controls/ZUVIFileDialogEx.h"
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/shell/ZUVIFileDialogEx.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 #include "resources/uilib/uilib_res.h"
 
 #include "tests/uilib/controls/EditsTestSupport.h"

@@ -1,4 +1,4 @@
-#include "uilib/controls/ZUVIShellManager.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
 
 #include "tests/uilib/controls/TestFolderSupport.h"
 

@@ -1,6 +1,6 @@
-#include "uilib/controls/ZUVIShellBreadcrumb.h"
-#include "uilib/controls/ZUVIShellList.h"
-#include "uilib/controls/ZUVIShellTree.h"
+#include "uilib/controls/shell/ZUVIShellBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIShellList.h"
+#include "uilib/controls/shell/ZUVIShellTree.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"

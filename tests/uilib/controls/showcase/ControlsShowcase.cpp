@@ -6,17 +6,17 @@
 // Run it with scripts/screenshot.sh.
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/showcase/PickersShowcase.h"
-#include "uilib/controls/ZUVICheckListBox.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIInfoBoxCtrl.h"
-#include "uilib/controls/ZUVIListBox.h"
-#include "uilib/controls/ZUVIListCtrl.h"
-#include "uilib/controls/ZUVIMaskEdit.h"
-#include "uilib/controls/ZUVIMessageBox.h"
-#include "uilib/controls/ZUVITreeCtrl.h"
-#include "uilib/controls/ZUVIURLLinkButton.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/dialogs/ZUVIInfoBoxCtrl.h"
+#include "uilib/controls/lists/ZUVIListBox.h"
+#include "uilib/controls/lists/ZUVIListCtrl.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
+#include "uilib/controls/lists/ZUVITreeCtrl.h"
+#include "uilib/controls/buttons/ZUVIURLLinkButton.h"
 
 #include <commctrl.h>
 

@@ -4,15 +4,15 @@
 // lightness bar and the new-over-current preview).
 #include "tests/uilib/controls/showcase/PickersShowcase.h"
 
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVICalendar.h"
-#include "uilib/controls/ZUVIColorPickerCtrl.h"
-#include "uilib/controls/ZUVIShellBreadcrumb.h"
-#include "uilib/controls/ZUVIShellList.h"
-#include "uilib/controls/ZUVIShellManager.h"
-#include "uilib/controls/ZUVIShellTree.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVIColorPickerCtrl.h"
+#include "uilib/controls/shell/ZUVIShellBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIShellList.h"
+#include "uilib/controls/shell/ZUVIShellManager.h"
+#include "uilib/controls/shell/ZUVIShellTree.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <fstream>
 #include <vector>

@@ -2,13 +2,13 @@
 // button, slid out by pointing at (or, by option, clicking) its strip button, slid back when the
 // mouse goes, and docked back by unpinning.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIAutoHideDockBar.h"
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 namespace auto_hide_pin_test
 {

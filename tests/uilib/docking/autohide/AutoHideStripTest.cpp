@@ -1,12 +1,12 @@
 // Auto-hide strips along a frame's left edge as real windows: a pane's button on its strip, the
 // strip docked in the auto-hide row against the frame edge and painted through the theme, the
 // hover that slides a hidden pane out (real mouse), and the strip that goes with its last button.
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIAutoHideDockBar.h"
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
 
 #include <vector>
 

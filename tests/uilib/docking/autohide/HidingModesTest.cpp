@@ -3,10 +3,10 @@
 // print preview, and the floating frames while the backstage view is open. Entering a mode twice
 // hides nothing more; windows destroyed meanwhile are skipped when the mode ends.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 namespace hiding_modes_test
 {

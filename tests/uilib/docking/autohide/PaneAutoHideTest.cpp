@@ -1,11 +1,11 @@
 // An auto-hidden docking pane sliding into and out of view over the frame, step by step on its
 // timers, and the conditions that keep it shown.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 namespace pane_auto_hide_test
 {

@@ -1,12 +1,12 @@
 // Floating frames as real windows of a library frame: hosting a toolbar or a docking pane, moved by
 // real caption drags, closed by a real click on their close button, sized by their borders, rolled
 // up to their caption, and written into and read back from the docking layout's records.
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <algorithm>

@@ -6,13 +6,13 @@
 #include "platform/mfc/MfcFile.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include <atomic>
 #include <functional>

@@ -2,14 +2,14 @@
 // double click on its floating caption returns to the node it shared with another pane, at its old
 // rectangle; a tab taken out of a tabbed pane rejoins that tabbed pane.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include <cstdlib>
 

@@ -2,10 +2,10 @@
 // their bars, the dock bar grows and shrinks across its side, bars share a row and shrink when it is
 // short, and bars dragged across their row change rows (by real mouse, and by the dock bar's move
 // operation directly for the exact cases).
-#include "DockingTestSupport.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIDockBarRow.h"
-#include "uilib/docking/ZUVIDockManager.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 #include <memory>
 #include <vector>

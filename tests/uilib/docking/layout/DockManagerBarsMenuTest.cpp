@@ -2,9 +2,9 @@
 // toolbars first, checks the visible ones and toggles the one chosen.
 
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <gtest/gtest.h>
 

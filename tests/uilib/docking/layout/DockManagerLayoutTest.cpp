@@ -3,12 +3,12 @@
 
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/docking/DockingTestSupport.h"
-#include "uilib/docking/ZUVIAutoHideDockBar.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVIControlBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/panes/ZUVIControlBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 #include <gtest/gtest.h>
 

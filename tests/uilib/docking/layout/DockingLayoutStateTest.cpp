@@ -3,15 +3,15 @@
 // back where they were by loading the layout; a damaged layout is refused and leaves the frame as
 // it is.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVIAutoHideToolBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include <algorithm>
 #include <cstring>

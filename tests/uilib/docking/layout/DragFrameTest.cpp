@@ -1,16 +1,16 @@
 // The outline that follows a dragged floating frame or pane: it waits for the drag distance, follows
 // the real cursor, turns into a tab outline around a target pane, and gives way to the smart-docking
 // place marker while smart docking runs.
-#include "uilib/docking/ZUVIDragFrameImpl.h"
+#include "uilib/docking/layout/ZUVIDragFrameImpl.h"
 #include "tests/support/CreationRefusal.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // A control bar's memory of its recent places: the defaults, the references it holds on container
 // nodes while recording and copying places, and a docked and a floating place copied from one
 // record to another and back.
-#include "DockingTestSupport.h"
-#include "uilib/docking/ZUVIBarContainer.h"
-#include "uilib/docking/ZUVIBarContainerManager.h"
-#include "uilib/docking/ZUVIRecentDockInfo.h"
-#include "uilib/docking/ZUVISlider.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
+#include "uilib/docking/layout/ZUVIBarContainer.h"
+#include "uilib/docking/layout/ZUVIBarContainerManager.h"
+#include "uilib/docking/layout/ZUVIRecentDockInfo.h"
+#include "uilib/docking/panes/ZUVISlider.h"
 
 namespace recent_dock_info_test
 {

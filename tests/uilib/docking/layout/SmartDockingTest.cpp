@@ -1,18 +1,18 @@
 // Smart docking on real windows: the side markers around a frame, the central group over a pane,
 // the marker under the real cursor (sampled on the screen) and the place marker's shapes.
-#include "uilib/docking/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
 
 #include "tests/support/ScreenPixels.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISDCentralGroup.h"
-#include "uilib/docking/ZUVISmartDockingParams.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVISDCentralGroup.h"
+#include "uilib/docking/layout/ZUVISmartDockingParams.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

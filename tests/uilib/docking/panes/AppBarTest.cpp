@@ -4,7 +4,7 @@
 #include "platform/mfc/Mfc.h"
 #include "tests/support/FailingRegistry.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/docking/ZUVIAppBarWnd.h"
+#include "uilib/docking/panes/ZUVIAppBarWnd.h"
 
 #include <gtest/gtest.h>
 

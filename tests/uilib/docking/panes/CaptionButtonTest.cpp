@@ -1,11 +1,11 @@
 // Caption buttons as plain objects: their glyphs by kind, their rectangles, what a hidden or empty
 // button paints, and the menu button's menu.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <atomic>
 #include <thread>

@@ -1,12 +1,12 @@
 // A control bar driven by real input under Xvfb: double-clicks and drags that float it, the pane
 // window menu, showing and hiding, and the routing to the frame's dock manager.
-#include "DockingTestSupport.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 // A control bar in its dock bar: when an immediate drag has gone far enough to float it, how it
 // stretches within its full rectangle, and the messages it hands on to its owner.
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
 namespace control_bar_layout_test
 {

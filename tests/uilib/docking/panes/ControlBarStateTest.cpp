@@ -1,10 +1,10 @@
 // The registry state of control bars under Wine ("%sZUVIControlBar-%d" and
 // "%sZUVIBaseControlBar-%d"), and the archived base record.
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <cstring>
 

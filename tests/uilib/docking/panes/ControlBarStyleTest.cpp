@@ -1,5 +1,5 @@
 // The bar style word and the inside rectangle of a control bar.
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
 namespace control_bar_style_test
 {

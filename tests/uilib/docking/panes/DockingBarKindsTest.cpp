@@ -1,17 +1,17 @@
 // The bar kinds built on the control bar: the non-client helper, the docking wrapper, the dialog
 // bar with its scrolling content, the ribbon dialog bar and the rebar's band bars.
-#include "DockingTestResources.h"
-#include "DockingTestSupport.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVIControlsLayout.h"
+#include "tests/uilib/docking/DockingTestResources.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVIControlBarImpl.h"
-#include "uilib/docking/ZUVIDialogBar.h"
-#include "uilib/docking/ZUVIDockingCBWrapper.h"
-#include "uilib/docking/ZUVIReBar.h"
-#include "uilib/docking/ZUVIRibbonDialogBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
+#include "uilib/docking/panes/ZUVIControlBarImpl.h"
+#include "uilib/docking/panes/ZUVIDialogBar.h"
+#include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
+#include "uilib/docking/panes/ZUVIReBar.h"
+#include "uilib/docking/panes/ZUVIRibbonDialogBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
 namespace docking_bar_kinds_test
 {

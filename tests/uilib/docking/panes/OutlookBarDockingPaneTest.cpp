@@ -1,10 +1,10 @@
 // The Outlook bar's docking pane: tabbed with another pane it makes an Outlook bar, and it frees
 // itself exactly once when its window is destroyed.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookBarDockingPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarDockingPane.h"
 
 namespace outlook_bar_docking_pane_test
 {

@@ -1,15 +1,15 @@
 // The docking pane's caption: its height, the layout of its buttons, its painting, the buttons
 // worked with the real mouse, the caption tooltips and the pane's archived record.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <commctrl.h>
 

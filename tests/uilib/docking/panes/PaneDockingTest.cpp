@@ -1,11 +1,11 @@
 // A docking pane changing its place: docked to a frame side in a default slider of its own, the
 // docking action it answers for a pane dragged over it, refused requests, and its tabbed pane.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
 
 namespace pane_docking_test
 {

@@ -3,18 +3,18 @@
 // at that side or beside another pane, and a release on another pane's caption makes the two one
 // tabbed pane.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/docking/ZUVISDCentralGroup.h"
-#include "uilib/docking/ZUVISDPlaceMarkerWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
-#include "uilib/docking/ZUVISmartDockingMarker.h"
-#include "uilib/frames/ZUVIBaseTabWnd.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/docking/layout/ZUVISDCentralGroup.h"
+#include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVISmartDockingMarker.h"
+#include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 namespace pane_drag_test
 {

@@ -1,10 +1,10 @@
 // The scroll buttons that frame a scrollable pane's client area: where they stand, and the scroll
 // requests a held button and the mouse wheel make.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 namespace pane_scroll_buttons_test
 {

@@ -2,21 +2,21 @@
 // dropped on the central tabbed-document marker with the real mouse, the pane moves into an MDI
 // child that shows as a tab, and the same menu item puts it back where it was docked.
 
-#include "DockingTestSupport.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
 
 #include <functional>
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/docking/ZUVIBaseTabbedBar.h"
-#include "uilib/docking/ZUVISDCentralGroup.h"
-#include "uilib/docking/ZUVISmartDockingManager.h"
-#include "uilib/docking/ZUVISmartDockingMarker.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
+#include "uilib/docking/layout/ZUVISDCentralGroup.h"
+#include "uilib/docking/layout/ZUVISmartDockingManager.h"
+#include "uilib/docking/layout/ZUVISmartDockingMarker.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 namespace tabbed_document_test
 {

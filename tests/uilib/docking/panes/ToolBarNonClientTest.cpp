@@ -2,11 +2,11 @@
 // buttons and is dragged by its gripper, a floating one keeps only its border, and its floating
 // frame is exactly its content plus that border, also after a real edge drag; a gripper drag out
 // of the dock bar floats it and a caption drag back docks it.
-#include "DockingTestSupport.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/docking/ZUVIControlBarImpl.h"
-#include "uilib/docking/ZUVIDockBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
+#include "tests/uilib/docking/DockingTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/docking/panes/ZUVIControlBarImpl.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 
 namespace toolbar_non_client_test
 {

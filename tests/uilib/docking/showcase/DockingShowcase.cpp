@@ -3,11 +3,11 @@
 // panes, and a floating pane dragged by the real mouse into the frame while the smart-docking
 // markers show where it could land. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <vector>
 

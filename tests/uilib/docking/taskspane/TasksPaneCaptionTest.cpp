@@ -4,8 +4,8 @@
 #include "tests/uilib/docking/TasksPaneTestSupport.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVITaskPaneMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
 
 namespace tasks_pane_caption_test
 {

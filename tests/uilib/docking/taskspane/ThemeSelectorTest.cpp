@@ -1,13 +1,13 @@
 // The theme list that theme menus offer, and the theme selector combo boxes that follow a theme
 // switch of the application.
-#include "uilib/docking/ZUVIThemeList.h"
-#include "uilib/docking/ZUVIThemeSelectorComboBox.h"
+#include "uilib/docking/taskspane/ZUVIThemeList.h"
+#include "uilib/docking/taskspane/ZUVIThemeSelectorComboBox.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/drawing/ZUVIBitmapPixels.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVITransferFunction.h"
+#include "uilib/drawing/images/ZUVIBitmapPixels.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVITransferFunction.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "PngSamples.h"
-#include "TestDib.h"
+#include "tests/uilib/drawing/PngSamples.h"
+#include "tests/uilib/drawing/TestDib.h"
 
 #include "platform/mfc/MfcFile.h"
 #include "tests/support/CountedException.h"
-#include "uilib/drawing/ZUVIPngCodec.h"
+#include "uilib/drawing/images/ZUVIPngCodec.h"
 
 #include <gtest/gtest.h>
 

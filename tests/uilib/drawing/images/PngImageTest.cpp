@@ -1,8 +1,8 @@
-#include "PngSamples.h"
-#include "TestDib.h"
+#include "tests/uilib/drawing/PngSamples.h"
+#include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/drawing/ZUVIPngCodec.h"
-#include "uilib/drawing/ZUVIPngImage.h"
+#include "uilib/drawing/images/ZUVIPngCodec.h"
+#include "uilib/drawing/images/ZUVIPngImage.h"
 
 #include <gtest/gtest.h>
 

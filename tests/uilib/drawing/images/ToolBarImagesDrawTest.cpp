@@ -1,10 +1,10 @@
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/controls/ZUVIDrawOnGlass.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Image strips whose cells hold SVG documents: the library's icon list drawn at its documents' own
 // size (16 x 16), so that every back-end renders it one to one.
 
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "uilib/drawing/ZUVIRowWalker.h"
-#include "uilib/drawing/ZUVIZoomKernel.h"
+#include "uilib/drawing/images/ZUVIRowWalker.h"
+#include "uilib/drawing/images/ZUVIZoomKernel.h"
 
 #include <gtest/gtest.h>
 

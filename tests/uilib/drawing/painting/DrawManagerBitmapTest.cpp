@@ -1,6 +1,6 @@
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 

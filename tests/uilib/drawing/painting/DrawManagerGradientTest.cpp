@@ -1,8 +1,8 @@
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/controls/ZUVIDrawOnGlass.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIPixelCanvas.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/images/ZUVIPixelCanvas.h"
 
 #include <gtest/gtest.h>
 

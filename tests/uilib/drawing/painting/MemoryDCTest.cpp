@@ -1,4 +1,4 @@
-#include "uilib/drawing/ZUVIMemoryDC.h"
+#include "uilib/drawing/painting/ZUVIMemoryDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIShadowManager.h"
+#include "uilib/drawing/painting/ZUVIShadowManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 #include "ControlPartSamples.h"
 
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/drawing/ZUVIControlRenderer.h"
-#include "uilib/drawing/ZUVIShadowRenderer.h"
+#include "uilib/drawing/theme/ZUVIControlRenderer.h"
+#include "uilib/drawing/painting/ZUVIShadowRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 // The base look of check boxes, radio buttons, borders, auto-hide buttons and the calculator.
 
-#include "TestDib.h"
-#include "ThemeTestSupport.h"
-#include "uilib/controls/ZUVIDrawOnGlass.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIStateButton.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/docking/ZUVIAppBarWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIAppBarWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The base look of tooltips, scroll bars, push buttons, group boxes, sliders and tab controls.
 
-#include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
-#include "uilib/frames/ZUVITabCtrl.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 // The current theme's life, the system theme binding and its name test.
 
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 #include "platform/mfc/MfcDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/docking/ZUVIAppBarWnd.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/docking/panes/ZUVIAppBarWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

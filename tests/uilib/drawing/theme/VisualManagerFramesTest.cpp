@@ -1,16 +1,16 @@
 // The base look of the breadcrumb, the owner-drawn frame and dialogs.
 
-#include "TestDib.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "platform/mfc/MfcDialog.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The base look of the grid and framed boxes.
 
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The base theme's colour answers for bars, tabs and the ribbon in black and in white high contrast,
 // forced on the global data whatever the system's own setting.
 
-#include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIOutlookButton.h"
-#include "uilib/frames/ZUVITabCtrl.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

@@ -1,19 +1,19 @@
 // The base look of command lists, mini-frames, headers, lists and the tasks pane, sampled in a DIB.
 
-#include "TestDib.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "platform/mfc/MfcImageList.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Every operation of the base theme runs on a real 32-bit device context with no control behind it, and
 // leaves that context as it found it without leaving GDI objects behind.
 
-#include "DcStateCheck.h"
-#include "TestDib.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
 

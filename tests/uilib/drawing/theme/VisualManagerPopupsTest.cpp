@@ -1,14 +1,14 @@
 // The base look of popup windows, text editors and the planner.
 
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/planner/ZUVIAppointment.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
 
 #include <gtest/gtest.h>
 

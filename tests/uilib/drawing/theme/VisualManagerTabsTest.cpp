@@ -1,12 +1,12 @@
 // The base look of the caption bar, the Outlook-style bar and tabs, sampled in a DIB.
 
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVICaptionBar.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

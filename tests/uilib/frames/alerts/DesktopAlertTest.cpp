@@ -4,8 +4,8 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <gtest/gtest.h>
 

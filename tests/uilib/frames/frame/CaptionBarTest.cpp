@@ -5,8 +5,8 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
 
 #include <gtest/gtest.h>
 

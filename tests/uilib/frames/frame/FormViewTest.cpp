@@ -1,10 +1,10 @@
 // The library's form view in a real frame: Tab into a control below the visible part of a scrolled
 // form scrolls it into sight (unless the option is cleared), and a pan that reaches the end of the
 // form reports one line of over-pan and scrolls no further.
-#include "FramesTestSupport.h"
-#include "FramesTestResources.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestResources.h"
 
-#include "uilib/frames/ZUVIFormView.h"
+#include "uilib/frames/frame/ZUVIFormView.h"
 
 namespace form_view_test
 {

@@ -2,17 +2,17 @@
 // open must save the bars as the user left them, and a frame activated again gives the focus back
 // to the view that covers its client area. In an MDI frame the detached frames wait while the main
 // frame's view is open, and a child that goes closes the view.
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageView.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageViewPanel.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 namespace frame_backstage_test
 {

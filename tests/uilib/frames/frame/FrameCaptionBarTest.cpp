@@ -1,10 +1,10 @@
 // A frame without a ribbon can have a caption bar: a ribbon bar that only draws the frame's caption.
 // It is made with the frame window (or at once when the window exists), gives way to a main ribbon,
 // and switched off it goes and gives the frame its caption back.
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
 
 namespace frame_caption_bar_test
 {

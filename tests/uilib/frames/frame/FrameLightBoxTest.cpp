@@ -3,9 +3,9 @@
 // refusing to end.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/controls/ZUVILightBoxDialog.h"
-#include "uilib/controls/ZUVILightBoxShadow.h"
-#include "uilib/frames/ZUVIFrameImpl.h"
+#include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
+#include "uilib/controls/dialogs/ZUVILightBoxShadow.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 // Under a theme that skins frames, the SDI frame draws its own caption through the theme, in the
 // active or inactive look as the frame gains and loses activation, keeps caption buttons that follow
 // its styles, and runs them with real clicks.
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace frame_nc_area_test
 {

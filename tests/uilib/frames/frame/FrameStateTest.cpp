@@ -2,19 +2,19 @@
 // numbered from 0, each of its own class with its own state; a damaged saved set is refused whole), the record of the frame's bars under
 // "ControlBars" that decides whether a saved layout is the frame's, the user-defined toolbar limit,
 // and the menu bar made at state load for a frame that still has a platform menu.
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 
 #include "tests/support/FailingRegistry.h"
 
 #include "platform/mfc/MfcDockState.h"
 
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIMenuHash.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/controls/ZUVICalendarBar.h"
-#include "uilib/controls/ZUVIColorBar.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/managers/ZUVIMenuHash.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/controls/pickers/ZUVICalendarBar.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <memory>
 

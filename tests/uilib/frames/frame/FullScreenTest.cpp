@@ -1,13 +1,13 @@
 // Full-screen mode of a real SDI frame with a docked toolbar and a docked pane: entering covers the
 // monitor and hides the bars behind a floating toolbar of its own; Esc leaves and brings back the
 // frame's rectangle, styles and every bar; an entry that fails half-way leaves the frame as it was.
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 namespace full_screen_test
 {

@@ -1,16 +1,16 @@
 // The in-place frames of a library OLE server and the wrapper they put on the container's frame:
 // bars docked in either and floated from them, the active-frame hand-over, the input the in-place frames route, and
 // when the container's frame renegotiates the server's border space.
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/uilib/docking/DockingTestSupport.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/frames/ZUVIOleCntrFrameWnd.h"
-#include "uilib/frames/ZUVIOleDocIPFrameWnd.h"
-#include "uilib/frames/ZUVIOleIPFrameWnd.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/frames/frame/ZUVIOleCntrFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleDocIPFrameWnd.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWnd.h"
 
 namespace ole_frames_test
 {

@@ -1,8 +1,8 @@
 // The registry key every saver starts from: a path handed in is kept as it is, otherwise it is
 // built from the application's registry key, profile name and the saver's section.
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 namespace registry_section_path_test
 {

@@ -5,10 +5,10 @@
 
 #include "tests/support/BaseThemeWinApp.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/bars/ZUVICustomizeButton.h"
-#include "uilib/bars/ZUVICustomizeMenuButton.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
+#include "uilib/bars/customize/ZUVICustomizeMenuButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/core/ZUVIWinApp.h"
 
 #include <vector>

@@ -1,12 +1,12 @@
 // The Ctrl+Tab windows navigator over an MDI frame with docking panes, driven by real keys and
 // clicks: which window it selects first, moving the selection, and what it activates or leaves.
 
-#include "FramesTestSupport.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
-#include "uilib/frames/ZUVIMDIChildWnd.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/frames/ZUVIWindowsNavigator.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/frames/mdi/ZUVIWindowsNavigator.h"
 
 namespace windows_navigator_test
 {

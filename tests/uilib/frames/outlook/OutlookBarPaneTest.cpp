@@ -3,10 +3,10 @@
 // size themselves to their wrapped labels and draw their images centred above them.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/bars/ZUVIOutlookButton.h"
+#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/frames/ZUVIOutlookBarPane.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 
 #include <memory>
 #include <vector>

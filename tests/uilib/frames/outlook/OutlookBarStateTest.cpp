@@ -6,10 +6,10 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookBarPane.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
-#include "uilib/frames/ZUVIRegistrySectionPath.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
+#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 #include <functional>
 #include <vector>

@@ -1,10 +1,10 @@
 // The print preview control against the system's printer: pages shown where the zoom puts them,
 // paging with the scroll bar, the wheel and clicks, and the bounds of page numbers and zoom.
 
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 
 namespace print_preview_ctrl_test
 {

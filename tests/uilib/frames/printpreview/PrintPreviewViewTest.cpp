@@ -2,15 +2,15 @@
 // the pages with the preview toolbar, the toolbar's buttons page and zoom, and closing brings the
 // frame back as it was.
 
-#include "FramesTestSupport.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/support/CreationRefusal.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/frames/ZUVIPrintPreviewView.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewView.h"
 
 namespace print_preview_view_test
 {

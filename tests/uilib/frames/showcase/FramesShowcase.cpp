@@ -1,14 +1,14 @@
 // An MDI frame for a person to look at: four address lists open as tabs in two tab groups, an
 // Outlook-style navigation pane docked on the left, a message bar across the top and a desktop alert
 // in the corner of the screen. Run it with scripts/screenshot.sh.
-#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "tests/uilib/frames/showcase/ShowcaseLists.h"
-#include "uilib/frames/ZUVIMDIFrameWnd.h"
-#include "uilib/frames/ZUVIMainClientAreaWnd.h"
-#include "uilib/frames/ZUVIOutlookBar.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
-#include "uilib/frames/ZUVIPopupDlg.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
+#include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
+#include "uilib/frames/outlook/ZUVIOutlookBar.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
+#include "uilib/frames/alerts/ZUVIPopupDlg.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <memory>
 #include <vector>

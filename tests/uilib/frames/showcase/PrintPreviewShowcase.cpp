@@ -2,8 +2,8 @@
 // three-page report of checked addresses, in print preview with the preview toolbar, two pages side
 // by side. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
-#include "uilib/frames/ZUVIPrintPreviewView.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewView.h"
 
 namespace
 {

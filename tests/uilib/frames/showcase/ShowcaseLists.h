@@ -1,7 +1,7 @@
 // The address lists the MDI showcases open as documents.
 #pragma once
 
-#include "uilib/frames/ZUVIMDIChildWnd.h"
+#include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Animated page changes: which pages are captured, where each effect starts, what a frame looks
 // like half way, refusals that leave the pages alone, and every transition finishing.
 
-#include "FramesTestSupport.h"
-#include "uilib/frames/ZUVIPageTransitionManager.h"
+#include "tests/uilib/frames/FramesTestSupport.h"
+#include "uilib/frames/tabs/ZUVIPageTransitionManager.h"
 
 namespace page_transition_test
 {

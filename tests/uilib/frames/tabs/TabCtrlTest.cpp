@@ -3,8 +3,8 @@
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/frames/ZUVITabCtrl.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
 
 #include <commctrl.h>
 

@@ -3,8 +3,8 @@
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/docking/DockingTestSupport.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <memory>
 #include <vector>

@@ -1,8 +1,8 @@
 // The tabbed toolbar: toolbars as pages of one bar, the bar as wide as its widest page.
 
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/frames/ZUVITabbedToolbar.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/frames/tabs/ZUVITabbedToolbar.h"
 
 #include <gtest/gtest.h>
 

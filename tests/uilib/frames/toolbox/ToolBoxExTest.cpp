@@ -5,8 +5,8 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/support/AccessibleArguments.h"
 #include "tests/uilib/frames/ToolBoxTestSupport.h"
-#include "uilib/frames/ZUVIToolBoxEx.h"
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 #include <string>
 #include <utility>

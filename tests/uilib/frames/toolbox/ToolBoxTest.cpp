@@ -4,9 +4,9 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/uilib/frames/ToolBoxTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/frames/ZUVIOutlookWnd.h"
-#include "uilib/frames/ZUVIToolBox.h"
-#include "uilib/frames/ZUVIToolBoxPage.h"
+#include "uilib/frames/outlook/ZUVIOutlookWnd.h"
+#include "uilib/frames/toolbox/ZUVIToolBox.h"
+#include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 
 #include <vector>
 

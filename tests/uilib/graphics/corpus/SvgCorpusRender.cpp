@@ -2,9 +2,9 @@
 // falling back, at the document's own size over white, into binary PPM files "NAME.KIND.ppm" of an
 // output folder, where check_svg_corpus.py compares them with a reference renderer's pictures.
 // Usage: SvgCorpusRender DOCUMENTS OUTPUT
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVISVGImage.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
 
 #include <cstdio>
 #include <memory>

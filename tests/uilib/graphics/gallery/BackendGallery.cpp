@@ -6,10 +6,10 @@
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIMemDC.h"
 #include "uilib/core/ZUVIWnd.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>

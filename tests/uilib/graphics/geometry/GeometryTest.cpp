@@ -1,8 +1,8 @@
 // Geometries by value: emptiness by kind, scaling, paths and their point lists, the arc centre,
 // spline control points, regular polygons and stars, and flattening to integer polygons.
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIShapeGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIShapeGeometry.h"
 
 #include <gtest/gtest.h>
 

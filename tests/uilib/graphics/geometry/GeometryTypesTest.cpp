@@ -1,8 +1,8 @@
 // The geometric value types: comparisons, rectangles as they stand (never reordered), bounds of
 // point arrays, transform steps, and the angle and number helpers they rely on.
-#include "uilib/graphics/ZUVIGraphicsMath.h"
-#include "uilib/graphics/ZUVIPointsArray.h"
-#include "uilib/graphics/ZUVITransformMatrix.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIPointsArray.h"
+#include "uilib/graphics/types/ZUVITransformMatrix.h"
 
 #include <gtest/gtest.h>
 

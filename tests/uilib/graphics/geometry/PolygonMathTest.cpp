@@ -1,8 +1,8 @@
 // Polygon and 3-D maths: crossing-number tests, overlaps, segment hit tests and clipping with the
 // order of ends that callers rely on, pie sectors, angles, rounding, cell sizes and 4 x 4 matrices,
 // with exact expected values.
-#include "uilib/graphics/ZUVIGraphicsMath.h"
-#include "uilib/graphics/ZUVIPolygonMath.h"
+#include "uilib/graphics/types/ZUVIGraphicsMath.h"
+#include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every graphics back-end the factory gives without falling back draws the shared scenes into a
 // 32-bit DIB: the scenes' sample points keep their colours, nothing lands outside a scene's
 // rectangle, and the picture stays close to the GDI back-end's by the tolerances of one table.
-#include "../drawing/DcStateCheck.h"
-#include "../drawing/TestDib.h"
-#include "BackendScenes.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/graphics/BackendScenes.h"
 
 #include <gtest/gtest.h>
 

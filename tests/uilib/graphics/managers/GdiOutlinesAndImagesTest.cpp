@@ -1,12 +1,12 @@
 // The GDI manager's outlines of curved geometries (sampled on the curve and off it) and the colour
 // changes and resizing that an image gets when the manager realises it.
-#include "GdiScene.h"
+#include "tests/uilib/graphics/GdiScene.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,18 +3,18 @@
 // resources realised, changed and released without leaking GDI or COM objects. Where Direct2D
 // cannot render at all the drawing tests are skipped; where it lacks a feature the library relies
 // on (layers that clip, geometry combination, stroke styles) only that check is skipped.
-#include "../drawing/DcStateCheck.h"
-#include "../drawing/TestDib.h"
-#include "PremultipliedBitmap.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIGeometryGroup.h"
-#include "uilib/graphics/ZUVIGraphicsManagerD2D.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/graphics/PremultipliedBitmap.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <gtest/gtest.h>
 

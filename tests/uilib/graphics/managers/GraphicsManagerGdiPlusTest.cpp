@@ -1,16 +1,16 @@
 // The GDI+ graphics manager drawing small scenes into 32-bit DIBs (sampled pixels with tolerances:
 // GDI+ smooths edges and blends colours), its process-wide start-up, passes, off-screen managers,
 // clipping and transforms, and its resources realised, changed and released without leaking.
-#include "../drawing/DcStateCheck.h"
-#include "../drawing/TestDib.h"
-#include "PremultipliedBitmap.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGdiPlus.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/graphics/PremultipliedBitmap.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <gtest/gtest.h>
 

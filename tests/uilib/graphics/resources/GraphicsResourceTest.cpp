@@ -1,10 +1,10 @@
 // Resources described by value: which changes release the realised back-end object (and whether
 // the resource keeps naming its manager), equality, copies and the brush's shades. A resource is
 // "realised" here by attaching a stand-in manager and handle, as a back-end does.
-#include "uilib/graphics/ZUVIBrush.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVIBrush.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
-#include "StandInManager.h"
+#include "tests/uilib/graphics/StandInManager.h"
 
 #include <gtest/gtest.h>
 

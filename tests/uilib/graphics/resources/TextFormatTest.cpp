@@ -1,8 +1,8 @@
 // Text formats: scaling from the unscaled size, the setters' release of the realised font, LOGFONT
 // conversions and the locale and character-set mappings both ways.
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
-#include "StandInManager.h"
+#include "tests/uilib/graphics/StandInManager.h"
 
 #include <cmath>
 

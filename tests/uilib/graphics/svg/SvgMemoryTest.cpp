@@ -1,11 +1,11 @@
 // An SVG document or image sheet whose reading runs out of memory at any one allocation: the reader
 // refuses it with its message instead of letting the failure out, keeps none of it, and the next
 // one reads. A render that runs out of memory leaves the image to render whole the next time.
-#include "FailingAllocator.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
-#include "uilib/graphics/ZUVISVGShapes.h"
+#include "tests/uilib/graphics/FailingAllocator.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
+#include "uilib/graphics/svg/ZUVISVGShapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The SVG element tree: documents read through the XML DOM into elements, their presentation
 // values, "style" attributes and CSS rules, gradients and "use" references, and documents built
 // to make the reader loop, grow or recurse.
-#include "HostileSvgDocuments.h"
-#include "uilib/graphics/ZUVISVGDocumentReader.h"
-#include "uilib/graphics/ZUVISVGGradient.h"
-#include "uilib/graphics/ZUVISVGShapes.h"
+#include "tests/uilib/graphics/HostileSvgDocuments.h"
+#include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
+#include "uilib/graphics/svg/ZUVISVGGradient.h"
+#include "uilib/graphics/svg/ZUVISVGShapes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // SVG documents rendered through the graphics factory into bitmaps: pixels sampled in the colour
 // and alpha channels (premultiplied), the export sizes and offsets, the cached drawing, the colour
 // operations, copies, and documents built to make rendering recurse or grow.
-#include "../drawing/DcStateCheck.h"
-#include "GraphicsTestResources.h"
-#include "HostileSvgDocuments.h"
-#include "TransformRecorder.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVIImage.h"
-#include "uilib/graphics/ZUVISVGImage.h"
-#include "uilib/graphics/ZUVISVGImageList.h"
-#include "uilib/graphics/ZUVISVGShapes.h"
-#include "uilib/graphics/ZUVIStrokeStyle.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/graphics/GraphicsTestResources.h"
+#include "tests/uilib/graphics/HostileSvgDocuments.h"
+#include "tests/uilib/graphics/TransformRecorder.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/svg/ZUVISVGImage.h"
+#include "uilib/graphics/svg/ZUVISVGImageList.h"
+#include "uilib/graphics/svg/ZUVISVGShapes.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <gtest/gtest.h>
 

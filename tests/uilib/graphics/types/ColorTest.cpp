@@ -1,7 +1,7 @@
 // Colours: byte conversions, the empty colour, shades through the theme base's HSL arithmetic,
 // display text and the named-colour table shared with the SVG parser.
-#include "uilib/graphics/ZUVIColor.h"
-#include "uilib/graphics/ZUVINamedColors.h"
+#include "uilib/graphics/types/ZUVIColor.h"
+#include "uilib/graphics/types/ZUVINamedColors.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace group_by_box_test
 {

@@ -4,7 +4,7 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "tests/support/AccessibleArguments.h"
 #include "tests/support/FocusEvents.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <oleacc.h>
 

@@ -7,8 +7,8 @@
 #include "platform/mfc/MfcFile.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
-#include "uilib/grid/ZUVIGridSerializeManager.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
 #include <cstring>

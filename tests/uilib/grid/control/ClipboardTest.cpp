@@ -3,8 +3,8 @@
 // read-only grid, and damaged grid data placed on the clipboard refused with nothing changed.
 
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
-#include "uilib/grid/ZUVIGridSerializeManager.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
 #include <cstring>

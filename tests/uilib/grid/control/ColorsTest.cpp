@@ -3,8 +3,8 @@
 
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/controls/ZUVIScrollBar.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 namespace grid_colors_test
 {

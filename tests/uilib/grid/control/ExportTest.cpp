@@ -3,7 +3,7 @@
 // left out, values quoted for separated text, and values holding tabs or line ends quoted in both
 // text forms.
 
-#include "GridTestResources.h"
+#include "tests/uilib/grid/GridTestResources.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 
 namespace export_test

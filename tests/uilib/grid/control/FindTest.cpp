@@ -5,7 +5,7 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include <dlgs.h>
-#include "uilib/controls/ZUVIFindReplaceDialogThemed.h"
+#include "uilib/controls/dialogs/ZUVIFindReplaceDialogThemed.h"
 
 namespace find_test
 {

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <functional>
 

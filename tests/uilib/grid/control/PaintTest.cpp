@@ -8,9 +8,9 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIToolBarImages.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/images/ZUVIToolBarImages.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <map>
 

@@ -5,7 +5,7 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/grid/ZUVIGridColumnChooser.h"
+#include "uilib/grid/filter/ZUVIGridColumnChooser.h"
 
 namespace column_chooser_test
 {

@@ -5,9 +5,9 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 
-#include "GridTestResources.h"
-#include "uilib/grid/ZUVIGridFilterListDlg.h"
-#include "uilib/grid/ZUVIGridFilterPopup.h"
+#include "tests/uilib/grid/GridTestResources.h"
+#include "uilib/grid/filter/ZUVIGridFilterListDlg.h"
+#include "uilib/grid/filter/ZUVIGridFilterPopup.h"
 
 #include <thread>
 

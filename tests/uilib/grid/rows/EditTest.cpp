@@ -3,12 +3,12 @@
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/controls/ZUVIComboBox.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIMaskEdit.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/controls/edits/ZUVIComboBox.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // clearing, merged cells and the item kinds.
 
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 namespace grid_item_test
 {

@@ -2,10 +2,10 @@
 // date-time texts in the user's formats and the date-time editor.
 
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/controls/ZUVIColorBar.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIMaskEdit.h"
-#include "uilib/grid/ZUVIGridItemKinds.h"
+#include "uilib/controls/pickers/ZUVIColorBar.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/edits/ZUVIMaskEdit.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 namespace item_kinds_test
 {

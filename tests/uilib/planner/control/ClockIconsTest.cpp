@@ -4,7 +4,7 @@
 #include "tests/uilib/planner/PlannerTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/planner/ZUVIPlannerClockIcons.h"
+#include "uilib/planner/control/ZUVIPlannerClockIcons.h"
 
 #include <set>
 

@@ -5,10 +5,10 @@
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerView.h"
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerView.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include <algorithm>
 #include <climits>

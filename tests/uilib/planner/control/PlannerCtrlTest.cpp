@@ -2,8 +2,8 @@
 // and removing appointments, their selection, change operations, the view kinds and the dates.
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/planner/ZUVIAppointmentStorage.h"
-#include "uilib/planner/ZUVIPlannerViewWorkWeek.h"
+#include "uilib/planner/model/ZUVIAppointmentStorage.h"
+#include "uilib/planner/views/ZUVIPlannerViewWorkWeek.h"
 
 namespace plannerctrl_test
 {

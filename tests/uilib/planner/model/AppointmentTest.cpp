@@ -3,9 +3,9 @@
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIRecurrence.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <algorithm>
 

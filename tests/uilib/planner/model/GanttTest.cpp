@@ -3,8 +3,8 @@
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/planner/ZUVIGanttItem.h"
-#include "uilib/planner/ZUVIGanttItemStorageBase.h"
+#include "uilib/planner/model/ZUVIGanttItem.h"
+#include "uilib/planner/model/ZUVIGanttItemStorageBase.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // watchdog, and a refused stream leaves nothing behind.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIRecurrence.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "FailingAllocator.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 
 #include <climits>
 

@@ -2,7 +2,7 @@
 // archives; streams with values that cannot be compared or with shared objects are refused.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/planner/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
 
 namespace property_test
 {

@@ -3,10 +3,10 @@
 // masters with their exceptions.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIAppointmentStorage.h"
-#include "uilib/planner/ZUVIRecurrence.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIAppointmentStorage.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 namespace recurrence_test
 {

@@ -3,9 +3,9 @@
 // gives, and values that would stall or produce no valid date refused on every way in.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/planner/ZUVIAppointmentProperty.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
-#include "uilib/planner/ZUVIRecurrenceRuleMonthly.h"
+#include "uilib/planner/model/ZUVIAppointmentProperty.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIRecurrenceRuleMonthly.h"
 
 #include <climits>
 #include <cstring>

@@ -3,9 +3,9 @@
 // appointments.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
-#include "uilib/planner/ZUVIRecurrence.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <algorithm>
 #include <random>

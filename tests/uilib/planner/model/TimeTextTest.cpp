@@ -3,7 +3,7 @@
 // non-English locale's time format and restored.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/planner/ZUVIPlannerView.h"
+#include "uilib/planner/views/ZUVIPlannerView.h"
 
 namespace time_text_test
 {

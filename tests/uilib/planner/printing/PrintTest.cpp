@@ -2,16 +2,16 @@
 // the day, week, dual and month pages' geometry and what they draw on a memory page, the host view
 // that hands its print jobs to the planner, and real jobs on the run's PDF printer.
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerView.h"
-#include "uilib/planner/ZUVIPlannerPrintDay.h"
-#include "uilib/planner/ZUVIPlannerPrintDual.h"
-#include "uilib/planner/ZUVIPlannerPrintMonth.h"
-#include "uilib/planner/ZUVIPlannerPrintWeek.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerView.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintDay.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintDual.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintMonth.h"
+#include "uilib/planner/printing/ZUVIPlannerPrintWeek.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
 
 #include <winspool.h>
 

@@ -6,16 +6,16 @@
 // holds more appointments than fit; with "--schedule" a planner of two resources shows two days
 // in the schedule view, with overlapping bars stacked in lanes.
 #include "tests/support/ShowcaseArguments.h"
-#include "uilib/controls/ZUVICalendar.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIRecurrence.h"
-#include "uilib/planner/ZUVIRecurrenceRule.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/model/ZUVIRecurrence.h"
+#include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <commctrl.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <algorithm>
 #include <string>

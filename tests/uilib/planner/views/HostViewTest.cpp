@@ -4,10 +4,10 @@
 #include "tests/support/PrintedDocuments.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "platform/mfc/MfcPrinting.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerManagerView.h"
-#include "uilib/planner/ZUVIPlannerPrint.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/control/ZUVIPlannerManagerView.h"
+#include "uilib/planner/printing/ZUVIPlannerPrint.h"
 
 #include <winspool.h>
 

@@ -3,11 +3,11 @@
 // and the current row, and what it paints.
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/planner/ZUVIAppointmentMultiStorage.h"
-#include "uilib/planner/ZUVIPlannerDates.h"
-#include "uilib/planner/ZUVIPlannerViewSchedule.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
+#include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,9 +4,9 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/planner/ZUVIAppointmentDrawStruct.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
-#include "uilib/planner/ZUVIPlannerViewWeek.h"
+#include "uilib/planner/views/ZUVIAppointmentDrawStruct.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/views/ZUVIPlannerViewWeek.h"
 
 namespace weekmonth_test
 {

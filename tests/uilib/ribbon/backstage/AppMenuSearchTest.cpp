@@ -2,8 +2,8 @@
 // column, two list the ribbon commands that contain the text in its place with the first one
 // selected, Enter runs the selected result at the frame and closes the menu, and deleting the text
 // brings the commands back.
-#include "AppMenuTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonSearchBox.h"
+#include "tests/uilib/ribbon/AppMenuTestSupport.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSearchBox.h"
 
 namespace app_menu_search_test
 {

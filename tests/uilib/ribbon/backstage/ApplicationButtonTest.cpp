@@ -3,9 +3,9 @@
 // menu runs it at the frame and closes the menu, Esc and a click outside close it; the bar's own
 // look-ups and key tips reach the menu's commands; a double click on the round button closes the
 // window; and the button's accessible answers.
-#include "AppMenuTestSupport.h"
+#include "tests/uilib/ribbon/AppMenuTestSupport.h"
 #include "uilib/core/ZUVIAccessibilityRecord.h"
-#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
+#include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
 
 #include <oleacc.h>
 

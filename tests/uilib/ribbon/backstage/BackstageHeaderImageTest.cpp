@@ -2,9 +2,9 @@
 // real click, the page continues the bar's picture over its top across the bar's width, under the
 // band the page asks for, while the theme shows header pictures; a theme without them, or a
 // high-contrast scheme, shows none.
-#include "AppMenuTestSupport.h"
+#include "tests/uilib/ribbon/AppMenuTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 namespace backstage_header_image_test

@@ -5,15 +5,15 @@
 // watermark on every page; the recent page lists the application's recent files, opens one by a
 // click and pins one by a click on its pin; its flags, its item's in the backstage, choose pins and
 // the places column, which share the width the page gains.
-#include "AppMenuTestSupport.h"
+#include "tests/uilib/ribbon/AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/ribbon/ZUVIBackstagePropertySheetCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonBackstagePageRecent.h"
-#include "uilib/ribbon/ZUVIRibbonBackstageViewItemPropertySheet.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/ribbon/backstage/ZUVIBackstagePropertySheetCtrl.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstagePageRecent.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewItemPropertySheet.h"
 
 #include <commctrl.h>
 

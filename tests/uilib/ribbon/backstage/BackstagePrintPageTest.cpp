@@ -2,10 +2,10 @@
 // frame's active view at its item's zoom with page buttons, the setting galleries, and Print keeping
 // the settings that the frame's direct print then uses; without a view to preview, Print stays
 // disabled.
-#include "AppMenuTestSupport.h"
+#include "tests/uilib/ribbon/AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/frames/ZUVIPrintPreviewCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonBackstagePagePrint.h"
+#include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonBackstagePagePrint.h"
 
 #include <atomic>
 #include <thread>

@@ -4,12 +4,12 @@
 // the recent files list inside the view, bringing the ribbon body back. Its panel lays out the
 // command column, selects the first command that has a page and switches pages, creating each page
 // window once; a page whose class deletes itself with its window ends once.
-#include "AppMenuTestSupport.h"
+#include "tests/uilib/ribbon/AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/ribbon/ZUVIRecentFilesListBox.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFilesListBox.h"
 
 namespace backstage_test
 {

@@ -1,9 +1,9 @@
 // The application menu's panel laid out for real in a screen device context: the command column
 // with flagged commands, the bottom row filled from the right, and the right pane's minimum width.
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/ribbon/ZUVIRibbonRecentFilesList.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonRecentFilesList.h"
 
 #include <gtest/gtest.h>
 

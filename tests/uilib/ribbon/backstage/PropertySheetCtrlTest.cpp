@@ -1,9 +1,9 @@
 // The property sheet as a child control: it is a child of its parent from the start, its pages fill
 // the area below the tabs and follow its size, a tab click re-lays out the new page, its owner's
 // accelerators work from inside a page, and it deletes itself with its parent.
-#include "RibbonTestSupport.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/ribbon/ZUVIPropertySheetCtrl.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/ribbon/backstage/ZUVIPropertySheetCtrl.h"
 
 #include <commctrl.h>
 

@@ -1,15 +1,15 @@
 // The recent files of the backstage's recent page, in a real list box under a real frame: pinned
 // rows first behind a separator, folders mode, clicks that open rows and pins that move them.
-#include "uilib/ribbon/ZUVIRecentFilesListBox.h"
-#include "uilib/ribbon/ZUVIRecentFileButton.h"
-#include "uilib/ribbon/ZUVIRibbonRecentFilesList.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFilesListBox.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonRecentFilesList.h"
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVIWorkspace.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <algorithm>
 

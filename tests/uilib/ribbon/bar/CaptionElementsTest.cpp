@@ -2,9 +2,9 @@
 // they have none) only when a press ends on them; the tab row's minimize button names its shortcut.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
 
 namespace caption_elements_test
 {

@@ -4,17 +4,17 @@
 // the caption of the frame's ribbon the client area keeps the tabs in line with the children, real
 // clicks act on the documents, and switching the tabs off gives the documents back to the frame's
 // own tabs.
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
 
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
 #include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIDockManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
 
 #include <atomic>
 #include <functional>

@@ -3,12 +3,12 @@
 // collapse when nothing else helps, and the category scrolls when even that is too wide. Its tab
 // activates it on a click and minimises the ribbon on a double click.
 
-#include "PanelTestSupport.h"
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/PanelTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
 
 #include <numeric>
 

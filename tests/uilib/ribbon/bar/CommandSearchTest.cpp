@@ -1,13 +1,13 @@
 // Command search on the tab row: the box the bar adds, the words it searches for, the ribbon
 // commands and application items it lists, and an entry's command reaching the frame.
 
-#include "RibbonElementHost.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVICommandsMenu.h"
-#include "uilib/ribbon/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/elements/ZUVICommandsMenu.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
 namespace command_search_test
 {

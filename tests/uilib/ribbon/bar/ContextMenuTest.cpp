@@ -1,10 +1,10 @@
 // The ribbon's right-click menu: minimizing and restoring the ribbon from it, the choice made with
 // a real click while the menu tracks.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <functional>

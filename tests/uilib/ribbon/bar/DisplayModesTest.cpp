@@ -1,7 +1,7 @@
 // The ribbon's display modes: minimizing (Ctrl+F1 and ToggleMinimize), when minimizing is refused,
 // auto-hide mode, and print preview replacing the categories.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
 

@@ -1,11 +1,11 @@
 // The floaty: shown at a point with copies of ribbon commands, a click runs one at the frame, it
 // fades as the pointer goes away and closes beyond a limit, and a second floaty replaces the first.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/ribbon/ZUVIRibbonFloaty.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonFloaty.h"
 
 namespace floaty_test
 {

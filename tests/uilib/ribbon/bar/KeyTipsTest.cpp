@@ -2,12 +2,12 @@
 // letters open a category and run an element's command at the frame, Esc goes back a level, and the
 // focus mark's moves between elements.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/ribbon/ZUVIRibbonKeyTip.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 #include <set>
 

@@ -2,9 +2,9 @@
 // tab pops that category under the tab; its commands run at the frame and close the popup, and Esc,
 // a click outside, the same tab or another tab end or switch it.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 namespace minimized_popup_test
 {

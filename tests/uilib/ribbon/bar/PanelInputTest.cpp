@@ -4,8 +4,8 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Ribbon popups: a drop-down shown as a panel menu of element copies, clicks and keys in it, the
 // resting-cursor rule, and copies whose source element goes while the popup is open.
 
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 namespace panel_menu_test
 {

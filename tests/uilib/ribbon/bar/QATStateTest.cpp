@@ -1,9 +1,9 @@
 // The quick access toolbar's commands and place go to the registry with the ribbon's state and come
 // back into a freshly made ribbon; a damaged command list is refused whole.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 // key tips, moves those that do not fit behind its customize button, and never uses a copy whose
 // source element left the ribbon.
 
-#include "RibbonTestSupport.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
 
 namespace quick_access_toolbar_test
 {

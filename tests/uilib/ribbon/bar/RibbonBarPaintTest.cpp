@@ -3,10 +3,10 @@
 // picture behind the caption shows while the theme shows header pictures, in the theme's colours
 // outside the backstage view.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/controls/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 namespace ribbon_bar_paint_test

@@ -2,12 +2,12 @@
 // category, the bar's height, the tab row, squeezed tabs, the frame-too-small rule and a change of
 // the bar's layout direction.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 
 namespace ribbon_bar_test
 {

@@ -1,8 +1,8 @@
 // The frame's command-update answers reach ribbon elements on idle: disabled elements run no command,
 // checked ones show checked, and only changes redraw.
 
-#include "RibbonTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonCmdUI.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 
 namespace ribbon_cmd_ui_test
 {

@@ -1,11 +1,11 @@
 // The ribbon's saved state under the registry: QAT place, minimized and auto-hide modes and the
 // customization text round-trip; damaged values are refused whole.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
 #include "tests/support/FailingRegistry.h"
 
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
 namespace ribbon_state_test
 {

@@ -6,18 +6,18 @@
 
 #include "platform/mfc/Mfc.h"
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/ZUVIRibbonSlider.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBarPane.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The ribbon acting for the frame's system: its caption buttons under real clicks, the system
 // buttons of a maximized MDI child on the tab row, and the frame's system menu.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
-#include "uilib/bars/ZUVIContextMenuManager.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
+#include "uilib/bars/managers/ZUVIContextMenuManager.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
 
 namespace system_buttons_test
 {

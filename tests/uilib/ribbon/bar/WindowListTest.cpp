@@ -2,7 +2,7 @@
 // numbered "&1 ..." to "&9 ..." after one separator, the active child checked, and the frame's
 // windows command after them when the list is full or the frame always shows it. Choosing an entry
 // brings its child back from the minimized state and activates it.
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
 

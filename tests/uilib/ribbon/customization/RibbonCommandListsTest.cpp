@@ -2,13 +2,13 @@
 // the hidden ones, optionally with the print-preview category's), and the images it lends to classic
 // menu items of the same commands.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 #include <algorithm>
 

@@ -2,9 +2,9 @@
 // groups and the user's own tabs change the bar, come back through the registry into a new frame,
 // and records naming what the ribbon no longer has are left out.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
 namespace ribbon_customization_apply_test
 {

@@ -1,9 +1,9 @@
 // The customization data's hold on the tabs of a real ribbon: hiding, renaming, moving and the
 // order in which the bar shows its tabs.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
 namespace ribbon_customization_categories_test
 {

@@ -1,7 +1,7 @@
 // A ribbon's customization data through its description text: what is written is read back into
 // the same places, copies are deep, and damaged text leaves the data empty.
 
-#include "uilib/ribbon/ZUVIRibbonCustomizationData.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The ribbon's shortcut dialog, driven by real clicks and keys: a key typed into the capture field is
 // assigned to the chosen command and fires it from the frame afterwards; a key of another command
 // moves over; Reset All asks first; "All Commands" lists every command of the ribbon once.
-#include "ModalScriptSupport.h"
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/ModalScriptSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIKeyboardManager.h"
+#include "uilib/bars/managers/ZUVIKeyboardManager.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIRibbonKeyboardCustomizeDlg.h"
+#include "uilib/ribbon/customization/ZUVIRibbonKeyboardCustomizeDlg.h"
 
 namespace ribbon_keyboard_dialog_test
 {

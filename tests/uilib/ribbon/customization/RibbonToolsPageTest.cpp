@@ -1,12 +1,12 @@
 // The customization sheet's Tools page, driven by real clicks and keys: it edits a copy of the
 // application's user tools; OK hands the copy back in the list's order, Cancel leaves the tools as
 // they were, and a full id range refuses a new tool.
-#include "ModalScriptSupport.h"
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/ModalScriptSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/ZUVIUserToolsManager.h"
-#include "uilib/ribbon/ZUVIRibbonCustomize.h"
-#include "uilib/ribbon/ZUVIRibbonToolsPage.h"
+#include "uilib/bars/managers/ZUVIUserToolsManager.h"
+#include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
+#include "uilib/ribbon/customization/ZUVIRibbonToolsPage.h"
 
 #include <memory>
 

@@ -2,12 +2,12 @@
 // button's rectangle in the bar, confirming hands its text to the button and runs the button's
 // command, cancelling does neither, and either way the menu closes and the button stops showing
 // itself dropped down.
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/controls/ZUVIClosePopupDialogImpl.h"
-#include "uilib/controls/ZUVIDialog.h"
-#include "uilib/controls/ZUVIDlgPopupMenu.h"
+#include "uilib/controls/dialogs/ZUVIClosePopupDialogImpl.h"
+#include "uilib/controls/dialogs/ZUVIDialog.h"
+#include "uilib/controls/dialogs/ZUVIDlgPopupMenu.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
 // Ribbon buttons under real clicks: large and small buttons run their commands at the frame, a
 // disabled one runs nothing, a split button's command part runs the command while its arrow part
 // drops the menu down, and command ids of the upper half of the 16-bit range arrive unchanged.
-#include "RibbonElementHost.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include <memory>
 

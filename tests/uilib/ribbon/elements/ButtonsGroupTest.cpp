@@ -3,8 +3,8 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 
 #include <gtest/gtest.h>
 

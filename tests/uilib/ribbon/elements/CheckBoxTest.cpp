@@ -1,12 +1,12 @@
 // Ribbon check boxes and radio buttons: the marks they ask the theme for in each state, their size,
 // copies, accessibility, and a real click in a ribbon bar.
 
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 
-#include "uilib/drawing/ZUVIVisualManager.h"
-#include "uilib/ribbon/ZUVIRibbonCheckBox.h"
-#include "uilib/ribbon/ZUVIRibbonRadioButton.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonRadioButton.h"
 
 #include <gtest/gtest.h>
 

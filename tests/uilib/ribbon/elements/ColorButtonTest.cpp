@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/controls/ZUVIColorDialog.h"
-#include "uilib/ribbon/ZUVIRibbonColorButton.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteIcon.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/controls/pickers/ZUVIColorDialog.h"
+#include "uilib/ribbon/elements/ZUVIRibbonColorButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_color_button_test
 {

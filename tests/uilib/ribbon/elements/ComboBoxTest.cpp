@@ -1,16 +1,16 @@
 // Ribbon combo boxes: the item list's order and look-ups, the font and font-size lists, and a real
 // combo box in a ribbon panel that drops its list on a click, takes a choice and completes typing.
 
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/bars/ZUVIDropDownList.h"
-#include "uilib/controls/ZUVICalculator.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/bars/menus/ZUVIDropDownList.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIRibbonComboBox.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 
 namespace combo_box_test
 {

@@ -2,8 +2,8 @@
 // items that opens nothing.
 
 #include "tests/uilib/controls/DialogTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/ribbon/ZUVIRibbonComboGalleryCtrl.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/ribbon/elements/ZUVIRibbonComboGalleryCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The ribbon edit: its box width and height, and a real rich-edit window in a ribbon panel that takes
 // typing, Enter, Escape, spin clicks and the search box's clear button.
 
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/ribbon/ZUVIClearButton.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonSpinButtonCtrl.h"
+#include "uilib/ribbon/elements/ZUVIClearButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSpinButtonCtrl.h"
 
 namespace edit_test
 {

@@ -1,12 +1,12 @@
 // The element base and the button's measuring: sizes per mode and the one-step shrinking, the
 // two-line text rule of large buttons, texts and key tips, hiding, and copies that forward their
 // commands to the element they were made from (and never touch it once it is gone).
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include <memory>
 
@@ -443,7 +443,7 @@ TEST(RibbonButtonSubItems, CopiesAndReplacementsKeepTheTree)
 }
 }  // namespace element_test
 
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
 
 namespace element_test
 {

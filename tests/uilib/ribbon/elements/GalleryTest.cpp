@@ -1,15 +1,15 @@
 // Galleries: the inline grid and its row scrolling (never to a negative row), size reduction, row
 // tooltips, selection by item index, and the drop-down that reports the hot and the chosen item.
 
-#include "RibbonElementHost.h"
-#include "RibbonTestResources.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/ZUVIRibbonLabel.h"
-#include "uilib/ribbon/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 namespace gallery_test
 {

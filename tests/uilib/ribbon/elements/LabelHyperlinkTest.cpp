@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/ZUVIRibbonHyperlink.h"
-#include "uilib/ribbon/ZUVIRibbonLabel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 
 #include <shellapi.h>
 

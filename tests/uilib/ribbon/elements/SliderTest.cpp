@@ -1,11 +1,11 @@
 // The ribbon slider: its geometry, its value from points and keys, the zoom buttons, and real drags
 // and clicks on a slider in a ribbon panel reaching the frame as its command.
 
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
 
 namespace slider_test
 {

@@ -1,11 +1,11 @@
 // The undo button: its drop-down selects the actions from the top to the row under the mouse, the
 // label counts them, and the command reports the count (or -1 from the command part).
 
-#include "RibbonElementHost.h"
+#include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/ZUVIRibbonUndoButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
 
 namespace undo_button_test
 {

@@ -1,17 +1,17 @@
 // A ribbon and a status bar built from a description resource: the bar holds what the description
 // lists, unknown kinds are left out and the rest is built all the same.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/ribbon/ZUVIRibbonCheckBox.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonSeparator.h"
-#include "uilib/ribbon/ZUVIRibbonSlider.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBar.h"
-#include "uilib/ribbon/ZUVIRibbonStatusBarPane.h"
+#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
 #include "uilib/ribbon/model/ZUVIRibbonConstructor.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfoLoader.h"
 

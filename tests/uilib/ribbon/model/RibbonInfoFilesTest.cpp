@@ -1,7 +1,7 @@
 // Ribbon descriptions in files and resources: the exact saved document, refused targets, and the
 // loader reading a description with its image strips.
 
-#include "RibbonTestResources.h"
+#include "tests/uilib/ribbon/RibbonTestResources.h"
 
 #include "platform/mfc/MfcFile.h"
 #include "uilib/core/ZUVIGlobalData.h"

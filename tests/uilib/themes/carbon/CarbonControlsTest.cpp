@@ -3,17 +3,17 @@
 // faces; the commands list, spin halves, menu-item and navigation answers; the label colours of tab
 // controls; and the caption buttons laid out at the size of their skins.
 
-#include "CarbonTestSupport.h"
+#include "tests/uilib/themes/CarbonTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/controls/ZUVIDrawOnGlass.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIStateButton.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/frames/ZUVITabCtrl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"
 

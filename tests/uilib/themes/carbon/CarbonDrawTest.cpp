@@ -3,15 +3,15 @@
 // theme), caption buttons show their overlays, popup menus their gutter, and tabs the flat look with
 // readable texts.
 
-#include "CarbonTestSupport.h"
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/CarbonTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

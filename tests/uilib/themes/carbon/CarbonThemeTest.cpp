@@ -3,12 +3,12 @@
 // the links, a hue rotation recolours linked colours and pixels but never greys or direct values,
 // and the Office 2007 scheme that follows it loads exactly as it does fresh.
 
-#include "CarbonTestSupport.h"
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/CarbonTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/controls/ZUVIPropList.h"
-#include "uilib/themes/ZUVIVisualManagerCarbon.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
+#include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // frame's right edge takes up the dock areas' one wide gradient where it stands. Colours are read
 // back from the screen.
 
-#include "Office2003TestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 
 #include "tests/support/ScreenPixels.h"
-#include "uilib/bars/ZUVICustomizeButton.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
+#include "uilib/bars/customize/ZUVICustomizeButton.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include <gtest/gtest.h>
 

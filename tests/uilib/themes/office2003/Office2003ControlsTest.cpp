@@ -2,8 +2,8 @@
 // the toolbar gradient, hot and pressed ones in the warm fills, frames only where they belong, and
 // the Office XP look where colours are poor.
 
-#include "Office2003TestSupport.h"
-#include "uilib/controls/ZUVIStateButton.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // each against the palette; and the Office XP look where colours are poor. Every fixture also checks
 // that the device context is left as it was found.
 
-#include "Office2003TestSupport.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/frames/ZUVICaptionBar.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The Office 2003 theme's grid parts: the even-sided gradient expand box with its sign, the
 // select-all marker's triangle, row header and selection frames, and the colour set's lines.
 
-#include "Office2003TestSupport.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // under Xvfb: the bar repaints in the theme's vertical gradient, the global bar colours it rewrites
 // go back when another theme takes over, and switching to it and back leaves no GDI objects behind.
 
-#include "Office2003TestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // selection, the round show-all button, the soft tooltips, the tabs area gradient and the slanted
 // tabs of style-4 tab windows, cut at the end of the tabs area.
 
-#include "Office2003TestSupport.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // planner and tasks-pane colours for each Windows colour scheme and for the face-derived palette;
 // the switch that turns scheme colours off; the few entries kept at 8 bits and in high contrast.
 
-#include "Office2003TestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The Office 2003 theme's Outlook-style bar, docking aids and popup windows: page button gradients by
 // state, the dotted splitter, auto-hide button borders, smart-docking colours and popup buttons.
 
-#include "Office2003TestSupport.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <gtest/gtest.h>
 

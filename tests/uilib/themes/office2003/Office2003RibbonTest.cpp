@@ -2,13 +2,13 @@
 // captions, framed buttons groups (never on the plain ribbon bar), separators, slider colours and the
 // colours of checked document tabs in the caption.
 
-#include "Office2003TestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 // boxes, radio buttons, progress bars and edit frames that show the shared parts as the visual-styles
 // theme does.
 
-#include "Office2003TestSupport.h"
-#include "WinXPTestSupport.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "tests/uilib/themes/WinXPTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/controls/ZUVIOutlineNode.h"
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVISliderCtrl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/controls/edits/ZUVIOutlineNode.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The Office 2003 theme's tasks pane, headers and colour sets: the closed group frame, the caption
 // with its rounded corner, separator tasks, scroll buttons, header borders and the calendar colours.
 
-#include "Office2003TestSupport.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // readers load exists with the rows the drawing uses, and bars, buttons, the status bar, progress
 // bars and menus paint from those rows into 32-bit device contexts.
 
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
 
 #include <climits>
 #include <cstdlib>

@@ -2,15 +2,15 @@
 // colours of lists, with the shipped Luna blue document, drawn into 32-bit device contexts.
 
 #include "DcStateCheck.h"
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIDateTimeCtrl.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <memory>
 #include <tuple>

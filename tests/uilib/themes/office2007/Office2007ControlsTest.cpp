@@ -1,8 +1,8 @@
 // The Office 2007 theme's ordinary controls with the shipped Luna blue document, drawn into 32-bit
 // device contexts: check and radio boxes per state, combo borders by state, header items.
 
-#include "DisabledListItemSupport.h"
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/DisabledListItemSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
 
 #include <memory>

@@ -3,12 +3,12 @@
 // scheme, and live ribbon frames under the four theme ids: rounded regions, a skinned caption and
 // no GDI objects left behind when the ids are switched to and back.
 
-#include "Office2007TestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "ThemeTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <algorithm>
 #include <vector>

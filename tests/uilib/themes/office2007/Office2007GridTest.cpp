@@ -3,11 +3,11 @@
 // gradients between their borders, the select-all marker as the corner's lower-right triangle and
 // the colour set the style gives the grid.
 
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
 
 #include <iterator>
 

@@ -3,10 +3,10 @@
 // clipped to its slanted edge, and colours the style leaves out keep the older look's values.
 
 #include "DcStateCheck.h"
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <algorithm>
 #include <cstdlib>

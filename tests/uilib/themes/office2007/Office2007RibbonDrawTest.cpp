@@ -2,18 +2,18 @@
 // and the context records their colours come from, button fills per state with the text colours they
 // answer, panels drawn through their caches, and key tips.
 
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/ZUVIRibbonTab.h"
-#include "uilib/bars/ZUVIStatusBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
 
 #include <set>
 #include <vector>

@@ -1,8 +1,8 @@
 // The RIBBON section of the Office 2007 style: the colours it reads, the defaults it takes from the
 // sections before it, nested groups that reuse tag names, key tip colours and the context colours.
 
-#include "Office2007TestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 // The Office 2007 style readers from EDIT to CALCULATOR: values read into their members, the
 // defaults the document leaves to the theme, and damaged values refused, on small documents.
 
-#include "Office2007TestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 // the row of its state, breadcrumb items in the toolbar button rows, the floating toolbar's two-band
 // border, the text colours of Outlook-bar buttons at rest and the status bar's pane borders.
 
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
 #include <gtest/gtest.h>
 

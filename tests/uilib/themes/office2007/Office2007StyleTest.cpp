@@ -3,7 +3,7 @@
 // without touching anything outside the images, and a second scheme read over a first one giving
 // exactly what it gives read fresh.
 
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // the light glyph where that tab's text is light; and the buttons of a button-style tab control.
 
 #include "TestDib.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVITabCtrl.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/themes/ZUVIVisualManager2007.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The Office 2007 theme's tasks pane separators, property sheet navigation area and calculator
 // with the shipped documents, drawn into 32-bit device contexts.
 
-#include "Office2007TestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 

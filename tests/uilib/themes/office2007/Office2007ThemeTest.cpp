@@ -2,9 +2,9 @@
 // theme objects and switched by theme id on a live frame without leaking GDI objects, state rows
 // read only where the image holds them, and the bitmap cache that stretches a skin once per size.
 
-#include "Office2007TestSupport.h"
-#include "ThemeLiveTestSupport.h"
-#include "uilib/drawing/ZUVIBitmapCache.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
+#include "uilib/drawing/images/ZUVIBitmapCache.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // switching leaks no GDI objects; and what it draws: the backstage separator, the accent bottom line
 // and its recoloured application button, panels and element group frames.
 
-#include "Office2007TestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/themes/ZUVIVisualManager2010.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include <gtest/gtest.h>
 

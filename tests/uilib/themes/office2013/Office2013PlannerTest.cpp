@@ -3,12 +3,12 @@
 // working and non-working colours of the light and dark styles, and the day view's edge column; and
 // the day captions a real planner fills through the theme.
 
-#include "Office2016TestSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
 
 #include <gtest/gtest.h>
 

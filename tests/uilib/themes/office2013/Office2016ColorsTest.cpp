@@ -3,7 +3,7 @@
 // the Office 2016 styles onto the Office 2013 styles and the Visual Studio palettes, and the fall
 // back to the older colours on a display that is not rich.
 
-#include "Office2016TestSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // property lists on paper: items lit by state in each style, page lists in the page's colours, the
 // red close button of alerts, and selected properties framed unless they are being edited.
 
-#include "DisabledListItemSupport.h"
-#include "Office2016TestSupport.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/controls/ZUVIPropList.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
-#include "uilib/docking/ZUVITasksPane.h"
+#include "tests/uilib/themes/DisabledListItemSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // registers its tips takes the theme's fill and text when it shows, so under Visual Studio 2012 Dark
 // and Office 2016 Black it is dark with light text, and under Office 2016 White it stays light.
 
-#include "Office2016TestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/core/ZUVIToolTipCtrl.h"
 #include "uilib/core/ZUVITooltipManager.h"

@@ -2,12 +2,12 @@
 // on in the application's four styles, the strip of a tab window, auto-hide buttons and the text of
 // an active tab control tab.
 
-#include "Office2016TestSupport.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

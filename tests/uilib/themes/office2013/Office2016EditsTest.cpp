@@ -2,9 +2,9 @@
 // borders in the control border colours, drop buttons lit by state with a separator in the dark
 // styles, combo items and the selection colours of the coloured styles.
 
-#include "Office2016TestSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
 #include "uilib/core/ZUVIToolTipParams.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // the selection and row fills per style, and a live grid view that hears of every theme switch,
 // also the one a frame makes while it loads (before any of its views is active).
 
-#include "Office2016TestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/grid/ZUVIGridView.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridView.h"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // of a menu dropped from the tab row read on their background, and switching through every id and
 // back leaves no GDI objects behind.
 
-#include "Office2016TestSupport.h"
-#include "ThemeLiveTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonPanelMenu.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 #include <map>
 

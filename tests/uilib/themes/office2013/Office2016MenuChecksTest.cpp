@@ -2,12 +2,12 @@
 // check mark keeps the Visual Studio 2012 box (two grey outlines, no fill), which the Office themes
 // replace only for items with an image, submenus and the customize button.
 
-#include "Office2016TestSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/bars/ZUVIPopupMenu.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // caption, the backstage's application menu, status-bar panes, drop-down arrows, collapsed panels,
 // context captions, the band behind a toolbar below the ribbon and Office 2019's window buttons.
 
-#include "Office2016TestSupport.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 #include <gtest/gtest.h>
 

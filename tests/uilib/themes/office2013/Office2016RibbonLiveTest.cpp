@@ -2,13 +2,13 @@
 // mouse lights in the caption's hot fill on the coloured captions, and the dark grey style fills the
 // band of a toolbar below the ribbon.
 
-#include "Office2016TestSupport.h"
-#include "ThemeLiveTestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <gtest/gtest.h>
 

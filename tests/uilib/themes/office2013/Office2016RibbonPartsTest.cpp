@@ -2,15 +2,15 @@
 // document buttons, the panel menus of Blue and Gray, the white minimise glyph of the coloured
 // captions and the outline of caption document tabs.
 
-#include "Office2016TestSupport.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
-#include "uilib/ribbon/ZUVIRibbonComboBox.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonEditCtrl.h"
-#include "uilib/ribbon/ZUVIRibbonMinimizeButton.h"
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/ZUVIRibbonSlider.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // active 3-D tab as a white page with a dark outline, the tab texts of the four application styles,
 // the lit tab buttons and the dark styles' tab frame colours.
 
-#include "Office2016TestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // several schemes; what a change of the highlight alone changes; the tab face's lightness rule; the
 // plain set at 8 bits and in high contrast; the gripper patterns; and the brushes kept in step.
 
-#include "XPThemeTestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,16 +3,16 @@
 // windows, caption and tab buttons, spin buttons, combo items and the grid's select-all marker. Each
 // fixture also checks that the device context is left as it was found.
 
-#include "DisabledListItemSupport.h"
-#include "XPThemeTestSupport.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "tests/uilib/themes/DisabledListItemSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // repaints in the theme's colours, hot buttons take the tint under the real mouse, and switching
 // to the theme and back leaves no GDI objects behind.
 
-#include "XPThemeTestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 
 #include <gtest/gtest.h>
 

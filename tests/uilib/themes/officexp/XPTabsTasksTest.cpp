@@ -1,11 +1,11 @@
 // The Office XP theme's 3-D tabs (separators and the unfilled inactive tab), tasks (the hot text
 // colour that follows the system's hot-light colour) and push buttons (tint, frame and text colour).
 
-#include "XPThemeTestSupport.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/frames/ZUVITabCtrl.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/frames/tabs/ZUVITabCtrl.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

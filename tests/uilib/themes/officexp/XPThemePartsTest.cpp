@@ -2,14 +2,14 @@
 // colour palette boxes, the planner's time line and the caption bar's message area; breadcrumb ink;
 // the ribbon caption's document tab colours; tasks pane group captions; the tasks pane's floating frame.
 
-#include "XPThemeTestSupport.h"
-#include "uilib/docking/ZUVITaskPaneMiniFrameWnd.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/ZUVIRecentFileButton.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionMDITab.h"
-#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
+#include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
 
 #include <functional>
 

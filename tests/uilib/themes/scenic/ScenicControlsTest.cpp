@@ -1,13 +1,13 @@
 // The Scenic theme's controls with the shipped style: the skinned drop button of control combo boxes,
 // the edit's clear button, list items, calculator keys and the buttons of a coloured message bar.
 
-#include "ScenicTestSupport.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVICaptionBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/frame/ZUVICaptionBar.h"
 
 #include <gtest/gtest.h>
 

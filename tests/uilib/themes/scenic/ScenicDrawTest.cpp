@@ -2,13 +2,13 @@
 // lines, menu items by state, menu check marks, ribbon category tabs, check boxes and radio buttons
 // by row, coloured tabs, and the caption's title, system buttons and ribbon caption buttons.
 
-#include "ScenicTestSupport.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/controls/ZUVICalculator.h"
-#include "uilib/ribbon/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonTab.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The Scenic theme on a live frame: theme id 12 selects it with the style loaded from the program's
 // resources, and switching to it and back repaints without leaving GDI objects behind.
 
-#include "ScenicTestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 
 #include <gtest/gtest.h>
 

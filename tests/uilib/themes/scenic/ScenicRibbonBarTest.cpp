@@ -2,15 +2,15 @@
 // tab row on glass, the line between panels stacked from top to bottom, checked status-bar panes,
 // and, in the flat look, highlighted menu items whose text shows on their fill.
 
-#include "RibbonGlassAccess.h"
-#include "ScenicTestSupport.h"
+#include "tests/uilib/themes/RibbonGlassAccess.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/ribbon/ZUVIRibbonBar.h"
-#include "uilib/ribbon/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // own drawing of that row), the application button's tint follows the colour set last, and the zoom
 // and status-bar skins by state.
 
-#include "ScenicTestSupport.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/ZUVIRibbonLaunchButton.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // crash, a second load starting from nothing, the skin dropped in poor colour, and a style module
 // named from outside loading only from the program's own folder.
 
-#include "ScenicTestSupport.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
 #include "ThemeTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // A frame for a person to look at the ends of docked toolbars: two toolbars side by side in the top
 // dock row, the first too short for its buttons so that its customize button holds the rest, and a
 // third docked at the left. "--theme N" picks the theme of id N. Run it with scripts/screenshot.sh.
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/frames/ZUVIFrameWnd.h"
+#include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "tests/support/ShowcaseArguments.h"
 
 #include <commctrl.h>

@@ -3,17 +3,17 @@
 // frame captions, and the metrics it changes, each with its fallback below 9 bits per pixel and in
 // high contrast.
 
-#include "VS2005TestSupport.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIBaseToolBar.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVIMiniFrameWnd.h"
-#include "uilib/docking/ZUVITabbedControlBar.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/grid/ZUVIGridColors.h"
+#include "tests/uilib/themes/VS2005TestSupport.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIBaseToolBar.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/docking/panes/ZUVITabbedControlBar.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 // toolbar under Xvfb: the bar repaints in the theme's gradient, the pane settings the themes switch
 // go back when an older theme takes over, and switching leaves no GDI objects behind.
 
-#include "VS2005TestSupport.h"
-#include "ThemeLiveTestSupport.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIDockingControlBar.h"
+#include "tests/uilib/themes/VS2005TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // starts from, its own blue and olive adjustments, the application switching the scheme colours off,
 // and the plain fallbacks below 9 bits per pixel and in high contrast.
 
-#include "VS2005TestSupport.h"
+#include "tests/uilib/themes/VS2005TestSupport.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 // The Visual Studio 2008 theme: its settings and metrics, the light blue menus of the Windows blue
 // scheme, menu-bar buttons, the grid colour set, tab strips and its fallbacks to the 2005 look.
 
-#include "VS2005TestSupport.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIPopupMenuBar.h"
-#include "uilib/bars/ZUVIToolbarMenuButton.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "tests/uilib/themes/VS2005TestSupport.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/menus/ZUVIPopupMenuBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 namespace vs2008draw
 {

@@ -2,9 +2,9 @@
 // global bar colours, on a rich display; the fallbacks at 8 bits and in high contrast; the dotted
 // frame background in its 64 bands; and the answers that are only colours or sizes.
 
-#include "VS2010TestSupport.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "tests/uilib/themes/VS2010TestSupport.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 

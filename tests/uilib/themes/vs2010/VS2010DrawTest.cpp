@@ -2,16 +2,16 @@
 // items, push buttons, document tabs, auto-hide buttons and grid selections, each sampled against the
 // palette; and the 2008 look in their place at 8 bits per pixel.
 
-#include "VS2010TestSupport.h"
+#include "tests/uilib/themes/VS2010TestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/bars/ZUVIMenuBar.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVIOleIPFrameWndCore.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/frame/ZUVIOleIPFrameWndCore.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // theme takes over, switching to it and back leaves no GDI objects behind, and the controls that ask
 // it (group box, toolbar combo, breadcrumb, grid) paint themselves in its look.
 
-#include "VS2010TestSupport.h"
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/VS2010TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
-#include "uilib/controls/ZUVIBreadcrumbImpl.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIGroup.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
+#include "uilib/controls/shell/ZUVIBreadcrumbImpl.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/basic/ZUVIGroup.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>

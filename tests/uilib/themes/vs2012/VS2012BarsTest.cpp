@@ -2,10 +2,10 @@
 // whole pattern cells, flat highlight fills that only the two highlight brushes paint, and the text
 // colours of toolbar buttons.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/bars/ZUVIStatusBar.h"
-#include "uilib/bars/ZUVIToolBar.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/bars/status/ZUVIStatusBar.h"
+#include "uilib/bars/toolbars/ZUVIToolBar.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 

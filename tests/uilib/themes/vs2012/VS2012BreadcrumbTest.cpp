@@ -2,8 +2,8 @@
 // theme's look, items and arrows filled by state in the highlight colours, texts and arrows in
 // the accent when hot, and the older look for a breadcrumb of its own colours.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/controls/ZUVIBreadcrumb.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // thin channel and the flat thumb per state and palette, plus and minus zoom buttons, the spin
 // halves, the date-time drop button, round expand buttons, calculator keys and colour boxes.
 
-#include "VS2012TestSupport.h"
-#include "uilib/controls/ZUVISpinButtonCtrl.h"
-#include "uilib/controls/ZUVIStateButton.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
+#include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the caption text and the whole caption drawn on paper, the frame border colours with and without a
 // custom frame colour, the status bar band, and a live frame painted by the theme under its theme ids.
 
-#include "VS2012TestSupport.h"
-#include "ThemeLiveTestSupport.h"
-#include "uilib/docking/ZUVIFrameCaptionButton.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
+#include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The Visual Studio 2012 family's colour records for controls that colour themselves: the twelve
 // colours a grid builds from a base colour, and the chart's colours and shading per palette.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/chart/ZUVIChartColors.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/chart/model/ZUVIChartColors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
 

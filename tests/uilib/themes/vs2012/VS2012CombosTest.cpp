@@ -2,11 +2,11 @@
 // Visual Studio 2012 family: the border per class and palette, the warm 2019 drop button, light blue
 // selections with bar text, and the accent in the calendar's selection.
 
-#include "VS2012TestSupport.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVISwitchColors.h"
 

@@ -2,9 +2,9 @@
 // property's fill and text by focus, palette and accent, the header item fills by state, and the
 // editor colours with their fallbacks on a display that is not rich.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/controls/ZUVIHeaderCtrl.h"
-#include "uilib/controls/ZUVIPropList.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/controls/lists/ZUVIHeaderCtrl.h"
+#include "uilib/controls/propgrid/ZUVIPropList.h"
 
 #include <gtest/gtest.h>
 

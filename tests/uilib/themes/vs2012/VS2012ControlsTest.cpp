@@ -3,11 +3,11 @@
 // the checkerboard of an undecided box, the flat scroll bar parts, the control border that takes
 // the focus colour, and the colour answers of lists and selections.
 
-#include "VS2012TestSupport.h"
-#include "uilib/bars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/controls/ZUVIButton.h"
-#include "uilib/controls/ZUVIEdit.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/controls/buttons/ZUVIButton.h"
+#include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The Visual Studio 2012 family's docking panes: accent pane captions with their dotted grip, the
 // auto-hide strip on the docked side, caption button fills and sliders.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/docking/ZUVIAutoHideButton.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/docking/ZUVICaptionButton.h"
-#include "uilib/docking/ZUVISlider.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/docking/panes/ZUVICaptionButton.h"
+#include "uilib/docking/panes/ZUVISlider.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <gtest/gtest.h>
 

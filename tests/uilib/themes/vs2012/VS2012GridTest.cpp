@@ -2,10 +2,10 @@
 // flat headers for a grid in the theme's colours and the base look for one that is not, header
 // borders, and the colour answers the grid asks for.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/grid/ZUVIGridColors.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>
 

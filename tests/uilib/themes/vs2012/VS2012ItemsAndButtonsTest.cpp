@@ -1,10 +1,10 @@
 // The Visual Studio 2012 family's disabled check list entries, the text editor's outline button and
 // the fills of a tab window's own buttons.
 
-#include "VS2012PaintTestSupport.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
 #include "DcStateCheck.h"
-#include "uilib/controls/ZUVICheckListBox.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "uilib/controls/lists/ZUVICheckListBox.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // a disabled item, check marks in the palette's grey, checked-item boxes and borders of the 2012, 2013
 // and 2019 classes, the tear-off bar's dotted grip and the scroll buttons.
 
-#include "VS2012TestSupport.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // fallback on poor displays, the menu glyph colours given back at the end, and the palette switch
 // on a live theme.
 
-#include "VS2012TestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/drawing/ZUVIGdiSelectors.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/themes/ZUVIVisualManagerXP.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The Visual Studio 2012 family's smaller windows: popup windows framed and linked in the accent,
 // caption bar buttons whose text reads on their highlight, and the Outlook bar's page buttons.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/docking/ZUVITasksPane.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <gtest/gtest.h>
 

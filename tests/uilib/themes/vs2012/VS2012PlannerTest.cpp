@@ -2,13 +2,13 @@
 // and today's cells of the month view, the colours of a planner with and without its own colour,
 // and the current-time marker.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/planner/ZUVIPlannerManagerCtrl.h"
-#include "uilib/planner/ZUVIPlannerViewDay.h"
-#include "uilib/planner/ZUVIPlannerViewMonth.h"
-#include "uilib/planner/ZUVIPlannerViewMulti.h"
-#include "uilib/planner/ZUVIPlannerViewWeek.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
+#include "uilib/planner/views/ZUVIPlannerViewDay.h"
+#include "uilib/planner/views/ZUVIPlannerViewMonth.h"
+#include "uilib/planner/views/ZUVIPlannerViewMulti.h"
+#include "uilib/planner/views/ZUVIPlannerViewWeek.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // button's accent face per state, category scroll buttons, collapsed panel buttons and the ribbon
 // progress bar; with the 2013 grid expand box and the planner's header parts beside them.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/controls/ZUVIProgressCtrl.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/ribbon/ZUVIRibbonButton.h"
-#include "uilib/ribbon/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/ZUVIRibbonProgressBar.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/controls/basic/ZUVIProgressCtrl.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
+#include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // while its group is not focused, separators only between plain inactive tabs, the coloured strip of
 // tabs with their own colour, and the band that joins document tabs to their page.
 
-#include "VS2012PaintTestSupport.h"
-#include "uilib/docking/ZUVIBaseControlBar.h"
-#include "uilib/drawing/ZUVIMenuGlyphSet.h"
-#include "uilib/frames/ZUVITabWnd.h"
+#include "tests/uilib/themes/VS2012PaintTestSupport.h"
+#include "uilib/docking/panes/ZUVIBaseControlBar.h"
+#include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // selected rows, popup windows, tiles, dialog brushes and the borders of edits and controls. Without
 // the style each falls back; with Wine's light style on each takes the colour the style reports.
 
-#include "WinXPTestSupport.h"
-#include "uilib/bars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/controls/ZUVIExplorerToolBar.h"
-#include "uilib/controls/ZUVIMessageBox.h"
-#include "uilib/controls/ZUVIPropertyPage.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/grid/ZUVIGridColors.h"
+#include "tests/uilib/themes/WinXPTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/controls/shell/ZUVIExplorerToolBar.h"
+#include "uilib/controls/dialogs/ZUVIMessageBox.h"
+#include "uilib/controls/propsheets/ZUVIPropertyPage.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/grid/control/ZUVIGridColors.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
 #include <gtest/gtest.h>

@@ -4,14 +4,14 @@
 // operation draws the style's part in the state its arguments select, pixel for pixel what the
 // style itself draws for that part and state.
 
-#include "WinXPTestSupport.h"
-#include "uilib/controls/ZUVICalendarColors.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
-#include "uilib/controls/ZUVIStateButton.h"
-#include "uilib/frames/ZUVIOutlookBarToolBar.h"
-#include "uilib/frames/ZUVIPopupWindow.h"
-#include "uilib/frames/ZUVITabWnd.h"
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "tests/uilib/themes/WinXPTestSupport.h"
+#include "uilib/controls/pickers/ZUVICalendarColors.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/controls/buttons/ZUVIStateButton.h"
+#include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"
+#include "uilib/frames/alerts/ZUVIPopupWindow.h"
+#include "uilib/frames/tabs/ZUVITabWnd.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include <functional>
 #include <gtest/gtest.h>

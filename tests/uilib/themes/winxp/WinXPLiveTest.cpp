@@ -2,8 +2,8 @@
 // repaints with the style's rebar background (or the Office XP bar colour without styles), and
 // switching to the theme and back leaves no GDI objects behind.
 
-#include "ThemeLiveTestSupport.h"
-#include "WinXPTestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/WinXPTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The visual-styles theme's tasks pane. Its parts come from the style's explorer bar, which Wine's
 // light style does not have; without it tasks and group captions draw as the Office XP theme's.
 
-#include "WinXPTestSupport.h"
-#include "uilib/docking/ZUVITasksPane.h"
+#include "tests/uilib/themes/WinXPTestSupport.h"
+#include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 #include <gtest/gtest.h>
 

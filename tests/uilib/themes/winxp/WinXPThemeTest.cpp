@@ -2,11 +2,11 @@
 // must answer as the Office XP theme does; with Wine's light style on (the test prefix has it, and
 // CMakeLists.txt runs the WithStyles tests again with it forced on) the style's colours rule.
 
-#include "WinXPTestSupport.h"
-#include "uilib/bars/ZUVIToolbarButton.h"
+#include "tests/uilib/themes/WinXPTestSupport.h"
+#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/ZUVIGlobalUtils.h"
 #include "uilib/core/ZUVIWinApp.h"
-#include "uilib/themes/ZUVIWinXPVisualManager.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,8 +1,8 @@
 // The round gauge: values against angles and points, needle geometry, closed scales, sub-gauge
 // placement, colour themes, the tick walk, drawing and dragging the needle with real input.
 #include "GaugeTestSupport.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 

@@ -3,8 +3,8 @@
 #include "GaugeTestSupport.h"
 #include "GaugesTestResources.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIKnob.h"
 
 #include <cmath>

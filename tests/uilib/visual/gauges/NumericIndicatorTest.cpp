@@ -1,7 +1,7 @@
 // The numeric indicator: its formatting table, what each cell shows and in which colour, overflow,
 // and clicks on an interactive one.
 #include "GaugeTestSupport.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
 
 #include <vector>

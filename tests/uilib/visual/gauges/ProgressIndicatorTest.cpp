@@ -2,7 +2,7 @@
 // drawn either way round with its non-complete part, the marquee's dots and timer, themes, a real
 // click inside the circle and its accessibility as a progress bar.
 #include "GaugeTestSupport.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
 

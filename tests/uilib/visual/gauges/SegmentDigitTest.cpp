@@ -1,7 +1,7 @@
 // Seven-segment digits: which segments each character lights, the size and scale picked for a
 // cell per back-end, the lit pixels, and the digital numeric indicator that draws with them.
 #include "GaugeTestSupport.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVIDigit.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
 

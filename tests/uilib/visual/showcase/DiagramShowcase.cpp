@@ -4,7 +4,7 @@
 // the back button, badges and two groups. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
 #include "uilib/visual/ZUVIWinUITile.h"

@@ -3,9 +3,9 @@
 // reaches past the window so that both scroll bars show. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/grid/ZUVIGridCtrl.h"
-#include "uilib/graphics/ZUVIGraphicsManager.h"
-#include "uilib/graphics/ZUVITextFormat.h"
+#include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"

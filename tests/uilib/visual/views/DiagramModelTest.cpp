@@ -2,10 +2,10 @@
 // and the line geometry of connectors, ids and removal in the container, the routes of elbow and
 // shelf connectors, and the geometry of shapes, tables and images.
 #include "platform/mfc/Mfc.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIComplexGeometry.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
-#include "uilib/graphics/ZUVIPolygonGeometry.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramElbowConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramImageObject.h"

@@ -2,7 +2,7 @@
 // with both saved, loaded and saved again; deep or misplaced tree-map records are bounded.
 #include "ViewsTestSupport.h"
 #include "uilib/core/ZUVITagManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // bounds, sorted inserts, the flowing layout, keys, accessibility, and hover and click with the
 // real mouse.
 #include "ViewsTestSupport.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // tracking, re-arranging by dragging (and the arrangement kept in the registry), moving the focus
 // with the keys, and what it answers accessibility clients.
 #include "ViewsTestSupport.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/ZUVIWinUITilesCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 

@@ -2,8 +2,8 @@
 // by hand, caption buttons that do not fit, the back button and views under a real window.
 #include "ViewsTestSupport.h"
 #include "tests/support/CreationRefusal.h"
-#include "uilib/drawing/ZUVIDrawManager.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 // The tree map: child order and colours, both layouts with the numbers worked by hand, margins,
 // hidden items, the depth bound, drawing, and a click with the real mouse.
 #include "ViewsTestSupport.h"
-#include "uilib/graphics/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <algorithm>
 #include <array>

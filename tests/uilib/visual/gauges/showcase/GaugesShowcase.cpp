@@ -6,7 +6,7 @@
 #include "tests/support/ShowcaseApp.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/graphics/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIKnob.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
