@@ -12,7 +12,7 @@ namespace
 {
 constexpr double kSin60 = std::numbers::sqrt3 / 2.;
 constexpr double kTan60 = std::numbers::sqrt3;
-constexpr double kWalkTolerance = 6.661338147750939e-16;
+constexpr double kTernaryWalkTolerance = 6.661338147750939e-16;
 // Ticks and grid lines at most every hundredth of the side; a tiny unit cannot stall drawing.
 constexpr int kMaxWalk = 10000;
 
@@ -54,7 +54,7 @@ void WalkComponent(double unit, Visit&& visit)
     for (int i = 0; i <= kMaxWalk; ++i)
     {
         const double value = i * unit;
-        if (value > CZUVIChartTernaryAxis::ComponentMaximum + kWalkTolerance)
+        if (value > CZUVIChartTernaryAxis::ComponentMaximum + kTernaryWalkTolerance)
             return;
         visit(value, i);
     }

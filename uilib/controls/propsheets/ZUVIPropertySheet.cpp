@@ -77,8 +77,6 @@ ON_REGISTERED_MESSAGE(RUVO_ONSETCONTROBACKSTAGEMMODE, &CZUVIPropertySheet::OnSet
 ON_REGISTERED_MESSAGE(RUVO_ONUPDATECAPTION, &CZUVIPropertySheet::OnUpdateCaption)
 END_MESSAGE_MAP()
 
-using property_sheet::Scaled;
-
 CZUVIPropertySheet::CZUVIPropertySheet() : m_Impl(*this) {}
 
 CZUVIPropertySheet::CZUVIPropertySheet(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
@@ -315,7 +313,7 @@ BOOL CZUVIPropertySheet::PlaceSheetTab()
 void CZUVIPropertySheet::PlaceLeftNavigation(CWnd* pNavigation)
 {
     const BOOL bChild = (GetStyle() & WS_CHILD) != 0;
-    const int m = bChild ? 0 : Scaled(5);
+    const int m = bChild ? 0 : property_sheet::Scaled(5);
     CWnd* pTabRow = GetTabControl();
     CRect rectTab;
     TabCtrl_GetItemRect(pTabRow->GetSafeHwnd(), 0, &rectTab);
@@ -361,7 +359,7 @@ void CZUVIPropertySheet::PlaceLeftNavigation(CWnd* pNavigation)
     if (m_nLook == LookOutlookBar && bThemed)
         rect.bottom -= 2;
     if (m_bBackstageMode)
-        rect.left += Scaled(10);
+        rect.left += property_sheet::Scaled(10);
     pNavigation->SetWindowPos(pTabRow, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
     PlaceActivePage();
 }
@@ -379,7 +377,7 @@ void CZUVIPropertySheet::MakeRoomForHeaderAndBand()
         const MARGINS margins{0, 0, m_nBandHeight, 0};
         m_bGlassOn = m_Impl.EnableAero(margins);
     }
-    const int e = m_nLook == LookWizardBand ? Scaled(5) : 0;
+    const int e = m_nLook == LookWizardBand ? property_sheet::Scaled(5) : 0;
     if ((GetStyle() & WS_CHILD) == 0)
         ResizeWindowBy(0, nExtra - 2 * e);
     CWnd* pTabRow = GetTabControl();
@@ -439,7 +437,7 @@ int CZUVIPropertySheet::RepositionButtons(BOOL bRedraw)
 {
     static const UINT kButtons[] = {
         IDOK, ID_WIZBACK, ID_WIZNEXT, ID_WIZFINISH, IDCANCEL, property_sheet::kIdApply, property_sheet::kIdHelp};
-    const int m = Scaled(5);
+    const int m = property_sheet::Scaled(5);
     CRect client;
     GetClientRect(client);
     if (m_Impl.HasSizeGrip())
@@ -589,7 +587,7 @@ void CZUVIPropertySheet::AdjustLayout()
     }
     if (GetLayout() == nullptr || !m_bIsInitialized || IsIconic())
         return;
-    const int m = Scaled(5);
+    const int m = property_sheet::Scaled(5);
     m_bInLayout = TRUE;
     RepositionButtons(TRUE);
     CRect client;

@@ -18,7 +18,7 @@ using namespace charttest;
 namespace
 {
 // Keeps the rects of the labels drawn for the primary vertical axis.
-class CLabelRecordingChart : public CMeasuredChart
+class CBreakLabelsChart : public CMeasuredChart
 {
 public:
     void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
@@ -54,7 +54,7 @@ struct BrokenAxisChart : testing::Test
     double Along(double value) { return Y().PointFromValue(value, TRUE); }
     double ValueAt(double y) { return Y().ValueFromPoint(CZUVIPoint(Y().GetStartPoint().x, y)); }
 
-    CLabelRecordingChart chart;
+    CBreakLabelsChart chart;
     std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
 };
 

@@ -16,8 +16,8 @@ namespace
 {
 using charttest::CMeasuredChart;
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 200;
+constexpr int kStampWidth = 300;
+constexpr int kStampHeight = 200;
 
 // A line whose fade the test sets, as the animation's timer would.
 class CFadingLine : public CZUVIChartLineSeries
@@ -35,11 +35,11 @@ public:
 struct MarkerPicture
 {
     // Negative rows make a top-down bitmap; a fade from 0 to 1 draws a line fading that far.
-    MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE, int bitsPerPixel = 32, int rows = kHeight,
+    MarkerPicture(int shape, BOOL ownFormats, BOOL markers = TRUE, int bitsPerPixel = 32, int rows = kStampHeight,
                   double fade = -1.)
-        : dib(kWidth, rows, bitsPerPixel)
+        : dib(kStampWidth, rows, bitsPerPixel)
     {
-        ShowPlotOnly(chart, CZUVIRect(0., 0., kWidth, kHeight));
+        ShowPlotOnly(chart, CZUVIRect(0., 0., kStampWidth, kStampHeight));
         pSeries = fade >= 0. ? new CFadingLine(&chart, fade) : chart.CreateSeries(1, 1);
         chart.AddSeries(pSeries);
         // The theme's gradient marker fill and outline, the look that cost a bitmap per marker.
@@ -95,15 +95,15 @@ TEST(ChartMarkerStamp, StampedMarkersMatchMarkersDrawnOneByOne)
 // step.
 TEST(ChartMarkerStamp, BlendedStampsMatchTheImagePath)
 {
-    for (const int rows : {kHeight, -kHeight})
+    for (const int rows : {kStampHeight, -kStampHeight})
         for (const int shape : {0, 2, 9})
         {
             SCOPED_TRACE(testing::Message() << "rows " << rows << " shape " << shape);
             const MarkerPicture blended(shape, FALSE, TRUE, 32, rows);
             const MarkerPicture imaged(shape, FALSE, TRUE, 24);
             int differing = 0, largest = 0;
-            for (int y = 0; y < kHeight; ++y)
-                for (int x = 0; x < kWidth; ++x)
+            for (int y = 0; y < kStampHeight; ++y)
+                for (int x = 0; x < kStampWidth; ++x)
                 {
                     const int distance = ChannelDistance(blended.dib.Pixel(x, y), imaged.dib.Pixel(x, y));
                     differing += distance > 0 ? 1 : 0;
@@ -126,9 +126,9 @@ TEST(ChartMarkerStamp, StampsOfAFadingSeriesFadeWithIt)
     for (const int shape : {0, 2})
     {
         SCOPED_TRACE(testing::Message() << "shape " << shape);
-        const MarkerPicture finished(shape, FALSE, TRUE, 32, kHeight, 1.);
-        const MarkerPicture half(shape, FALSE, TRUE, 32, kHeight, .5);
-        const MarkerPicture bare(shape, FALSE, FALSE, 32, kHeight, .5);
+        const MarkerPicture finished(shape, FALSE, TRUE, 32, kStampHeight, 1.);
+        const MarkerPicture half(shape, FALSE, TRUE, 32, kStampHeight, .5);
+        const MarkerPicture bare(shape, FALSE, FALSE, 32, kStampHeight, .5);
         const CZUVIPoint at = half.pSeries->GetDataPointScreenPoint(3, 0);
         const int cx = int(at.x), cy = int(at.y) - 3;
         const DWORD marker = finished.dib.Pixel(cx, cy), below = bare.dib.Pixel(cx, cy);
