@@ -2,6 +2,7 @@
 // the same settings; the records' own rules (defaults left out, ranges limited, wrong pointer
 // kinds dropped, nesting bounded) hold for hand-written texts.
 #include "GaugeTestSupport.h"
+#include "resources/uilib/uilib_res.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/ZUVITagManager.h"
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
@@ -196,7 +197,7 @@ TEST(GaugeDescriptionTest, ImageElementRoundTripsThroughItsRecord)
     CZUVIVisualContainer original;
     auto* pByResource = new CZUVIImageGaugeImpl(0, &original);
     pByResource->SetRect(CZUVIRect(0., 0., 64., 48.));
-    pByResource->GetImage().SetResource(4242, L"PNG");
+    pByResource->GetImage().SetResource(IDB_ZUVI_SWITCH_ON, L"PNG");  // a description may name only a real image
     pByResource->GetImage().SetTintColor(CZUVIColor(RGB(0, 120, 215)));
     pByResource->GetImage().MakeLighter(.25);
     pByResource->SetImageAlign(GAUGE_IMAGE_ALIGN_STRETCH, GAUGE_IMAGE_ALIGN_FAR, FALSE);
