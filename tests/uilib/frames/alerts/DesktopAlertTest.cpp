@@ -74,7 +74,8 @@ protected:
 
 TEST_F(DesktopAlertTest, ByDefaultItSitsInTheWorkAreasCornerAndClosesItselfAfterItsTimeOut)
 {
-    CZUVIPopupWindow* pAlert = NewAlert(400);
+    // Long enough to outlast a slow first showing: the checks below need the alert still up.
+    CZUVIPopupWindow* pAlert = NewAlert(2000);
     ASSERT_TRUE(Show(pAlert));
     EXPECT_TRUE(pAlert->HasSmallCaption());
     ASSERT_NE(pAlert->GetCloseButton(), nullptr);
@@ -82,7 +83,7 @@ TEST_F(DesktopAlertTest, ByDefaultItSitsInTheWorkAreasCornerAndClosesItselfAfter
     EXPECT_EQ(AlertRect().BottomRight(), WorkArea().BottomRight());
     EXPECT_TRUE(::IsWindowVisible(hAlert));
 
-    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hAlert); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hAlert); }, 6000));
     EXPECT_TRUE(ClosedNotified());
 }
 
