@@ -573,7 +573,8 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangles(const std::vector<CZUVIRect>& r
 
 BOOL CZUVIGraphicsManagerGdiPlus::CanFillThroughGdi() const
 {
-    if (IsShadowMode() || !m_layers.empty() || !m_clips.empty())
+    // The cheap answers first: the matrix queries below cost a call each on every fill.
+    if (!FillsRectanglesAsGdi() || IsShadowMode() || !m_layers.empty() || !m_clips.empty())
         return FALSE;
     Gdiplus::GpMatrix* created = nullptr;
     GdipCreateMatrix(&created);
@@ -584,7 +585,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::CanFillThroughGdi() const
     return world != nullptr && m_pGraphics->Call(GdipGetWorldTransform, world->Get()) == Gdiplus::Ok &&
            GdipIsMatrixIdentity(world->Get(), &identity) == Gdiplus::Ok && identity &&
            m_pGraphics->Call(GdipGetPageUnit, &unit) == Gdiplus::Ok && unit == Gdiplus::UnitPixel &&
-           m_pGraphics->Call(GdipGetPageScale, &scale) == Gdiplus::Ok && scale == 1.f && FillsRectanglesAsGdi();
+           m_pGraphics->Call(GdipGetPageScale, &scale) == Gdiplus::Ok && scale == 1.f;
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::FillThroughGdi(const std::vector<CZUVIRect>& rects, DWORD argb)

@@ -19,31 +19,10 @@ IMPLEMENT_DYNCREATE(CZUVIDiagramConnector, CZUVIDiagramVisualObject)
 
 namespace diagramconnector
 {
-// TRUE when some of the segment from a to b lies inside the rectangle.
-BOOL SegmentMeetsRect(const CZUVIPoint& a, const CZUVIPoint& b, const CZUVIRect& rect)
+// TRUE when some of the segment from a to b lies inside the rectangle (which has an area).
+BOOL SegmentMeetsRect(CZUVIPoint a, CZUVIPoint b, const CZUVIRect& rect)
 {
-    const double dx = b.x - a.x, dy = b.y - a.y;
-    double from = 0., to = 1.;
-    // Each edge as p * t <= q for the points a + t * (b - a) on its inner side.
-    const std::array<std::pair<double, double>, 4> edges{
-        {{-dx, a.x - rect.left}, {dx, rect.right - a.x}, {-dy, a.y - rect.top}, {dy, rect.bottom - a.y}}};
-    for (const auto& [p, q] : edges)
-    {
-        if (p == 0.)
-        {
-            if (q < 0.)
-                return FALSE;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0.)
-            from = std::max(from, t);
-        else
-            to = std::min(to, t);
-        if (from > to)
-            return FALSE;
-    }
-    return TRUE;
+    return ClipSegmentToRect(rect, a, b) != 0;
 }
 
 // The arrow's local frame: u along the line from the tip, v across it.
