@@ -33,6 +33,14 @@ endfunction()
 # away from the test runner's output pipe.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/wine-test.sh ${CMAKE_CROSSCOMPILING_EMULATOR})
 
+# The test sources of a folder whose tests sit in family folders, as the library's files do: every
+# source below it but the showcase's, so that a test in a new family folder is built with no list to edit.
+function(dapplin_family_test_sources var)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/showcase/")
+  set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
 # A GoogleTest executable run by ctest through Wine, all of its cases in one process (a process
 # start under Wine costs most of a second). PRECOMPILE names the headers of its layer that most of
 # its sources include, compiled once into its precompiled header. SHARDS splits a long program into
