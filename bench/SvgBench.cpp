@@ -15,6 +15,7 @@
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 
@@ -204,6 +205,15 @@ std::vector<HostileRow> HostileRows()
     documents.push_back({"14,000 painted squares", PaintedSquaresDocument(), true, L""});
     documents.push_back({"1,000 small circles", SmallCirclesDocument(1000), true, L""});
     documents.push_back({"8,000 small circles", SmallCirclesDocument(8000), true, L""});
+    // Not hostile: the most character data a document may give the parser, in one text, and an
+    // attribute value (an embedded image's) of three times as much.
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">";
+    const size_t nText = CZUVISVGDocumentReader::kMaxCharacterData - 256;
+    documents.push_back({"text at the character-data limit",
+                         svg + "<text y='16'>" + std::string(nText, 'x') + "</text></svg>", true, L""});
+    documents.push_back({"attribute value of three times as much",
+                         svg + "<rect width='4' height='4' class='" + std::string(3 * nText, 'x') + "'/></svg>", true,
+                         L""});
     for (HostileSvgDocument& document : documents)
         rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});
     rows.push_back(

@@ -472,8 +472,8 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
          Document(kRed + "<g stroke='blue' stroke-width='2' stroke-dasharray='" + HugeDashList() + "'>" +
                   RepeatedText("<line x1='10' y1='10' x2='10.01' y2='10'/>", 14000) + "</g>"),
          true, L"CZUVISVGImage: dash list too long, the rest is skipped"},
-        {"4 MB of text", Document(kRed + "<text x='0' y='16'>" + RepeatedText("text ", 800000) + "</text>"), true,
-         L"CZUVISVGImage: text too long, the rest is skipped"},
+        {"4 MB of text", Document(kRed + "<text x='0' y='16'>" + RepeatedText("text ", 800000) + "</text>"), false,
+         L"CZUVISVGImage: document refused: too much text to read"},
         {"100 KB text used 160 times",
          Document(kRed + "<defs><text id='t' x='0' y='16'>" + RepeatedText("text ", 20000) + "</text></defs>" +
                   RepeatedText("<use href='#t'/>", 160)),

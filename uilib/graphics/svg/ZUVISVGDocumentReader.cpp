@@ -398,12 +398,12 @@ using ExpandedSize = CZUVISVGDocumentReader::ExpandedSize;
 
 ExpandedSize SaturatingAdd(const ExpandedSize& a, const ExpandedSize& b)
 {
-    return {SaturatingAdd(a.nBytes, b.nBytes), SaturatingAdd(a.nMarkup, b.nMarkup)};
+    return {SaturatingAdd(a.nBytes, b.nBytes), SaturatingAdd(a.nMarkup, b.nMarkup), SaturatingAdd(a.nText, b.nText)};
 }
 
 ExpandedSize SaturatingMultiply(const ExpandedSize& a, unsigned long long b)
 {
-    return {SaturatingMultiply(a.nBytes, b), SaturatingMultiply(a.nMarkup, b)};
+    return {SaturatingMultiply(a.nBytes, b), SaturatingMultiply(a.nMarkup, b), SaturatingMultiply(a.nText, b)};
 }
 
 // An element start ("<" and a name) or an attribute ("=" and a quote) at i: what the parser builds
@@ -418,20 +418,72 @@ BOOL IsMarkupAt(const std::string& text, size_t i)
     return next < text.size() && (text[next] == '"' || text[next] == '\'');
 }
 
+// Follows a text byte by byte, telling the bytes of start and end tags (with their attribute
+// values, where a ">" ends no tag) from the character data: the text between them, comments,
+// character data sections and processing instructions, whatever they hold.
+class CTagTracker
+{
+public:
+    // Whether the byte at i, reached after every byte before it, belongs to a tag.
+    BOOL IsInTag(const std::string& text, size_t i)
+    {
+        if (i < m_sectionEnd)
+            return FALSE;
+        const char ch = text[i];
+        if (m_quote != 0)
+        {
+            m_quote = ch == m_quote ? 0 : m_quote;
+            return TRUE;
+        }
+        if (m_bInTag)
+        {
+            m_bInTag = ch != '>';
+            m_quote = ch == '"' || ch == '\'' ? ch : 0;
+            return TRUE;
+        }
+        if (ch != '<' || EntersSection(text, i))
+            return FALSE;
+        m_bInTag = i + 1 < text.size() && (IsNameChar(text[i + 1]) || text[i + 1] == '/');
+        return m_bInTag;
+    }
+
+private:
+    BOOL EntersSection(const std::string& text, size_t i)
+    {
+        static constexpr std::string_view kSections[][2] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+        for (const auto& [start, end] : kSections)
+        {
+            if (text.compare(i, start.size(), start) != 0)
+                continue;
+            const size_t found = text.find(end, i + start.size());
+            m_sectionEnd = found == std::string::npos ? text.size() : found + end.size();
+            return TRUE;
+        }
+        return FALSE;
+    }
+
+    size_t m_sectionEnd = 0;
+    BOOL m_bInTag = FALSE;
+    char m_quote = 0;
+};
+
 class CEntityExpansion
 {
 public:
     explicit CEntityExpansion(const std::map<std::string, std::string, std::less<>>& entities) : m_entities(entities) {}
 
-    // The text's length and markup with its references expanded, in one pass: a reference's name
-    // ends at the first character that cannot be in a name.
+    // The text's length, markup and character data with its references expanded, in one pass: a
+    // reference's name ends at the first character that cannot be in a name.
     ExpandedSize Measure(const std::string& text, int nDepth)
     {
-        ExpandedSize size{std::min<unsigned long long>(text.size(), kTooLarge), 0};
+        ExpandedSize size{std::min<unsigned long long>(text.size(), kTooLarge), 0, 0};
+        CTagTracker tags;
         for (size_t at = 0; at < text.size() && size.nBytes < kTooLarge && size.nMarkup < kTooLarge; at++)
         {
             if (IsMarkupAt(text, at))
                 size.nMarkup++;
+            if (!tags.IsInTag(text, at))
+                size.nText++;
             if (text[at] != '&')
                 continue;
             const size_t end = SkipName(text, at + 1);
@@ -453,7 +505,7 @@ private:
             return known->second;
         // A self-referring entity is an error for any parser; refuse it with the rest.
         if (nDepth > 32 || !m_open.emplace(name).second)
-            return {kTooLarge, kTooLarge};
+            return {kTooLarge, kTooLarge, kTooLarge};
         const ExpandedSize size = Measure(value, nDepth + 1);
         m_open.erase(name);
         m_sizes[name] = size;
@@ -493,7 +545,7 @@ CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSiz
 {
     std::string document;
     if (!DecodeForMeasures(pData, nBytes, document))
-        return {kTooLarge, kTooLarge};
+        return {kTooLarge, kTooLarge, kTooLarge};
     return EstimateExpandedSize(document);
 }
 
@@ -502,7 +554,7 @@ CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSiz
     const std::string subset = InternalSubset(document);
     DocumentTypeDeclarations declarations;
     if (!ReadEntityDeclarations(subset, declarations) || !ReadAttributeListDeclarations(subset, declarations))
-        return {kTooLarge, kTooLarge};
+        return {kTooLarge, kTooLarge, kTooLarge};
     CEntityExpansion expansion(declarations.entities);
     ExpandedSize size = expansion.Measure(document, 0);
     if (declarations.defaults.empty())
@@ -519,7 +571,9 @@ CZUVISVGDocumentReader::ExpandedSize CZUVISVGDocumentReader::EstimateExpandedSiz
                                          : literal != tags.end()          ? literal->second
                                                                           : 0;
         // The default is an attribute of its own on each element that takes it.
-        size = SaturatingAdd(size, SaturatingMultiply(SaturatingAdd(expansion.Measure(value, 0), {0, 1}), count));
+        ExpandedSize attribute = SaturatingAdd(expansion.Measure(value, 0), {0, 1, 0});
+        attribute.nText = 0;
+        size = SaturatingAdd(size, SaturatingMultiply(attribute, count));
     }
     return size;
 }
@@ -579,6 +633,11 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
     if (CountStyleSeparators(text) > kMaxStyleSeparators)
     {
         messages.Add(L"CZUVISVGImage: document refused: too many style selectors to read");
+        return FALSE;
+    }
+    if (expanded.nText > kMaxCharacterData)
+    {
+        messages.Add(L"CZUVISVGImage: document refused: too much text to read");
         return FALSE;
     }
     if (!document.CreateDomInstance())

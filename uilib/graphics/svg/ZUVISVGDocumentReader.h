@@ -26,6 +26,11 @@ public:
     // selector limit, but the XML parser reads every style text first, seconds for megabytes of
     // selectors under Wine; ten times the limit leaves ordinary sheets far below it.
     static constexpr unsigned long long kMaxStyleSeparators = 10ull * CZUVISVGStyleSheet::kMaxSelectors;
+    // Bytes of character data (text, comments, the document type) the XML parser may be given.
+    // Under Wine the parser and the text elements read a megabyte of it in some 0.3 s, and every
+    // text is cut to CZUVISVGText::kMaxChars after: this allows many such texts and refuses a
+    // document whose text alone would take seconds.
+    static constexpr unsigned long long kMaxCharacterData = 1024ull * 1024ull;
     // What a document refused for lack of memory says.
     static constexpr const wchar_t* kNoMemoryRefusal = L"CZUVISVGImage: document refused: not enough memory";
 
@@ -80,17 +85,20 @@ public:
         unsigned long long nBytes;
         // Element starts and attributes.
         unsigned long long nMarkup;
+        // Character data: the bytes outside start and end tags.
+        unsigned long long nText;
     };
     // The document as the measures below read it: UTF-16 (by its byte order mark or a zero byte in
     // its first character) as UTF-8, other text as its bytes. FALSE for an encoding they cannot
     // read: UTF-32, EBCDIC, a declared one whose characters of several bytes may hold ASCII bytes
     // (Shift_JIS, ...), or a text with a zero character, which no XML text has.
     static BOOL DecodeForMeasures(const BYTE* pData, UINT nBytes, std::string& text);
-    // The size and markup of the decoded text with every entity of the internal subset expanded
-    // (character references in entity values read as the parser reads them) and every default
-    // attribute value counted once for each start tag of its element, each saturating at
-    // kMaxExpandedBytes + 1; parameter entities, entities that refer to themselves, external
-    // entities and a text that cannot be decoded count as too large.
+    // The size, markup and character data of the decoded text with every entity of the internal
+    // subset expanded (character references in entity values read as the parser reads them) and
+    // every default attribute value counted once for each start tag of its element (as an
+    // attribute, not as character data), each saturating at kMaxExpandedBytes + 1; parameter
+    // entities, entities that refer to themselves, external entities and a text that cannot be
+    // decoded count as too large.
     static ExpandedSize EstimateExpandedSize(const BYTE* pData, UINT nBytes);
     static ExpandedSize EstimateExpandedSize(const std::string& document);
     // The commas outside declaration blocks and the closing braces between each "<style" and the

@@ -572,6 +572,43 @@ TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
     EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
 }
 
+// The XML parser reads all character data before any text is cut: beyond a megabyte, in a text, a
+// comment, a character data section or an entity's expansion, the document is refused unread;
+// attribute values (an embedded image's) are no character data, and texts within it read whole.
+TEST_F(SvgHostile, CharacterDataBeyondTheLimitIsRefusedUnread)
+{
+    const std::string beyond(CZUVISVGDocumentReader::kMaxCharacterData + 1, 'x');
+    const std::string thousand(1000, 'x');
+    const size_t nUses = CZUVISVGDocumentReader::kMaxCharacterData / thousand.size() + 1;
+    const std::string refused[] = {
+        Svg("<text>" + beyond + "</text>"),
+        Svg("<!-- <rect id='" + beyond + "' -->"),
+        Svg("<text><![CDATA[<a " + beyond + "]]></text>"),
+        "<!DOCTYPE svg [<!ENTITY t \"" + thousand + "\">]>" +
+            Svg("<text>" + RepeatedText("&t;", int(nUses)) + "</text>"),
+    };
+    for (const std::string& text : refused)
+    {
+        Read(text);
+        EXPECT_FALSE(m_document->bRead) << text.substr(0, 200);
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: too much text to read"))
+            << text.substr(0, 200);
+        EXPECT_LT(m_seconds, 1.) << text.substr(0, 200);
+    }
+
+    // Texts that fill the limit, each short of the length a text is cut to, and an attribute value
+    // with a ">" beyond it.
+    const std::string part(CZUVISVGDocumentReader::kMaxCharacterData / 16 - 64, 'x');
+    Read(Svg(RepeatedText("<text>" + part + "</text>", 16) + "<rect id='r' data-x='>" + beyond + "'/>"));
+    EXPECT_TRUE(m_document->bRead);
+    EXPECT_EQ(m_document->root.GetChildCount(), 17);
+    EXPECT_NE(m_document->Element<CZUVISVGRect>(L"r"), nullptr);
+    const auto* pText = dynamic_cast<const CZUVISVGText*>(m_document->root.GetChild(15));
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->m_strText.GetLength(), int(part.size()));
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
+}
+
 // Copies weigh what they hold: a few references to a large path or to many stops must not ask for
 // gigabytes, and copies stay within the depth the reader allows.
 TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
