@@ -81,6 +81,8 @@ struct ZUVISVGDrawWeights
     // A character of a text, laid out twice a pass (measured, then drawn): under Wine GDI+ takes
     // some half a microsecond each time, Direct2D five to six times as long.
     double character;
+    // A gradient stop in a fill: every fill copies the stops and builds its table or blend from them.
+    double stop;
     // The row of a back-end by its manager kind; any other kind is the default, Direct2D.
     static const ZUVISVGDrawWeights& ForBackEnd(int kind);
 };

@@ -155,25 +155,27 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     // Wine paint a pixel about eight times as slowly and a radial gradient's three times as slowly
     // again; Direct2D makes every layer a render target of its own, composed on its own threads,
     // which costs it some 15 to 30 ms whatever the size, and a marker (a layer with the elements in
-    // it) about as much. Its render surface costs some four times GDI's: a 4096 px square render
-    // with one small shape takes it seven seconds, GDI and GDI+ under a second and a half. GDI and
+    // it) about as much. A render's surface (binding, clearing, copying out, joining the passes)
+    // costs GDI and GDI+ some 75 ns a pixel under load, Direct2D four to five times as much: an
+    // empty 2048 px render takes it over a second. The surface weights refuse a render whose
+    // surface alone would take most of a second, and hand Direct2D's large ones to GDI+. GDI and
     // GDI+ clip by regions and make a layer over what is left unclipped; Direct2D's layer target is
     // made over its cut's bounds, and costs it per pixel what its render surface does; a clip
     // path's bounds are not what is charged, and a mask paints its luminance on a second surface
     // as large as the render's, so each of those pays for the whole surface again. Any element it
-    // paints costs Direct2D a geometry and a fill of its own: a quarter of a millisecond under
-    // load, a tenth or more on a quiet machine; GDI and GDI+ a few microseconds. Direct2D's
-    // ellipses and paths cost it about twice what its rectangles do: its element weight lets some
-    // 1,000 elements draw in a pass, a quarter of a second on a quiet machine, and a drawing of
-    // more, which GDI+ affords, is handed to GDI+ and drawn whole there. A marker with one shape
-    // in it costs GDI under 50 microseconds and GDI+ 80 on a quiet machine, 250 under load; a
-    // radial gradient's pixel costs GDI 0.15 to 0.25 microseconds above a plain one (SvgBench
-    // --hostile prints these): the weights keep a margin over them, so that a drawing of markers
-    // nested in markers is still cut well within the budget's time.
-    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 48., 4096., 0., 64., 0., double(1 << 14), 2., 20.};
-    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 16), 2., 160.};
-    static constexpr ZUVISVGDrawWeights kD2D{double(1 << 16), 8., 24., 4096., double(5 << 20), 8., 8.,
-                                             double(1 << 22), 8., 960.};
+    // paints costs Direct2D a geometry and a fill of its own, an ellipse or a path up to 0.8 ms a
+    // pass under load: its element weight lets some 340 elements draw in a pass, and a drawing of
+    // more, which GDI+ affords, is handed to GDI+ and drawn whole there. Every fill copies a
+    // gradient's stops and builds its table or blend from them, some 2 to 3 microseconds a stop on
+    // GDI under load. A marker with one shape in it costs GDI under 50
+    // microseconds and GDI+ 80 on a quiet machine, 250 under load; a radial gradient's pixel costs
+    // GDI 0.15 to 0.25 microseconds above a plain one (SvgBench --hostile prints these): the
+    // weights keep a margin over them, so that a drawing of markers nested in markers is still cut
+    // well within the budget's time.
+    static constexpr ZUVISVGDrawWeights kGdi{64., 1., 48., 4096., 0., 64., 0., double(1 << 14), 8., 20., 2048.};
+    static constexpr ZUVISVGDrawWeights kGdiPlus{64., 8., 24., 4096., 0., 64., 0., double(1 << 16), 8., 160., 4096.};
+    static constexpr ZUVISVGDrawWeights kD2D{double(3 << 16), 8.,  24.,  4096., double(5 << 20), 8., 8.,
+                                             double(1 << 22), 24., 960., 4096.};
     switch (kind)
     {
     case CZUVIGraphicsManager::kGDI:
@@ -338,11 +340,8 @@ double CZUVISVGBase::PaintWork(const CZUVIBrush& fill, const CZUVIBrush& stroke,
     const BOOL bRadial = isRadial(fill) || (bStroke && isRadial(stroke));
     double work = SurfacePixelsOf((std::fabs(bounds.Width()) + margin) * (std::fabs(bounds.Height()) + margin)) *
                   (bRadial ? weights.radialPixel : weights.pixel);
-    // Every fill copies a gradient's stops and builds its table or blend from them: under Wine a
-    // stop costs GDI some two microseconds a fill, what some 512 plain pixels do.
-    constexpr double kStopPixels = 512.;
     const INT_PTR nStops = fill.GetGradientStops().GetSize() + (bStroke ? stroke.GetGradientStops().GetSize() : 0);
-    work += double(nStops) * kStopPixels * weights.pixel;
+    work += double(nStops) * weights.stop;
     const CZUVIStrokeStyle* pStyle = bStroke ? FindStrokeStyle() : nullptr;
     if (pStyle != nullptr && !pStyle->GetDashes().IsEmpty())
     {

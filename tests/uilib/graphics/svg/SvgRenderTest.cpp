@@ -1097,6 +1097,33 @@ TEST_F(SvgRender, ManyElementsDrawWholeOnEveryBackEnd)
     }
 }
 
+// Direct2D pays most for ellipses: a thousand small circles are handed to GDI+ and drawn whole,
+// three hundred it draws itself.
+TEST_F(SvgRender, ManySmallEllipsesAreHandedFromDirect2DToGdiPlus)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> direct2D(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kD2D, FALSE));
+    if (direct2D == nullptr || !direct2D->IsValid())
+        GTEST_SKIP() << "Direct2D does not start here";
+    m_image.SetGraphicsManager(direct2D.get());
+    const struct
+    {
+        int nCircles;
+        int drawnBy;
+    } cases[] = {{1000, CZUVIGraphicsManager::kGdiPlus}, {300, CZUVIGraphicsManager::kD2D}};
+    for (const auto& c : cases)
+    {
+        const Pixels pixels = Render(SmallCirclesDocument(c.nCircles));
+        ASSERT_TRUE(pixels.Valid()) << c.nCircles;
+        EXPECT_TRUE(ColorNear(pixels.Color(1, 1), RGB(255, 0, 0))) << c.nCircles;
+        EXPECT_TRUE(ColorNear(pixels.Color(10, 10), RGB(0, 0, 255), 8)) << c.nCircles;
+        EXPECT_FALSE(HasMessage(m_image, L"CZUVISVGImage: too much drawing work")) << c.nCircles;
+        EXPECT_EQ(m_image.GetDocument().GetLimits()->pWeights, &ZUVISVGDrawWeights::ForBackEnd(c.drawnBy))
+            << c.nCircles;
+    }
+    m_image.SetGraphicsManager(nullptr);
+}
+
 namespace
 {
 // A pixel a render must show: transparent where alpha is 0, else of the colour.
@@ -1130,10 +1157,10 @@ std::vector<AffordableRender> RendersBeyondDirect2D()
     };
     const RenderProbe red{1, 1, RGB(255, 0, 0), 255};
     return {
-        {"3,000 px render",
-         3000,
-         "<rect width='4' height='4' fill='#FF0000'/>" + lastSquare(2980),
-         {red, {2985, 2985, RGB(0, 255, 0), 255}, {2975, 2975, 0, 0}}},
+        {"2,400 px render",
+         2400,
+         "<rect width='4' height='4' fill='#FF0000'/>" + lastSquare(2380),
+         {red, {2385, 2385, RGB(0, 255, 0), 255}, {2375, 2375, 0, 0}}},
         {"12,000 small elements",
          64,
          RepeatedText("<rect width='4' height='4' fill='#FF0000'/>", 12000) + lastSquare(50),
@@ -1213,7 +1240,7 @@ TEST_F(SvgRender, TranslucentGroupsOfALargeDrawingDrawWholeWhenDirect2DIsAsked)
     m_image.SetGraphicsManager(direct2D.get());
     const TranslucentRender cases[] = {{"1,024 px, four groups", 1024, 4, 0, false, true},
                                        {"1,024 px, three groups with text", 1024, 3, 0, true, true},
-                                       {"2,048 px, four groups", 2048, 4, 0, false, true},
+                                       {"2,048 px, four groups", 2048, 4, 0, false, false},
                                        {"2,048 px, three groups and 20 arrowheads", 2048, 3, 20, false, false}};
     for (const TranslucentRender& c : cases)
     {
@@ -1257,7 +1284,7 @@ TEST_F(SvgRender, ADocumentDrawnByDirect2DIsDrawnWholeByGdiPlusAndBack)
         double scale;
         int blueAt;
     };
-    const Pass passes[] = {{"Direct2D at 20 px", 1., 18}, {"GDI+ at 3,000 px", 150., 2990}, {"Direct2D again", 1., 18}};
+    const Pass passes[] = {{"Direct2D at 20 px", 1., 18}, {"GDI+ at 2,400 px", 120., 2390}, {"Direct2D again", 1., 18}};
     for (const Pass& pass : passes)
     {
         const Pixels pixels(m_image.ExportToBitmap(pass.scale, RGB(255, 255, 255)));
