@@ -212,6 +212,9 @@ std::vector<HostileRow> HostileRows()
     documents.push_back({"text at the character-data limit",
                          svg + "<text y='16'>" + std::string(nText, 'x') + "</text></svg>", true, L""});
     documents.push_back({"attribute value of three times as much",
+                         svg + "<rect width='4' height='4' data-x='" + std::string(3 * nText, 'x') + "'/></svg>", true,
+                         L""});
+    documents.push_back({"class of three times as much",
                          svg + "<rect width='4' height='4' class='" + std::string(3 * nText, 'x') + "'/></svg>", true,
                          L""});
     for (HostileSvgDocument& document : documents)

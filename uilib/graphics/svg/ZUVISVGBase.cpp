@@ -172,12 +172,17 @@ BOOL CZUVISVGBase::ConsumeCopiedBytes(long long nBytes)
 
 void CZUVISVGBase::ReportDashListCut()
 {
+    ReportOnce(&ZUVISVGLimits::bDashListCutReported, L"CZUVISVGImage: dash list too long, the rest is skipped");
+}
+
+void CZUVISVGBase::ReportOnce(BOOL ZUVISVGLimits::*pReported, LPCWSTR lpszMessage)
+{
     ZUVISVGLimits* pLimits = GetLimits();
-    if (pLimits != nullptr && pLimits->bDashListCutReported)
+    if (pLimits != nullptr && pLimits->*pReported)
         return;
     if (pLimits != nullptr)
-        pLimits->bDashListCutReported = TRUE;
-    AddMessage(L"CZUVISVGImage: dash list too long, the rest is skipped");
+        pLimits->*pReported = TRUE;
+    AddMessage(lpszMessage);
 }
 
 long long CZUVISVGBase::GetCopyWeight() const
@@ -285,7 +290,10 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
     m_strID = ReadAttributeText(node, L"id");
     if (ZUVISVGLimits* pLimits = GetLimits(); pLimits != nullptr && !m_strID.IsEmpty())
         pLimits->readIDs.emplace(LPCWSTR(m_strID), size_t(m_strID.GetLength()));
-    const CString className = ReadAttributeText(node, L"class");
+    const CString classList = ReadAttributeText(node, L"class");
+    const CString className = FirstWordsWithin(classList, ZUVISVGLimits::kMaxClassChars);
+    if (className.GetLength() < classList.GetLength())
+        ReportOnce(&ZUVISVGLimits::bClassListCutReported, L"CZUVISVGImage: class list too long, the rest is skipped");
     m_strClassKey = !className.IsEmpty() ? L"." + className : !m_strID.IsEmpty() ? L"#" + m_strID : CString();
     CZUVISVGStyle rule;
     const BOOL bClassRule = !m_strClassKey.IsEmpty() && FindRule(m_strClassKey, rule);

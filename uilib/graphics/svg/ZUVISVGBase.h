@@ -148,6 +148,10 @@ struct ZUVISVGLimits
     long long nDashTextLeft = kMaxDashText;
     // Dash lists longer than any drawing needs are cut, with one message for the document.
     BOOL bDashListCutReported = FALSE;
+    // Class lists are read to their last whole word within this many characters: each element
+    // splits its list again on every render, and a list of megabytes takes seconds.
+    static constexpr int kMaxClassChars = 4096;
+    BOOL bClassListCutReported = FALSE;
     // Rendering: markers may name markers, so their nesting and the elements one render draws are
     // bounded; the steps are given again at the start of every render.
     static constexpr int kMaxMarkerDepth = 8;
@@ -218,6 +222,8 @@ public:
     BOOL ConsumeCopiedBytes(long long nBytes);
     // Tells once per document that a dash list was cut.
     void ReportDashListCut();
+    // Tells once per document what the flag of the limits stands for.
+    void ReportOnce(BOOL ZUVISVGLimits::*pReported, LPCWSTR lpszMessage);
     // What a copy of this element alone (without its children) holds, in bytes.
     virtual long long GetCopyWeight() const;
 

@@ -380,7 +380,7 @@ CZUVISVGStyleSheet::Subject CZUVISVGStyleSheet::ReadSubject(CZUVIXmlElement& nod
     node.GetName(name);
     subject.tag = CssLocalName(name);
     subject.id = ReadAttributeText(node, L"id");
-    subject.classes = SplitCssWords(ReadAttributeText(node, L"class"));
+    subject.classes = SplitCssWords(FirstWordsWithin(ReadAttributeText(node, L"class"), ZUVISVGLimits::kMaxClassChars));
     return subject;
 }
 

@@ -179,6 +179,16 @@ CString TrimWhiteSpace(const CString& text)
     return trimmed;
 }
 
+CString FirstWordsWithin(const CString& text, int nMaxChars)
+{
+    if (text.GetLength() <= nMaxChars)
+        return text;
+    int end = nMaxChars;
+    while (end > 0 && !IsWhiteSpace(text[end]))
+        end--;
+    return text.Left(end);
+}
+
 namespace
 {
 // The finite number a value starts with, and the value without its surrounding white space.

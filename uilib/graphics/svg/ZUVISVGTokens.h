@@ -14,6 +14,9 @@ constexpr int kMaxSVGTokens = 250000;
 
 BOOL IsWhiteSpace(wchar_t ch);
 CString TrimWhiteSpace(const CString& text);
+// The words of a list that lie whole within nMaxChars characters: a longer list is cut at its last
+// blank within them.
+CString FirstWordsWithin(const CString& text, int nMaxChars);
 
 // Single-precision digits, a unit suffix scaled in double precision; the default for an empty text
 // and for a value that does not fit (infinite or not a number).

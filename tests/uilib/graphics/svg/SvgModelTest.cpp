@@ -609,6 +609,39 @@ TEST_F(SvgHostile, CharacterDataBeyondTheLimitIsRefusedUnread)
     EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
 }
 
+// Every element splits its class list again on every render: a list of a megabyte is read to its
+// last whole word within the limit, with one message for the document, and the classes there still
+// apply; a list within the limit is read whole.
+TEST_F(SvgHostile, LongClassListsAreCutAtAWholeWord)
+{
+    const std::string rules = "<style>.r{fill:#0000FF} .z{stroke:#FF0000}</style>";
+    const auto twoRects = [&](const std::string& words)
+    { return Svg(rules + "<rect id='a' class='r " + words + "z'/><rect id='b' class='r " + words + "z'/>"); };
+    const struct
+    {
+        std::string words;
+        bool bCut;
+    } cases[] = {
+        {RepeatedText("xxxxxx ", (ZUVISVGLimits::kMaxClassChars - 3) / 7), false},
+        {RepeatedText("xxxxxx ", 150000), true},
+    };
+    for (const auto& c : cases)
+    {
+        Read(twoRects(c.words));
+        ASSERT_TRUE(m_document->bRead) << c.bCut;
+        EXPECT_LT(m_seconds, 1.) << c.bCut;
+        for (const wchar_t* id : {L"a", L"b"})
+        {
+            CZUVISVGBase* pRect = m_document->Element<CZUVISVGRect>(id);
+            ASSERT_NE(pRect, nullptr);
+            EXPECT_EQ(FillOf(pRect), RGB(0, 0, 255)) << c.bCut;
+            EXPECT_EQ(COLORREF(pRect->m_brStroke.GetColor()) == RGB(255, 0, 0), !c.bCut) << c.bCut;
+        }
+        EXPECT_EQ(m_document->root.m_arMessages.GetSize(), c.bCut ? 1 : 0);
+        EXPECT_EQ(m_document->HasMessage(L"CZUVISVGImage: class list too long, the rest is skipped"), BOOL(c.bCut));
+    }
+}
+
 // Copies weigh what they hold: a few references to a large path or to many stops must not ask for
 // gigabytes, and copies stay within the depth the reader allows.
 TEST_F(SvgHostile, CopiesTakeTheirWeightFromOneBudget)
