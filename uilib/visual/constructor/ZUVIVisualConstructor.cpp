@@ -193,6 +193,26 @@ BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
     return CZUVIVisualLoadBudget::Charge(records);
 }
 
+void CZUVIVisualConstructor::HandOver(CZUVIVisualContainer& container, std::unique_ptr<CZUVIBaseVisualObject> pObject,
+                                      int index)
+{
+    const auto letGoIfHeld = [&container, &pObject]
+    {
+        if (container.FindIndex(pObject.get()) >= 0)
+            pObject.release();
+    };
+    try
+    {
+        container.Insert(pObject.get(), index, TRUE);
+    }
+    catch (...)
+    {
+        letGoIfHeld();
+        throw;
+    }
+    letGoIfHeld();
+}
+
 BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
 {
     CZUVIVisualLoadBudget budget;
@@ -226,10 +246,7 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
             // Owned here until the container takes it: a load may run out of memory in between.
             std::unique_ptr<CZUVIBaseVisualObject> pObject(CreateObject(*record.m_arElements[i], container));
             if (pObject != nullptr)
-            {
-                container.Add(pObject.get(), TRUE);
-                pObject.release();
-            }
+                HandOver(container, std::move(pObject), -1);
         }
     }
     container.SetDrawDynamicObjectsOnTop(record.m_bDrawDynamicObjectsOnTop);
@@ -302,10 +319,10 @@ void CZUVIVisualConstructor::ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisu
     cloud.SetHighlightedTextColor(pRecord->m_clrTextHighlighted);
     for (const auto& pData : pRecord->m_arData)
     {
-        auto* pWord = new CZUVITagCloudElement(pData->m_strLabel, pData->m_dblValue, pData->m_clrText,
-                                               CheckedBrush(pData->m_brFill), pData->m_clrOutline);
+        auto pWord = std::make_unique<CZUVITagCloudElement>(pData->m_strLabel, pData->m_dblValue, pData->m_clrText,
+                                                            CheckedBrush(pData->m_brFill), pData->m_clrOutline);
         pWord->SetHighlightedColor(pData->m_clrTextHighlighted);
-        cloud.Add(pWord);
+        cloud.Add(pWord.release());
     }
 }
 

@@ -6,6 +6,8 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
+#include <memory>
+
 class CZUVIDiagramVisualContainer;
 class CZUVIDiagramVisualObject;
 class CZUVIGaugeImpl;
@@ -79,7 +81,11 @@ public:
     const CStringArray& GetMessages() const { return m_arMessages; }
 
 protected:
-    // Items first, then the connectors that attach to them, each kept or owned as described.
+    // Inserts the object at the index (-1: where the container puts its kind) for the container to
+    // own. An object that stands in the container's list is the container's, even when the rest of
+    // the insertion runs out of memory; one that does not is deleted here.
+    static void HandOver(CZUVIVisualContainer& container, std::unique_ptr<CZUVIBaseVisualObject> pObject, int index);
+    // Items first, then the connectors that attach to them, all owned by the container.
     void BuildDiagramObjects(CZUVIDiagramVisualContainer& container);
     void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);
     void ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element);
