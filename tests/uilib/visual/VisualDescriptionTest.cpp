@@ -535,6 +535,11 @@ TEST(VisualDescriptionTest, RequestedImageSizesAreBounded)
         CZUVIImage image;
         image.SetSize(c.asked);
         EXPECT_EQ(image.GetRequestedSize(), c.kept) << c.asked.cx << " x " << c.asked.cy;
+        EXPECT_EQ(bool(image.IsSizeCut()), !(c.asked == c.kept)) << c.asked.cx << " x " << c.asked.cy;
+        // A copy tells it too; a later size that fits does not.
+        EXPECT_EQ(CZUVIImage(image).IsSizeCut(), image.IsSizeCut());
+        image.SetSize(c.kept);
+        EXPECT_FALSE(image.IsSizeCut());
     }
 
     // A texture's size is cut with the message an image's size gets; one of a bitmap's size is kept

@@ -3,6 +3,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIResourceLookup.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
@@ -140,15 +141,11 @@ BOOL CZUVIVisualConstructor::IsImageResource(UINT id, const CString& type)
 {
     if (id == 0 || id > 0xFFFF)
         return FALSE;
-    // The handle found is the program's own when no module has the resource: look in it.
-    const auto found = [id](LPCTSTR candidate)
-    {
-        return IsImageType(candidate) && ::FindResourceW(AfxFindResourceHandle(MAKEINTRESOURCE(id), candidate),
-                                                         MAKEINTRESOURCE(id), candidate) != nullptr;
-    };
-    if (!type.IsEmpty())
-        return found(ResourceTypeOf(type));
-    return found(ZUVISvgResourceType) || found(ZUVIPngResourceType) || found(RT_BITMAP);
+    HINSTANCE module = nullptr;
+    if (type.IsEmpty())
+        return CZUVIResourceLookup::FindImageType(id, module) != nullptr;
+    const LPCTSTR named = ResourceTypeOf(type);
+    return IsImageType(named) && CZUVIResourceLookup::Find(MAKEINTRESOURCE(id), named, module) != nullptr;
 }
 
 void CZUVIVisualConstructor::AddMessage(LPCTSTR lpszMessage)
@@ -453,7 +450,7 @@ BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo
     if (record.m_sizeDest.cx != 0. || record.m_sizeDest.cy != 0.)
     {
         image.SetSize(record.m_sizeDest);
-        if (!(image.GetRequestedSize() == record.m_sizeDest))
+        if (image.IsSizeCut())
             AddMessage(kImageSizeCut);
     }
     if (record.m_ID.m_Value != 0)
