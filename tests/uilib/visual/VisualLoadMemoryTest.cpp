@@ -11,7 +11,8 @@
 namespace
 {
 // A gauge with its parts and a sub-gauge, a tile view with a caption button, a tag cloud with a
-// word and two themes: the read and the build both allocate, and each part is handed to its owner.
+// word, a tree map with a group and two themes: the read and the build both allocate, and each
+// part is handed to its owner.
 CString Dashboard()
 {
     return VisualDescription(
@@ -22,6 +23,9 @@ CString Dashboard()
                        L"</CAPTION_BUTTONS>") +
         VisualElements(L"TagCloud", 1,
                        L"<DATA_OBJECTS><DATA_OBJECT><LABEL>mail</LABEL><VALUE>3</VALUE></DATA_OBJECT></DATA_OBJECTS>") +
+        VisualElements(L"TreeMap", 1,
+                       L"<ROOT><NODES><NODE><NAME>TreeMapGroup</NAME><NODES><NODE><NAME>TreeMapNode</NAME><VALUE>2"
+                       L"</VALUE></NODE></NODES></NODE></NODES></ROOT>") +
         L"</ELEMENTS>" + VisualThemes(2));
 }
 
@@ -48,7 +52,7 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
         ASSERT_TRUE(counted.LoadFromBuffer(text));
         nAllocations = failing_allocator::AllocationsSinceArmed();
         failing_allocator::Disarm();
-        ASSERT_EQ(counted.GetCount(), 3);
+        ASSERT_EQ(counted.GetCount(), 4);
     }
     ASSERT_GT(nAllocations, 100);
     long nEscaped = 0, nUnreported = 0, nHalfBuilt = 0;
@@ -91,6 +95,6 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
 
     CZUVIVisualContainer next;
     EXPECT_TRUE(next.LoadFromBuffer(text));
-    EXPECT_EQ(next.GetCount(), 3);
+    EXPECT_EQ(next.GetCount(), 4);
     EXPECT_EQ(next.GetLoadMessages().GetSize(), 0);
 }

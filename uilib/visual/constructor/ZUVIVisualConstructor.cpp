@@ -61,18 +61,24 @@ LPCTSTR ResourceTypeOf(const CString& type)
 }
 
 // The tree-map entry of a record and, for a group, everything below it; the records' depth is
-// bounded when they are read.
-CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record, CZUVIVisualConstructor& owner)
+// bounded when they are read. A group takes a new child, or deletes it, once its list can hold it.
+std::unique_ptr<CZUVIBaseTreeMapNode> TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record,
+                                                  CZUVIVisualConstructor& owner)
 {
     const auto* pRecord = dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(&record);
     if (pRecord == nullptr)
-        return new CZUVITreeMapNode(record.m_dblValue, record.m_strLabel);
-    auto* pGroup = new CZUVITreeMapGroup(owner.CheckedBrush(record.m_brFill), record.m_strLabel, CZUVIColor());
+        return std::make_unique<CZUVITreeMapNode>(record.m_dblValue, record.m_strLabel);
+    auto pGroup =
+        std::make_unique<CZUVITreeMapGroup>(owner.CheckedBrush(record.m_brFill), record.m_strLabel, CZUVIColor());
     pGroup->SetMargins(record.m_dblMarginHorz, record.m_dblMarginVert);
     pGroup->SetCaptionTextBrush(pRecord->m_brText);
     pGroup->SetCaptionTextFormat(pRecord->m_TextFormat);
-    for (const auto& pChild : pRecord->m_arNodes)
-        pGroup->AddChild(TreeMapItem(*pChild, owner));
+    for (const auto& pChildRecord : pRecord->m_arNodes)
+    {
+        std::unique_ptr<CZUVIBaseTreeMapNode> pChild = TreeMapItem(*pChildRecord, owner);
+        pGroup->AddChild(pChild.get());
+        pChild.release();
+    }
     return pGroup;
 }
 
@@ -335,8 +341,11 @@ void CZUVIVisualConstructor::ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualIn
     // Only groups stand at the top.
     for (const auto& pNode : pRecord->m_Root.m_arNodes)
     {
-        if (dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(pNode.get()) != nullptr)
-            map.AddGroup(static_cast<CZUVITreeMapGroup*>(TreeMapItem(*pNode, *this)));
+        if (dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(pNode.get()) == nullptr)
+            continue;
+        std::unique_ptr<CZUVIBaseTreeMapNode> pGroup = TreeMapItem(*pNode, *this);
+        map.AddGroup(static_cast<CZUVITreeMapGroup*>(pGroup.get()));
+        pGroup.release();
     }
 }
 
