@@ -196,24 +196,12 @@ BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
     return CZUVIVisualLoadBudget::Charge(records);
 }
 
-void CZUVIVisualConstructor::HandOver(CZUVIVisualContainer& container, std::unique_ptr<CZUVIBaseVisualObject> pObject,
-                                      int index)
+void CZUVIVisualConstructor::AddToContainer(CZUVIVisualContainer& container,
+                                            std::unique_ptr<CZUVIBaseVisualObject> pObject, int index)
 {
-    const auto letGoIfHeld = [&container, &pObject]
-    {
-        if (container.FindIndex(pObject.get()) >= 0)
-            pObject.release();
-    };
-    try
-    {
-        container.Insert(pObject.get(), index, TRUE);
-    }
-    catch (...)
-    {
-        letGoIfHeld();
-        throw;
-    }
-    letGoIfHeld();
+    HandOver(
+        std::move(pObject), [&container, index](CZUVIBaseVisualObject* p) { container.Insert(p, index, TRUE); },
+        [&container](const CZUVIBaseVisualObject* p) { return container.FindIndex(p) >= 0; });
 }
 
 BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
@@ -249,7 +237,7 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
             // Owned here until the container takes it: a load may run out of memory in between.
             std::unique_ptr<CZUVIBaseVisualObject> pObject(CreateObject(*record.m_arElements[i], container));
             if (pObject != nullptr)
-                HandOver(container, std::move(pObject), -1);
+                AddToContainer(container, std::move(pObject), -1);
         }
     }
     container.SetDrawDynamicObjectsOnTop(record.m_bDrawDynamicObjectsOnTop);

@@ -161,14 +161,14 @@ void CZUVIVisualConstructor::BuildDiagramObjects(CZUVIDiagramVisualContainer& co
         (bConnector ? connectors : items).push_back(std::move(pObject));
     }
     for (auto& pItem : items)
-        HandOver(container, std::move(pItem), -1);
+        AddToContainer(container, std::move(pItem), -1);
     // Connectors go beneath the items in the order the description lists them, so that saving
     // and loading again keeps their order.
     int index = 0;
     for (auto& pObject : connectors)
     {
         auto* pConnector = static_cast<CZUVIDiagramConnector*>(pObject.get());
-        HandOver(container, std::move(pObject), index++);
+        AddToContainer(container, std::move(pObject), index++);
         // Elbows and shelves route themselves between the ends they now find.
         pConnector->TrackFreePoints();
         pConnector->SetRect(pConnector->CalcBoundingRect(), FALSE);

@@ -304,23 +304,19 @@ public:
         std::unique_ptr<CZUVIGaugeImpl> pSub(m_constructor.CreateGauge(record));
         if (pSub == nullptr)
             return nullptr;
-        const auto letGoIfHeld = [&round, &pSub]
-        {
-            const auto& held = round.GetSubGauges();
-            return std::find(held.begin(), held.end(), pSub.get()) != held.end() ? pSub.release() : nullptr;
-        };
         const CZUVIRect rect = pSub->GetRect();
-        try
-        {
-            round.AddSubGauge(pSub.get(), record.m_nPos, CZUVISize(rect.Width(), rect.Height()),
-                              CZUVIPoint(record.m_ptOffset.x, record.m_ptOffset.y), TRUE);
-        }
-        catch (...)
-        {
-            letGoIfHeld();
-            throw;
-        }
-        return letGoIfHeld();
+        return CZUVIVisualConstructor::HandOver(
+            std::move(pSub),
+            [&round, &record, rect](CZUVIGaugeImpl* p)
+            {
+                round.AddSubGauge(p, record.m_nPos, CZUVISize(rect.Width(), rect.Height()),
+                                  CZUVIPoint(record.m_ptOffset.x, record.m_ptOffset.y), TRUE);
+            },
+            [&round](const CZUVIGaugeImpl* p)
+            {
+                const auto& held = round.GetSubGauges();
+                return std::find(held.begin(), held.end(), p) != held.end();
+            });
     }
 
     void Apply(CZUVILinearGaugeImpl& linear, const Gauges::XElementLinear& record) const
