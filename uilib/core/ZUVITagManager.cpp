@@ -6,6 +6,7 @@
 #include "uilib/graphics/types/ZUVISize.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -159,6 +160,12 @@ CString FormatValue(LPCTSTR lpszName, const T& value, const T& defaultValue, LPC
     CString text;
     text.Format(format, value);
     return CZUVITagManager::FormatTag(lpszName, text);
+}
+
+// The side an offset and a size reach, kept to an int: a document may hold any int in both.
+int FarSide(int offset, int size)
+{
+    return int(std::clamp<long long>(static_cast<long long>(offset) + size, INT_MIN, INT_MAX));
 }
 }  // namespace
 
@@ -379,7 +386,7 @@ BOOL CZUVITagManager::ReadRect(LPCTSTR lpszName, CRect& value)
     CZUVITagManager offsetForm(text);
     if (offsetForm.ReadPoint(L"OFFSET", offset) && offsetForm.ReadSize(L"SIZE", size))
     {
-        value = CRect(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
+        value = CRect(offset.x, offset.y, FarSide(offset.x, size.cx), FarSide(offset.y, size.cy));
         return TRUE;
     }
     CZUVITagManager cornerForm(text);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CZUVITagCloudElement, CObject)
 IMPLEMENT_DYNAMIC(CZUVITagCloud, CZUVIBaseVisualObject)
@@ -116,10 +117,12 @@ CZUVITagCloud::~CZUVITagCloud()
 
 void CZUVITagCloud::Add(CZUVITagCloudElement* pWord)
 {
-    if (pWord == nullptr)
+    std::unique_ptr<CZUVITagCloudElement> pOwned(pWord);
+    if (pOwned == nullptr)
         return;
     pWord->m_pOwner = this;
     m_arWords.push_back(pWord);
+    pOwned.release();
     // A pending re-sort rebuilds the display order anyway.
     if (m_bResortNeeded)
         m_arDisplay.push_back(pWord);

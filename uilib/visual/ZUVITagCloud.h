@@ -92,7 +92,8 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
 
-    // The cloud owns the word afterwards; a null word is ignored.
+    // The cloud owns the word from the call on, also when its lists cannot grow; a null word is
+    // ignored.
     void Add(CZUVITagCloudElement* pWord);
     void RemoveAll();
     int GetCount() const { return int(m_arWords.size()); }

@@ -197,12 +197,14 @@ CZUVIWinUITilesGroupCaption* CZUVIWinUITiles::SetGroupCaption(int group, LPCTSTR
 
 void CZUVIWinUITiles::AddCaptionButton(CZUVIWinUITilesCaptionButton* pButton)
 {
-    if (pButton == nullptr)
+    std::unique_ptr<CZUVIWinUITilesCaptionButton> pOwned(pButton);
+    if (pOwned == nullptr)
         return;
     if (auto* pCtrl = DYNAMIC_DOWNCAST(CZUVIWinUITilesCtrl, GetOwner()))
         pCtrl->SetDlgCode(DLGC_WANTALLKEYS);
     pButton->SetOwner(this);
     m_arCaptionButtons.push_back(pButton);
+    pOwned.release();
     SetDirty();
 }
 

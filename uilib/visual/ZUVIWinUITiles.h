@@ -119,7 +119,7 @@ public:
     CZUVIWinUITilesGroupCaption* SetGroupCaption(int group, LPCTSTR lpszName, const CZUVIColor& clrText = CZUVIColor(),
                                                  BOOL bClickable = FALSE, const CZUVIBrush& brFill = CZUVIBrush(),
                                                  const CZUVIBrush& brOutline = CZUVIBrush());
-    // The surface owns the button afterwards.
+    // The surface owns the button from the call on, also when its list cannot grow.
     void AddCaptionButton(CZUVIWinUITilesCaptionButton* pButton);
     // A class that does not derive from the navigation button is not used: the plain one is made.
     void ShowBackButton(BOOL bShow = TRUE, CRuntimeClass* pClass = nullptr);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -376,6 +377,11 @@ TEST(TagManager, PointsSizesAndRectanglesInEveryForm)
     EXPECT_TRUE(tags.ReadRect(L"R4", r) && r == CRect(1, 2, 3, 4));
     EXPECT_FALSE(tags.ReadRect(L"R5", r));
     EXPECT_EQ(r, CRect(1, 2, 3, 4));
+
+    // An offset and a size that add up past an int give the far side at the int's end, not beyond.
+    CZUVITagManager beyond(L"<R><OFFSET>2147483000, -2147483000</OFFSET><SIZE>2147483000, -2147483000</SIZE></R>");
+    EXPECT_TRUE(beyond.ReadRect(L"R", r));
+    EXPECT_EQ(r, CRect(2147483000, -2147483000, INT_MAX, INT_MIN));
 }
 
 TEST(TagManager, TextRoundTripsThroughTheEscapeTable)

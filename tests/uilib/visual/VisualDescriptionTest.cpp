@@ -11,6 +11,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
+#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
@@ -471,6 +472,27 @@ TEST(VisualDescriptionTest, HostileDescriptionsAreRefusedOrCutWithAMessage)
     EXPECT_EQ(pGauge->GetImage().GetRequestedSize(), CZUVISize(4096., 4096.));
 }
 
+// A load refused for what it asks leaves the container as it was: its objects, themes and settings
+// save to the same text.
+TEST(VisualDescriptionTest, ARefusedLoadLeavesTheContainerAsItWas)
+{
+    CZUVIVisualContainer container;
+    Furnish(container);
+    container.Add(new CZUVICircularGaugeImpl);
+    const CString path = TempFile(L"visual-refused.xml");
+    ASSERT_TRUE(container.SaveToFile(path));
+    const std::string before = ReadBytes(path);
+    for (const HostileVisualDocument& document : HostileVisualDocuments())
+    {
+        if (document.bLoads)
+            continue;
+        EXPECT_FALSE(container.LoadFromBuffer(document.text)) << document.name;
+        ASSERT_TRUE(container.SaveToFile(path));
+        EXPECT_EQ(ReadBytes(path), before) << document.name;
+    }
+    ::DeleteFileW(path);
+}
+
 // Ordinary descriptions stay within the budget and are read whole, without a message; the budget
 // holds for one load, and a later load starts afresh.
 TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
@@ -513,6 +535,11 @@ TEST(VisualDescriptionTest, RequestedImageSizesAreBounded)
         CZUVIImage image;
         image.SetSize(c.asked);
         EXPECT_EQ(image.GetRequestedSize(), c.kept) << c.asked.cx << " x " << c.asked.cy;
+        EXPECT_EQ(bool(image.IsSizeCut()), !(c.asked == c.kept)) << c.asked.cx << " x " << c.asked.cy;
+        // A copy tells it too; a later size that fits does not.
+        EXPECT_EQ(CZUVIImage(image).IsSizeCut(), image.IsSizeCut());
+        image.SetSize(c.kept);
+        EXPECT_FALSE(image.IsSizeCut());
     }
 
     // A texture's size is cut with the message an image's size gets; one of a bitmap's size is kept

@@ -1,20 +1,32 @@
 // A visual description whose load runs out of memory at any one allocation, in the read or in the
 // build: the load is refused with its message instead of letting the failure out, keeps nothing
-// built of it, and the next load reads.
+// built of it, leaves no memory behind, and the next load reads.
 #include "FailingAllocator.h"
 #include "HostileVisualDocuments.h"
 #include "VisualTestSupport.h"
 
 #include <climits>
+#include <sstream>
 
 namespace
 {
-// A gauge with its parts, a tile view, a tag cloud and two themes: the read and the build both
-// allocate.
+// A gauge with its parts and a sub-gauge, a tile view with a caption button, a tag cloud with a
+// word, a tree map with a group and two themes: the read and the build both allocate, and each
+// part is handed to its owner.
 CString Dashboard()
 {
-    return VisualDescription(L"<ELEMENTS>" + VisualElements(L"CircularGauge", 1) + VisualElements(L"WinUITiles", 1) +
-                             VisualElements(L"TagCloud", 1) + L"</ELEMENTS>" + VisualThemes(2));
+    return VisualDescription(
+        L"<ELEMENTS>" +
+        VisualElements(L"CircularGauge", 1, L"<ELEMENTS>" + VisualElements(L"NumericIndicator", 1) + L"</ELEMENTS>") +
+        VisualElements(L"WinUITiles", 1,
+                       L"<CAPTION_BUTTONS><CAPTION_BUTTON><TEXT_NAME>Back</TEXT_NAME></CAPTION_BUTTON>"
+                       L"</CAPTION_BUTTONS>") +
+        VisualElements(L"TagCloud", 1,
+                       L"<DATA_OBJECTS><DATA_OBJECT><LABEL>mail</LABEL><VALUE>3</VALUE></DATA_OBJECT></DATA_OBJECTS>") +
+        VisualElements(L"TreeMap", 1,
+                       L"<ROOT><NODES><NODE><NAME>TreeMapGroup</NAME><NODES><NODE><NAME>TreeMapNode</NAME><VALUE>2"
+                       L"</VALUE></NODE></NODES></NODE></NODES></ROOT>") +
+        L"</ELEMENTS>" + VisualThemes(2));
 }
 
 bool SaysNoMemory(const CZUVIVisualContainer& container)
@@ -40,7 +52,7 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
         ASSERT_TRUE(counted.LoadFromBuffer(text));
         nAllocations = failing_allocator::AllocationsSinceArmed();
         failing_allocator::Disarm();
-        ASSERT_EQ(counted.GetCount(), 3);
+        ASSERT_EQ(counted.GetCount(), 4);
     }
     ASSERT_GT(nAllocations, 100);
     long nEscaped = 0, nUnreported = 0, nHalfBuilt = 0;
@@ -50,31 +62,39 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
         if (nCount++ == 0)
             nFirst = nth;
     };
+    // Each failure point that leaves memory behind, with the bytes it leaves.
+    std::ostringstream leaks;
     for (long nth = 1; nth <= nAllocations; nth++)
     {
-        CZUVIVisualContainer container;
-        BOOL bLoaded = FALSE;
-        failing_allocator::FailAllocation(nth);
-        try
+        const long long nLiveBefore = failing_allocator::LiveBytes();
         {
-            bLoaded = container.LoadFromBuffer(text);
+            CZUVIVisualContainer container;
+            BOOL bLoaded = FALSE;
+            failing_allocator::FailAllocation(nth);
+            try
+            {
+                bLoaded = container.LoadFromBuffer(text);
+            }
+            catch (...)
+            {
+                note(nth, nEscaped, nFirstEscaped);
+            }
+            // A load that lost an allocation and went on would keep less than it was given.
+            if (failing_allocator::Disarm() && (bLoaded || !SaysNoMemory(container)))
+                note(nth, nUnreported, nFirstUnreported);
+            if (!bLoaded && container.GetCount() != 0)
+                note(nth, nHalfBuilt, nFirstHalfBuilt);
         }
-        catch (...)
-        {
-            note(nth, nEscaped, nFirstEscaped);
-        }
-        // A load that lost an allocation and went on would keep less than it was given.
-        if (failing_allocator::Disarm() && (bLoaded || !SaysNoMemory(container)))
-            note(nth, nUnreported, nFirstUnreported);
-        if (!bLoaded && container.GetCount() != 0)
-            note(nth, nHalfBuilt, nFirstHalfBuilt);
+        if (const long long nLeft = failing_allocator::LiveBytes() - nLiveBefore; nLeft != 0)
+            leaks << " allocation " << nth << ": " << nLeft << " bytes;";
     }
     EXPECT_EQ(nEscaped, 0) << "first at allocation " << nFirstEscaped << " of " << nAllocations;
     EXPECT_EQ(nUnreported, 0) << "first at allocation " << nFirstUnreported << " of " << nAllocations;
     EXPECT_EQ(nHalfBuilt, 0) << "first at allocation " << nFirstHalfBuilt << " of " << nAllocations;
+    EXPECT_EQ(leaks.str(), "") << "of " << nAllocations << " allocations";
 
     CZUVIVisualContainer next;
     EXPECT_TRUE(next.LoadFromBuffer(text));
-    EXPECT_EQ(next.GetCount(), 3);
+    EXPECT_EQ(next.GetCount(), 4);
     EXPECT_EQ(next.GetLoadMessages().GetSize(), 0);
 }

@@ -6,6 +6,7 @@
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/resources/ZUVIResourceLookup.h"
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 
@@ -22,13 +23,6 @@ CZUVISize GdiPlusBitmapSize(Gdiplus::GpBitmap* bitmap)
     GdipGetImageWidth(bitmap, &width);
     GdipGetImageHeight(bitmap, &height);
     return CZUVISize(width, height);
-}
-
-// The resource's module for a type; null when no module holds the id as that type.
-HINSTANCE GdiPlusResourceModule(UINT id, LPCTSTR type)
-{
-    const HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCE(id), type);
-    return module != nullptr && ::FindResourceW(module, MAKEINTRESOURCE(id), type) != nullptr ? module : nullptr;
 }
 
 }  // namespace
@@ -91,12 +85,7 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::LoadResourceBitmap(const CZUVIIm
     if (type != nullptr)
         module = AfxFindResourceHandle(MAKEINTRESOURCE(id), type);
     else
-        for (LPCTSTR candidate : {L"SVG", L"PNG", static_cast<LPCTSTR>(RT_BITMAP)})
-            if ((module = GdiPlusResourceModule(id, candidate)) != nullptr)
-            {
-                type = candidate;
-                break;
-            }
+        type = CZUVIResourceLookup::FindImageType(id, module);
     if (type != nullptr && !IS_INTRESOURCE(type) && CString(type).CompareNoCase(L"SVG") == 0)
     {
         CZUVISVGImageList svg;

@@ -42,8 +42,7 @@ void CZUVIImage::CopyFrom(const CZUVIImage& other)
     m_dblColorEffect = other.m_dblColorEffect;
     m_bMapTo3DColors = other.m_bMapTo3DColors;
     m_clrTint = other.m_clrTint;
-    m_szRequested = other.m_szRequested;
-    m_bSizeCut = other.m_bSizeCut;
+    m_szAsked = other.m_szAsked;
     m_bAutoScale = other.m_bAutoScale;
 }
 
@@ -53,7 +52,7 @@ bool CZUVIImage::operator==(const CZUVIImage& other) const
            m_strPath == other.m_strPath && m_hIcon == other.m_hIcon && m_bIconAlpha == other.m_bIconAlpha &&
            m_hBitmap == other.m_hBitmap && m_bIgnoreAlpha == other.m_bIgnoreAlpha &&
            m_dblColorEffect == other.m_dblColorEffect && m_clrTint == other.m_clrTint &&
-           m_szRequested == other.m_szRequested;
+           GetRequestedSize() == other.GetRequestedSize();
 }
 
 void CZUVIImage::SetResource(UINT resourceId, LPCTSTR resourceType)
@@ -93,12 +92,10 @@ CZUVISize CZUVIImage::BoundedSize(const CZUVISize& size)
 
 void CZUVIImage::SetSize(const CZUVISize& size)
 {
-    const CZUVISize bounded = BoundedSize(size);
-    m_bSizeCut = !(bounded == size);
-    if (bounded == m_szRequested)
-        return;
-    Destroy(FALSE);
-    m_szRequested = bounded;
+    // A realised image is kept while the bitmap it asks for stays the same.
+    if (!(BoundedSize(size) == GetRequestedSize()))
+        Destroy(FALSE);
+    m_szAsked = size;
 }
 
 void CZUVIImage::MakeDarker(double ratio)

@@ -65,12 +65,12 @@ public:
     // An empty colour means no tint.
     const CZUVIColor& GetTintColor() const { return m_clrTint; }
     void SetTintColor(const CZUVIColor& color) { m_clrTint = color; }
-    // 0 x 0 means the image's own size.
-    const CZUVISize& GetRequestedSize() const { return m_szRequested; }
-    // Taken through BoundedSize: every back-end makes a bitmap of the requested size.
+    // 0 x 0 means the image's own size. The size asked, through BoundedSize: every back-end makes a
+    // bitmap of the requested size.
+    CZUVISize GetRequestedSize() const { return BoundedSize(m_szAsked); }
     void SetSize(const CZUVISize& size);
-    // Whether the last size asked was cut: a reader of outside data says so.
-    BOOL IsSizeCut() const { return m_bSizeCut; }
+    // Whether the size asked was cut: a reader of outside data says so.
+    BOOL IsSizeCut() const { return !(GetRequestedSize() == m_szAsked); }
     // The largest side and area a requested size may have: a 32-bit bitmap of 16 megapixels is
     // 64 MB, which the 32-bit program can still find room for (a back-end may hold two copies while
     // it converts), and GDI refuses sides above 16384.
@@ -97,7 +97,7 @@ private:
     double m_dblColorEffect = 1.;
     BOOL m_bMapTo3DColors = FALSE;
     CZUVIColor m_clrTint;
-    CZUVISize m_szRequested;
-    BOOL m_bSizeCut = FALSE;
+    // As asked, which may be no size a bitmap can have: read only through GetRequestedSize.
+    CZUVISize m_szAsked;
     BOOL m_bAutoScale = FALSE;
 };

@@ -1,5 +1,6 @@
 #include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
 
+#include "uilib/graphics/resources/ZUVIResourceLookup.h"
 #include "uilib/graphics/svg/ZUVISVGTokens.h"
 
 #include <algorithm>
@@ -738,9 +739,7 @@ CZUVISVGDocumentReader::FileStatus CZUVISVGDocumentReader::ReadFileBytes(LPCTSTR
 BOOL CZUVISVGDocumentReader::FindResourceBytes(LPCTSTR lpszName, LPCTSTR lpszType, HINSTANCE& hModule,
                                                const BYTE*& pData, UINT& nLength)
 {
-    if (hModule == nullptr)
-        hModule = AfxFindResourceHandle(lpszName, lpszType);
-    const HRSRC resource = ::FindResourceW(hModule, lpszName, lpszType);
+    const HRSRC resource = CZUVIResourceLookup::Find(lpszName, lpszType, hModule);
     const HGLOBAL loaded = resource != nullptr ? ::LoadResource(hModule, resource) : nullptr;
     pData = loaded != nullptr ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
     nLength = pData != nullptr ? ::SizeofResource(hModule, resource) : 0;

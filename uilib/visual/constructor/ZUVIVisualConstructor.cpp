@@ -3,6 +3,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIResourceLookup.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
@@ -60,18 +61,24 @@ LPCTSTR ResourceTypeOf(const CString& type)
 }
 
 // The tree-map entry of a record and, for a group, everything below it; the records' depth is
-// bounded when they are read.
-CZUVIBaseTreeMapNode* TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record, CZUVIVisualConstructor& owner)
+// bounded when they are read. A group takes a new child, or deletes it, once its list can hold it.
+std::unique_ptr<CZUVIBaseTreeMapNode> TreeMapItem(const CZUVIVisualInfoMaps::XTreeMapData& record,
+                                                  CZUVIVisualConstructor& owner)
 {
     const auto* pRecord = dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(&record);
     if (pRecord == nullptr)
-        return new CZUVITreeMapNode(record.m_dblValue, record.m_strLabel);
-    auto* pGroup = new CZUVITreeMapGroup(owner.CheckedBrush(record.m_brFill), record.m_strLabel, CZUVIColor());
+        return std::make_unique<CZUVITreeMapNode>(record.m_dblValue, record.m_strLabel);
+    auto pGroup =
+        std::make_unique<CZUVITreeMapGroup>(owner.CheckedBrush(record.m_brFill), record.m_strLabel, CZUVIColor());
     pGroup->SetMargins(record.m_dblMarginHorz, record.m_dblMarginVert);
     pGroup->SetCaptionTextBrush(pRecord->m_brText);
     pGroup->SetCaptionTextFormat(pRecord->m_TextFormat);
-    for (const auto& pChild : pRecord->m_arNodes)
-        pGroup->AddChild(TreeMapItem(*pChild, owner));
+    for (const auto& pChildRecord : pRecord->m_arNodes)
+    {
+        std::unique_ptr<CZUVIBaseTreeMapNode> pChild = TreeMapItem(*pChildRecord, owner);
+        pGroup->AddChild(pChild.get());
+        pChild.release();
+    }
     return pGroup;
 }
 
@@ -140,15 +147,11 @@ BOOL CZUVIVisualConstructor::IsImageResource(UINT id, const CString& type)
 {
     if (id == 0 || id > 0xFFFF)
         return FALSE;
-    // The handle found is the program's own when no module has the resource: look in it.
-    const auto found = [id](LPCTSTR candidate)
-    {
-        return IsImageType(candidate) && ::FindResourceW(AfxFindResourceHandle(MAKEINTRESOURCE(id), candidate),
-                                                         MAKEINTRESOURCE(id), candidate) != nullptr;
-    };
-    if (!type.IsEmpty())
-        return found(ResourceTypeOf(type));
-    return found(ZUVISvgResourceType) || found(ZUVIPngResourceType) || found(RT_BITMAP);
+    HINSTANCE module = nullptr;
+    if (type.IsEmpty())
+        return CZUVIResourceLookup::FindImageType(id, module) != nullptr;
+    const LPCTSTR named = ResourceTypeOf(type);
+    return IsImageType(named) && CZUVIResourceLookup::Find(MAKEINTRESOURCE(id), named, module) != nullptr;
 }
 
 void CZUVIVisualConstructor::AddMessage(LPCTSTR lpszMessage)
@@ -193,6 +196,14 @@ BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
     return CZUVIVisualLoadBudget::Charge(records);
 }
 
+void CZUVIVisualConstructor::AddToContainer(CZUVIVisualContainer& container,
+                                            std::unique_ptr<CZUVIBaseVisualObject> pObject, int index)
+{
+    HandOver(
+        std::move(pObject), [&container, index](CZUVIBaseVisualObject* p) { container.Insert(p, index, TRUE); },
+        [&container](const CZUVIBaseVisualObject* p) { return container.FindIndex(p) >= 0; });
+}
+
 BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
 {
     CZUVIVisualLoadBudget budget;
@@ -226,10 +237,7 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
             // Owned here until the container takes it: a load may run out of memory in between.
             std::unique_ptr<CZUVIBaseVisualObject> pObject(CreateObject(*record.m_arElements[i], container));
             if (pObject != nullptr)
-            {
-                container.Add(pObject.get(), TRUE);
-                pObject.release();
-            }
+                AddToContainer(container, std::move(pObject), -1);
         }
     }
     container.SetDrawDynamicObjectsOnTop(record.m_bDrawDynamicObjectsOnTop);
@@ -302,10 +310,10 @@ void CZUVIVisualConstructor::ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisu
     cloud.SetHighlightedTextColor(pRecord->m_clrTextHighlighted);
     for (const auto& pData : pRecord->m_arData)
     {
-        auto* pWord = new CZUVITagCloudElement(pData->m_strLabel, pData->m_dblValue, pData->m_clrText,
-                                               CheckedBrush(pData->m_brFill), pData->m_clrOutline);
+        auto pWord = std::make_unique<CZUVITagCloudElement>(pData->m_strLabel, pData->m_dblValue, pData->m_clrText,
+                                                            CheckedBrush(pData->m_brFill), pData->m_clrOutline);
         pWord->SetHighlightedColor(pData->m_clrTextHighlighted);
-        cloud.Add(pWord);
+        cloud.Add(pWord.release());
     }
 }
 
@@ -321,8 +329,11 @@ void CZUVIVisualConstructor::ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualIn
     // Only groups stand at the top.
     for (const auto& pNode : pRecord->m_Root.m_arNodes)
     {
-        if (dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(pNode.get()) != nullptr)
-            map.AddGroup(static_cast<CZUVITreeMapGroup*>(TreeMapItem(*pNode, *this)));
+        if (dynamic_cast<const CZUVIVisualInfoMaps::XTreeMapGroup*>(pNode.get()) == nullptr)
+            continue;
+        std::unique_ptr<CZUVIBaseTreeMapNode> pGroup = TreeMapItem(*pNode, *this);
+        map.AddGroup(static_cast<CZUVITreeMapGroup*>(pGroup.get()));
+        pGroup.release();
     }
 }
 
@@ -436,7 +447,7 @@ BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo
     if (record.m_sizeDest.cx != 0. || record.m_sizeDest.cy != 0.)
     {
         image.SetSize(record.m_sizeDest);
-        if (!(image.GetRequestedSize() == record.m_sizeDest))
+        if (image.IsSizeCut())
             AddMessage(kImageSizeCut);
     }
     if (record.m_ID.m_Value != 0)

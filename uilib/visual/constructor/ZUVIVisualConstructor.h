@@ -6,6 +6,8 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
+#include <memory>
+
 class CZUVIDiagramVisualContainer;
 class CZUVIDiagramVisualObject;
 class CZUVIGaugeImpl;
@@ -77,9 +79,31 @@ public:
     static BOOL IsImageResource(UINT id, const CString& type);
     // What was cut or refused while building.
     const CStringArray& GetMessages() const { return m_arMessages; }
+    // Hands the object to an owner through add. Once the owner lists it (holds), it is the
+    // owner's, even when the rest of add runs out of memory; until then it is deleted here. The
+    // object, or null when the owner did not take it.
+    template <class T, class Add, class Holds>
+    static T* HandOver(std::unique_ptr<T> pObject, Add add, Holds holds)
+    {
+        const auto letGoIfHeld = [&pObject, &holds] { return holds(pObject.get()) ? pObject.release() : nullptr; };
+        try
+        {
+            add(pObject.get());
+        }
+        catch (...)
+        {
+            letGoIfHeld();
+            throw;
+        }
+        return letGoIfHeld();
+    }
 
 protected:
-    // Items first, then the connectors that attach to them, each kept or owned as described.
+    // Inserts the object at the index (-1: where the container puts its kind) for the container to
+    // own, handed over as HandOver says.
+    static void AddToContainer(CZUVIVisualContainer& container, std::unique_ptr<CZUVIBaseVisualObject> pObject,
+                               int index);
+    // Items first, then the connectors that attach to them, all owned by the container.
     void BuildDiagramObjects(CZUVIDiagramVisualContainer& container);
     void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);
     void ApplyTreeMap(CZUVITreeMap& map, const CZUVIVisualInfo::XElement& element);

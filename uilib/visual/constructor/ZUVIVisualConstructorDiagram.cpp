@@ -148,32 +148,28 @@ void CZUVIVisualConstructor::ApplyDiagramItem(CZUVIDiagramVisualObject& item, co
 
 void CZUVIVisualConstructor::BuildDiagramObjects(CZUVIDiagramVisualContainer& container)
 {
-    struct Built
-    {
-        CZUVIBaseVisualObject* pObject;
-        BOOL bAutoDestroy;
-    };
-    std::vector<Built> items, connectors;
+    // Nothing but the container holds what a description builds: it owns every object, whatever
+    // the record says.
+    std::vector<std::unique_ptr<CZUVIBaseVisualObject>> items, connectors;
     const CZUVIVisualInfo::XContainer& record = m_Info.m_Container;
     for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
     {
-        const CZUVIVisualInfo::XElement& element = *record.m_arElements[i];
-        CZUVIBaseVisualObject* pObject = CreateObject(element, container);
+        std::unique_ptr<CZUVIBaseVisualObject> pObject(CreateObject(*record.m_arElements[i], container));
         if (pObject == nullptr)
             continue;
         const BOOL bConnector = pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector));
-        (bConnector ? connectors : items).push_back({pObject, element.m_bIsAutoDestroy});
+        (bConnector ? connectors : items).push_back(std::move(pObject));
     }
-    for (const Built& built : items)
-        container.AddItem(built.pObject, built.bAutoDestroy);
+    for (auto& pItem : items)
+        AddToContainer(container, std::move(pItem), -1);
     // Connectors go beneath the items in the order the description lists them, so that saving
     // and loading again keeps their order.
     int index = 0;
-    for (const Built& built : connectors)
+    for (auto& pObject : connectors)
     {
-        container.Insert(built.pObject, index++, built.bAutoDestroy);
+        auto* pConnector = static_cast<CZUVIDiagramConnector*>(pObject.get());
+        AddToContainer(container, std::move(pObject), index++);
         // Elbows and shelves route themselves between the ends they now find.
-        auto* pConnector = static_cast<CZUVIDiagramConnector*>(built.pObject);
         pConnector->TrackFreePoints();
         pConnector->SetRect(pConnector->CalcBoundingRect(), FALSE);
     }

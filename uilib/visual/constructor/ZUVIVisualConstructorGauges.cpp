@@ -11,6 +11,7 @@
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -288,21 +289,34 @@ public:
         for (size_t i = 0; i < record.m_arSubGauges.size(); ++i)
         {
             const Gauges::XGaugeElement& subRecord = *record.m_arSubGauges[i];
-            CZUVIGaugeImpl* pSub = m_constructor.CreateGauge(subRecord);
-            if (pSub == nullptr)
-                continue;
-            const CZUVIRect rect = pSub->GetRect();
-            // Nothing but the gauge holds a sub-gauge made here: it owns it, whatever the record says.
-            if (!round.AddSubGauge(pSub, subRecord.m_nPos, CZUVISize(rect.Width(), rect.Height()),
-                                   CZUVIPoint(subRecord.m_ptOffset.x, subRecord.m_ptOffset.y), TRUE))
-            {
-                delete pSub;
-                continue;
-            }
-            if (pClock != nullptr && pClockRecord != nullptr && pClockRecord->m_nDateIndex == int(i))
+            CZUVIGaugeImpl* pSub = AddSubGauge(round, subRecord);
+            if (pSub != nullptr && pClock != nullptr && pClockRecord != nullptr && pClockRecord->m_nDateIndex == int(i))
                 pClock->SetDateIndicator(DYNAMIC_DOWNCAST(CZUVINumericIndicatorImpl, pSub));
         }
         round.SetColorThemes(CheckedThemes(record.m_arColorThemes));
+    }
+
+    // The sub-gauge the record became, owned by the round gauge; null when it refused it. Nothing
+    // but the gauge holds a sub-gauge made here: it owns it, whatever the record says, and from
+    // the moment it stands in its list, even when the rest of the adding runs out of memory.
+    CZUVIGaugeImpl* AddSubGauge(CZUVICircularGaugeImpl& round, const Gauges::XGaugeElement& record) const
+    {
+        std::unique_ptr<CZUVIGaugeImpl> pSub(m_constructor.CreateGauge(record));
+        if (pSub == nullptr)
+            return nullptr;
+        const CZUVIRect rect = pSub->GetRect();
+        return CZUVIVisualConstructor::HandOver(
+            std::move(pSub),
+            [&round, &record, rect](CZUVIGaugeImpl* p)
+            {
+                round.AddSubGauge(p, record.m_nPos, CZUVISize(rect.Width(), rect.Height()),
+                                  CZUVIPoint(record.m_ptOffset.x, record.m_ptOffset.y), TRUE);
+            },
+            [&round](const CZUVIGaugeImpl* p)
+            {
+                const auto& held = round.GetSubGauges();
+                return std::find(held.begin(), held.end(), p) != held.end();
+            });
     }
 
     void Apply(CZUVILinearGaugeImpl& linear, const Gauges::XElementLinear& record) const

@@ -92,19 +92,20 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
     for (const auto& pButton : pRecord->m_arCaptionButtons)
     {
         // A back button of the description's choosing would not stay first: plain buttons only.
-        auto* pPart = vct::CreatePart<CZUVIWinUITilesCaptionButton>(pButton->m_strRTI,
-                                                                    RUNTIME_CLASS(CZUVIWinUITilesCaptionButton),
-                                                                    RUNTIME_CLASS(CZUVIWinUITilesNavigationButton));
+        std::unique_ptr<CZUVIWinUITilesCaptionButton> pPart(vct::CreatePart<CZUVIWinUITilesCaptionButton>(
+            pButton->m_strRTI, RUNTIME_CLASS(CZUVIWinUITilesCaptionButton),
+            RUNTIME_CLASS(CZUVIWinUITilesNavigationButton)));
         if (pPart == nullptr)
-            pPart = new CZUVIWinUITilesCaptionButton;
+            pPart = std::make_unique<CZUVIWinUITilesCaptionButton>();
         ApplyWinUIPart(*pPart, *pButton);
         pPart->SetCommandID(pButton->m_nCommandID);
         pPart->SetDescriptionText(pButton->m_strDescriptionText);
         CZUVIImage image;
         if (vct::HasImage(pButton->m_Image) && ApplyImage(image, pButton->m_Image))
             pPart->SetImage(image);
-        tiles.AddCaptionButton(pPart);
-        vct::Complete(*pPart, *pButton);
+        CZUVIWinUITilesCaptionButton& part = *pPart;
+        tiles.AddCaptionButton(pPart.release());
+        vct::Complete(part, *pButton);
     }
     // The tiles are placed together: a description may list them in any order.
     std::vector<std::unique_ptr<CZUVIWinUITile>> made;

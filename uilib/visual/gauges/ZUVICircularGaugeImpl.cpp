@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 IMPLEMENT_DYNCREATE(CZUVICircularGaugeImpl, CZUVIGaugeImpl)
@@ -181,14 +182,14 @@ int CZUVICircularGaugeImpl::AddPointer(const CZUVICircularGaugePointer& settings
     const CZUVIGaugeScaleObject* pScale = GetScale(scale);
     if (pScale == nullptr)
         return -1;
-    auto* pPointer = new CZUVICircularGaugePointer;
+    auto pPointer = std::make_unique<CZUVICircularGaugePointer>();
     pPointer->CopyFrom(settings);
     pPointer->SetParentVisual(this);
     pPointer->SetColorThemeCount(GetColorThemeCount());
     pPointer->SetColorTheme(GetColorTheme());
     pPointer->m_nScale = scale;
     pPointer->SetValue(pScale->m_dblStart);
-    const int index = AddData(pPointer);
+    const int index = AddData(pPointer.release());
     if (bRedraw)
         Redraw();
     return index;

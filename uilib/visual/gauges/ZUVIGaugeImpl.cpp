@@ -4,6 +4,8 @@
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 
+#include <memory>
+
 IMPLEMENT_DYNAMIC(CZUVIGaugeImpl, CZUVIBaseVisualObject)
 
 namespace
@@ -36,11 +38,14 @@ CZUVIGaugeImpl::~CZUVIGaugeImpl()
 
 int CZUVIGaugeImpl::AdoptScale(CZUVIGaugeScaleObject* pScale)
 {
-    if (pScale == nullptr)
+    std::unique_ptr<CZUVIGaugeScaleObject> pOwned(pScale);
+    if (pOwned == nullptr)
         return -1;
-    pScale->SetGauge(this);
-    pScale->SetColorThemeCount(GetColorThemeCount());
-    return int(m_arScales.Add(pScale));
+    pOwned->SetGauge(this);
+    pOwned->SetColorThemeCount(GetColorThemeCount());
+    const int index = int(m_arScales.Add(pOwned.get()));
+    pOwned.release();
+    return index;
 }
 
 int CZUVIGaugeImpl::AddColoredRange(double start, double finish, const CZUVIBrush& brFill, const CZUVIBrush& brOutline,
@@ -56,11 +61,13 @@ int CZUVIGaugeImpl::AddColoredRange(double start, double finish, const CZUVIBrus
 
 int CZUVIGaugeImpl::AddColoredRange(CZUVIGaugeColoredRangeObject* pRange, BOOL bRedraw)
 {
-    if (pRange == nullptr)
+    std::unique_ptr<CZUVIGaugeColoredRangeObject> pOwned(pRange);
+    if (pOwned == nullptr)
         return -1;
-    pRange->SetGauge(this);
-    pRange->SetColorThemeCount(GetColorThemeCount());
-    const int index = int(m_arRanges.Add(pRange));
+    pOwned->SetGauge(this);
+    pOwned->SetColorThemeCount(GetColorThemeCount());
+    const int index = int(m_arRanges.Add(pOwned.get()));
+    pOwned.release();
     if (bRedraw)
         Redraw();
     return index;
@@ -75,11 +82,13 @@ int CZUVIGaugeImpl::AddLevelBar(const CZUVIBrush& brFill, const CZUVIBrush& brOu
 
 int CZUVIGaugeImpl::AddLevelBar(CZUVIGaugeLevelBarObject* pBar, BOOL bRedraw)
 {
-    if (pBar == nullptr)
+    std::unique_ptr<CZUVIGaugeLevelBarObject> pOwned(pBar);
+    if (pOwned == nullptr)
         return -1;
-    pBar->SetGauge(this);
-    pBar->SetColorThemeCount(GetColorThemeCount());
-    const int index = int(m_arLevelBars.Add(pBar));
+    pOwned->SetGauge(this);
+    pOwned->SetColorThemeCount(GetColorThemeCount());
+    const int index = int(m_arLevelBars.Add(pOwned.get()));
+    pOwned.release();
     SetDirty(TRUE, bRedraw);
     return index;
 }

@@ -80,7 +80,8 @@ public:
     HRESULT get_accSelection(VARIANT* pvarChildren) override;
 
     // --- parts ---
-    // Takes ownership of a scale the kind made; its index. Kinds offer their own AddScale.
+    // Takes ownership of a scale the kind made, also when the list cannot grow; its index. Kinds
+    // offer their own AddScale. Ranges and level bars given as objects are taken the same way.
     int AdoptScale(CZUVIGaugeScaleObject* pScale);
     int AddColoredRange(double start, double finish, const CZUVIBrush& brFill, const CZUVIBrush& brOutline,
                         int scale = 0, double startWidth = 0., double finishWidth = 0., double offsetFromFrame = 0.,

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CZUVILinearGaugeImpl, CZUVIGaugeImpl)
 
@@ -49,14 +50,14 @@ int CZUVILinearGaugeImpl::AddPointer(const CZUVILinearGaugePointer& settings, in
     const CZUVIGaugeScaleObject* pScale = GetScale(scale);
     if (pScale == nullptr)
         return -1;
-    auto* pPointer = new CZUVILinearGaugePointer;
+    auto pPointer = std::make_unique<CZUVILinearGaugePointer>();
     pPointer->CopyFrom(settings);
     pPointer->SetParentVisual(this);
     pPointer->SetColorThemeCount(GetColorThemeCount());
     pPointer->SetColorTheme(GetColorTheme());
     pPointer->m_nScale = scale;
     pPointer->SetValue(pScale->m_dblStart);
-    const int index = AddData(pPointer);
+    const int index = AddData(pPointer.release());
     if (bRedraw)
         Redraw();
     return index;

@@ -119,8 +119,9 @@ BOOL CZUVIVisualInfoDiagram::XDiagramElement::FromTag(const CString& strTag)
             // Only texts: other data objects (gauge pointers) are dropped.
             if (auto* pText = dynamic_cast<XDiagramTextData*>(pData.get()))
             {
-                pData.release();
+                // Let go only once the list holds it: the list may fail to grow.
                 m_arDataObjects.emplace_back(pText);
+                pData.release();
             }
         }
     }

@@ -644,8 +644,9 @@ BOOL CZUVIVisualInfoGauges::XElementCircular::FromTag(const CString& strTag)
                 continue;
             pGauge->m_nNesting = m_nNesting + 1;
             pGauge->FromTag(strElement);
-            element.release();
+            // Let go only once the list holds it: the list may fail to grow.
             m_arSubGauges.emplace_back(pGauge);
+            element.release();
         }
     }
     ReadParts<XCircularScale, XCircularColoredRange>(tm);

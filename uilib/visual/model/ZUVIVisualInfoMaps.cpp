@@ -141,8 +141,9 @@ BOOL CZUVIVisualInfoMaps::XTreeMapGroup::FromTag(const CString& strTag)
         CString strNode;
         while (m_arNodes.size() < size_t(CZUVIVisualInfo::MaxElements) && nodes.CutTag(L"NODE", strNode))
         {
-            if (XTreeMapData* pNode = CreateTreeMapDataFromTag(strNode, m_nDepth + 1))
-                m_arNodes.emplace_back(pNode);
+            std::unique_ptr<XTreeMapData> pNode(CreateTreeMapDataFromTag(strNode, m_nDepth + 1));
+            if (pNode != nullptr)
+                m_arNodes.push_back(std::move(pNode));
         }
     }
     tm.ReadString(L"LABEL", m_strLabel);
@@ -210,10 +211,11 @@ CZUVIVisualInfoMaps::XTreeMapData* CZUVIVisualInfoMaps::CreateTreeMapDataFromTag
     CZUVITagManager tm(strTag);
     CString strName;
     tm.ReadRawString(L"NAME", strName);
-    XTreeMapData* pData = CreateTreeMapData(strName, depth);
+    // Owned here while it reads: the read may run out of memory.
+    std::unique_ptr<XTreeMapData> pData(CreateTreeMapData(strName, depth));
     if (pData != nullptr)
         pData->FromTag(strTag);
-    return pData;
+    return pData.release();
 }
 
 CZUVIVisualInfo::XElement* CZUVIVisualInfoMaps::CreateElement(const CString& strElementName)

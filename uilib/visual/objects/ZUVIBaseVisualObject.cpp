@@ -10,6 +10,7 @@
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <cmath>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CZUVIBaseVisualObject, CZUVIBaseAccessibleObject)
 
@@ -391,10 +392,13 @@ void CZUVIBaseVisualObject::UpdateGestureConfig()
 
 int CZUVIBaseVisualObject::AddData(CZUVIVisualDataObject* pData)
 {
-    if (pData == nullptr)
+    std::unique_ptr<CZUVIVisualDataObject> pOwned(pData);
+    if (pOwned == nullptr)
         return -1;
-    pData->SetParentVisual(this);
-    return int(m_arData.Add(pData));
+    pOwned->SetParentVisual(this);
+    const int index = int(m_arData.Add(pOwned.get()));
+    pOwned.release();
+    return index;
 }
 
 void CZUVIBaseVisualObject::RemoveAllData()

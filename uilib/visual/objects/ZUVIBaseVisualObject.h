@@ -140,6 +140,7 @@ public:
     // A picture of the object on white, the size of its rectangle; the caller owns it.
     HBITMAP GetBitmap(CZUVIGraphicsManager* pGM);
     void UpdateGestureConfig();
+    // Takes ownership from the call on, also when the list cannot grow; its index.
     int AddData(CZUVIVisualDataObject* pData);
     void RemoveAllData();
     double GetValue(int index = 0) const;
