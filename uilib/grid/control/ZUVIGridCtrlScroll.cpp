@@ -21,6 +21,14 @@ int ClampOffset(int nOffset, int nMax)
     return std::max(0, std::min(nOffset, nMax));
 }
 
+// A scroll step paints the list at once; the scroll bars, child windows, repaint their thumbs when
+// the message loop next paints, once for a burst of steps: a bar's paint costs about as much as the
+// page's, and the system's update of a window would take its children along.
+void PaintStepNow(CWnd& wnd)
+{
+    wnd.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_NOCHILDREN);
+}
+
 // The offset that keeps the content under an anchor in place when the scale changes by the ratio.
 int AnchoredOffset(int nOffset, int nAnchor, double dblRatio)
 {
@@ -34,7 +42,7 @@ using namespace grid_ctrl_scroll;
 
 // --- scroll bars -------------------------------------------------------------------------------------
 
-// The bar repaints with the list: a redraw at once costs as much as painting the whole page.
+// The bar repaints when the message loop next paints, not with each step.
 void CZUVIGridCtrl::MoveThumb(CZUVIScrollBar& bar, int nOffset)
 {
     bar.SetScrollPos(nOffset, FALSE);
@@ -161,7 +169,7 @@ void CZUVIGridCtrl::ScrollVertTo(int nOffset)
         }
         InvalidateRect(CRect(m_rectList.left, m_rectList.top, m_rectList.right, m_rectList.top + 1));
     }
-    UpdateWindow();
+    PaintStepNow(*this);
 }
 
 void CZUVIGridCtrl::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*)
@@ -235,7 +243,7 @@ void CZUVIGridCtrl::ScrollHorzTo(int nOffset)
     InvalidateRect(rectArea);
     RepositionCurrentButtons();
     SpareHookU(nOffset, nOldOffset);
-    UpdateWindow();
+    PaintStepNow(*this);
 }
 
 // --- wheel and gestures ------------------------------------------------------------------------------

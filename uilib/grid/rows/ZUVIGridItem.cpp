@@ -101,13 +101,9 @@ void CZUVIGridItem::Init()
         m_pSettings->nListHeight = kDefaultListHeight;
     }
     m_Rect.SetRectEmpty();
-    EmptyButtonRect();
     m_rectClip.SetRectEmpty();
-    SetBackgroundColor(COLORREF(-1));
-    SetTextColor(COLORREF(-1), FALSE);
-    SetImage(-1, FALSE);
+    m_pExtras.reset();
     m_pMerged = nullptr;
-    SetVisualValues(-1, -1, -1);
     m_bLabelStale = FALSE;
 }
 
@@ -215,12 +211,16 @@ BOOL CZUVIGridItem::ChangeType(VARTYPE vartype)
 
 CString CZUVIGridItem::GetLabel()
 {
+    // Reads (painting, sorting, finding) format the value afresh: a label kept for every row once
+    // shown would cost a string per row.
+    if (m_pLabel == nullptr)
+        return FormatItem();
     if (m_bLabelStale)
     {
-        Label() = FormatItem();
+        *m_pLabel = FormatItem();
         m_bLabelStale = FALSE;
     }
-    return Label();
+    return *m_pLabel;
 }
 
 const COleVariant& CZUVIGridItem::GetShownValue()

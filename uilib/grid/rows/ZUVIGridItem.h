@@ -329,8 +329,11 @@ protected:
     // Fills the record when the child is the item or its value part and the grid has a window.
     BOOL PrepareAccItem(const VARIANT& varChild);
 
-    // The label, made when first asked for: most items of a long list are never shown.
+    // The label an item keeps: its own text (a check item's) or a formatted value worth keeping (a
+    // virtual row's). Made when first written; a plain item keeps none, a grid holds millions.
     CString& Label();
+    // The kept label without making one: empty when the item keeps none.
+    CString GetKeptLabel() const { return m_pLabel != nullptr ? *m_pLabel : CString(); }
 
     // What few cells carry lives apart: a grid holds millions of items.
     struct Extras

@@ -146,7 +146,7 @@ void CZUVIGridItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly)
 void CZUVIGridCheckItem::WriteToArchive(CArchive& ar)
 {
     CZUVIGridItem::WriteToArchive(ar);
-    ar << Label() << int(m_bThreeState);
+    ar << GetKeptLabel() << int(m_bThreeState);
 }
 
 void CZUVIGridCheckItem::ReadFromArchive(CArchive& ar, BOOL bTestOnly)

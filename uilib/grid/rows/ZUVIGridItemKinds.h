@@ -14,7 +14,7 @@ public:
     CZUVIGridCheckItem();
     explicit CZUVIGridCheckItem(BOOL bState, DWORD_PTR dwData = 0);
 
-    CString GetLabel() override { return Label(); }
+    CString GetLabel() override { return GetKeptLabel(); }
     // The box carries the meaning: no "True" or "False" beside it.
     CString FormatItem() override { return CString(); }
     void SetLabel(const CString& strLabel) { Label() = strLabel; }

@@ -105,7 +105,7 @@ BOOL CZUVIGridCheckItem::OnClickValue(UINT uiMsg, CPoint point)
     const BOOL bPress = uiMsg == WM_LBUTTONDOWN || uiMsg == WM_RBUTTONDOWN;
     if (bPress && GetInPlaceWnd() == nullptr && pGrid != nullptr && pGrid->IsEditable() && !m_bReadOnly)
     {
-        if (Label().IsEmpty() || GetCheckBoxHitRect().PtInRect(point))
+        if (GetKeptLabel().IsEmpty() || GetCheckBoxHitRect().PtInRect(point))
         {
             Toggle();
             return TRUE;
@@ -150,7 +150,7 @@ int CZUVIGridCheckItem::LabelWidth()
     CZUVIGridCtrl* pGrid = GetOwnerList();
     CClientDC dc(pGrid);
     CZUVIFontSelector font(dc, CFont::FromHandle(HFONT(pGrid->SendMessage(WM_GETFONT))));
-    return dc.GetTextExtent(Label()).cx;
+    return dc.GetTextExtent(GetKeptLabel()).cx;
 }
 
 BOOL CZUVIGridCheckItem::PushChar(UINT nChar)

@@ -33,7 +33,7 @@ void CZUVIGridCheckItem::OnDrawValue(CDC* pDC, CRect rect)
     if (pGrid == nullptr)
         return;
     const COLORREF clrFill = OnFillBackground(pDC, rect);
-    const CString strLabel = Label();
+    const CString strLabel = GetKeptLabel();
     const int nAlign = GetColumnAlign();
 
     CRect rectBox = rect;

@@ -19,6 +19,10 @@ IMPLEMENT_DYNCREATE(CZUVIDiagramConnector, CZUVIDiagramVisualObject)
 
 namespace diagramconnector
 {
+// The length of a line's piece in its drawn areas: short enough that a slanted line's pieces
+// cover little beside it, long enough that a long line has few.
+constexpr double kDrawnAreaPiece = 24.;
+
 // TRUE when some of the segment from a to b lies inside the rectangle (which has an area).
 BOOL SegmentMeetsRect(CZUVIPoint a, CZUVIPoint b, const CZUVIRect& rect)
 {
@@ -151,6 +155,36 @@ int CZUVIDiagramConnector::GetDisplayPoints(CZUVIPointsArray& points) const
     for (INT_PTR i = 0; i < points.GetSize(); ++i)
         points[i] = CZUVIPoint(points[i].x - m_ptScrollOffset.x, points[i].y - m_ptScrollOffset.y, points[i].z);
     return int(points.GetSize());
+}
+
+void CZUVIDiagramConnector::GetDrawnAreas(std::vector<CZUVIRect>& areas) const
+{
+    // One unit for the rounding to whole pixels; the arrow heads reach out at the ends alone.
+    const double reach = CZUVIDiagramVisualContainer::GetDrawOverhang(*this) + 1.;
+    const double lineReach = (m_dblThickness + 2.) * GetScaleRatioMid() + 2.;
+    CZUVIPointsArray points;
+    const int count = GetDisplayPoints(points);
+    if (count < 2 || (m_nCurveType != 0 && count > 2))
+    {
+        const CZUVIRect rect = visualrects::Grown(visualrects::Normalized(GetRect()), reach);
+        areas.push_back(visualrects::Shifted(rect, GetScrollOffset()));
+        return;
+    }
+    for (int i = 1; i < count; ++i)
+    {
+        const CZUVIPoint& a = points[i - 1];
+        const CZUVIPoint& b = points[i];
+        const int pieces = std::max(1, int(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / kDrawnAreaPiece)));
+        for (int k = 0; k < pieces; ++k)
+        {
+            const double from = double(k) / pieces;
+            const double to = double(k + 1) / pieces;
+            const CZUVIRect piece(a.x + (b.x - a.x) * from, a.y + (b.y - a.y) * from, a.x + (b.x - a.x) * to,
+                                  a.y + (b.y - a.y) * to);
+            const BOOL bEnd = (i == 1 && k == 0) || (i == count - 1 && k == pieces - 1);
+            areas.push_back(visualrects::Grown(visualrects::Normalized(piece), bEnd ? reach : lineReach));
+        }
+    }
 }
 
 CZUVIRect CZUVIDiagramConnector::CalcBoundingRect() const

@@ -8,6 +8,8 @@
 #include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 
+#include <vector>
+
 class CZUVIGeometry;
 
 // Arrow kinds: 1 open strokes, 2 notched (filled), 3/4 triangle, 5/6 circle, 7/8 diamond; the
@@ -81,6 +83,10 @@ public:
 
     // The handle code of the anchor under a window point, its index in index (-1 for none).
     virtual int HitTestPoint(const CZUVIPoint& pt, int& index) const;
+    // What the drawn line covers, in window coordinates, added to the list: short pieces along each
+    // segment, so that a long line is a band and not its whole rectangle; a curve, which swings out
+    // between its points, is its rectangle.
+    void GetDrawnAreas(std::vector<CZUVIRect>& areas) const;
     virtual void BeginTrackPoint(const CZUVIDiagramAnchorPoint& anchor);
     virtual void EndTrackPoint(BOOL bApply);
     // Draws the line's part inside the clip (all of it for an empty clip).

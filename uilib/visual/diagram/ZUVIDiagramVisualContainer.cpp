@@ -7,6 +7,7 @@
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualContainer, CZUVIVisualContainer)
 
@@ -202,6 +203,20 @@ CZUVIRect Joined(const CZUVIRect& a, const CZUVIRect& b)
     joined.UnionRect(a, b);
     return joined;
 }
+
+BOOL Overlap(const CZUVIRect& a, const CZUVIRect& b)
+{
+    return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+           std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+// What an element draws, in window coordinates.
+CZUVIRect DrawnArea(const CZUVIBaseVisualObject& object)
+{
+    const CZUVIRect area = visualrects::Grown(visualrects::Normalized(object.GetRect()),
+                                              CZUVIDiagramVisualContainer::GetDrawOverhang(object));
+    return visualrects::Shifted(area, object.GetScrollOffset());
+}
 }  // namespace diagrampaint
 
 double CZUVIDiagramVisualContainer::GetDrawOverhang(const CZUVIBaseVisualObject& object)
@@ -243,8 +258,31 @@ void CZUVIDiagramVisualContainer::OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVI
         for (int i = 0; i < GetCount(); ++i)
             reach = std::max(reach, GetDrawOverhang(*m_arObjects[i]));
     }
+    // The elements that meet none of the repainted areas are left out for this pass: the update
+    // region lies in those areas, so nothing they draw would reach the screen.
+    std::vector<CZUVIBaseVisualObject*> leftOut;
+    for (int i = 0; !m_arPaintAreas.empty() && i < GetCount(); ++i)
+    {
+        CZUVIBaseVisualObject* pObject = m_arObjects[i];
+        if (pObject->IsVisible() && !MeetsPaintAreas(*pObject, offset))
+        {
+            pObject->SetVisible(FALSE);
+            leftOut.push_back(pObject);
+        }
+    }
     CZUVIVisualContainer::OnDrawObjects(pGM, reach > 0. ? visualrects::Grown(rectClip, reach) : rectClip, drawFlags,
                                         offset);
+    for (CZUVIBaseVisualObject* pObject : leftOut)
+        pObject->SetVisible(TRUE);
+}
+
+BOOL CZUVIDiagramVisualContainer::MeetsPaintAreas(const CZUVIBaseVisualObject& object, const CZUVIPoint& offset) const
+{
+    using namespace diagrampaint;
+    const CZUVIRect drawn = visualrects::Shifted(
+        visualrects::Grown(visualrects::Normalized(object.GetRect()), GetDrawOverhang(object)), offset);
+    return std::any_of(m_arPaintAreas.begin(), m_arPaintAreas.end(),
+                       [&drawn](const CZUVIRect& area) { return Overlap(drawn, area); });
 }
 
 CZUVIRect CZUVIDiagramVisualContainer::GetSelectionDrawBounds() const
@@ -271,16 +309,11 @@ CZUVIRect CZUVIDiagramVisualContainer::GetSelectionPaintBounds() const
 {
     using namespace diagrampaint;
     CZUVIRect bounds = GetSelectionDrawBounds();
-    const auto drawn = [](const CZUVIBaseVisualObject& object)
-    {
-        const CZUVIRect area = visualrects::Grown(visualrects::Normalized(object.GetRect()), GetDrawOverhang(object));
-        return visualrects::Shifted(area, object.GetScrollOffset());
-    };
     CZUVIDiagramItemIDList ids;
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
     {
         CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
-        bounds = Joined(bounds, drawn(*pObject));
+        bounds = Joined(bounds, DrawnArea(*pObject));
         const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
         if (pItem == nullptr)
             continue;
@@ -288,10 +321,70 @@ CZUVIRect CZUVIDiagramVisualContainer::GetSelectionPaintBounds() const
         for (POSITION idPos = ids.GetHeadPosition(); idPos != nullptr;)
         {
             if (const CZUVIBaseVisualObject* pLine = FindItem(ids.GetNext(idPos)))
-                bounds = Joined(bounds, drawn(*pLine));
+                bounds = Joined(bounds, DrawnArea(*pLine));
         }
     }
     return bounds;
+}
+
+void CZUVIDiagramVisualContainer::CollectSelectionAreas(std::vector<CZUVIRect>& areas) const
+{
+    using namespace diagrampaint;
+    areas.push_back(GetSelectionDrawBounds());
+    const auto addDrawn = [&areas](const CZUVIBaseVisualObject& object)
+    {
+        if (const auto* pConnector =
+                DYNAMIC_DOWNCAST(CZUVIDiagramConnector, const_cast<CZUVIBaseVisualObject*>(&object)))
+            pConnector->GetDrawnAreas(areas);
+        else
+            areas.push_back(DrawnArea(object));
+    };
+    CZUVIDiagramItemIDList ids;
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
+        addDrawn(*pObject);
+        const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
+        if (pItem == nullptr)
+            continue;
+        pItem->GetIncidentConnectors(ids);
+        for (POSITION idPos = ids.GetHeadPosition(); idPos != nullptr;)
+        {
+            if (const CZUVIBaseVisualObject* pLine = FindItem(ids.GetNext(idPos)))
+                addDrawn(*pLine);
+        }
+    }
+}
+
+void CZUVIDiagramVisualContainer::RedrawAreaList(const std::vector<CZUVIRect>& areas)
+{
+    CWnd* pWnd = GetOwnerWindow();
+    if (!m_bIsRedrawEnabled || pWnd == nullptr || m_rect.IsRectEmpty())
+        return;
+    if (pWnd->GetExStyle() & WS_EX_LAYERED)
+    {
+        Redraw();
+        return;
+    }
+    // Another part waiting for its paint would be painted by this one too: all is drawn then.
+    const BOOL bOnlyAreas = !pWnd->GetUpdateRect(nullptr, FALSE);
+    for (const CZUVIRect& area : areas)
+    {
+        if (area.IsRectEmpty())
+            continue;
+        const CRect rect = visualrects::Grown(area, 1.);
+        pWnd->RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    for (const CZUVIRect& area : areas)
+    {
+        // As far as the whole pixels the update region took.
+        if (bOnlyAreas && !area.IsRectEmpty())
+            m_arPaintAreas.push_back(visualrects::Grown(area, 2.));
+    }
+    const BOOL bSaved = std::exchange(m_bPaintingChangedAreas, TRUE);
+    pWnd->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    m_bPaintingChangedAreas = bSaved;
+    m_arPaintAreas.clear();
 }
 
 // --- removal -------------------------------------------------------------------------------------

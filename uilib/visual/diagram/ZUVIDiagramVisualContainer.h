@@ -7,6 +7,8 @@
 #include "uilib/visual/diagram/ZUVIDiagramItemID.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
+#include <vector>
+
 class CZUVIDiagramConnector;
 class CZUVIDiagramVisualObject;
 
@@ -115,6 +117,17 @@ protected:
     BOOL IsMovingSelection() const;
     BOOL HitSelectedConnectorPoint(const CZUVIPoint& pt, CZUVIDiagramAnchorPoint& anchor,
                                    CZUVIDiagramConnector*& pConnector, int& code) const;
+    // Ends a move or resize of the selection and repaints what it changed, not the rectangle of the
+    // lines bound to it, which a line across the diagram makes most of the window.
+    void EndMovingSelection(int button, const CZUVIPoint& pt);
+    // What the selection, its trackers and the lines bound to it draw, in window coordinates, added
+    // to the list.
+    void CollectSelectionAreas(std::vector<CZUVIRect>& areas) const;
+    // Repaints the areas at once; while no other part of the window waits for a paint, the paint
+    // draws only the elements that meet one of them.
+    void RedrawAreaList(const std::vector<CZUVIRect>& areas);
+    // The element reaches into one of the areas being repainted.
+    BOOL MeetsPaintAreas(const CZUVIBaseVisualObject& object, const CZUVIPoint& offset) const;
 
     ElementMap m_mapItems{10};
     ElementMap m_mapConnectors{10};
@@ -126,4 +139,6 @@ protected:
     CZUVIBrush m_brBoundHandleFill{CZUVIColor(RGB(255, 140, 0)), .5};
     CZUVIBrush m_brBoundHandleOutline{CZUVIColor(RGB(178, 34, 34)), 1.};
     BOOL m_bUpdatingConnectors = FALSE;
+    // While RedrawAreaList paints: the areas (window coordinates) the update region lies in.
+    std::vector<CZUVIRect> m_arPaintAreas;
 };

@@ -5,6 +5,9 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
+#include <tuple>
+#include <vector>
+
 namespace diagraminput
 {
 // Holds one of the container's switches at a value for the length of a scope.
@@ -195,8 +198,37 @@ BOOL CZUVIDiagramVisualContainer::IsMovingSelection() const
     return m_bIsEditMode && m_nTrackHitCode != 0 && IsDragging() && m_pNewObject == nullptr && !m_bTrackingPoint;
 }
 
+void CZUVIDiagramVisualContainer::EndMovingSelection(int button, const CZUVIPoint& pt)
+{
+    std::vector<CZUVIRect> areas;
+    CollectSelectionAreas(areas);
+    const auto barsState = [this]
+    {
+        return std::make_tuple(m_ScrollBarVert.GetRect(), m_ScrollBarHorz.GetRect(), m_ScrollBarVert.GetTotal(),
+                               m_ScrollBarHorz.GetTotal(), m_ptScrollOffset);
+    };
+    const auto bars = barsState();
+    {
+        ScopedSwitch quiet(m_bIsRedrawEnabled, FALSE);
+        CZUVIVisualContainer::OnMouseUp(button, pt);
+    }
+    // Other scroll bars move the whole picture.
+    if (!(barsState() == bars))
+    {
+        Redraw();
+        return;
+    }
+    CollectSelectionAreas(areas);
+    RedrawAreaList(areas);
+}
+
 void CZUVIDiagramVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
 {
+    if (IsMovingSelection())
+    {
+        EndMovingSelection(button, pt);
+        return;
+    }
     if (!m_bTrackingPoint || m_nTrackHitCode == 0)
     {
         CZUVIVisualContainer::OnMouseUp(button, pt);

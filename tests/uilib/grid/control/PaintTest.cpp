@@ -104,6 +104,14 @@ public:
     CRect rectDrawn;
 };
 
+// An item that tells whether it keeps a label.
+class LabelProbeItem : public CZUVIGridItem
+{
+public:
+    explicit LabelProbeItem(const COleVariant& value) : CZUVIGridItem(value) {}
+    BOOL KeepsLabel() const { return m_pLabel != nullptr; }
+};
+
 // A grid that counts the rows a paint visits.
 class CountingGrid : public CZUVIGridCtrl
 {
@@ -387,6 +395,40 @@ TEST_F(GridPaintTest, PaintVisitsOnlyTheVisibleRows)
     Paint(middle, m_grid);
     EXPECT_EQ(m_grid.nFirstRowVisited, 3000);
     EXPECT_LE(m_grid.nRowsVisited, nPageRows + 1);
+}
+
+TEST_F(GridPaintTest, PaintedItemsKeepNoLabelAndShowTheirCurrentValue)
+{
+    CreateGrid(m_grid, 3);
+    m_grid.SetColorTheme(PlainTheme());
+    CZUVIGridRow* pRow = AddTextRow(m_grid, {L"", L"", L""});
+    const COleVariant values[] = {COleVariant(L"WWWW"), COleVariant(long(1234), VT_I4),
+                                  COleVariant(COleDateTime(2024, 3, 4, 9, 30, 0))};
+    std::vector<LabelProbeItem*> items;
+    for (int nColumn = 0; nColumn < 3; ++nColumn)
+    {
+        items.push_back(new LabelProbeItem(values[nColumn]));
+        ASSERT_TRUE(pRow->ReplaceItem(nColumn, items.back()));
+    }
+    m_grid.AdjustLayout();
+
+    Canvas before(m_grid);
+    Paint(before, m_grid);
+    for (LabelProbeItem* pItem : items)
+    {
+        EXPECT_GT(before.CountReddish(pItem->GetRect()), 0) << "column " << pItem->GetColumnId();
+        EXPECT_FALSE(pItem->KeepsLabel()) << "column " << pItem->GetColumnId();
+        EXPECT_EQ(pItem->GetLabel(), pItem->FormatItem());
+        EXPECT_FALSE(pItem->KeepsLabel()) << "column " << pItem->GetColumnId();
+    }
+
+    // A changed value is what the next paint shows.
+    items[0]->SetValue(COleVariant(L"i"), FALSE);
+    Canvas after(m_grid);
+    Paint(after, m_grid);
+    EXPECT_LT(after.CountReddish(items[0]->GetRect()), before.CountReddish(items[0]->GetRect()));
+    EXPECT_EQ(items[0]->GetLabel(), CString(L"i"));
+    EXPECT_FALSE(items[0]->KeepsLabel());
 }
 
 TEST_F(GridPaintTest, WindowPaintsThroughTheScreen)

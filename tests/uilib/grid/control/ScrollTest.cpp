@@ -77,6 +77,26 @@ TEST_F(GridScroll, BarClicksScrollTheRows)
     EXPECT_EQ(info.nPos, m_nLast);
 }
 
+// A step paints the list at once and leaves the bar's thumb to the message loop's next paint, so
+// that a burst of steps repaints the bar once; the thumb is painted then.
+TEST_F(GridScroll, AStepPaintsTheListAndTheBarFollowsOnTheNextPaint)
+{
+    const HWND hBar = ::GetDlgItem(m_grid.GetSafeHwnd(), CZUVIGridCtrl::kVertScrollId);
+    ASSERT_NE(hBar, nullptr);
+    m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    for (const UINT nCode : {UINT(SB_PAGEDOWN), UINT(SB_LINEDOWN), UINT(SB_BOTTOM)})
+    {
+        const int nBefore = m_grid.GetVertScrollOffset();
+        m_grid.SendMessage(WM_VSCROLL, nCode, 0);
+        EXPECT_NE(m_grid.GetVertScrollOffset(), nBefore) << nCode;
+        EXPECT_FALSE(m_grid.GetUpdateRect(nullptr, FALSE)) << "the list is painted, " << nCode;
+        EXPECT_TRUE(::GetUpdateRect(hBar, nullptr, FALSE)) << "the bar waits, " << nCode;
+        editstest::PumpFor(40);
+        EXPECT_FALSE(::GetUpdateRect(hBar, nullptr, FALSE)) << "the bar was painted, " << nCode;
+        EXPECT_EQ(::GetScrollPos(hBar, SB_CTL), m_grid.GetVertScrollOffset()) << nCode;
+    }
+}
+
 TEST_F(GridScroll, HorizontalBarMovesTheCells)
 {
     const int B = m_grid.GetBaseRowHeight();

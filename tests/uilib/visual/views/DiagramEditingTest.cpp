@@ -455,6 +455,81 @@ TEST_F(DiagramEditingTest, ADragFrameRepaintsOnlyWhatTheSelectionCovers)
     EXPECT_NE(editstest::ClientPixel(m_ctrl, newPlace.CenterPoint()), RGB(255, 0, 255));
 }
 
+namespace
+{
+// The client area's pixels, read through a memory bitmap.
+std::vector<COLORREF> ClientPixels(CWnd& wnd)
+{
+    CRect client;
+    wnd.GetClientRect(&client);
+    CClientDC screen(&wnd);
+    CDC memory;
+    memory.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
+    CBitmap* pOld = memory.SelectObject(&bitmap);
+    memory.BitBlt(0, 0, client.Width(), client.Height(), &screen, 0, 0, SRCCOPY);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x)
+            pixels.push_back(memory.GetPixel(x, y));
+    memory.SelectObject(pOld);
+    return pixels;
+}
+}  // namespace
+
+// Releasing a moved item repaints bands along the lines bound to it, not their whole rectangle: an
+// item inside that rectangle but away from the line is not drawn again, and the window shows what a
+// whole repaint shows.
+TEST_F(DiagramEditingTest, ReleasingAMovedItemRepaintsBandsAlongItsLines)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    CZUVIDiagramShape* pStart = AddShape(CZUVIRect(20., 20., 80., 60.));
+    CZUVIDiagramShape* pHub = AddShape(CZUVIRect(340., 260., 420., 320.));
+    AddConnector(CZUVIDiagramAnchorPoint(pStart->GetItemID().m_nId, FALSE, HTRIGHT),
+                 CZUVIDiagramAnchorPoint(pHub->GetItemID().m_nId, FALSE, HTLEFT));
+    auto* pAside = new CCountingShape;
+    pAside->SetRect(CZUVIRect(260., 60., 320., 100.));
+    m_pDiagram->AddItem(pAside);
+    Show();
+
+    editstest::Press(Screen(380., 290.));
+    editstest::MoveMouse(Screen(380., 300.));
+    editstest::MoveMouse(Screen(380., 310.));
+    editstest::PumpFor(40);
+    // The line runs from (80, 40) to (340, 290) until the release, and to (340, 310) after it.
+    const CRect aside(285, 75, 295, 85), oldMiddle(207, 162, 213, 168), newMiddle(207, 172, 213, 178);
+    {
+        CClientDC dc(&m_ctrl);
+        CBrush magenta(RGB(255, 0, 255));
+        for (const CRect* pMark : {&aside, &oldMiddle, &newMiddle})
+            dc.FillRect(pMark, &magenta);
+    }
+    pAside->draws = 0;
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    editstest::PumpFor(60);
+    ASSERT_EQ(pHub->GetRect(), CZUVIRect(340., 280., 420., 340.));
+    EXPECT_EQ(pAside->draws, 0);
+    EXPECT_EQ(editstest::ClientPixel(m_ctrl, aside.CenterPoint()), RGB(255, 0, 255));
+    for (const CRect* pMark : {&oldMiddle, &newMiddle})
+        EXPECT_NE(editstest::ClientPixel(m_ctrl, pMark->CenterPoint()), RGB(255, 0, 255));
+
+    // Beside the untouched mark, the window is what a whole repaint draws.
+    const std::vector<COLORREF> released = ClientPixels(m_ctrl);
+    Show();
+    const std::vector<COLORREF> whole = ClientPixels(m_ctrl);
+    ASSERT_EQ(released.size(), whole.size());
+    CRect client;
+    m_ctrl.GetClientRect(&client);
+    int differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+    {
+        const CPoint point(int(i % size_t(client.Width())), int(i / size_t(client.Width())));
+        differing += !aside.PtInRect(point) && released[i] != whole[i];
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 // A repaint of the frame alone (the corner where the scroll bars meet) draws no item, and a small
 // repaint draws only the items it touches.
 TEST_F(DiagramEditingTest, APaintDrawsOnlyTheItemsItsAreaTouches)
