@@ -255,18 +255,12 @@ namespace
 class CLaneEnds
 {
 public:
-    explicit CLaneEnds(INT_PTR nLanes)
-    {
-        while (m_nSize < nLanes)
-            m_nSize *= 2;
-        m_minBottom.assign(size_t(2 * m_nSize), INT_MIN);
-        m_maxTop.assign(size_t(2 * m_nSize), INT_MIN);
-    }
-
     int FirstFree(const CRect& rect) const
     {
         if (rect.IsRectEmpty())
             return 0;
+        if (!IsFree(1, rect))
+            return int(m_nSize);  // every lane held: a new one
         INT_PTR node = 1;
         while (node < m_nSize)
             node = IsFree(2 * node, rect) ? 2 * node : 2 * node + 1;
@@ -275,6 +269,8 @@ public:
 
     void Set(int nLane, const CRect& rect)
     {
+        if (nLane >= m_nSize)
+            Grow();
         INT_PTR node = m_nSize + nLane;
         m_minBottom[size_t(node)] = rect.IsRectEmpty() ? INT_MIN : int(rect.bottom);
         m_maxTop[size_t(node)] = rect.IsRectEmpty() ? INT_MIN : int(rect.top);
@@ -291,9 +287,28 @@ private:
         return m_minBottom[size_t(node)] <= rect.top || m_maxTop[size_t(node)] >= rect.bottom;
     }
 
+    // Sized by the lanes in use, not by the appointments: a row of thousands of bars in a few
+    // lanes keeps a tree that stays in the cache.
+    void Grow()
+    {
+        const INT_PTR nOld = m_nSize;
+        m_nSize *= 2;
+        std::vector<int> minBottom(size_t(2 * m_nSize), INT_MIN);
+        std::vector<int> maxTop(size_t(2 * m_nSize), INT_MIN);
+        std::copy(m_minBottom.begin() + nOld, m_minBottom.end(), minBottom.begin() + m_nSize);
+        std::copy(m_maxTop.begin() + nOld, m_maxTop.end(), maxTop.begin() + m_nSize);
+        for (INT_PTR node = m_nSize - 1; node >= 1; --node)
+        {
+            minBottom[size_t(node)] = std::min(minBottom[size_t(2 * node)], minBottom[size_t(2 * node + 1)]);
+            maxTop[size_t(node)] = std::max(maxTop[size_t(2 * node)], maxTop[size_t(2 * node + 1)]);
+        }
+        m_minBottom.swap(minBottom);
+        m_maxTop.swap(maxTop);
+    }
+
     INT_PTR m_nSize = 1;
-    std::vector<int> m_minBottom;
-    std::vector<int> m_maxTop;
+    std::vector<int> m_minBottom = std::vector<int>(2, INT_MIN);
+    std::vector<int> m_maxTop = std::vector<int>(2, INT_MIN);
 };
 
 // The smallest lane among the spans laid over each pixel row, for the first lane to the right
@@ -354,7 +369,7 @@ void CZUVIPlannerViewDay::AssignLanes(const CArray<CRect, CRect&>& rects, CArray
 {
     // The lowest lane whose last appointment it does not overlap: the lane the column sweep
     // would leave it in, in one pass.
-    CLaneEnds ends(rects.GetSize());
+    CLaneEnds ends;
     lanes.SetSize(rects.GetSize());
     for (INT_PTR i = 0; i < rects.GetSize(); ++i)
     {
