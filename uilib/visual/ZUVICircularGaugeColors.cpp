@@ -2,61 +2,48 @@
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
-#include <array>
+#include <iterator>
 
 namespace
 {
-// One brush of a built-in look: a plain colour (type 0) or a two-colour gradient.
-struct BuiltInBrush
-{
-    COLORREF first;
-    COLORREF second;
-    int gradientType;
+using RoundColors = CZUVICircularGaugeColors;
 
-    void ApplyTo(CZUVIBrush& brush) const
-    {
-        if (gradientType == 0)
-            brush.SetColor(CZUVIColor(first));
-        else
-            brush.SetColors(CZUVIColor(first), CZUVIColor(second), gradientType);
-    }
-};
+// The columns of a built-in look.
+constexpr CZUVIBrush RoundColors::*const kCircularColumns[] = {
+    &RoundColors::m_brPointer,      &RoundColors::m_brPointerOutline,
+    &RoundColors::m_brText,         &RoundColors::m_brFrame,
+    &RoundColors::m_brFrameOutline, &RoundColors::m_brFill,
+    &RoundColors::m_brCap,          &RoundColors::m_brCapOutline,
+    &RoundColors::m_brTickMark,     &RoundColors::m_brTickMarkOutline};
 
-constexpr COLORREF kLookWhite = RGB(255, 255, 255);
-
-struct BuiltInLook
-{
-    BuiltInBrush pointer, pointerOutline, text, frame, frameOutline, fill, cap, capOutline, tickMark, tickMarkOutline;
-};
-
-constexpr std::array<BuiltInLook, 5> kLooks{{
+constexpr ZUVIGaugeLookBrush kCircularLooks[][std::size(kCircularColumns)] = {
     {{RGB(0, 191, 255), 0, 0},
      {RGB(112, 128, 144), 0, 0},
      {RGB(112, 128, 144), 0, 0},
-     {RGB(112, 128, 144), kLookWhite, 3},
+     {RGB(112, 128, 144), kGaugeLookWhite, 3},
      {RGB(176, 196, 222), 0, 0},
-     {RGB(176, 196, 222), kLookWhite, 3},
-     {RGB(176, 196, 222), kLookWhite, 7},
+     {RGB(176, 196, 222), kGaugeLookWhite, 3},
+     {RGB(176, 196, 222), kGaugeLookWhite, 7},
      {RGB(176, 196, 222), 0, 0},
-     {RGB(112, 128, 144), kLookWhite, 12},
+     {RGB(112, 128, 144), kGaugeLookWhite, 12},
      {RGB(112, 128, 144), 0, 0}},
     {{RGB(128, 128, 128), 0, 0},
      {RGB(169, 169, 169), 0, 0},
      {RGB(128, 128, 128), 0, 0},
-     {RGB(105, 105, 105), kLookWhite, 3},
+     {RGB(105, 105, 105), kGaugeLookWhite, 3},
      {RGB(128, 128, 128), 0, 0},
-     {RGB(192, 192, 192), kLookWhite, 3},
-     {RGB(192, 192, 192), kLookWhite, 7},
+     {RGB(192, 192, 192), kGaugeLookWhite, 3},
+     {RGB(192, 192, 192), kGaugeLookWhite, 7},
      {RGB(192, 192, 192), 0, 0},
-     {RGB(211, 211, 211), kLookWhite, 12},
+     {RGB(211, 211, 211), kGaugeLookWhite, 12},
      {RGB(128, 128, 128), 0, 0}},
     {{RGB(139, 69, 19), 0, 0},
      {RGB(128, 0, 0), 0, 0},
      {RGB(139, 0, 0), 0, 0},
      {RGB(205, 133, 63), RGB(250, 250, 210), 3},
      {RGB(184, 134, 11), 0, 0},
-     {RGB(245, 222, 179), kLookWhite, 3},
-     {RGB(222, 184, 135), kLookWhite, 7},
+     {RGB(245, 222, 179), kGaugeLookWhite, 3},
+     {RGB(222, 184, 135), kGaugeLookWhite, 7},
      {RGB(222, 184, 135), 0, 0},
      {RGB(184, 134, 11), RGB(245, 222, 179), 12},
      {RGB(184, 134, 11), 0, 0}},
@@ -66,48 +53,26 @@ constexpr std::array<BuiltInLook, 5> kLooks{{
      {RGB(0, 0, 0), RGB(211, 211, 211), 3},
      {RGB(169, 169, 169), 0, 0},
      {RGB(47, 79, 79), 0, 0},
-     {RGB(169, 169, 169), kLookWhite, 7},
+     {RGB(169, 169, 169), kGaugeLookWhite, 7},
      {RGB(169, 169, 169), 0, 0},
      {RGB(169, 169, 169), 0, 0},
      {RGB(250, 235, 215), 0, 0}},
     {{RGB(205, 92, 92), 0, 0},
      {RGB(139, 0, 0), 0, 0},
      {RGB(128, 128, 128), 0, 0},
-     {RGB(105, 105, 105), kLookWhite, 3},
+     {RGB(105, 105, 105), kGaugeLookWhite, 3},
      {RGB(128, 128, 128), 0, 0},
      {RGB(255, 250, 240), 0, 0},
-     {RGB(211, 211, 211), kLookWhite, 7},
+     {RGB(211, 211, 211), kGaugeLookWhite, 7},
      {RGB(128, 128, 128), 0, 0},
-     {RGB(211, 211, 211), kLookWhite, 12},
+     {RGB(211, 211, 211), kGaugeLookWhite, 12},
      {RGB(128, 128, 128), 0, 0}},
-}};
-
-constexpr int kThemeFromVisualManager = 5;
+};
 }  // namespace
 
 // The scale band brushes are never set here: by default a round gauge draws no band.
 void CZUVICircularGaugeColors::SetTheme(int themeId)
 {
     m_brFrameInv = CZUVIBrush();
-    m_bIsVisualManagerTheme = FALSE;
-    if (themeId == kThemeFromVisualManager)
-    {
-        if (CZUVIVisualManager* pTheme = CZUVIVisualManager::GetCurrentManager())
-            pTheme->GetCircularGaugeColors(*this);
-        m_bIsVisualManagerTheme = TRUE;
-        return;
-    }
-    if (themeId < 0 || themeId >= int(kLooks.size()))
-        return;
-    const BuiltInLook& look = kLooks[size_t(themeId)];
-    look.pointer.ApplyTo(m_brPointer);
-    look.pointerOutline.ApplyTo(m_brPointerOutline);
-    look.text.ApplyTo(m_brText);
-    look.frame.ApplyTo(m_brFrame);
-    look.frameOutline.ApplyTo(m_brFrameOutline);
-    look.fill.ApplyTo(m_brFill);
-    look.cap.ApplyTo(m_brCap);
-    look.capOutline.ApplyTo(m_brCapOutline);
-    look.tickMark.ApplyTo(m_brTickMark);
-    look.tickMarkOutline.ApplyTo(m_brTickMarkOutline);
+    SelectLook(*this, themeId, &CZUVIVisualManager::GetCircularGaugeColors, kCircularColumns, kCircularLooks);
 }

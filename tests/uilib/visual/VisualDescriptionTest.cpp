@@ -60,6 +60,18 @@ void Furnish(CZUVIVisualContainer& container)
     container.AddColorTheme(0, L"Night & <day>");
     container.SetColorTheme(1);
 }
+// Writes the record, reads the text into a fresh one, writes that again: the two texts are the same.
+template <class TRecord>
+std::wstring WrittenTwice(const TRecord& record, TRecord& read)
+{
+    CString text;
+    record.ToTag(text);
+    EXPECT_TRUE(read.FromTag(text));
+    CString again;
+    read.ToTag(again);
+    EXPECT_EQ(std::wstring(again.GetString()), std::wstring(text.GetString()));
+    return std::wstring(text.GetString());
+}
 }  // namespace
 
 TEST(VisualDescriptionTest, WrittenReadAndWrittenAgainIsTheSameText)
@@ -301,6 +313,48 @@ TEST(VisualDescriptionTest, HostedEditAndGridRoundTripAndUnfitClassesFallBack)
     }
     ::DeleteFileW(path);
     ::DeleteFileW(again);
+}
+
+// The hosted window's and the edit's records with colours and two colour themes: read back as
+// written, and written as these records have always written them.
+TEST(VisualDescriptionTest, HostedWindowAndEditRecordsKeepTheirColoursAndThemes)
+{
+    CZUVIVisualInfoControls::XElementControlHost host;
+    host.m_strControlName = L"CListBox";
+    host.m_Colors.clrBackground = RGB(1, 2, 3);
+    host.m_Colors.clrTextHighlighted = RGB(4, 5, 6);
+    CZUVIWndHostColors hostNight;
+    hostNight.clrBorder = RGB(7, 8, 9);
+    host.m_arColorThemes.Add(host.m_Colors);
+    host.m_arColorThemes.Add(hostNight);
+    CZUVIVisualInfoControls::XElementControlHost hostRead;
+    EXPECT_EQ(WrittenTwice(host, hostRead),
+              L"<ELEMENT_NAME>ControlHost</ELEMENT_NAME>\r\n<RTC_CONTROL_NAME>CListBox</RTC_CONTROL_NAME>\r\n"
+              L"<COLORS>\r\n\t<BACKGROUND_COLOR>1, 2, 3</BACKGROUND_COLOR>\r\n"
+              L"\t<TEXTHIGHLIGHTED_COLOR>4, 5, 6</TEXTHIGHLIGHTED_COLOR>\r\n</COLORS>\r\n"
+              L"<VISUAL_THEMES>\r\n\t<VISUAL_THEME>\r\n\t\t<BACKGROUND_COLOR>1, 2, 3</BACKGROUND_COLOR>\r\n"
+              L"\t\t<TEXTHIGHLIGHTED_COLOR>4, 5, 6</TEXTHIGHLIGHTED_COLOR>\r\n\t</VISUAL_THEME>\r\n"
+              L"\t<VISUAL_THEME>\r\n\t\t<BORDER_COLOR>7, 8, 9</BORDER_COLOR>\r\n\t</VISUAL_THEME>\r\n</VISUAL_THEMES>");
+    EXPECT_EQ(hostRead.m_Colors, host.m_Colors);
+    ASSERT_EQ(hostRead.m_arColorThemes.GetSize(), 2);
+    EXPECT_EQ(hostRead.m_arColorThemes[1], hostNight);
+
+    CZUVIVisualInfoControls::XElementControlEdit edit;
+    edit.m_strText = L"a@b.c";
+    edit.m_Colors.clrPrompt = RGB(10, 11, 12);
+    CZUVIEditColors editNight;
+    editNight.clrBorderFocused = RGB(13, 14, 15);
+    edit.m_arColorThemes.Add(editNight);
+    CZUVIVisualInfoControls::XElementControlEdit editRead;
+    EXPECT_EQ(WrittenTwice(edit, editRead),
+              L"<ELEMENT_NAME>ControlEdit</ELEMENT_NAME>\r\n<COLORS>\r\n\t<PROMPT_COLOR>10, 11, 12</PROMPT_COLOR>\r\n"
+              L"</COLORS>\r\n<VISUAL_THEMES>\r\n\t<VISUAL_THEME>\r\n"
+              L"\t\t<BORDERFOCUSED_COLOR>13, 14, 15</BORDERFOCUSED_COLOR>\r\n\t</VISUAL_THEME>\r\n</VISUAL_THEMES>\r\n"
+              L"<TEXT_VALUE>a@b.c</TEXT_VALUE>");
+    EXPECT_EQ(editRead.m_strText, CString(L"a@b.c"));
+    EXPECT_EQ(editRead.m_Colors.clrPrompt, RGB(10, 11, 12));
+    ASSERT_EQ(editRead.m_arColorThemes.GetSize(), 1);
+    EXPECT_EQ(editRead.m_arColorThemes[0].clrBorderFocused, RGB(13, 14, 15));
 }
 
 TEST(VisualDescriptionTest, AnElementOfAnotherKindIsNotAppliedToAHostedControl)

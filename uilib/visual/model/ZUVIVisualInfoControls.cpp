@@ -114,7 +114,7 @@ void WriteScrollBarBlock(CString& strTag, const CZUVIScrollBar::FlatColors& colo
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"3D_EFFECT", colors.bGradient, FALSE));
 }
 
-void ReadHostColors(const CString& strTag, CZUVIWndHostColors& colors)
+void ReadColorRecord(const CString& strTag, CZUVIWndHostColors& colors)
 {
     CZUVITagManager tm(strTag);
     tm.ReadColor(L"BACKGROUND_COLOR", colors.clrBackground);
@@ -124,7 +124,7 @@ void ReadHostColors(const CString& strTag, CZUVIWndHostColors& colors)
     tm.ReadColor(L"BORDER_COLOR", colors.clrBorder);
 }
 
-void WriteHostColors(CString& strTag, const CZUVIWndHostColors& colors)
+void WriteColorRecord(CString& strTag, const CZUVIWndHostColors& colors)
 {
     WriteColor(strTag, L"BACKGROUND_COLOR", colors.clrBackground);
     WriteColor(strTag, L"TEXT_COLOR", colors.clrText);
@@ -133,7 +133,7 @@ void WriteHostColors(CString& strTag, const CZUVIWndHostColors& colors)
     WriteColor(strTag, L"BORDER_COLOR", colors.clrBorder);
 }
 
-void ReadEditColors(const CString& strTag, CZUVIEditColors& colors)
+void ReadColorRecord(const CString& strTag, CZUVIEditColors& colors)
 {
     CZUVITagManager tm(strTag);
     tm.ReadColor(L"BACKGROUND_COLOR", colors.clrBackground);
@@ -143,7 +143,7 @@ void ReadEditColors(const CString& strTag, CZUVIEditColors& colors)
     tm.ReadColor(L"BORDERFOCUSED_COLOR", colors.clrBorderFocused);
 }
 
-void WriteEditColors(CString& strTag, const CZUVIEditColors& colors)
+void WriteColorRecord(CString& strTag, const CZUVIEditColors& colors)
 {
     WriteColor(strTag, L"BACKGROUND_COLOR", colors.clrBackground);
     WriteColor(strTag, L"TEXT_COLOR", colors.clrText);
@@ -180,31 +180,38 @@ void CZUVIVisualInfoControls::XControlElement::ToTag(CString& strTag) const
     WriteVisualThemes(strTag);
 }
 
-// --- generic host --------------------------------------------------------------------------------
+// --- the kinds with one colour record ------------------------------------------------------------
 
-BOOL CZUVIVisualInfoControls::XElementControlHost::ReadColors(const CString& strTag)
+template <class TColors>
+BOOL CZUVIVisualInfoControls::XColoredControl<TColors>::ReadColors(const CString& strTag)
 {
-    ReadHostColors(strTag, m_Colors);
+    ReadColorRecord(strTag, m_Colors);
     return TRUE;
 }
 
-void CZUVIVisualInfoControls::XElementControlHost::WriteColors(CString& strTag) const
+template <class TColors>
+void CZUVIVisualInfoControls::XColoredControl<TColors>::WriteColors(CString& strTag) const
 {
-    WriteHostColors(strTag, m_Colors);
+    WriteColorRecord(strTag, m_Colors);
 }
 
-BOOL CZUVIVisualInfoControls::XElementControlHost::AddColorTheme(const CString& strTag, int)
+template <class TColors>
+BOOL CZUVIVisualInfoControls::XColoredControl<TColors>::AddColorTheme(const CString& strTag, int)
 {
-    CZUVIWndHostColors colors;
-    ReadHostColors(strTag, colors);
+    TColors colors;
+    ReadColorRecord(strTag, colors);
     m_arColorThemes.Add(colors);
     return TRUE;
 }
 
-void CZUVIVisualInfoControls::XElementControlHost::WriteColorTheme(CString& strTag, int index) const
+template <class TColors>
+void CZUVIVisualInfoControls::XColoredControl<TColors>::WriteColorTheme(CString& strTag, int index) const
 {
-    WriteHostColors(strTag, m_arColorThemes[index]);
+    WriteColorRecord(strTag, m_arColorThemes[index]);
 }
+
+template class CZUVIVisualInfoControls::XColoredControl<CZUVIWndHostColors>;
+template class CZUVIVisualInfoControls::XColoredControl<CZUVIEditColors>;
 
 // --- edit ----------------------------------------------------------------------------------------
 
@@ -219,30 +226,6 @@ void CZUVIVisualInfoControls::XElementControlEdit::ToTag(CString& strTag) const
 {
     XControlElement::ToTag(strTag);
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"TEXT_VALUE", m_strText));
-}
-
-BOOL CZUVIVisualInfoControls::XElementControlEdit::ReadColors(const CString& strTag)
-{
-    ReadEditColors(strTag, m_Colors);
-    return TRUE;
-}
-
-void CZUVIVisualInfoControls::XElementControlEdit::WriteColors(CString& strTag) const
-{
-    WriteEditColors(strTag, m_Colors);
-}
-
-BOOL CZUVIVisualInfoControls::XElementControlEdit::AddColorTheme(const CString& strTag, int)
-{
-    CZUVIEditColors colors;
-    ReadEditColors(strTag, colors);
-    m_arColorThemes.Add(colors);
-    return TRUE;
-}
-
-void CZUVIVisualInfoControls::XElementControlEdit::WriteColorTheme(CString& strTag, int index) const
-{
-    WriteEditColors(strTag, m_arColorThemes[index]);
 }
 
 // --- grid ----------------------------------------------------------------------------------------

@@ -23,34 +23,36 @@ public:
         CZUVITextFormat m_TextFormat;
     };
 
-    class XElementControlHost : public XControlElement
+    // A kind whose colours are one record and whose colour themes are more of the same record, all
+    // read and written alike.
+    template <class TColors>
+    class XColoredControl : public XControlElement
     {
     public:
-        XElementControlHost() : XControlElement(L"ControlHost") {}
+        using XControlElement::XControlElement;
         BOOL ReadColors(const CString& strTag) override;
         void WriteColors(CString& strTag) const override;
         int GetColorThemeCount() const override { return int(m_arColorThemes.GetSize()); }
         BOOL AddColorTheme(const CString& strTag, int index) override;
         void WriteColorTheme(CString& strTag, int index) const override;
 
-        CZUVIWndHostColors m_Colors;
-        CArray<CZUVIWndHostColors, const CZUVIWndHostColors&> m_arColorThemes;
+        TColors m_Colors;
+        CArray<TColors, const TColors&> m_arColorThemes;
     };
 
-    class XElementControlEdit : public XControlElement
+    class XElementControlHost : public XColoredControl<CZUVIWndHostColors>
     {
     public:
-        XElementControlEdit() : XControlElement(L"ControlEdit") {}
+        XElementControlHost() : XColoredControl(L"ControlHost") {}
+    };
+
+    class XElementControlEdit : public XColoredControl<CZUVIEditColors>
+    {
+    public:
+        XElementControlEdit() : XColoredControl(L"ControlEdit") {}
         BOOL FromTag(const CString& strTag) override;
         void ToTag(CString& strTag) const override;
-        BOOL ReadColors(const CString& strTag) override;
-        void WriteColors(CString& strTag) const override;
-        int GetColorThemeCount() const override { return int(m_arColorThemes.GetSize()); }
-        BOOL AddColorTheme(const CString& strTag, int index) override;
-        void WriteColorTheme(CString& strTag, int index) const override;
 
-        CZUVIEditColors m_Colors;
-        CArray<CZUVIEditColors, const CZUVIEditColors&> m_arColorThemes;
         CString m_strText;
     };
 

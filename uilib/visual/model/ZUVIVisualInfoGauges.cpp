@@ -143,6 +143,22 @@ const auto& TableOf(const CZUVIGaugeColors*)
 {
     return kPointerBrushes;
 }
+const auto& TableOf(const CZUVICircularGaugeColors*)
+{
+    return kCircularBrushes;
+}
+const auto& TableOf(const CZUVILinearGaugeColors*)
+{
+    return kLinearBrushes;
+}
+const auto& TableOf(const CZUVINumericIndicatorColors*)
+{
+    return kNumericBrushes;
+}
+const auto& TableOf(const CZUVICircularProgressIndicatorColors*)
+{
+    return kProgressBrushes;
+}
 
 template <class TColors>
 const TColors& ThemeAt(const std::vector<TColors>& themes, int index)
@@ -287,6 +303,53 @@ void CZUVIVisualInfoGauges::XThemedRecord<TColors>::WriteColorsAndThemes(CString
     }
     CZUVITagManager::AppendNestedTag(strTag, L"VISUAL_THEMES", strThemes, TRUE);
 }
+
+// --- gauge kinds with one colour record ----------------------------------------------------------
+
+template <class TColors>
+BOOL CZUVIVisualInfoGauges::XColoredGauge<TColors>::ReadColors(const CString& strTag)
+{
+    ReadColorRecord(strTag, m_Colors);
+    return TRUE;
+}
+
+template <class TColors>
+void CZUVIVisualInfoGauges::XColoredGauge<TColors>::WriteColors(CString& strTag) const
+{
+    WriteColorRecord(strTag, m_Colors);
+}
+
+template <class TColors>
+BOOL CZUVIVisualInfoGauges::XColoredGauge<TColors>::AddColorTheme(const CString& strTag, int)
+{
+    TColors colors = NewColors();
+    ReadColorRecord(strTag, colors);
+    AddTheme(m_arColorThemes, colors);
+    return TRUE;
+}
+
+template <class TColors>
+void CZUVIVisualInfoGauges::XColoredGauge<TColors>::WriteColorTheme(CString& strTag, int index) const
+{
+    WriteColorRecord(strTag, ThemeAt(m_arColorThemes, index));
+}
+
+template <class TColors>
+void CZUVIVisualInfoGauges::XColoredGauge<TColors>::ReadColorRecord(const CString& strTag, TColors& colors) const
+{
+    ReadColorSet(strTag, colors, TableOf(static_cast<const TColors*>(nullptr)));
+}
+
+template <class TColors>
+void CZUVIVisualInfoGauges::XColoredGauge<TColors>::WriteColorRecord(CString& strTag, const TColors& colors) const
+{
+    WriteColorSet(strTag, colors, TableOf(static_cast<const TColors*>(nullptr)));
+}
+
+template class CZUVIVisualInfoGauges::XColoredGauge<CZUVICircularGaugeColors>;
+template class CZUVIVisualInfoGauges::XColoredGauge<CZUVILinearGaugeColors>;
+template class CZUVIVisualInfoGauges::XColoredGauge<CZUVINumericIndicatorColors>;
+template class CZUVIVisualInfoGauges::XColoredGauge<CZUVICircularProgressIndicatorColors>;
 
 BOOL CZUVIVisualInfoGauges::XGaugeScale::FromTag(const CString& strTag)
 {
@@ -618,7 +681,7 @@ void CZUVIVisualInfoGauges::XStaticGaugeElement::WriteColorTheme(CString& strTag
 // --- round gauges --------------------------------------------------------------------------------
 
 CZUVIVisualInfoGauges::XElementCircular::XElementCircular(const CString& strElementName)
-    : XGaugeElement(strElementName), m_Colors(0)
+    : XColoredGauge(strElementName, CZUVICircularGaugeColors(0))
 {
 }
 
@@ -678,30 +741,6 @@ void CZUVIVisualInfoGauges::XElementCircular::ToTag(CString& strTag) const
     CZUVITagManager::AppendNestedTag(strTag, L"ELEMENTS", strElements);
 }
 
-BOOL CZUVIVisualInfoGauges::XElementCircular::ReadColors(const CString& strTag)
-{
-    ReadColorSet(strTag, m_Colors, kCircularBrushes);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementCircular::WriteColors(CString& strTag) const
-{
-    WriteColorSet(strTag, m_Colors, kCircularBrushes);
-}
-
-BOOL CZUVIVisualInfoGauges::XElementCircular::AddColorTheme(const CString& strTag, int)
-{
-    CZUVICircularGaugeColors colors(0);
-    ReadColorSet(strTag, colors, kCircularBrushes);
-    AddTheme(m_arColorThemes, colors);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementCircular::WriteColorTheme(CString& strTag, int index) const
-{
-    WriteColorSet(strTag, ThemeAt(m_arColorThemes, index), kCircularBrushes);
-}
-
 // The date index is looked up at the clock's own level only, never inside its sub-gauges.
 BOOL CZUVIVisualInfoGauges::XElementAnalogClock::FromTag(const CString& strTag)
 {
@@ -724,7 +763,7 @@ void CZUVIVisualInfoGauges::XElementAnalogClock::ToTag(CString& strTag) const
 
 // --- linear gauge --------------------------------------------------------------------------------
 
-CZUVIVisualInfoGauges::XElementLinear::XElementLinear() : XGaugeElement(L"LinearGauge"), m_Colors(0) {}
+CZUVIVisualInfoGauges::XElementLinear::XElementLinear() : XColoredGauge(L"LinearGauge", CZUVILinearGaugeColors(0)) {}
 
 BOOL CZUVIVisualInfoGauges::XElementLinear::FromTag(const CString& strTag)
 {
@@ -748,33 +787,14 @@ void CZUVIVisualInfoGauges::XElementLinear::ToTag(CString& strTag) const
                                CZUVITagManager::FormatTextFormat(L"TEXTFORMAT", m_TextFormat, CZUVITextFormat()));
 }
 
-BOOL CZUVIVisualInfoGauges::XElementLinear::ReadColors(const CString& strTag)
+CZUVILinearGaugeColors CZUVIVisualInfoGauges::XElementLinear::NewColors() const
 {
-    ReadColorSet(strTag, m_Colors, kLinearBrushes);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementLinear::WriteColors(CString& strTag) const
-{
-    WriteColorSet(strTag, m_Colors, kLinearBrushes);
-}
-
-BOOL CZUVIVisualInfoGauges::XElementLinear::AddColorTheme(const CString& strTag, int)
-{
-    CZUVILinearGaugeColors colors(0);
-    ReadColorSet(strTag, colors, kLinearBrushes);
-    AddTheme(m_arColorThemes, colors);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementLinear::WriteColorTheme(CString& strTag, int index) const
-{
-    WriteColorSet(strTag, ThemeAt(m_arColorThemes, index), kLinearBrushes);
+    return CZUVILinearGaugeColors(0);
 }
 
 // --- numeric indicator ---------------------------------------------------------------------------
 
-CZUVIVisualInfoGauges::XElementNumeric::XElementNumeric() : XGaugeElement(L"NumericIndicator") {}
+CZUVIVisualInfoGauges::XElementNumeric::XElementNumeric() : XColoredGauge(L"NumericIndicator") {}
 
 BOOL CZUVIVisualInfoGauges::XElementNumeric::FromTag(const CString& strTag)
 {
@@ -825,8 +845,8 @@ void CZUVIVisualInfoGauges::XElementNumeric::ToTag(CString& strTag) const
     }
 }
 
-void CZUVIVisualInfoGauges::XElementNumeric::ReadNumericColors(const CString& strTag,
-                                                               CZUVINumericIndicatorColors& colors) const
+void CZUVIVisualInfoGauges::XElementNumeric::ReadColorRecord(const CString& strTag,
+                                                             CZUVINumericIndicatorColors& colors) const
 {
     ReadColorSet(strTag, colors, kNumericBrushes);
     if (m_nStyle != 0)
@@ -838,42 +858,23 @@ void CZUVIVisualInfoGauges::XElementNumeric::ReadNumericColors(const CString& st
     tm.ReadBrush(L"SEPARATOR_BRUSH", colors.m_brSeparator);
 }
 
-void CZUVIVisualInfoGauges::XElementNumeric::WriteNumericColors(CString& strTag,
-                                                                const CZUVINumericIndicatorColors& colors) const
+void CZUVIVisualInfoGauges::XElementNumeric::WriteColorRecord(CString& strTag,
+                                                              const CZUVINumericIndicatorColors& colors) const
 {
     WriteColorSet(strTag, colors, kNumericBrushes);
     if (m_nStyle == 0)
         CZUVIVisualInfo::WriteForcedBrush(strTag, L"SEPARATOR_BRUSH", colors.m_brSeparator);
 }
 
-BOOL CZUVIVisualInfoGauges::XElementNumeric::ReadColors(const CString& strTag)
+CZUVINumericIndicatorColors CZUVIVisualInfoGauges::XElementNumeric::NewColors() const
 {
-    ReadNumericColors(strTag, m_Colors);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementNumeric::WriteColors(CString& strTag) const
-{
-    WriteNumericColors(strTag, m_Colors);
-}
-
-BOOL CZUVIVisualInfoGauges::XElementNumeric::AddColorTheme(const CString& strTag, int)
-{
-    CZUVINumericIndicatorColors colors(m_nStyle);
-    ReadNumericColors(strTag, colors);
-    AddTheme(m_arColorThemes, colors);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementNumeric::WriteColorTheme(CString& strTag, int index) const
-{
-    WriteNumericColors(strTag, ThemeAt(m_arColorThemes, index));
+    return CZUVINumericIndicatorColors(m_nStyle);
 }
 
 // --- circular progress indicator -----------------------------------------------------------------
 
 CZUVIVisualInfoGauges::XElementCircularProgress::XElementCircularProgress()
-    : XGaugeElement(L"CircularProgressIndicator")
+    : XColoredGauge(L"CircularProgressIndicator")
 {
 }
 
@@ -921,30 +922,6 @@ void CZUVIVisualInfoGauges::XElementCircularProgress::ToTag(CString& strTag) con
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatStringTag(L"TRAILING_SIGN", o.m_strTrailingSign));
     CZUVITagManager::AppendTag(strTag,
                                CZUVITagManager::FormatDouble(L"TRAILING_SIGN_RATIO", o.m_dblTrailingSignRatio, .5));
-}
-
-BOOL CZUVIVisualInfoGauges::XElementCircularProgress::ReadColors(const CString& strTag)
-{
-    ReadColorSet(strTag, m_Colors, kProgressBrushes);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementCircularProgress::WriteColors(CString& strTag) const
-{
-    WriteColorSet(strTag, m_Colors, kProgressBrushes);
-}
-
-BOOL CZUVIVisualInfoGauges::XElementCircularProgress::AddColorTheme(const CString& strTag, int)
-{
-    CZUVICircularProgressIndicatorColors colors;
-    ReadColorSet(strTag, colors, kProgressBrushes);
-    AddTheme(m_arColorThemes, colors);
-    return TRUE;
-}
-
-void CZUVIVisualInfoGauges::XElementCircularProgress::WriteColorTheme(CString& strTag, int index) const
-{
-    WriteColorSet(strTag, ThemeAt(m_arColorThemes, index), kProgressBrushes);
 }
 
 // --- switch, text and colour indicators ----------------------------------------------------------

@@ -196,6 +196,33 @@ public:
         void WriteParts(CString& strTag, const std::vector<std::unique_ptr<XGaugeData>>& pointers) const;
     };
 
+    // A gauge kind whose colours are one record and whose colour themes are more of the same
+    // record, all read and written alike.
+    template <class TColors>
+    class XColoredGauge : public XGaugeElement
+    {
+    public:
+        explicit XColoredGauge(const CString& strElementName, const TColors& colors = TColors())
+            : XGaugeElement(strElementName), m_Colors(colors)
+        {
+        }
+        BOOL ReadColors(const CString& strTag) override;
+        void WriteColors(CString& strTag) const override;
+        int GetColorThemeCount() const override { return int(m_arColorThemes.size()); }
+        BOOL AddColorTheme(const CString& strTag, int index) override;
+        void WriteColorTheme(CString& strTag, int index) const override;
+
+        TColors m_Colors;
+        std::vector<TColors> m_arColorThemes;
+
+    protected:
+        // What a colour theme starts from before its own tags are read.
+        virtual TColors NewColors() const { return TColors(); }
+        // The record's brushes by their tags.
+        virtual void ReadColorRecord(const CString& strTag, TColors& colors) const;
+        virtual void WriteColorRecord(CString& strTag, const TColors& colors) const;
+    };
+
     class XStaticGaugeElement : public XGaugeElement
     {
     public:
@@ -213,25 +240,18 @@ public:
         std::vector<CZUVIGaugeColors> m_arBackThemes;
     };
 
-    class XElementCircular : public XGaugeElement
+    class XElementCircular : public XColoredGauge<CZUVICircularGaugeColors>
     {
     public:
         explicit XElementCircular(const CString& strElementName = L"CircularGauge");
         BOOL FromTag(const CString& strTag) override;
         void ToTag(CString& strTag) const override;
-        BOOL ReadColors(const CString& strTag) override;
-        void WriteColors(CString& strTag) const override;
-        int GetColorThemeCount() const override { return int(m_arColorThemes.size()); }
-        BOOL AddColorTheme(const CString& strTag, int index) override;
-        void WriteColorTheme(CString& strTag, int index) const override;
 
-        CZUVICircularGaugeColors m_Colors;
         CZUVITextFormat m_TextFormat;
         double m_dblCapSize = 15.;
         BOOL m_bShapeArea = FALSE;
         std::vector<std::unique_ptr<XGaugeData>> m_arPointers;
         std::vector<std::unique_ptr<XGaugeElement>> m_arSubGauges;
-        std::vector<CZUVICircularGaugeColors> m_arColorThemes;
     };
 
     class XElementKnob : public XElementCircular
@@ -250,38 +270,28 @@ public:
         int m_nDateIndex = -1;
     };
 
-    class XElementLinear : public XGaugeElement
+    class XElementLinear : public XColoredGauge<CZUVILinearGaugeColors>
     {
     public:
         XElementLinear();
         BOOL FromTag(const CString& strTag) override;
         void ToTag(CString& strTag) const override;
-        BOOL ReadColors(const CString& strTag) override;
-        void WriteColors(CString& strTag) const override;
-        int GetColorThemeCount() const override { return int(m_arColorThemes.size()); }
-        BOOL AddColorTheme(const CString& strTag, int index) override;
-        void WriteColorTheme(CString& strTag, int index) const override;
 
-        CZUVILinearGaugeColors m_Colors;
         CZUVITextFormat m_TextFormat;
         BOOL m_bIsVertical = FALSE;
         std::vector<std::unique_ptr<XGaugeData>> m_arPointers;
-        std::vector<CZUVILinearGaugeColors> m_arColorThemes;
+
+    protected:
+        CZUVILinearGaugeColors NewColors() const override;
     };
 
-    class XElementNumeric : public XGaugeElement
+    class XElementNumeric : public XColoredGauge<CZUVINumericIndicatorColors>
     {
     public:
         XElementNumeric();
         BOOL FromTag(const CString& strTag) override;
         void ToTag(CString& strTag) const override;
-        BOOL ReadColors(const CString& strTag) override;
-        void WriteColors(CString& strTag) const override;
-        int GetColorThemeCount() const override { return int(m_arColorThemes.size()); }
-        BOOL AddColorTheme(const CString& strTag, int index) override;
-        void WriteColorTheme(CString& strTag, int index) const override;
 
-        CZUVINumericIndicatorColors m_Colors;
         CZUVITextFormat m_TextFormat;
         BOOL m_bTextFormatAutoSize = FALSE;
         int m_nStyle = 0;
@@ -293,34 +303,27 @@ public:
         BOOL m_bDrawDecimalPoint = FALSE;
         BOOL m_bDrawLeadingZeros = TRUE;
         double m_dblValue = 0.;
-        std::vector<CZUVINumericIndicatorColors> m_arColorThemes;
 
     protected:
+        CZUVINumericIndicatorColors NewColors() const override;
         // The separator is not stored outside the text style: it takes the digit brush.
-        void ReadNumericColors(const CString& strTag, CZUVINumericIndicatorColors& colors) const;
-        void WriteNumericColors(CString& strTag, const CZUVINumericIndicatorColors& colors) const;
+        void ReadColorRecord(const CString& strTag, CZUVINumericIndicatorColors& colors) const override;
+        void WriteColorRecord(CString& strTag, const CZUVINumericIndicatorColors& colors) const override;
     };
 
-    class XElementCircularProgress : public XGaugeElement
+    class XElementCircularProgress : public XColoredGauge<CZUVICircularProgressIndicatorColors>
     {
     public:
         XElementCircularProgress();
         BOOL FromTag(const CString& strTag) override;
         void ToTag(CString& strTag) const override;
-        BOOL ReadColors(const CString& strTag) override;
-        void WriteColors(CString& strTag) const override;
-        int GetColorThemeCount() const override { return int(m_arColorThemes.size()); }
-        BOOL AddColorTheme(const CString& strTag, int index) override;
-        void WriteColorTheme(CString& strTag, int index) const override;
 
-        CZUVICircularProgressIndicatorColors m_Colors;
         CZUVICircularProgressIndicatorOptions m_Options;
         double m_dblStart = 0.;
         double m_dblFinish = 100.;
         double m_dblStep = 0.;
         double m_dblValue = 0.;
         CString m_strLabel;
-        std::vector<CZUVICircularProgressIndicatorColors> m_arColorThemes;
     };
 
     class XElementSwitch : public XStaticGaugeElement

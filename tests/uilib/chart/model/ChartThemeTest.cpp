@@ -1,11 +1,13 @@
 // The chart colour themes: element brushes derived from a theme's base colours, series colours
 // cycling through the base sets darker on each pass, and user colour themes over the built-in one.
 #include "tests/uilib/chart/ChartTestSupport.h"
+#include "tests/uilib/graphics/BrushDigest.h"
 
 #include "uilib/chart/model/ZUVIChartThemeSet.h"
 #include "uilib/core/ZUVIGlobalData.h"
 
 #include <climits>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,38 @@ TEST(ChartTheme, BuiltInThemesTakeTheirBaseColoursAndSets)
         const BOOL dark = row.id == 7;
         EXPECT_EQ(Changed(row.axis, dark ? &CZUVIColor::MakeDarker : &CZUVIColor::MakeLighter, .2),
                   theme.GetColors().AxisLine.GetColor());
+    }
+}
+
+// One figure a built-in theme for all it gives: the element brushes, the base sets' brushes, the
+// flat flag and the number of base sets; taken from the themes as first written.
+TEST(ChartTheme, EveryBuiltInThemeKeepsAllItsColours)
+{
+    const uint64_t expected[CZUVIChartThemeSet::BuiltInThemeCount] = {
+        0x804564EB95E64B6Aull, 0x49E7AA098126C30Dull, 0x39CD06D04E0BB371ull, 0xF4C648CB842444B4ull,
+        0x58B4ABBA83DA9B63ull, 0x2921DA1496C671E1ull, 0x8D05EA1EF1063FCDull, 0xC1DC2DC51674692Bull,
+        0xCD35F986EBCD464Dull, 0x1FB137C369990325ull, 0xA1FA1044A2A82DE0ull, 0x64621B313182E3DDull,
+        0x0117025F91F64E89ull, 0x04ABA71EB3F79BBCull, 0x5A21DEF4262AEFAAull, 0x9924AC61A9A5E950ull,
+        0x5721CD23DF41643Eull, 0x22B0B482CA24A4A7ull, 0x6B7A33DA54DF8851ull, 0xA5F24794E1EBE854ull,
+        0x0361D46B804F4915ull, 0x2CA234C91F91E25Aull, 0x4AB122729D7E619Aull, 0xCD47599CFD481C51ull,
+        0x0401AAA2188C5D78ull, 0xC57F46EE9193FB35ull, 0x24EA15BB5832D688ull, 0xA7A75089912D33E8ull,
+        0x4A18B8B81B98ED26ull, 0xE4C2CBD569758E7Full, 0x0F67EAB5121BA47Dull, 0x10DF89B556ABF25Bull,
+        0x667FFD67BC9F5A5Full, 0x9E97C414E1D18165ull, 0xBFAFD0D19EEC4D92ull, 0x015EC4E661E93666ull,
+        0x82FC0FC8AB9B1C68ull, 0xACC8805D474A456Eull, 0x7C217BBD19794376ull};
+    for (int id = 0; id < CZUVIChartThemeSet::BuiltInThemeCount; ++id)
+    {
+        CZUVIChartThemeSet theme(id);
+        CBrushDigest digest;
+        for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)
+            digest.Add(theme.GetColors().Brush(i));
+        for (int set = 0; set < CZUVIChartThemeSet::BaseSetCount; ++set)
+        {
+            for (int i = 0; i < ZUVISeriesColors::BrushCount; ++i)
+                digest.Add(theme.GetBaseSet(set).Brush(i));
+        }
+        digest.AddInt(theme.IsFlat());
+        digest.AddInt(theme.GetSeriesColorArray().GetBaseCount());
+        EXPECT_EQ(expected[id], digest.Value()) << "theme " << id;
     }
 }
 

@@ -8,13 +8,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ribbon_info_test
 {
 using CInfo = CZUVIBaseRibbonInfo;
 
-CString Written(const CZUVIBaseInfo& info)
+template <class TRecord>
+CString Written(const TRecord& info)
 {
     CString text;
     info.ToTag(text);
@@ -315,6 +317,67 @@ TEST(RibbonInfoRoundTrip, BarPartsReadBackAsWritten)
     EXPECT_EQ(CString(L"Pane"), copy.GetStatusBar().m_Elements.m_arLabels[0]);
     EXPECT_FALSE(copy.GetStatusBar().m_Elements.m_arVisible[0]);
     EXPECT_EQ(300u, copy.GetRibbonBar().m_arCategories[0]->m_arPanels[0]->m_btnLaunch.m_ID.m_Value);
+}
+
+// The blocks nested in a record (the main menu's recent list and search, the bar's help and command
+// search, the colour button's automatic and other buttons) are written as they always were.
+TEST(RibbonInfoWriting, NestedBlocksKeepTheirText)
+{
+    CompactOutput compact;
+    CInfo::XCategoryMain menu;
+    menu.m_bRecentListEnable = TRUE;
+    menu.m_strRecentListLabel = L"Recent";
+    menu.m_nRecentListWidth = 250;
+    menu.m_bRecentListShowPins = TRUE;
+    menu.m_bSearchEnable = TRUE;
+    menu.m_strSearchLabel = L"Find";
+    menu.m_strSearchKeys = L"F";
+    menu.m_nSearchWidth = 90;
+    CInfo::XRibbonBar bar;
+    bar.m_bHelpEnable = TRUE;
+    bar.m_strHelpToolTipPrompt = L"Help";
+    bar.m_bCommandSearchEnable = TRUE;
+    bar.m_nCommandSearchWidth = 150;
+    bar.m_strCommandSearchToolTipPrompt = L"Prompt";
+    bar.m_strCommandSearchToolTip = L"Tip";
+    bar.m_strCommandSearchDescription = L"Description";
+    bar.m_strCommandSearchKeys = L"Q";
+    CInfo::XElementButtonColor color;
+    color.m_strAutomaticBtnLabel = L"Automatic";
+    color.m_strAutomaticBtnToolTip = L"Automatic colour";
+    color.m_clrAutomaticBtnColor = RGB(0, 0, 255);
+    color.m_bAutomaticBtnOnTop = FALSE;
+    color.m_bAutomaticBtnBorder = TRUE;
+    color.m_strOtherBtnLabel = L"More";
+    color.m_strOtherBtnToolTip = L"More colours";
+    const struct
+    {
+        const CZUVIBaseInfo::XBase& record;
+        LPCTSTR text;
+    } cases[] = {
+        {menu, L"<ELEMENT_NAME>Category_Main</ELEMENT_NAME><RECENT_FILE_LIST><ENABLE>TRUE</ENABLE><LABEL>Recent</LABEL>"
+               L"<WIDTH>250</WIDTH><SHOW_PINS>TRUE</SHOW_PINS></RECENT_FILE_LIST><SEARCH_COMMAND><ENABLE>TRUE</ENABLE>"
+               L"<LABEL>Find</LABEL><KEYS>F</KEYS><WIDTH>90</WIDTH></SEARCH_COMMAND>"},
+        {bar, L"<ELEMENT_NAME>RibbonBar</ELEMENT_NAME><HELP_CONTEXT><ENABLE>TRUE</ENABLE><TOOLTIP_PROMPT>Help</"
+              L"TOOLTIP_PROMPT>"
+              L"</HELP_CONTEXT><COMMAND_SEARCH><ENABLE>TRUE</ENABLE><WIDTH>150</WIDTH><TOOLTIP_PROMPT>Prompt</"
+              L"TOOLTIP_PROMPT>"
+              L"<TOOLTIP>Tip</TOOLTIP><DESCRIPTION>Description</DESCRIPTION><KEYS>Q</KEYS></COMMAND_SEARCH>"
+              L"<QAT_ELEMENTS><ELEMENT_NAME>QAT</ELEMENT_NAME></QAT_ELEMENTS><TAB_ELEMENTS><ELEMENT_NAME>Group"
+              L"</ELEMENT_NAME></TAB_ELEMENTS>"},
+        {color, L"<ELEMENT_NAME>Button_Color</ELEMENT_NAME><ICONS_IN_ROW>5</ICONS_IN_ROW><SIZE_ICON>22, 22</SIZE_ICON>"
+                L"<AUTOMATIC_BTN><LABEL>Automatic</LABEL><TOOLTIP>Automatic colour</TOOLTIP><COLOR>0, 0, 255</COLOR>"
+                L"<PALETTE_TOP>FALSE</PALETTE_TOP><BORDER>TRUE</BORDER></AUTOMATIC_BTN><OTHER_BTN><LABEL>More</LABEL>"
+                L"<TOOLTIP>More colours</TOOLTIP></OTHER_BTN>"}};
+    for (const auto& c : cases)
+    {
+        const CString text = Written(c.record);
+        EXPECT_EQ(std::wstring(c.text), std::wstring(text.GetString()));
+        std::unique_ptr<CZUVIBaseInfo::XBase> pRead(CInfo::CreateBaseFromName(c.record.GetElementName()));
+        ASSERT_NE(nullptr, pRead);
+        ASSERT_TRUE(pRead->FromTag(text));
+        EXPECT_EQ(text, Written(*pRead)) << "read back as written";
+    }
 }
 
 // Parts that hold nothing worth keeping are not written at all.

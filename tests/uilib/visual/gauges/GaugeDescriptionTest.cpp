@@ -15,6 +15,7 @@
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
+#include <cstdint>
 #include <string>
 
 namespace
@@ -108,6 +109,18 @@ void Furnish(CZUVIVisualContainer& container)
     pFrame->SetRect(CZUVIRect(310., 210., 400., 300.));
     pFrame->SetCornerRadius(6.);
 }
+// FNV-1a over the text's UTF-16 units.
+uint64_t TextDigest(const CString& text)
+{
+    uint64_t digest = 0xCBF29CE484222325ull;
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const unsigned unit = text[i];
+        for (const unsigned byte : {unit & 0xFFu, unit >> 8})
+            digest = (digest ^ byte) * 0x100000001B3ull;
+    }
+    return digest;
+}
 }  // namespace
 
 TEST(GaugeDescriptionTest, EveryKindRoundTripsToTheSameTextAndSettings)
@@ -165,6 +178,54 @@ TEST(GaugeDescriptionTest, EveryKindRoundTripsToTheSameTextAndSettings)
     EXPECT_EQ(ReadBytes(first), ReadBytes(second));
     ::DeleteFileW(first);
     ::DeleteFileW(second);
+}
+
+// The kinds whose colours are one record: the record and a colour theme are read back as written,
+// and the colour part of the text is the one these kinds have always written (one figure over it).
+TEST(GaugeDescriptionTest, KindsWithOneColourRecordKeepTheirColoursAndThemes)
+{
+    using Gauges = CZUVIVisualInfoGauges;
+    const CZUVIBrush blue(CZUVIColor(RGB(0, 0, 200)));
+    Gauges::XElementCircular round;
+    round.m_Colors.m_brCap = blue;
+    round.m_arColorThemes.push_back(round.m_Colors);
+    Gauges::XElementLinear linear;
+    linear.m_arColorThemes.push_back(CZUVILinearGaugeColors(2));
+    Gauges::XElementNumeric numeric;
+    numeric.m_nStyle = 1;
+    numeric.m_Colors.m_brDigit = blue;
+    numeric.m_arColorThemes.push_back(numeric.m_Colors);
+    Gauges::XElementCircularProgress progress;
+    progress.m_Colors.m_brFill = blue;
+    progress.m_arColorThemes.push_back(progress.m_Colors);
+    Gauges::XElementCircular roundRead;
+    Gauges::XElementLinear linearRead;
+    Gauges::XElementNumeric numericRead;
+    Gauges::XElementCircularProgress progressRead;
+    const struct
+    {
+        const CZUVIVisualInfo::XElement& record;
+        CZUVIVisualInfo::XElement& read;
+        uint64_t colorsDigest;
+    } cases[] = {{round, roundRead, 0x672DFC69B215367Aull},
+                 {linear, linearRead, 0xF76998348F663A2Cull},
+                 {numeric, numericRead, 0x2BC8C9EA8DED254Aull},
+                 {progress, progressRead, 0x9488A712E4B692F2ull}};
+    for (const auto& c : cases)
+    {
+        CString text;
+        c.record.ToTag(text);
+        ASSERT_TRUE(c.read.FromTag(text));
+        CString again;
+        c.read.ToTag(again);
+        EXPECT_EQ(std::wstring(again.GetString()), std::wstring(text.GetString()));
+        EXPECT_EQ(c.record.GetColorThemeCount(), c.read.GetColorThemeCount());
+        CString colors;
+        c.record.WriteColors(colors);
+        for (int i = 0; i < c.record.GetColorThemeCount(); ++i)
+            c.record.WriteColorTheme(colors, i);
+        EXPECT_EQ(c.colorsDigest, TextDigest(colors)) << CStringA(colors).GetString();
+    }
 }
 
 // An element applied to a gauge that exists gives it the element's fields; a gauge of another

@@ -1,9 +1,13 @@
 // The gauge model without a window: values against their scales, ranges, level bars, animations
 // reaching their end, label formats, part themes, copies and accessibility answers.
 #include "GaugeTestSupport.h"
+#include "tests/uilib/graphics/BrushDigest.h"
+#include "uilib/visual/ZUVICircularGaugeColors.h"
+#include "uilib/visual/ZUVILinearGaugeColors.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using gaugetest::CBarGauge;
@@ -269,4 +273,41 @@ TEST(GaugeModelTest, AccessibleNameAndValues)
     EXPECT_EQ(gauge.get_accSelection(&selection), S_OK);
     EXPECT_EQ(selection.vt, VT_EMPTY);
     EXPECT_EQ(gauge.get_accSelection(nullptr), E_INVALIDARG);
+}
+
+// One figure a look for every brush of a round and of a linear gauge's colour set, taken from the
+// looks as first written: the built-in looks 0 to 4, and ids beside them that leave the set empty.
+TEST(GaugeModelTest, BuiltInLooksOfRoundAndLinearGaugesKeepEveryBrush)
+{
+    const int looks[] = {-1, 0, 1, 2, 3, 4, 6};
+    const uint64_t expectedCircular[std::size(looks)] = {
+        0x1A2118F5F53BAFD8ull, 0x0A83E818E17736DAull, 0xDC91E5994D3DF804ull, 0x3D63F3CEBA8BEC32ull,
+        0x942883426FB12C34ull, 0x1F4364A3CF9A66C9ull, 0x1A2118F5F53BAFD8ull};
+    const uint64_t expectedLinear[std::size(looks)] = {
+        0xE77F8FAC1A5E45D5ull, 0xDFFBE2B28EDBACC5ull, 0xE94CB25485431243ull, 0xDEFA42D9A9EB035Bull,
+        0xF0BEF52B050A2766ull, 0xE012B4A1054CC5A4ull, 0xE77F8FAC1A5E45D5ull};
+    for (size_t i = 0; i < std::size(looks); ++i)
+    {
+        const CZUVICircularGaugeColors round(looks[i]);
+        CBrushDigest roundDigest;
+        for (const CZUVIBrush* pBrush :
+             {&round.m_brPointer, &round.m_brPointerOutline, &round.m_brScale, &round.m_brScaleOutline, &round.m_brText,
+              &round.m_brFrame, &round.m_brFrameInv, &round.m_brFrameOutline, &round.m_brFill, &round.m_brCap,
+              &round.m_brCapOutline, &round.m_brTickMark, &round.m_brTickMarkOutline})
+            roundDigest.Add(*pBrush);
+        EXPECT_EQ(expectedCircular[i], roundDigest.Value()) << "round look " << looks[i];
+        EXPECT_FALSE(round.m_bIsVisualManagerTheme);
+
+        const CZUVILinearGaugeColors linear(looks[i]);
+        CBrushDigest linearDigest;
+        for (const CZUVIBrush* pBrush :
+             {&linear.m_brPointer, &linear.m_brPointerOutline, &linear.m_brScale, &linear.m_brScaleOutline,
+              &linear.m_brText, &linear.m_brFrame, &linear.m_brFrameOutline, &linear.m_brFill, &linear.m_brTickMark,
+              &linear.m_brTickMarkOutline})
+            linearDigest.Add(*pBrush);
+        EXPECT_EQ(expectedLinear[i], linearDigest.Value()) << "linear look " << looks[i];
+        EXPECT_FALSE(linear.m_bIsVisualManagerTheme);
+    }
+    EXPECT_TRUE(CZUVICircularGaugeColors(5).m_bIsVisualManagerTheme);
+    EXPECT_TRUE(CZUVILinearGaugeColors(5).m_bIsVisualManagerTheme);
 }
