@@ -252,7 +252,9 @@ void CZUVIChartAxis::OnFillInterlace(CZUVIGraphicsManager* pGM, const CZUVIRect&
     GetAcrossExtent(plot, low, high);
     CZUVIChartThemeColors& theme = m_pChart->GetThemeSet().GetColors();
     // Back-ends that blend take the first pair of theme stripes, plain GDI the second.
-    CZUVIBrush& themeBrush = (pGM->GetCapabilityFlags() & 1) != 0 ? theme.InterlaceFill : theme.InterlaceFillAlt;
+    CZUVIBrush& themeBrush = (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) != 0
+                                 ? theme.InterlaceFill
+                                 : theme.InterlaceFillAlt;
     CZUVIBrush& brush = m_brInterlace.IsEmpty() ? themeBrush : m_brInterlace;
     const int step = std::max(1, m_nInterlaceStep);
     CAxisDrawWalk walk(*this, m_bFixedIntervalMode ? GetValuesPerInterval() + 1. : 0., GetLabelWalkLimit());

@@ -43,7 +43,9 @@ CZUVIBrush& InterlaceBrush(CZUVIChartAxis& axis, CZUVIGraphicsManager& gm)
 {
     CZUVIChartThemeColors& theme = axis.GetChart()->GetThemeSet().GetColors();
     // Back-ends that blend take the first pair of theme stripes, plain GDI the second.
-    CZUVIBrush& themeBrush = (gm.GetCapabilityFlags() & 1) != 0 ? theme.InterlaceFill : theme.InterlaceFillAlt;
+    CZUVIBrush& themeBrush = (gm.GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) != 0
+                                 ? theme.InterlaceFill
+                                 : theme.InterlaceFillAlt;
     return axis.m_brInterlace.IsEmpty() ? themeBrush : axis.m_brInterlace;
 }
 

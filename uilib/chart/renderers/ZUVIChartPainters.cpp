@@ -15,8 +15,6 @@
 namespace
 {
 constexpr int kGradientBevel = 16;
-// Back-ends with this capability draw an ellipse's outline and fill without a seam between them.
-constexpr int kCapabilitySmoothEdges = 8;
 
 BOOL PainterHasBrush(const CZUVIBrush* pBrush)
 {
@@ -263,8 +261,8 @@ void CZUVIChartVisualObject::OnDrawChartEllipse(CZUVIGraphicsManager* pGM, const
         return;
     pGM->DrawEllipse(ellipse, *pLine, width, pStyle);
     // Where the back-end leaves a seam between an outline and its fill, a ring of the fill closes it.
-    if (filled && (pGM->GetCapabilityFlags() & kCapabilitySmoothEdges) == 0 && ellipse.radiusX > 1. &&
-        ellipse.radiusY > 1.)
+    if (filled && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilitySmoothEdges) == 0 &&
+        ellipse.radiusX > 1. && ellipse.radiusY > 1.)
     {
         const CZUVIEllipse inner(ellipse.point, ellipse.radiusX - 1., ellipse.radiusY - 1.);
         pGM->DrawEllipse(inner, *pFill, width, pStyle);

@@ -333,6 +333,10 @@ public:
     const CZUVIRect& GetFillBounds() const { return m_rectFillBounds; }
     BOOL IsTranslucentFill() const { return m_bTranslucentFill; }
     void SetTranslucentFill(BOOL translucent) { m_bTranslucentFill = translucent; }
+    // Capability bits: GDI sets none, GDI+ and Direct2D all.
+    static constexpr int kCapabilityBlending = 1;     // translucent colours blend: shadows, see-through bands
+    static constexpr int kCapabilitySmoothEdges = 8;  // curves are antialiased: no pixel corrections needed
+    static constexpr int kCapabilitiesAll = 63;
     int GetCapabilityFlags() const { return m_nCapabilityFlags; }
     // Above 0: the Direct2D back-end draws at this multiple of the desktop DPI.
     void SetScale(double scale) { m_dblScale = scale; }

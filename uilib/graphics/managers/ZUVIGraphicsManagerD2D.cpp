@@ -188,7 +188,7 @@ CZUVIGraphicsManagerD2D::CZUVIGraphicsManagerD2D(CDC* pDC, BOOL doubleBuffering,
                                                  const CZUVIGraphicsManagerParams* params)
     : CZUVIGraphicsManager(kD2D)
 {
-    m_nCapabilityFlags = 63;
+    m_nCapabilityFlags = kCapabilitiesAll;
     if (params != nullptr)
         m_Params = std::make_unique<CZUVIGraphicsManagerParams>(*params);
     if (!InitializeD2D())
@@ -202,7 +202,7 @@ CZUVIGraphicsManagerD2D::CZUVIGraphicsManagerD2D(CDC* pDC, BOOL doubleBuffering,
 CZUVIGraphicsManagerD2D::CZUVIGraphicsManagerD2D(const CZUVIRect& rect, CZUVIImage* pImage)
     : CZUVIGraphicsManager(kD2D, rect, pImage)
 {
-    m_nCapabilityFlags = 63;
+    m_nCapabilityFlags = kCapabilitiesAll;
 }
 
 CZUVIGraphicsManagerD2D::~CZUVIGraphicsManagerD2D()

@@ -224,7 +224,7 @@ CZUVIGraphicsManagerGdiPlus::CZUVIGraphicsManagerGdiPlus(CDC* pDC, BOOL doubleBu
                                                          const CZUVIGraphicsManagerParams*)
     : CZUVIGraphicsManager(kGdiPlus)
 {
-    m_nCapabilityFlags = 63;
+    m_nCapabilityFlags = kCapabilitiesAll;
     AcquireGdiplus();
     BindDCEx(pDC, doubleBuffering);
     if (m_pBoundDC != nullptr)
@@ -234,7 +234,7 @@ CZUVIGraphicsManagerGdiPlus::CZUVIGraphicsManagerGdiPlus(CDC* pDC, BOOL doubleBu
 CZUVIGraphicsManagerGdiPlus::CZUVIGraphicsManagerGdiPlus(const CZUVIRect& rect, CZUVIImage* pImage)
     : CZUVIGraphicsManager(kGdiPlus, rect, pImage)
 {
-    m_nCapabilityFlags = 63;
+    m_nCapabilityFlags = kCapabilitiesAll;
 }
 
 CZUVIGraphicsManagerGdiPlus::~CZUVIGraphicsManagerGdiPlus()

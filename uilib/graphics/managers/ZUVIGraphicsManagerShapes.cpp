@@ -877,7 +877,7 @@ void CZUVIGraphicsManager::DrawTorus(const CZUVIEllipse& ellipse, double thickne
     if (thickness <= 2.)
         return DrawDoughnut(ellipse, .5, start, finish, surfaceBrush, lineBrush, offset);
     // Capability bit 8: the surface is filled in overlapping thin sections.
-    const bool segmented = (m_nCapabilityFlags & 8) != 0;
+    const bool segmented = (m_nCapabilityFlags & kCapabilitySmoothEdges) != 0;
     double step = segmented ? 1.5 : 20.;
     const auto shaded = [](const CZUVIBrush& brush, int kind)
     {

@@ -86,7 +86,8 @@ void CZUVIDiagramShape::CopyFrom(const CZUVIBaseVisualObject& src)
 
 double CZUVIDiagramShape::ShadowOffset(CZUVIGraphicsManager* pGM) const
 {
-    return IsShadowEnabled() && (pGM->GetCapabilityFlags() & 1) ? kShadowOffset : 0.;
+    return IsShadowEnabled() && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) ? kShadowOffset
+                                                                                                        : 0.;
 }
 
 CZUVIGeometry* CZUVIDiagramShape::CreateShapeGeometry(CZUVIGraphicsManager* pGM, BOOL bShadow) const
@@ -94,7 +95,10 @@ CZUVIGeometry* CZUVIDiagramShape::CreateShapeGeometry(CZUVIGraphicsManager* pGM,
     const CZUVIRect& r = m_rect;
     if (r.left == r.right || r.top == r.bottom)
         return nullptr;
-    const double shift = bShadow && pGM != nullptr && (pGM->GetCapabilityFlags() & 1) ? kShadowOffset : 0.;
+    const double shift =
+        bShadow && pGM != nullptr && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending)
+            ? kShadowOffset
+            : 0.;
     const double dx = shift * m_sizeScaleRatio.cx, dy = shift * m_sizeScaleRatio.cy;
     const double w = r.right - r.left, h = r.bottom - r.top;
     const CZUVIPoint centre((r.left + r.right) / 2. + dx, (r.top + r.bottom) / 2. + dy);

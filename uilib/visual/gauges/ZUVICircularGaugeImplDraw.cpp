@@ -1,6 +1,7 @@
 // How the round gauge draws: the static part (frame, face, ranges, scales, level-bar backgrounds)
 // into a cached picture, the dynamic part (level-bar values, pointers, cap) over it.
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/visual/gauges/ZUVIGaugeDrawing.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
@@ -15,21 +16,6 @@ using gaugegeometry::Along;
 namespace
 {
 constexpr double kLargeArc = 175.;
-// A scale walks at most this many ticks, whatever its range and step say.
-constexpr int kMaxTicks = 10000;
-constexpr int kCapShadows = 1;
-constexpr int kCapSmoothEdges = 8;
-
-CZUVIRect InsetSquare(const CZUVIRect& rect, double dx, double dy)
-{
-    return CZUVIRect(rect.left + dx, rect.top + dy, rect.right - dx, rect.bottom - dy);
-}
-
-CZUVIEllipse EllipseIn(const CZUVIRect& rect)
-{
-    return CZUVIEllipse(CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.), rect.Width() / 2.,
-                        rect.Height() / 2.);
-}
 
 // A full circle as two half arcs from its leftmost point.
 void AddCircle(CZUVIComplexGeometry& shape, const CZUVIPoint& centre, double radius)
@@ -38,10 +24,6 @@ void AddCircle(CZUVIComplexGeometry& shape, const CZUVIPoint& centre, double rad
     shape.AddArc(CZUVIPoint(centre.x - radius, centre.y), radius, radius, TRUE, TRUE, 0.);
 }
 
-CZUVIBrush& FirstNonEmpty(CZUVIBrush& first, CZUVIBrush& second)
-{
-    return first.IsEmpty() ? second : first;
-}
 }  // namespace
 
 template <class TVisit>
@@ -53,10 +35,11 @@ void CZUVICircularGaugeImpl::WalkTicks(const CZUVICircularGaugeScale& scale, TVi
         return;
     // A tiny tolerance keeps the finish itself when the range is a whole number of steps.
     const double steps = range / step;
-    const int count = int(std::min(std::floor(steps * (1. + 1e-9)), double(kMaxTicks - 1))) + 1;
+    const int count = int(std::min(std::floor(steps * (1. + 1e-9)), double(gaugedrawing::kMaxTicks - 1))) + 1;
     const double angleStep = DegreesToRadians(scale.m_dblStartAngle - scale.m_dblFinishAngle) / steps;
     const double majorStep = std::round(scale.m_dblMajorTickMarkStep);
-    const int majorEvery = std::isfinite(majorStep) && majorStep >= 1. && majorStep < kMaxTicks ? int(majorStep) : 0;
+    const int majorEvery =
+        std::isfinite(majorStep) && majorStep >= 1. && majorStep < gaugedrawing::kMaxTicks ? int(majorStep) : 0;
     for (int i = 0; i < count; ++i)
     {
         const bool last = range > 0. && i == count - 1;
@@ -68,11 +51,11 @@ void CZUVICircularGaugeImpl::WalkTicks(const CZUVICircularGaugeScale& scale, TVi
 void CZUVICircularGaugeImpl::GetLayout(CZUVIPoint& centre, double& radius) const
 {
     CZUVIRect square = GaugeSquare(m_rect);
-    square = InsetSquare(square, m_sizeScaleRatio.cx, m_sizeScaleRatio.cx);
+    square = gaugedrawing::Inset(square, m_sizeScaleRatio.cx, m_sizeScaleRatio.cx);
     if (m_bShapeArea)
     {
         const double fw = m_nFrameSize * GetScaleRatioMid();
-        square = InsetSquare(square, fw, fw);
+        square = gaugedrawing::Inset(square, fw, fw);
     }
     centre = CZUVIPoint((square.left + square.right) / 2., (square.top + square.bottom) / 2.);
     radius = square.Height() / 2.;
@@ -206,7 +189,7 @@ void CZUVICircularGaugeImpl::DrawFace(CZUVIGraphicsManager* pGM, const CZUVIPoin
     const double kx = m_sizeScaleRatio.cx;
     const double ky = m_sizeScaleRatio.cy;
     const double fw = m_nFrameSize * k;
-    const BOOL bSmooth = (pGM->GetCapabilityFlags() & kCapSmoothEdges) != 0;
+    const BOOL bSmooth = (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilitySmoothEdges) != 0;
     // Plain GDI draws hard edges: a second outline one unit in closes the gaps.
     const BOOL bSecondOutline = k == 1. && !bSmooth;
     const BOOL bBevel = m_nFrameSize >= 3 && !m_bShapeArea && bSmooth;
@@ -221,7 +204,7 @@ void CZUVICircularGaugeImpl::DrawFace(CZUVIGraphicsManager* pGM, const CZUVIPoin
         for (int i = 0; i < GetColoredRangesCount(); ++i)
             size = std::max({size, GetColoredRange(i)->m_dblStartWidth, GetColoredRange(i)->m_dblFinishWidth});
         m_dblTicksBand = GetMaxLabelSize(pGM, 0) + size * k;
-        frame = InsetSquare(frame, kx * 10. + m_dblTicksBand, ky * 10. + m_dblTicksBand);
+        frame = gaugedrawing::Inset(frame, kx * 10. + m_dblTicksBand, ky * 10. + m_dblTicksBand);
     }
     CZUVIBrush& face = m_nFrameSize <= 2 ? m_colors.m_brFill : m_colors.m_brFrame;
     if (m_bShapeArea)
@@ -238,24 +221,24 @@ void CZUVICircularGaugeImpl::DrawFace(CZUVIGraphicsManager* pGM, const CZUVIPoin
         }
         return;
     }
-    pGM->FillEllipse(EllipseIn(frame), face);
-    pGM->DrawEllipse(EllipseIn(frame), m_colors.m_brFrameOutline, k);
+    pGM->FillEllipse(gaugedrawing::EllipseIn(frame), face);
+    pGM->DrawEllipse(gaugedrawing::EllipseIn(frame), m_colors.m_brFrameOutline, k);
     if (bSecondOutline)
-        pGM->DrawEllipse(EllipseIn(InsetSquare(frame, 1., 1.)), m_colors.m_brFrameOutline, 1.);
+        pGM->DrawEllipse(gaugedrawing::EllipseIn(gaugedrawing::Inset(frame, 1., 1.)), m_colors.m_brFrameOutline, 1.);
     if (m_nFrameSize < 3)
         return;
-    frame = InsetSquare(frame, fw, fw);
+    frame = gaugedrawing::Inset(frame, fw, fw);
     if (bBevel)
     {
-        pGM->FillEllipse(EllipseIn(frame), m_colors.m_brFrameInv);
-        frame = InsetSquare(frame, fw, fw);
-        pGM->DrawEllipse(EllipseIn(frame), m_colors.m_brFrameOutline, 1.);
+        pGM->FillEllipse(gaugedrawing::EllipseIn(frame), m_colors.m_brFrameInv);
+        frame = gaugedrawing::Inset(frame, fw, fw);
+        pGM->DrawEllipse(gaugedrawing::EllipseIn(frame), m_colors.m_brFrameOutline, 1.);
     }
-    pGM->FillEllipse(EllipseIn(frame), m_colors.m_brFill);
+    pGM->FillEllipse(gaugedrawing::EllipseIn(frame), m_colors.m_brFill);
     if (bSecondOutline)
     {
-        pGM->DrawEllipse(EllipseIn(frame), m_colors.m_brFill, 1.);
-        pGM->DrawEllipse(EllipseIn(InsetSquare(frame, 1., 1.)), m_colors.m_brFrameOutline, 1.);
+        pGM->DrawEllipse(gaugedrawing::EllipseIn(frame), m_colors.m_brFill, 1.);
+        pGM->DrawEllipse(gaugedrawing::EllipseIn(gaugedrawing::Inset(frame, 1., 1.)), m_colors.m_brFrameOutline, 1.);
     }
 }
 
@@ -284,12 +267,12 @@ void CZUVICircularGaugeImpl::DrawDynamicPart(CZUVIGraphicsManager* pGM, const CZ
         if (bClip)
             pGM->SetClipArea(valuePart, 5);
         CZUVIBrush brEmpty;
-        DrawLevelBar(pGM, pBar->GetShape(), FirstNonEmpty(pBar->GetColors().m_brValue, m_colors.m_brText), brEmpty, k,
-                     TRUE);
+        DrawLevelBar(pGM, pBar->GetShape(), gaugedrawing::FirstNonEmpty(pBar->GetColors().m_brValue, m_colors.m_brText),
+                     brEmpty, k, TRUE);
         if (bClip)
             pGM->ReleaseClipArea();
     }
-    const BOOL bShadows = (pGM->GetCapabilityFlags() & kCapShadows) != 0;
+    const BOOL bShadows = (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) != 0;
     for (int i = 0; i < GetDataCount(); ++i)
     {
         CZUVIPointsArray points;
@@ -317,8 +300,8 @@ void CZUVICircularGaugeImpl::DrawScale(CZUVIGraphicsManager* pGM, int scale, con
     if (pScale == nullptr)
         return;
     const double k = GetScaleRatioMid();
-    CZUVIBrush& bandFill = FirstNonEmpty(pScale->GetColors().m_brFill, m_colors.m_brScale);
-    CZUVIBrush& bandOutline = FirstNonEmpty(pScale->GetColors().m_brOutline, m_colors.m_brScaleOutline);
+    CZUVIBrush& bandFill = gaugedrawing::FirstNonEmpty(pScale->GetColors().m_brFill, m_colors.m_brScale);
+    CZUVIBrush& bandOutline = gaugedrawing::FirstNonEmpty(pScale->GetColors().m_brOutline, m_colors.m_brScaleOutline);
     if ((!bandFill.IsEmpty() || !bandOutline.IsEmpty()) &&
         CreateRangeShape(centre, radius, pScale->GetShape(), pScale->m_dblStart, pScale->m_dblFinish,
                          pScale->m_dblMajorTickMarkSize, pScale->m_dblMajorTickMarkSize, pScale->m_dblOffsetFromFrame,
@@ -471,8 +454,10 @@ void CZUVICircularGaugeImpl::DrawTickMark(CZUVIGraphicsManager* pGM, const CZUVI
     CZUVIBrush empty;
     CZUVIBrush& rangeFill = pRange != nullptr ? pRange->GetColors().m_brTickMark : empty;
     CZUVIBrush& rangeOutline = pRange != nullptr ? pRange->GetColors().m_brTickMarkOutline : empty;
-    CZUVIBrush& fill = FirstNonEmpty(rangeFill, FirstNonEmpty(brFill, m_colors.m_brTickMark));
-    CZUVIBrush& outline = FirstNonEmpty(rangeOutline, FirstNonEmpty(brOutline, m_colors.m_brTickMarkOutline));
+    CZUVIBrush& fill =
+        gaugedrawing::FirstNonEmpty(rangeFill, gaugedrawing::FirstNonEmpty(brFill, m_colors.m_brTickMark));
+    CZUVIBrush& outline =
+        gaugedrawing::FirstNonEmpty(rangeOutline, gaugedrawing::FirstNonEmpty(brOutline, m_colors.m_brTickMarkOutline));
 
     const double triangle = bMajor ? q * 2. / 3. : q / 2.;
     CZUVIPointsArray points;
@@ -498,7 +483,7 @@ void CZUVICircularGaugeImpl::DrawTickMark(CZUVIGraphicsManager* pGM, const CZUVI
                                   bMajor ? q / 2. : q / 4., bMajor ? q / 2. : q / 4.);
         pGM->FillEllipse(circle, fill);
         pGM->DrawEllipse(circle, outline, k);
-        if (k == 1. && (pGM->GetCapabilityFlags() & kCapSmoothEdges) == 0)
+        if (k == 1. && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilitySmoothEdges) == 0)
             pGM->DrawEllipse(CZUVIEllipse(circle.point, circle.radiusX - 1., circle.radiusY - 1.), outline, 1.);
         return;
     }
@@ -654,11 +639,11 @@ void CZUVICircularGaugeImpl::DrawPointer(CZUVIGraphicsManager* pGM, const CZUVIP
     if (pPointer == nullptr)
         return;
     const double k = GetScaleRatioMid();
-    CZUVIBrush& outline = FirstNonEmpty(pPointer->GetColors().m_brOutline, m_colors.m_brPointerOutline);
-    CZUVIBrush& fill = FirstNonEmpty(pPointer->GetColors().m_brFill, m_colors.m_brPointer);
+    CZUVIBrush& outline = gaugedrawing::FirstNonEmpty(pPointer->GetColors().m_brOutline, m_colors.m_brPointerOutline);
+    CZUVIBrush& fill = gaugedrawing::FirstNonEmpty(pPointer->GetColors().m_brFill, m_colors.m_brPointer);
     if (outline.IsEmpty() && fill.IsEmpty())
         return;
-    const BOOL bShadow = (pGM->GetCapabilityFlags() & kCapShadows) != 0;
+    const BOOL bShadow = (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) != 0;
     CZUVIBrush empty;
     if (pPointer->IsEllipse())
     {
@@ -689,10 +674,10 @@ void CZUVICircularGaugeImpl::DrawPointer(CZUVIGraphicsManager* pGM, const CZUVIP
 void CZUVICircularGaugeImpl::DrawCap(CZUVIGraphicsManager* pGM, const CZUVIRect& rect)
 {
     const double k = GetScaleRatioMid();
-    const CZUVIEllipse cap = EllipseIn(rect);
+    const CZUVIEllipse cap = gaugedrawing::EllipseIn(rect);
     pGM->FillEllipse(cap, m_colors.m_brCap);
     pGM->DrawEllipse(cap, m_colors.m_brCapOutline, k);
-    if (k == 1. && (pGM->GetCapabilityFlags() & kCapSmoothEdges) == 0)
+    if (k == 1. && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilitySmoothEdges) == 0)
         pGM->DrawEllipse(CZUVIEllipse(cap.point, cap.radiusX - 1., cap.radiusY - 1.), m_colors.m_brCapOutline, 1.);
 }
 

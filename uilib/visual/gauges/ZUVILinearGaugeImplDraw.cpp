@@ -1,6 +1,7 @@
 // How the linear gauge draws: the static part (frame, face, ranges, scales, level-bar tracks) into
 // a cached picture, the dynamic part (pointers, level-bar fills) over it.
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/visual/gauges/ZUVIGaugeDrawing.h"
 #include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
 
 #include <algorithm>
@@ -8,22 +9,8 @@
 
 namespace
 {
-// A scale walks at most this many ticks, whatever its range and step say.
-constexpr int kMaxTicks = 10000;
-constexpr int kCapShadows = 1;
-constexpr int kCapSmoothEdges = 8;
 constexpr int kClipIntersect = 5;
 constexpr double kValueEpsilon = 1.1920928955078125e-07;
-
-CZUVIBrush& FirstNonEmpty(CZUVIBrush& first, CZUVIBrush& second)
-{
-    return first.IsEmpty() ? second : first;
-}
-
-CZUVIRect Deflated(const CZUVIRect& rect, double d)
-{
-    return CZUVIRect(rect.left + d, rect.top + d, rect.right - d, rect.bottom - d);
-}
 
 CZUVIRect BoundingBox(const CZUVIPointsArray& points)
 {
@@ -38,11 +25,6 @@ CZUVIRect BoundingBox(const CZUVIPointsArray& points)
     return box;
 }
 
-CZUVIEllipse EllipseIn(const CZUVIRect& rect)
-{
-    return CZUVIEllipse(CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.), rect.Width() / 2.,
-                        rect.Height() / 2.);
-}
 }  // namespace
 
 // Walks scaled values so that decimal steps land on the finish; a zero, non-finite or runaway
@@ -60,9 +42,10 @@ void CZUVILinearGaugeImpl::WalkTicks(const CZUVIGaugeScaleObject& scale, TVisit 
     const double steps = (e - s) / step;
     if (!(steps > 0.))
         return;
-    const int count = int(std::min(std::floor(steps * (1. + 1e-9)), double(kMaxTicks - 1))) + 1;
+    const int count = int(std::min(std::floor(steps * (1. + 1e-9)), double(gaugedrawing::kMaxTicks - 1))) + 1;
     const double majorStep = std::round(scale.m_dblMajorTickMarkStep);
-    const int majorEvery = std::isfinite(majorStep) && majorStep >= 1. && majorStep < kMaxTicks ? int(majorStep) : 0;
+    const int majorEvery =
+        std::isfinite(majorStep) && majorStep >= 1. && majorStep < gaugedrawing::kMaxTicks ? int(majorStep) : 0;
     for (int i = 0; i < count; ++i)
     {
         const double v = s + i * step;
@@ -163,15 +146,15 @@ void CZUVILinearGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, D
 void CZUVILinearGaugeImpl::DrawFrame(CZUVIGraphicsManager* pGM)
 {
     const double r = GetScaleRatioMid();
-    const CZUVIRect frame = Deflated(IsSubGauge() ? ScrolledRect() : m_rect, 1.);
+    const CZUVIRect frame = gaugedrawing::Inset(IsSubGauge() ? ScrolledRect() : m_rect, 1., 1.);
     const BOOL bWideFrame = m_nFrameSize > 2;
     pGM->FillRectangle(frame, bWideFrame ? m_colors.m_brFrame : m_colors.m_brFill);
     pGM->DrawRectangle(frame, m_colors.m_brFrameOutline, r);
-    if (r == 1. && (pGM->GetCapabilityFlags() & kCapSmoothEdges) == 0)
-        pGM->DrawRectangle(Deflated(frame, 1.), m_colors.m_brFrameOutline, 1.);
+    if (r == 1. && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilitySmoothEdges) == 0)
+        pGM->DrawRectangle(gaugedrawing::Inset(frame, 1., 1.), m_colors.m_brFrameOutline, 1.);
     if (bWideFrame)
     {
-        const CZUVIRect face = Deflated(frame, m_nFrameSize * r);
+        const CZUVIRect face = gaugedrawing::Inset(frame, m_nFrameSize * r, m_nFrameSize * r);
         pGM->FillRectangle(face, m_colors.m_brFill);
         pGM->DrawRectangle(face, m_colors.m_brFrameOutline, r);
     }
@@ -221,7 +204,7 @@ void CZUVILinearGaugeImpl::DrawDynamicPart(CZUVIGraphicsManager* pGM)
     if (IsSubGauge())
         m_rect = ScrolledRect();
     const double r = GetScaleRatioMid();
-    const BOOL bShadows = (pGM->GetCapabilityFlags() & kCapShadows) != 0;
+    const BOOL bShadows = (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) != 0;
     for (int i = 0; i < GetDataCount(); ++i)
     {
         CZUVIPointsArray points;
@@ -248,7 +231,8 @@ void CZUVILinearGaugeImpl::DrawDynamicPart(CZUVIGraphicsManager* pGM)
             (m_bIsVertical ? clip.top : clip.right) = m_bIsVertical ? p.y : p.x;
             pGM->SetClipRect(clip, kClipIntersect);
         }
-        pGM->FillGeometry(pBar->GetShape(), FirstNonEmpty(pBar->GetColors().m_brValue, m_colors.m_brText));
+        pGM->FillGeometry(pBar->GetShape(),
+                          gaugedrawing::FirstNonEmpty(pBar->GetColors().m_brValue, m_colors.m_brText));
         pGM->DrawGeometry(pBar->GetShape(), pBar->GetColors().m_brOutline, r);
         if (bClip)
             pGM->ReleaseClipArea();
@@ -262,8 +246,8 @@ void CZUVILinearGaugeImpl::DrawScale(CZUVIGraphicsManager* pGM, int scale)
     if (pScale == nullptr)
         return;
     const double r = GetScaleRatioMid();
-    CZUVIBrush& bandFill = FirstNonEmpty(pScale->GetColors().m_brFill, m_colors.m_brScale);
-    CZUVIBrush& bandOutline = FirstNonEmpty(pScale->GetColors().m_brOutline, m_colors.m_brScaleOutline);
+    CZUVIBrush& bandFill = gaugedrawing::FirstNonEmpty(pScale->GetColors().m_brFill, m_colors.m_brScale);
+    CZUVIBrush& bandOutline = gaugedrawing::FirstNonEmpty(pScale->GetColors().m_brOutline, m_colors.m_brScaleOutline);
     if (!bandFill.IsEmpty() || !bandOutline.IsEmpty())
     {
         CZUVIRect band;
@@ -335,8 +319,10 @@ void CZUVILinearGaugeImpl::DrawTickMark(CZUVIGraphicsManager* pGM, const CZUVIPo
     CZUVIBrush empty;
     CZUVIBrush& rangeFill = pRange != nullptr ? pRange->GetColors().m_brTickMark : empty;
     CZUVIBrush& rangeOutline = pRange != nullptr ? pRange->GetColors().m_brTickMarkOutline : empty;
-    CZUVIBrush& fill = FirstNonEmpty(rangeFill, FirstNonEmpty(brFill, m_colors.m_brTickMark));
-    CZUVIBrush& outline = FirstNonEmpty(rangeOutline, FirstNonEmpty(brOutline, m_colors.m_brTickMarkOutline));
+    CZUVIBrush& fill =
+        gaugedrawing::FirstNonEmpty(rangeFill, gaugedrawing::FirstNonEmpty(brFill, m_colors.m_brTickMark));
+    CZUVIBrush& outline =
+        gaugedrawing::FirstNonEmpty(rangeOutline, gaugedrawing::FirstNonEmpty(brOutline, m_colors.m_brTickMarkOutline));
 
     const double w0 = style == 2 ? length / 4. : (bMajor ? 2. * length / 3. : length / 2.);
     const double hw = std::max(w0 / 2., 3.);
@@ -366,7 +352,7 @@ void CZUVILinearGaugeImpl::DrawTickMark(CZUVIGraphicsManager* pGM, const CZUVIPo
         const CZUVIEllipse circle(CZUVIPoint((from.x + to.x) / 2., (from.y + to.y) / 2.), radius, radius);
         pGM->FillEllipse(circle, fill);
         pGM->DrawEllipse(circle, outline, r);
-        if (r == 1. && (pGM->GetCapabilityFlags() & kCapSmoothEdges) == 0)
+        if (r == 1. && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilitySmoothEdges) == 0)
             pGM->DrawEllipse(CZUVIEllipse(circle.point, radius - 1., radius - 1.), outline, 1.);
         return;
     }
@@ -389,17 +375,17 @@ void CZUVILinearGaugeImpl::DrawPointer(CZUVIGraphicsManager* pGM, const CZUVIPoi
     if (pPointer == nullptr)
         return;
     const double r = GetScaleRatioMid();
-    CZUVIBrush& fill = FirstNonEmpty(pPointer->GetColors().m_brFill, m_colors.m_brPointer);
-    CZUVIBrush& outline = FirstNonEmpty(pPointer->GetColors().m_brOutline, m_colors.m_brPointerOutline);
-    const BOOL bShadows = (pGM->GetCapabilityFlags() & kCapShadows) != 0;
+    CZUVIBrush& fill = gaugedrawing::FirstNonEmpty(pPointer->GetColors().m_brFill, m_colors.m_brPointer);
+    CZUVIBrush& outline = gaugedrawing::FirstNonEmpty(pPointer->GetColors().m_brOutline, m_colors.m_brPointerOutline);
+    const BOOL bShadows = (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) != 0;
     const int count = int(points.GetSize());
     if (pPointer->m_nStyle == LINEAR_POINTER_CIRCLE)
     {
         if (bShadows && shadowPoints.GetSize() == 4)
-            pGM->FillEllipse(EllipseIn(BoundingBox(shadowPoints)), m_brShadow);
+            pGM->FillEllipse(gaugedrawing::EllipseIn(BoundingBox(shadowPoints)), m_brShadow);
         if (count == 0)
             return;
-        const CZUVIEllipse circle = EllipseIn(BoundingBox(points));
+        const CZUVIEllipse circle = gaugedrawing::EllipseIn(BoundingBox(points));
         pGM->FillEllipse(circle, fill);
         pGM->DrawEllipse(circle, outline, r);
         return;

@@ -381,7 +381,7 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
         DrawCachedPictureWithinClip(pGM, m_ImageCache, CZUVIPoint(m_rect.left, m_rect.top), rectClip);
     else
     {
-        const BOOL bBandUnder = (pGM->GetCapabilityFlags() & 1) == 0;
+        const BOOL bBandUnder = (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) == 0;
         m_rectFillClip = rectClip;
         OnFillBackground(pGM);
         m_rectFillClip = CZUVIRect();
@@ -396,7 +396,7 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
     if (!bCached)
     {
         OnDrawTrackers(pGM);
-        if (pGM->GetCapabilityFlags() & 1)
+        if (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending)
             DrawRubberBand(pGM);
         if (m_pNewObject != nullptr)
             m_pNewObject->OnDraw(pGM, rectClip, VISUAL_DRAW_STATIC | VISUAL_DRAW_DYNAMIC);

@@ -192,7 +192,7 @@ TEST(ChartPieStall, PosesThatStalledFinishDrawingWithEverySlicePainted)
 class CTorusPieceRecorder : public CZUVIGraphicsManagerGDI
 {
 public:
-    CTorusPieceRecorder() { m_nCapabilityFlags |= 8; }
+    CTorusPieceRecorder() { m_nCapabilityFlags |= kCapabilitySmoothEdges; }
 
     void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override
     {
