@@ -7,6 +7,7 @@
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/core/ZUVITooltipManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
+#include "uilib/frames/frame/ZUVIFrameImpl.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
@@ -119,6 +120,8 @@ CZUVIToolBar::~CZUVIToolBar()
     RemoveAllButtons();
     // A bar deleted with its window still alive gets no WM_DESTROY of its own.
     ForgetToolbar();
+    if (m_pTornOffKeeper != nullptr)
+        m_pTornOffKeeper->RemoveTornOffBar(this);
 }
 
 void CZUVIToolBar::ForgetToolbar()

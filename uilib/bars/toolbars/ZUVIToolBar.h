@@ -23,6 +23,7 @@
 #include <vector>
 
 class CToolTipCtrl;
+class CZUVIFrameImpl;
 class CZUVIDockBar;
 class CZUVIRegistry;
 class CZUVIToolbarButton;
@@ -73,6 +74,9 @@ public:
                           CRect rcBorders = CRect(1, 1, 1, 1), UINT nID = 0xE800);
     // Every toolbar window, in creation order. UI thread only.
     static const std::vector<CZUVIToolBar*>& GetToolbarList() { return s_toolbars; }
+    // The frame whose list of torn-off bars holds this bar (set by that frame): a bar deleted by any
+    // other hand, its own class with its window included, leaves the list as it goes.
+    void SetTornOffKeeper(CZUVIFrameImpl* pKeeper) { m_pTornOffKeeper = pKeeper; }
     // The frame's context help holds the mouse meanwhile: entering drops every bar's pressed and
     // hot button, so that nothing is left half-clicked when the help cursor takes over.
     static void SetHelpMode(BOOL bOn);
@@ -630,6 +634,8 @@ private:
         int* value;
     };
     static std::array<Parameter, 8> ParameterTable(int& nMenuAnimation, int& nLook2000);
+
+    CZUVIFrameImpl* m_pTornOffKeeper = nullptr;
 
     static std::vector<CZUVIToolBar*> s_toolbars;
     static CCmdUsageCount s_usageCount;

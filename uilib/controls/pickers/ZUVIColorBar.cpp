@@ -1,5 +1,6 @@
 #include "uilib/controls/pickers/ZUVIColorBar.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/pickers/ZUVIColorDialog.h"
 #include "uilib/controls/pickers/ZUVIColorMenuButton.h"
 
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <commdlg.h>
-#include <memory>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIToolBarColorButton, CZUVIToolbarButton)
@@ -1208,14 +1208,21 @@ CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPC
     CZUVIColorMenuButton* pMenuButton = m_wndColorBar.ParentColorMenuButton();
     if (pMenuButton == nullptr)
         return nullptr;
-    // The caller owns the bar (a frame keeps it in its list of torn-off bars).
-    std::unique_ptr<CZUVIColorBar> pBar(pMenuButton->CreateColorBar(m_wndColorBar));
-    if (pBar == nullptr || !pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
+    // The caller owns the bar (a frame keeps it in its list of torn-off bars). Its class, the
+    // button's choice, decides whether it goes with a window that cannot be made.
+    CZUVIColorBar* pBar = pMenuButton->CreateColorBar(m_wndColorBar);
+    if (pBar == nullptr)
         return nullptr;
+    const CWndEndWatch watch(pBar);
+    if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
+    {
+        AfxEndWindowObject(pBar, watch);
+        return nullptr;
+    }
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
     pBar->EnableDocking(CZUVIToolBar::AlignAny);
-    return pBar.release();
+    return pBar;
 }
 
 void CColorPopup::OnSetFocus(CWnd*)

@@ -1,5 +1,6 @@
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/ZUVIGlobalData.h"
@@ -391,8 +392,11 @@ void CZUVIBreadcrumb::EndEditPath()
     if (pEdit == nullptr)
         return;
     m_pInplaceEdit = nullptr;
+    // The edit's class is the override's choice: one that went with its window is not deleted again.
+    const CWndEndWatch watch(pEdit);
     pEdit->DestroyWindow();
-    DeleteInplaceEdit(pEdit);
+    if (!watch.Ended())
+        DeleteInplaceEdit(pEdit);
     if (GetSafeHwnd() != nullptr)
         Invalidate();
 }

@@ -466,7 +466,8 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
     CFrameWnd* pTopFrame = ZUVIGetTopLevelFrameOrInPlaceFrame(this);
     const HWND hTopFrame = pTopFrame != nullptr ? pTopFrame->GetSafeHwnd() : nullptr;
     const HWND hFrame = m_hWnd;
-    const BOOL bAccept = TrackTearOffFrame(pBar->GetSafeHwnd());
+    const HWND hBar = pBar->GetSafeHwnd();
+    const BOOL bAccept = TrackTearOffFrame(hBar);
     // A main frame that ended meanwhile took its torn-off bars with it.
     if (!::IsWindow(hTopFrame))
         return FALSE;
@@ -482,7 +483,9 @@ BOOL CZUVIMiniFrameWnd::MoveTearOffFrame(CZUVIPopupMenu* pMenu)
         else
             pMenu->ShowWindow(SW_SHOWNOACTIVATE);
     }
-    if (!bAccept)
+    // A bar whose window went during the loop is not touched: its class may have deleted it, and
+    // otherwise the frame that keeps it deletes it at its end.
+    if (!bAccept && ::IsWindow(hBar))
         DiscardTornOffBar(pTopFrame, pBar);
     return bAccept;
 }

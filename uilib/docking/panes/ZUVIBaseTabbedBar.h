@@ -58,7 +58,6 @@ public:
     const std::vector<int>& GetRecordedTabIds() const { return m_recordedTabIds; }
 
     // An auto-destroying pane deletes itself with its window, and on every failed creation.
-    BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
     // Creates the window of a tabbed pane read from a saved layout; FALSE when it cannot be made, and
     // then an auto-destroying pane is gone.
     BOOL CreateFromRecord(CWnd* pParent, DWORD dwStyle);

@@ -402,11 +402,8 @@ BOOL CZUVIDockingControlBar::RestoreFromAutoHide(CZUVIDockingControlBar* pTabWit
         SetDefaultSlider(nullptr);
         if (CZUVIDockManager* pDockManager = GetPaneDockManager())
             pDockManager->RemoveControlBar(pSlider, FALSE, FALSE, TRUE);
-        // The slider deletes itself with its window.
-        if (pSlider->GetSafeHwnd() != nullptr)
-            pSlider->DestroyWindow();
-        else
-            delete pSlider;
+        // Found by its window, which it deletes itself with: nothing of it is touched afterwards.
+        pSlider->DestroyWindow();
     }
 
     const BOOL bDocked =

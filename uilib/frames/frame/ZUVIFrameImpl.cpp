@@ -254,13 +254,13 @@ BOOL CZUVIFrameImpl::IsPrintPreview() const
 
 // --- user-defined toolbars ------------------------------------------------------------------------
 
+// Runs at the frame's end, after its dock manager (a later member of the frame) is gone: it is not
+// asked again. The bars are of the library's own class, which leaves its deletion to its owner.
 void CZUVIFrameImpl::DeleteUserToolbars()
 {
     while (!m_listUserDefinedToolbars.IsEmpty())
     {
         auto* pToolBar = static_cast<CZUVIToolBar*>(m_listUserDefinedToolbars.RemoveHead());
-        if (m_pDockManager != nullptr)
-            m_pDockManager->RemoveControlBar(pToolBar);
         if (pToolBar->GetSafeHwnd() != nullptr)
             pToolBar->DestroyWindow();
         delete pToolBar;

@@ -86,9 +86,10 @@ public:
     BOOL IsUserToolbar(const CZUVIToolBar* pToolBar) const;
     const CObList& GetUserToolbars() const { return m_listUserDefinedToolbars; }
 
-    // --- toolbars torn off menus: the frame owns every bar in its list and deletes it at its end ---
+    // --- toolbars torn off menus: the frame owns every bar in its list and ends it at its end; a bar
+    // whose class deletes it with its window leaves the list as it goes ---
     void AddTornOffBar(CZUVIToolBar* pToolBar);
-    // Hands the bar back to the caller, who then deletes it.
+    // Hands the bar back to the caller, who then ends it.
     void RemoveTornOffBar(CZUVIToolBar* pToolBar);
     // The listed bar with this control id that still has its window; null when none has.
     CZUVIToolBar* FindTornOffBar(int nID) const;

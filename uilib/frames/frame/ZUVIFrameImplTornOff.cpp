@@ -4,6 +4,7 @@
 #include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 #include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/core/ZUVIWorkspace.h"
@@ -130,26 +131,32 @@ BOOL CZUVIFrameImpl::AllowTornOffToolbar(CWnd* pFrame, CZUVIPopupMenu* pMenu, CZ
 
 void CZUVIFrameImpl::AddTornOffBar(CZUVIToolBar* pToolBar)
 {
-    if (pToolBar != nullptr && m_listTornOffToolbars.Find(pToolBar) == nullptr)
-        m_listTornOffToolbars.AddTail(pToolBar);
+    if (pToolBar == nullptr || m_listTornOffToolbars.Find(pToolBar) != nullptr)
+        return;
+    m_listTornOffToolbars.AddTail(pToolBar);
+    pToolBar->SetTornOffKeeper(this);
 }
 
 void CZUVIFrameImpl::RemoveTornOffBar(CZUVIToolBar* pToolBar)
 {
     if (POSITION pos = m_listTornOffToolbars.Find(pToolBar))
+    {
         m_listTornOffToolbars.RemoveAt(pos);
+        pToolBar->SetTornOffKeeper(nullptr);
+    }
 }
 
 // Runs at the frame's end: the frame's window, and with it the floating frames of its bars, is
-// gone, and so is its dock manager (a later member of the frame), which is not asked again.
+// usually gone, and so is its dock manager (a later member of the frame), which is not asked again.
+// A bar whose class deleted it with its window has left the list already.
 void CZUVIFrameImpl::DeleteTornOffBars()
 {
     while (!m_listTornOffToolbars.IsEmpty())
     {
         auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.RemoveHead());
-        if (pToolBar->GetSafeHwnd() != nullptr)
-            pToolBar->DestroyWindow();
-        delete pToolBar;
+        pToolBar->SetTornOffKeeper(nullptr);
+        const CWndEndWatch watch(pToolBar);
+        AfxEndWindowObject(pToolBar, watch);
     }
 }
 
@@ -202,10 +209,15 @@ BOOL CZUVIFrameImpl::LoadTornOffBars()
         CZUVIToolBar* pToolBar = FindTornOffBar(entry.nID);
         if (pToolBar == nullptr)
         {
-            if (!entry.pBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(entry.nID)))
-                return FALSE;
+            // The saved class decides whether the bar goes with a window that cannot be made.
             pToolBar = entry.pBar.release();
-            m_listTornOffToolbars.AddTail(pToolBar);
+            const CWndEndWatch watch(pToolBar);
+            if (!pToolBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(entry.nID)))
+            {
+                AfxEndWindowObject(pToolBar, watch);
+                return FALSE;
+            }
+            AddTornOffBar(pToolBar);
         }
         pToolBar->SetWindowText(entry.strName);
         pToolBar->LoadState(strPath, int(nIndex));

@@ -3,6 +3,7 @@
 
 #include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
@@ -130,6 +131,7 @@ IMPLEMENT_DYNAMIC(CZUVIMainClientAreaWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CZUVIMainClientAreaWnd, CWnd)
 ON_WM_ERASEBKGND()
+ON_WM_DESTROY()
 ON_WM_STYLECHANGING()
 ON_WM_NCPAINT()
 ON_WM_NCACTIVATE()
@@ -155,17 +157,27 @@ CZUVIMainClientAreaWnd::~CZUVIMainClientAreaWnd()
 {
     DestroyDragWnd();
     ShowDropMarker(nullptr);
-    for (CZUVITabWnd* pGroup : m_groups)
+    EndTabGroups();
+}
+
+void CZUVIMainClientAreaWnd::OnDestroy()
+{
+    EndTabGroups();
+    TZUVIInternalScrollBarWrapperWnd<CWnd>::OnDestroy();
+}
+
+// The groups go while the client's window still holds theirs: a group of the frame's class may delete
+// itself with its window, and must not be found in a list afterwards.
+void CZUVIMainClientAreaWnd::EndTabGroups()
+{
+    std::vector<CZUVITabWnd*> groups;
+    groups.swap(m_groups);
+    groups.insert(groups.end(), m_parkedGroups.begin(), m_parkedGroups.end());
+    m_parkedGroups.clear();
+    for (CZUVITabWnd* pGroup : groups)
     {
-        if (pGroup->GetSafeHwnd() != nullptr)
-            pGroup->DestroyWindow();
-        delete pGroup;
-    }
-    for (CZUVITabWnd* pGroup : m_parkedGroups)
-    {
-        if (pGroup->GetSafeHwnd() != nullptr)
-            pGroup->DestroyWindow();
-        delete pGroup;
+        const CWndEndWatch watch(pGroup);
+        AfxEndWindowObject(pGroup, watch);
     }
 }
 
@@ -320,21 +332,14 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::CreateTabGroupWindow(CZUVITabWnd* pTabWnd)
     BOOL bReused = FALSE;
     if (pTabWnd == nullptr)
     {
+        // A parked group keeps its window until the client's own goes.
         if (m_settings.m_bReuseGroupWindows && m_bTabGroups && !m_parkedGroups.empty())
         {
-            CZUVITabWnd* pParked = m_parkedGroups.front();
+            pTabWnd = m_parkedGroups.front();
             m_parkedGroups.erase(m_parkedGroups.begin());
-            if (pParked->GetSafeHwnd() != nullptr)
-            {
-                pTabWnd = pParked;
-                bReused = TRUE;
-            }
-            else
-            {
-                delete pParked;
-            }
+            bReused = TRUE;
         }
-        if (pTabWnd == nullptr)
+        else
         {
             CZUVIMDIFrameWnd* pFrame = GetMDIFrame();
             pTabWnd = pFrame != nullptr ? pFrame->CreateTabGroup() : new CZUVITabWnd;
@@ -354,12 +359,17 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::CreateTabGroupWindow(CZUVITabWnd* pTabWnd)
         pTabWnd->ModifyTabStyle(m_settings.m_nTabStyle);
         pTabWnd->SetLocation(m_settings.m_nTabLocation);
     }
-    else if (!pTabWnd->Create(m_settings.m_nTabStyle, CRect(), pParent, UINT(-1), m_settings.m_nTabLocation,
-                              m_settings.m_bCreationFlag))
+    else
     {
-        if (pTabWnd != &m_wndTabs)
-            delete pTabWnd;
-        return nullptr;
+        // A group of the frame's class may go with a window that cannot be made.
+        const CWndEndWatch watch(pTabWnd);
+        if (!pTabWnd->Create(m_settings.m_nTabStyle, CRect(), pParent, UINT(-1), m_settings.m_nTabLocation,
+                             m_settings.m_bCreationFlag))
+        {
+            if (pTabWnd != &m_wndTabs)
+                AfxEndWindowObject(pTabWnd, watch);
+            return nullptr;
+        }
     }
     ApplySettings(*pTabWnd);
     if (!m_bTabsShown)

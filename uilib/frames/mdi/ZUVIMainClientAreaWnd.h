@@ -154,6 +154,7 @@ protected:
     BOOL IsActiveChildFramed() const;
     void SetClientEdge(BOOL bEdge);
     void ApplySettings(CZUVITabWnd& tabWnd) const;
+    void EndTabGroups();
     TabIcons& IconsOf(const CZUVIBaseTabImpl* pTabs);
     void PrepareIcons(const CZUVITabWnd& tabWnd);
     // The image index of the child's icon in the tab window's list; -1 without icons.
@@ -213,6 +214,7 @@ protected:
     void CloseAllChildWindows();
 
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnDestroy();
     afx_msg void OnStyleChanging(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
     afx_msg void OnNcPaint();
     afx_msg BOOL OnNcActivate(BOOL bActive);

@@ -5,6 +5,7 @@
 #include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
 #include "platform/mfc/MfcArchive.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVILibraryNames.h"
 #include "uilib/core/ZUVIRegistry.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
@@ -385,8 +386,9 @@ void CZUVIMainClientAreaWnd::ApplyState(const SavedState& state)
                 m_groups.push_back(pGroup);
                 continue;
             }
-            pGroup->DestroyWindow();
-            delete pGroup;
+            // No document came back to it; the frame's class decides whether it goes with its window.
+            const CWndEndWatch watch(pGroup);
+            AfxEndWindowObject(pGroup, watch);
         }
         if (!m_groups.empty())
             m_groups.back()->SetResizeBarMode(0);

@@ -282,8 +282,7 @@ CWnd* CZUVIBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOO
     if (!pWrapper->CreateWithRect(lpszTabLabel, this, CRect(0, 0, rect.Width(), rect.Height()), TRUE,
                                   UINT(pWndToWrap->GetDlgCtrlID()), dwStyle | dwAlignment))
     {
-        if (!watch.Ended())
-            delete pWrapper;
+        AfxEndWindowObject(pWrapper, watch);
         return pWndToWrap;
     }
     pWrapper->SetWrappedWindow(pWndToWrap);

@@ -3,6 +3,8 @@
 // its record shows the colour of its twin.
 #include "tests/uilib/bars/BarsTestSupport.h"
 
+#include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
@@ -23,12 +25,35 @@ constexpr UINT kColorCommand = 4950;
 const COLORREF kPalette[] = {RGB(255, 0, 0),   RGB(0, 160, 0),   RGB(0, 0, 255),  RGB(255, 255, 0),
                              RGB(255, 0, 255), RGB(0, 255, 255), RGB(128, 64, 0), RGB(64, 0, 128)};
 
+// A bar that deletes itself with its window, as an application's class may; it counts itself and
+// lives on pages of its own (it needs a FreedMemoryWatch alive).
+class CSelfEndingColorBar : public CZUVIColorBar
+{
+public:
+    CSelfEndingColorBar(const CZUVIColorBar& templateBar, UINT nCommandID) : CZUVIColorBar(templateBar, nCommandID)
+    {
+        ++s_nAlive;
+    }
+    ~CSelfEndingColorBar() override { --s_nAlive; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+    static inline int s_nAlive = 0;
+
+protected:
+    void PostNcDestroy() override
+    {
+        CZUVIColorBar::PostNcDestroy();
+        delete this;
+    }
+};
+
 // Counts the bars torn off its popups that were deleted.
 class TearOffCountingButton : public CZUVIColorMenuButton
 {
 public:
     using CZUVIColorMenuButton::CZUVIColorMenuButton;
     int deletedBars = 0;
+    BOOL bSelfEndingBars = FALSE;
 
     // As a stored button brings them back.
     void SetDockedCounts(int nHorzDockRows, int nVertDockColumns)
@@ -39,6 +64,8 @@ public:
 
     CZUVIColorBar* CreateColorBar(const CZUVIColorBar& templateBar) override
     {
+        if (bSelfEndingBars)
+            return new CSelfEndingColorBar(templateBar, m_nID);
         return new CountedBar(templateBar, m_nID, deletedBars);
     }
 
@@ -850,4 +877,31 @@ TEST_F(ColorMenuButtonTest, DerivedButtonsAndBarsDrawTheCellsAndABarRefusedEndsT
     pButton->bMakesBars = false;
     EXPECT_EQ(pPopup->CreateTearOffBar(&m_frame, 0xE902, L"Refused"), nullptr);
     pButton->OnCancelMode();
+}
+
+// A bar of the button's class whose window cannot be made, early or late, ends once with it.
+TEST_F(ColorMenuButtonTest, ATornOffBarWhoseWindowCannotBeMadeEndsOnce)
+{
+    FreedMemoryWatch watch;
+    m_buttons[0]->bSelfEndingBars = TRUE;
+    ASSERT_TRUE(m_buttons[0]->OpenMenu(&m_toolBars[0]));
+    auto* pPopup = DYNAMIC_DOWNCAST(CColorPopup, m_buttons[0]->GetPopupMenu());
+    ASSERT_NE(pPopup, nullptr);
+    PumpFor(200);
+    for (const bool bAfterLibrary : {false, true})
+    {
+        {
+            CreationRefusal refusal(
+                [](const CREATESTRUCTW& cs) {
+                    return !IS_INTRESOURCE(cs.lpszName) && cs.lpszName != nullptr &&
+                           wcscmp(cs.lpszName, L"ZUVIToolBar") == 0;
+                },
+                bAfterLibrary);
+            EXPECT_EQ(pPopup->CreateTearOffBar(&m_frame, 0xE900, L"Colours"), nullptr) << bAfterLibrary;
+            EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
+        }
+        EXPECT_EQ(CSelfEndingColorBar::s_nAlive, 0) << bAfterLibrary;
+        EXPECT_EQ(watch.Touches(), 0) << bAfterLibrary;
+    }
+    m_buttons[0]->OnCancelMode();
 }
