@@ -72,17 +72,21 @@ protected:
     HWND hAlert = nullptr;
 };
 
-TEST_F(DesktopAlertTest, ByDefaultItSitsInTheWorkAreasCornerAndClosesItselfAfterItsTimeOut)
+TEST_F(DesktopAlertTest, ByDefaultItSitsInTheWorkAreasCorner)
 {
-    // Long enough to outlast a slow first showing: the checks below need the alert still up.
-    CZUVIPopupWindow* pAlert = NewAlert(2000);
+    // No time-out: a slow first showing on a loaded machine must not close it before it is looked at.
+    CZUVIPopupWindow* pAlert = NewAlert(0);
     ASSERT_TRUE(Show(pAlert));
     EXPECT_TRUE(pAlert->HasSmallCaption());
     ASSERT_NE(pAlert->GetCloseButton(), nullptr);
     EXPECT_EQ(pAlert->GetPinButton(), nullptr);
     EXPECT_EQ(AlertRect().BottomRight(), WorkArea().BottomRight());
     EXPECT_TRUE(::IsWindowVisible(hAlert));
+}
 
+TEST_F(DesktopAlertTest, ItClosesItselfAfterItsTimeOutAndTellsTheOwner)
+{
+    ASSERT_TRUE(Show(NewAlert(300)));
     EXPECT_TRUE(PumpUntil([&] { return !::IsWindow(hAlert); }, 6000));
     EXPECT_TRUE(ClosedNotified());
 }
