@@ -282,6 +282,12 @@ void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch)
         delete pWnd;
 }
 
+void AfxEndWindowObject(CWnd* pWnd)
+{
+    const CWndEndWatch watch(pWnd);
+    AfxEndWindowObject(pWnd, watch);
+}
+
 CWnd::~CWnd()
 {
     CWndEndWatch::OnWindowObjectEnd(this);

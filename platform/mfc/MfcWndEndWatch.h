@@ -29,3 +29,6 @@ private:
 // Lets go of an object watched across a call that may have ended it (DestroyWindow, a failed
 // creation): a window it still has is destroyed, and the object is deleted unless it went with it.
 void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch);
+// The same for an object that only this call can end (no call since the caller took it could have):
+// the watch is made here, just before the window is destroyed.
+void AfxEndWindowObject(CWnd* pWnd);

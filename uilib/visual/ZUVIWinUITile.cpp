@@ -1,12 +1,12 @@
 // The elements of a tile surface: their state, views and accessibility answers.
 #include "uilib/visual/ZUVIWinUITile.h"
 
-#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
+#include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include <algorithm>
 
@@ -53,29 +53,17 @@ CWnd* CZUVIWinUIBaseObject::CreateView()
     auto* pCtrl = DYNAMIC_DOWNCAST(CZUVIBaseVisualCtrl, pWnd);
     const bool bVisualCtrl = pCtrl != nullptr && (pCtrl->IsKindOf(RUNTIME_CLASS(CZUVIVisualContainerCtrl)) ||
                                                   pCtrl->IsKindOf(RUNTIME_CLASS(CZUVIVisualCtrl)));
-    // The view's class decides whether it deletes itself with a window that cannot be made.
-    const CWndEndWatch watch(pWnd);
+    // A window the surface's own view maker did not take is not kept.
     if (!bVisualCtrl)
-    {
-        // A window the surface's own view maker did not take is not kept.
-        if (m_pOwner->CreateCustomView(pWnd, this) == nullptr)
-        {
-            AfxEndWindowObject(pWnd, watch);
-            return nullptr;
-        }
-        return pWnd;
-    }
+        return CZUVIWndHostVisualObject::MadeOrEnded(pWnd,
+                                                     [&] { return m_pOwner->CreateCustomView(pWnd, this) != nullptr; });
     if (auto* pContainerCtrl = DYNAMIC_DOWNCAST(CZUVIVisualContainerCtrl, pWnd);
         pContainerCtrl != nullptr && m_nViewID != 0)
         pContainerCtrl->GetVisualContainer()->LoadFromResourceId(m_nViewID);
     const CZUVIRect& area = m_pOwner->GetTileArea();
     const CRect rect(int(area.left), int(area.top), int(area.right), int(area.bottom));
-    if (!pCtrl->CreateCustomControl(rect, m_pOwner->GetOwner(), 1, WS_CHILD))
-    {
-        AfxEndWindowObject(pWnd, watch);
-        return nullptr;
-    }
-    return pWnd;
+    return CZUVIWndHostVisualObject::MadeOrEnded(
+        pWnd, [&] { return pCtrl->CreateCustomControl(rect, m_pOwner->GetOwner(), 1, WS_CHILD); });
 }
 
 // --- tile ----------------------------------------------------------------------------------------

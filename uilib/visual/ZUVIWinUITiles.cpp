@@ -459,11 +459,7 @@ void CZUVIWinUITiles::DestroyView()
     if (m_pViewWnd == nullptr)
         return;
     // A view class may end with its window (as views do); the surface deletes only what is left.
-    CWnd* pView = m_pViewWnd.release();
-    const CWndEndWatch watch(pView);
-    pView->DestroyWindow();
-    if (!watch.Ended())
-        delete pView;
+    AfxEndWindowObject(m_pViewWnd.release());
 }
 
 void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)

@@ -58,6 +58,7 @@ public:
 
     void SetRect(const CZUVIRect& rect, BOOL bRedraw = FALSE) override;
     void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags) override;
+    void OnBeforeDestroy() override { DestroyView(); }
     void OnScroll(CZUVIVisualScrollBar* pBar, double delta) override;
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     void OnVisualManagerChanged() override;

@@ -4,6 +4,7 @@
 // once, whether its class deletes itself with its window or not.
 #include "VisualTestSupport.h"
 #include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
@@ -51,6 +52,35 @@ protected:
     }
 };
 IMPLEMENT_DYNCREATE(CSelfDeletingGrid, CZUVIGridCtrl)
+
+// A self-deleting edit whose memory is watched, so that a touch after its end shows (a
+// FreedMemoryWatch must be alive).
+class CWatchedSelfDeletingEdit : public CSelfDeletingEdit
+{
+    DECLARE_DYNCREATE(CWatchedSelfDeletingEdit)
+public:
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+IMPLEMENT_DYNCREATE(CWatchedSelfDeletingEdit, CSelfDeletingEdit)
+
+// A visual object that holds a container of its own, whose objects the same window owns.
+class CNestedContainerObject : public CZUVIBaseVisualObject
+{
+public:
+    CNestedContainerObject(CZUVIVisualContainer& outer, CWnd* pOwner)
+        : CZUVIBaseVisualObject(&outer), m_pInner(new CZUVIVisualContainer(pOwner))
+    {
+    }
+    ~CNestedContainerObject() override { m_pInner->ExternalRelease(); }
+
+    CZUVIVisualContainer& Inner() { return *m_pInner; }
+    void OnDraw(CZUVIGraphicsManager*, const CZUVIRect&, DWORD) override {}
+    void OnBeforeDestroy() override { m_pInner->OnBeforeDestroy(); }
+
+private:
+    CZUVIVisualContainer* m_pInner;
+};
 }  // namespace
 
 class WndHostObjectTest : public visualtest::ContainerFixture
@@ -264,6 +294,26 @@ TEST_F(WndHostObjectTest, EditModePictureShowsTheLiveEditsFrame)
 
 // A hosted window of a class that deletes itself ends once: when its window cannot be made (early or
 // late in its creation), when its object is removed, and when the container's window goes first.
+// A hosted window in a container nested in a visual object ends once, before the window that owns
+// them all goes: the end of the container's window reaches it through the object.
+TEST_F(WndHostObjectTest, AHostedWindowInANestedContainerEndsOnceWhenTheWindowGoes)
+{
+    CreateCtrl();
+    FreedMemoryWatch freed;
+    HostedCount::nMade = HostedCount::nEnded = 0;
+    auto* pNested = new CNestedContainerObject(Container(), &m_ctrl);
+    auto* pHost = new CZUVIEditVisualObject(&pNested->Inner(), RUNTIME_CLASS(CWatchedSelfDeletingEdit));
+    CWnd* pEdit = pHost->GetWnd();
+    ASSERT_NE(pEdit, nullptr);
+    EXPECT_EQ(pEdit->GetParent(), &m_ctrl);
+    m_ctrl.DestroyWindow();
+    EXPECT_EQ(HostedCount::nEnded, 1);
+    Container().RemoveAll();
+    EXPECT_EQ(HostedCount::nMade, 1);
+    EXPECT_EQ(HostedCount::nEnded, 1);
+    EXPECT_EQ(freed.Touches(), 0);
+}
+
 TEST_F(WndHostObjectTest, HostedWindowsThatDeleteThemselvesEndOnce)
 {
     CreateCtrl();

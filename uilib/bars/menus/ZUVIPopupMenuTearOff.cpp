@@ -148,8 +148,7 @@ void DiscardUnwantedBar(CZUVIFrameImpl& keeper, CZUVIToolBar* pBar)
     if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
         pMiniFrame->RemoveBar(pBar);
     // The bar's class, the popup's choice, decides whether it goes with its window.
-    const CWndEndWatch watch(pBar);
-    AfxEndWindowObject(pBar, watch);
+    AfxEndWindowObject(pBar);
 }
 }  // namespace popup_menu_tear_off
 

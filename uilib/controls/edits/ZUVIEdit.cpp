@@ -639,7 +639,8 @@ LRESULT CZUVIEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::GetCaretPos(&ptCaret);
 
     const LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
-    if (GetSafeHwnd() == nullptr)
+    // The last message may have ended an object whose class deletes itself: none of it is read then.
+    if (message == WM_NCDESTROY || GetSafeHwnd() == nullptr)
         return lResult;
 
     if (m_bOnGlass && bInput)

@@ -191,10 +191,7 @@ void CZUVIGridCtrl::InitDefaults()
 BOOL CZUVIGridCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIGridCtrl");
-    m_bCreatedByCreate = TRUE;
-    const BOOL bCreated = CWnd::Create(strClass, L"", dwStyle, rect, pParentWnd, nID);
-    m_bCreatedByCreate = FALSE;
-    return bCreated;
+    return CWnd::Create(strClass, L"", dwStyle, rect, pParentWnd, nID);
 }
 
 CWnd* CZUVIGridCtrl::DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, const CRect& rect, LPVOID)
@@ -205,8 +202,8 @@ CWnd* CZUVIGridCtrl::DoCreateControl(CWnd* pParent, UINT nID, DWORD dwStyle, con
 void CZUVIGridCtrl::PreSubclassWindow()
 {
     CZUVIWnd::PreSubclassWindow();
-    // A window made by Create runs the set-up from WM_CREATE.
-    if (!m_bCreatedByCreate)
+    // A window being created runs the set-up from WM_CREATE; one subclassed later runs it here.
+    if (!AfxIsWindowCreationInProgress())
         InitControl();
 }
 

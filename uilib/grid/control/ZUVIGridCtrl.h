@@ -1166,7 +1166,6 @@ protected:
     int m_nSpareValue = 0;
     int m_nRowHeight = 0;
     BOOL m_bDialogParent = FALSE;
-    BOOL m_bCreatedByCreate = FALSE;
 
     CToolTipCtrl* m_pToolTip = nullptr;
     std::unique_ptr<CZUVIInplaceToolTipCtrl> m_pInplaceToolTip;

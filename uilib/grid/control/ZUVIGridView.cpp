@@ -1,7 +1,10 @@
 #include "uilib/grid/control/ZUVIGridView.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
+
+#include <utility>
 
 namespace grid_view
 {
@@ -30,12 +33,9 @@ CZUVIGridCtrl* CZUVIGridView::CreateGrid()
 
 void CZUVIGridView::DestroyGrid()
 {
-    if (m_pWndGridCtrl == nullptr)
-        return;
-    if (m_pWndGridCtrl->GetSafeHwnd() != nullptr)
-        m_pWndGridCtrl->DestroyWindow();
-    delete m_pWndGridCtrl;
-    m_pWndGridCtrl = nullptr;
+    // The grid's class, a derived view's choice, decides whether it goes with its window.
+    if (m_pWndGridCtrl != nullptr)
+        AfxEndWindowObject(std::exchange(m_pWndGridCtrl, nullptr));
 }
 
 int CZUVIGridView::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -45,9 +45,11 @@ int CZUVIGridView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pWndGridCtrl = CreateGrid();
     if (m_pWndGridCtrl == nullptr)
         return -1;
+    // A grid whose window cannot be made may have deleted itself with it.
+    const CWndEndWatch watch(m_pWndGridCtrl);
     if (!m_pWndGridCtrl->Create(WS_CHILD | WS_VISIBLE, CRect(), this, grid_view::kGridId))
     {
-        DestroyGrid();
+        AfxEndWindowObject(std::exchange(m_pWndGridCtrl, nullptr), watch);
         return -1;
     }
     return 0;

@@ -1,3 +1,4 @@
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/edits/ZUVIMaskEdit.h"
@@ -29,13 +30,11 @@ bool IsTypedValue(VARTYPE vt)
     return (vt >= VT_I2 && vt <= VT_R8) || vt == VT_BSTR || (vt >= VT_UI1 && vt <= VT_UINT);
 }
 
+// The window's class, a derived item's choice, decides whether its object goes with it.
 void DestroyOwnedWindow(CWnd* pWnd)
 {
-    if (pWnd == nullptr)
-        return;
-    if (pWnd->GetSafeHwnd() != nullptr)
-        pWnd->DestroyWindow();
-    delete pWnd;
+    if (pWnd != nullptr)
+        AfxEndWindowObject(pWnd);
 }
 }  // namespace grid_item_edit
 
@@ -207,9 +206,11 @@ CWnd* CZUVIGridItem::CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat)
     else if (nAlign == HDF_CENTER)
         dwStyle |= ES_CENTER;
 
+    // An editor of a derived item's class may delete itself with a window that cannot be made.
+    const CWndEndWatch watch(pEdit);
     if (!pEdit->Create(dwStyle, rectEdit, pGrid, CZUVIGridCtrl::kInplaceEditId))
     {
-        delete pEdit;
+        AfxEndWindowObject(pEdit, watch);
         return nullptr;
     }
     if (m_bReadOnly)

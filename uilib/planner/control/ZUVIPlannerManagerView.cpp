@@ -1,12 +1,16 @@
 #include "uilib/planner/control/ZUVIPlannerManagerView.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/ZUVIRegisteredMessages.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
+
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIPlannerManagerView, CView)
 
 BEGIN_MESSAGE_MAP(CZUVIPlannerManagerView, CView)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
@@ -49,12 +53,16 @@ CZUVIAppointment* NotifiedAppointment(LPARAM lParam)
 }
 }  // namespace
 
-// The created planner's window goes with the view's children; the object is the view's.
 CZUVIPlannerManagerView::~CZUVIPlannerManagerView()
 {
-    if (m_pWndPlanner != nullptr && m_pWndPlanner->GetSafeHwnd() != nullptr)
-        m_pWndPlanner->DestroyWindow();
-    delete m_pWndPlanner;
+    EndCreatedPlanner();
+}
+
+void CZUVIPlannerManagerView::EndCreatedPlanner()
+{
+    // The planner's class decides whether it goes with its window.
+    if (m_pWndPlanner != nullptr)
+        AfxEndWindowObject(std::exchange(m_pWndPlanner, nullptr));
 }
 
 CZUVIPlannerManagerCtrl* CZUVIPlannerManagerView::GetPlanner() const
@@ -71,13 +79,26 @@ int CZUVIPlannerManagerView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CView::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (m_pPlannerClass != nullptr && m_pPlannerClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIPlannerManagerCtrl)))
+    if (m_pPlannerClass == nullptr || !m_pPlannerClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIPlannerManagerCtrl)))
+        return m_wndPlanner.Create(WS_CHILD | WS_VISIBLE, CRect(), this, 0) ? 0 : -1;
+    // Known as the view's planner from the start: it may notify the view while it is being made.
+    m_pWndPlanner = static_cast<CZUVIPlannerManagerCtrl*>(m_pPlannerClass->CreateObject());
+    if (m_pWndPlanner == nullptr)
+        return -1;
+    // The planner's class decides whether it deletes itself with a window that cannot be made.
+    const CWndEndWatch watch(m_pWndPlanner);
+    if (!m_pWndPlanner->Create(WS_CHILD | WS_VISIBLE, CRect(), this, 0))
     {
-        m_pWndPlanner = static_cast<CZUVIPlannerManagerCtrl*>(m_pPlannerClass->CreateObject());
-        if (m_pWndPlanner == nullptr)
-            return -1;
+        AfxEndWindowObject(std::exchange(m_pWndPlanner, nullptr), watch);
+        return -1;
     }
-    return GetPlanner()->Create(WS_CHILD | WS_VISIBLE, CRect(), this, 0) ? 0 : -1;
+    return 0;
+}
+
+void CZUVIPlannerManagerView::OnDestroy()
+{
+    EndCreatedPlanner();
+    CView::OnDestroy();
 }
 
 void CZUVIPlannerManagerView::OnSize(UINT nType, int cx, int cy)

@@ -61,8 +61,12 @@ public:
 
 protected:
     BOOL HasPlannerWindow() const;
+    // The planner made from the planner class ends while the view still has it as its child: gone
+    // with the view's window, one whose class deletes itself could not be told from one to delete.
+    void EndCreatedPlanner();
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);

@@ -2,6 +2,7 @@
 
 #include "resources/uilib/uilib_res.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/core/ZUVILocalResource.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace print_page_captions
@@ -36,6 +38,7 @@ ON_BN_CLICKED(IDC_ZUVI_BACKSTAGE_PRINT_NEXT, &CZUVIRibbonBackstagePagePrint::OnN
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PAGE, &CZUVIRibbonBackstagePagePrint::OnPageChanged)
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM, &CZUVIRibbonBackstagePagePrint::OnZoomChanged)
 ON_WM_HSCROLL()
+ON_WM_DESTROY()
 ON_WM_SETTINGCHANGE()
 ON_WM_CTLCOLOR()
 ON_COMMAND(IDC_ZUVI_BACKSTAGE_PRINT_PRINTERS, &CZUVIRibbonBackstagePagePrint::OnSelectPrinter)
@@ -209,11 +212,12 @@ void CZUVIRibbonBackstagePagePrint::CreatePreview()
         return;
     }
     pPlaceholder->SetDlgCtrlID(0);
+    // The preview's class decides whether it deletes itself with a window that cannot be made.
+    const CWndEndWatch watch(m_pPreview);
     if (pView == nullptr ||
         !m_pPreview->CreateControl(WS_VISIBLE | WS_TABSTOP, rect, this, IDC_ZUVI_BACKSTAGE_PRINT_PREVIEW))
     {
-        delete m_pPreview;
-        m_pPreview = nullptr;
+        AfxEndWindowObject(std::exchange(m_pPreview, nullptr), watch);
         return;
     }
     m_pPreview->SetZoom(m_nZoom, FALSE);
@@ -221,6 +225,15 @@ void CZUVIRibbonBackstagePagePrint::CreatePreview()
     m_pPreview->SetZoomCommand(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM);
     ResetPrintSettings();
     m_pPreview->SetPrintView(pView);
+}
+
+// The preview ends while the page still has it as its child: gone with the page's window, one whose
+// class deletes itself could not be told from one the page must delete.
+void CZUVIRibbonBackstagePagePrint::OnDestroy()
+{
+    if (m_pPreview != nullptr)
+        AfxEndWindowObject(std::exchange(m_pPreview, nullptr));
+    CZUVIDialog::OnDestroy();
 }
 
 void CZUVIRibbonBackstagePagePrint::AnchorControls()

@@ -55,9 +55,7 @@ void CZUVIRibbonBackstageViewItemForm::DestroyPageWnd()
     if (m_pWnd == nullptr)
         return;
     // The dialog's class decides whether its object goes with its window.
-    CWnd* pWnd = std::exchange(m_pWnd, nullptr);
-    const CWndEndWatch watch(pWnd);
-    AfxEndWindowObject(pWnd, watch);
+    AfxEndWindowObject(std::exchange(m_pWnd, nullptr));
 }
 
 void CZUVIRibbonBackstageViewItemForm::OnParentMenuDestroy()

@@ -414,12 +414,8 @@ void CZUVIRibbonComboBox::DropDownList()
     const BOOL bRTL = (pHost->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     CWnd* pOwner = pHost->GetOwner() != nullptr ? pHost->GetOwner() : pHost->GetParent();
     SetDroppedDown(pList);
-    if (!pList->Track(bRTL ? rectAnchor.right : rectAnchor.left, rectAnchor.bottom, pOwner))
-    {
-        // The window never came up, so nothing else deletes the list.
-        SetDroppedDown(nullptr);
-        delete pList;
-    }
+    // A list whose window cannot be made is gone already, having told the combo box as it went.
+    pList->Track(bRTL ? rectAnchor.right : rectAnchor.left, rectAnchor.bottom, pOwner);
 }
 
 void CZUVIRibbonComboBox::OnSelectItem(int nIndex)

@@ -1,9 +1,7 @@
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 
 #include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
-#include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualContainerCtrl, CZUVIBaseVisualCtrl)
 
@@ -74,22 +72,11 @@ void CZUVIVisualContainerCtrl::OnAfterCreate()
         pContainer->OnAfterCreate();
 }
 
+// Windows that objects keep end through the container while this window still has them.
 void CZUVIVisualContainerCtrl::OnBeforeDestroy()
 {
-    CZUVIVisualContainer* pContainer = GetVisualContainer();
-    if (pContainer == nullptr)
-        return;
-    pContainer->OnBeforeDestroy();
-    // Windows that objects keep end here while this window still has them: gone with it, an object
-    // whose class deletes itself could not be told from one its keeper must delete.
-    for (int i = 0; i < pContainer->GetCount(); ++i)
-    {
-        CZUVIBaseVisualObject* pObject = pContainer->GetAt(i);
-        if (auto* pHost = DYNAMIC_DOWNCAST(CZUVIWndHostVisualObject, pObject))
-            pHost->DestroyWnd();
-        else if (auto* pTiles = DYNAMIC_DOWNCAST(CZUVIWinUITiles, pObject))
-            pTiles->DestroyView();
-    }
+    if (CZUVIVisualContainer* pContainer = GetVisualContainer())
+        pContainer->OnBeforeDestroy();
 }
 
 void CZUVIVisualContainerCtrl::EnableVisual(BOOL bEnable)

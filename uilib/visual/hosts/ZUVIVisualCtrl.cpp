@@ -21,6 +21,13 @@ void CZUVIVisualCtrl::ReleaseVisual()
     m_pVisual = nullptr;
 }
 
+// Windows the object keeps end while this window still has them.
+void CZUVIVisualCtrl::OnBeforeDestroy()
+{
+    if (m_pVisual != nullptr)
+        m_pVisual->OnBeforeDestroy();
+}
+
 void CZUVIVisualCtrl::SetVisual(CZUVIBaseVisualObject* pVisual)
 {
     if (pVisual == m_pVisual)

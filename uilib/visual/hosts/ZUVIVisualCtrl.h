@@ -21,6 +21,7 @@ public:
     CZUVIBaseVisualObject* GetVisual() const { return m_pVisual; }
 
     void AttachVisual() override;
+    void OnBeforeDestroy() override;
     void EnableVisual(BOOL bEnable) override;
     void GetVisualRect(CZUVIRect& rect) override;
     void SetVisualRect(const CZUVIRect& rect, BOOL bRedraw) override;

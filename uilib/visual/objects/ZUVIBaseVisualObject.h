@@ -117,6 +117,9 @@ public:
     virtual void SetTrackingRect(const CZUVIRect& rect);
     virtual void OnRectChanged(const CZUVIRect& oldRect) {}
     virtual void OnAddedToContainer(CZUVIVisualContainer* pContainer) {}
+    // The owner window is about to go: windows the object keeps end now, while the owner still has
+    // them (gone with it, one whose class deletes itself could not be told from one to delete).
+    virtual void OnBeforeDestroy() {}
 
     // Accessibility: the object answers for itself (child id 0) through its owner window.
     CWnd* GetAccHostWnd() override { return m_pWndOwner; }

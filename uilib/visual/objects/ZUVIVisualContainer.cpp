@@ -137,6 +137,12 @@ void CZUVIVisualContainer::RemoveAll()
     AdjustLayout();
 }
 
+void CZUVIVisualContainer::OnBeforeDestroy()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        m_arObjects[i]->OnBeforeDestroy();
+}
+
 CWnd* CZUVIVisualContainer::SetOwner(CWnd* pWnd, BOOL bRedraw)
 {
     CWnd* pOld = m_pWndOwner;

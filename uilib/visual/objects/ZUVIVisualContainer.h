@@ -98,7 +98,8 @@ public:
     virtual BOOL OnScrollBarsMouseDown(int button, const CZUVIPoint& pt);
     virtual void OnScrollBarsMouseUp();
     virtual void OnAfterCreate() {}
-    virtual void OnBeforeDestroy() {}
+    // Passed to every object, nested containers' objects included through the objects that hold them.
+    virtual void OnBeforeDestroy();
     virtual int EnableObjects(BOOL bEnable);
     virtual void OnChildNotify(NMHDR* pHeader, UINT_PTR idFrom) {}
     // Creates the window of a generic window-hosting object; containers that know its class do.

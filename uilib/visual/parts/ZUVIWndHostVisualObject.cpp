@@ -42,9 +42,7 @@ void CZUVIWndHostVisualObject::DestroyWnd()
     if (m_pWnd == nullptr)
         return;
     // The window's class decides whether its object goes with the window.
-    CWnd* pWnd = std::exchange(m_pWnd, nullptr);
-    const CWndEndWatch watch(pWnd);
-    AfxEndWindowObject(pWnd, watch);
+    AfxEndWindowObject(std::exchange(m_pWnd, nullptr));
 }
 
 CWnd* CZUVIWndHostVisualObject::MadeOrEnded(CWnd* pWnd, const std::function<BOOL()>& makeWindow)

@@ -67,6 +67,7 @@ public:
     void SetScrollOffset(const CZUVIPoint& offset) override;
     void OnRectChanged(const CZUVIRect& oldRect) override;
     void OnAddedToContainer(CZUVIVisualContainer* pContainer) override;
+    void OnBeforeDestroy() override { DestroyWnd(); }
 
     HRESULT get_accChildCount(long* pcountChildren) override;
     HRESULT get_accChild(VARIANT varChild, IDispatch** ppdispChild) override;
@@ -75,6 +76,9 @@ public:
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
 
+    // The object when the call made its window; otherwise it has gone, whether its class deleted it
+    // with the window or not. For every maker of windows of a class chosen at run time.
+    static CWnd* MadeOrEnded(CWnd* pWnd, const std::function<BOOL()>& makeWindow);
     virtual CWnd* CreateWnd(const CRect& rect, UINT id, CWnd* pParent);
     virtual void UpdateWindowPos();
 
@@ -89,9 +93,6 @@ protected:
     virtual int GetWindowHeight(int height);
     // A window object of the class when it derives from the base; null otherwise.
     static CWnd* CreateWndOfClass(CRuntimeClass* pClass, CRuntimeClass* pBase);
-    // The object when the call made its window; otherwise it has gone, whether its class deleted it
-    // with the window or not.
-    static CWnd* MadeOrEnded(CWnd* pWnd, const std::function<BOOL()>& makeWindow);
     void TakeSnapshot();
 
     CZUVIImage m_ImageSnapshot;

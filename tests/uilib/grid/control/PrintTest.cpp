@@ -1,6 +1,8 @@
 // Printing the grid: pages of rows from the printer's metrics, column pages with and without cutting,
 // the header band and row headers on every page, the DC left as found, fonts the job made deleted,
 // and the grid view that hosts a grid and hands it the view's print job - up to a real printer.
+#include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/PrintedDocuments.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
@@ -420,6 +422,45 @@ protected:
     CZUVIGridCtrl* CreateGrid() override { return nullptr; }
 };
 
+// Grids of a view's own class that count how many were made and how many ended; their memory is
+// watched, so that a touch after the end shows (a FreedMemoryWatch must be alive).
+struct GridCount
+{
+    static inline int nMade = 0;
+    static inline int nEnded = 0;
+};
+
+class CCountedGrid : public CZUVIGridCtrl
+{
+public:
+    CCountedGrid() { ++GridCount::nMade; }
+    ~CCountedGrid() override { ++GridCount::nEnded; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+
+class CSelfDeletingGrid : public CCountedGrid
+{
+protected:
+    void PostNcDestroy() override
+    {
+        CCountedGrid::PostNcDestroy();
+        delete this;
+    }
+};
+
+template <class Grid>
+class COwnGridView : public CZUVIGridView
+{
+protected:
+    CZUVIGridCtrl* CreateGrid() override { return new Grid; }
+};
+
+bool IsGridWindow(const CREATESTRUCTW& cs)
+{
+    return !IS_INTRESOURCE(cs.lpszClass) && wcsncmp(cs.lpszClass, L"ZUVIGridCtrl:", 13) == 0;
+}
+
 class GridViewFixture : public testing::Test
 {
 protected:
@@ -482,6 +523,53 @@ TEST_F(GridViewFixture, AViewWithoutAGridIsNotCreated)
     auto* pView = new CNoGridView;
     EXPECT_FALSE(pView->Create(nullptr, L"No grid", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_host,
                                AFX_IDW_PANE_FIRST, nullptr));
+}
+
+// A grid of the view's own class ends once, whether its class deletes itself with its window or
+// not: when its window cannot be made, early or late in its creation (and the view is not made
+// either), and when the view goes.
+TEST_F(GridViewFixture, AGridOfTheViewsOwnClassEndsOnce)
+{
+    FreedMemoryWatch freed;
+    const struct
+    {
+        const char* name;
+        CZUVIGridView* (*make)();
+    } kinds[] = {
+        {"counted", []() -> CZUVIGridView* { return new COwnGridView<CCountedGrid>; }},
+        {"self-deleting", []() -> CZUVIGridView* { return new COwnGridView<CSelfDeletingGrid>; }},
+    };
+    const auto create = [&](CZUVIGridView* pView)
+    {
+        return pView->Create(nullptr, L"Own grid", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &m_host,
+                             AFX_IDW_PANE_FIRST, nullptr)
+                   ? pView
+                   : nullptr;
+    };
+    for (const auto& kind : kinds)
+    {
+        for (const bool bAfterLibrary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << kind.name << " refused " << bAfterLibrary);
+            GridCount::nMade = GridCount::nEnded = 0;
+            {
+                CreationRefusal refusal(IsGridWindow, bAfterLibrary);
+                EXPECT_EQ(create(kind.make()), nullptr);
+                EXPECT_TRUE(refusal.Refused());
+            }
+            EXPECT_EQ(GridCount::nMade, 1);
+            EXPECT_EQ(GridCount::nEnded, 1);
+        }
+        SCOPED_TRACE(kind.name);
+        GridCount::nMade = GridCount::nEnded = 0;
+        CZUVIGridView* pView = create(kind.make());
+        ASSERT_NE(pView, nullptr);
+        ASSERT_NE(pView->GetGridCtrl(), nullptr);
+        pView->DestroyWindow();
+        EXPECT_EQ(GridCount::nMade, 1);
+        EXPECT_EQ(GridCount::nEnded, 1);
+    }
+    EXPECT_EQ(freed.Touches(), 0);
 }
 
 TEST_F(GridViewFixture, PrintStepsReachTheGrid)

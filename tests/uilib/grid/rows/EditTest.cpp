@@ -1,6 +1,8 @@
 // In-place editing of grid cells: the editor each item opens, the keys and presses that store or
 // cancel the edit, values that do not convert, and the begin and end notifications the owner gets.
 
+#include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
@@ -29,6 +31,43 @@ class OptionItem : public CZUVIGridItem
 public:
     OptionItem(const COleVariant& value, DWORD dwExtraFlags) : CZUVIGridItem(value) { m_dwFlags |= dwExtraFlags; }
     using CZUVIGridItem::SetSpinRange;
+};
+
+// Editors of an item's own class that count how many were made and how many ended; their memory
+// is watched, so that a touch after the end shows (a FreedMemoryWatch must be alive).
+struct EditorCount
+{
+    static inline int nMade = 0;
+    static inline int nEnded = 0;
+};
+
+class CCountedEditor : public CZUVIEdit
+{
+public:
+    CCountedEditor() { ++EditorCount::nMade; }
+    ~CCountedEditor() override { ++EditorCount::nEnded; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+
+class CSelfDeletingEditor : public CCountedEditor
+{
+protected:
+    void PostNcDestroy() override
+    {
+        CCountedEditor::PostNcDestroy();
+        delete this;
+    }
+};
+
+template <class Editor>
+class OwnEditorItem : public CZUVIGridItem
+{
+public:
+    using CZUVIGridItem::CZUVIGridItem;
+
+protected:
+    CEdit* NewInPlaceEdit() override { return new Editor; }
 };
 
 class EditTest : public GridFixture
@@ -144,6 +183,48 @@ TEST_F(EditTest, EnterStoresTheTypedTextAndReportsBeginChangeAndEnd)
     EXPECT_EQ(pEnd->info.nCol, 1);
     EXPECT_EQ(pEnd->info.lParam, LPARAM(CZUVIGridCtrl::kEndEnter));
     EXPECT_EQ(m_grid.GetEndEditReason(), 0u);
+}
+
+// An editor of the item's own class ends once, whether its class deletes itself with its window or
+// not: when its window cannot be made, early or late in its creation, and when the edit ends.
+TEST_F(EditTest, AnEditorOfTheItemsOwnClassEndsOnce)
+{
+    FreedMemoryWatch freed;
+    const auto isEditor = [hGrid = m_grid.GetSafeHwnd()](const CREATESTRUCTW& cs)
+    { return cs.hwndParent == hGrid && cs.hMenu == HMENU(UINT_PTR(CZUVIGridCtrl::kInplaceEditId)); };
+    const struct
+    {
+        const char* name;
+        CZUVIGridItem* (*make)();
+    } kinds[] = {
+        {"counted", []() -> CZUVIGridItem* { return new OwnEditorItem<CCountedEditor>(COleVariant(L"own")); }},
+        {"self-deleting",
+         []() -> CZUVIGridItem* { return new OwnEditorItem<CSelfDeletingEditor>(COleVariant(L"own")); }},
+    };
+    for (const auto& kind : kinds)
+    {
+        Replace(1, kind.make());
+        for (const bool bAfterLibrary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << kind.name << " refused " << bAfterLibrary);
+            EditorCount::nMade = EditorCount::nEnded = 0;
+            {
+                CreationRefusal refusal(isEditor, bAfterLibrary);
+                EXPECT_EQ(OpenEditor(1), nullptr);
+                EXPECT_TRUE(refusal.Refused());
+            }
+            EXPECT_EQ(EditorCount::nMade, 1);
+            EXPECT_EQ(EditorCount::nEnded, 1);
+        }
+        SCOPED_TRACE(kind.name);
+        EditorCount::nMade = EditorCount::nEnded = 0;
+        ASSERT_NE(OpenEditor(1), nullptr);
+        m_grid.EndEditItem(FALSE);
+        EXPECT_EQ(Item(1)->GetInPlaceWnd(), nullptr);
+        EXPECT_EQ(EditorCount::nMade, 1);
+        EXPECT_EQ(EditorCount::nEnded, 1);
+    }
+    EXPECT_EQ(freed.Touches(), 0);
 }
 
 TEST_F(EditTest, EscapeDiscardsTheTextAndReportsTheCancel)

@@ -1,6 +1,8 @@
 // The planner's host view: the planner fills it, the planner's notifications reach its overridable
 // operations with their answers turned into the planner's results, and its print jobs go to the
 // planner, up to real jobs on the run's PDF printer (read back by PlannerPrintedPages).
+#include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/PrintedDocuments.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "platform/mfc/MfcPrinting.h"
@@ -102,6 +104,42 @@ BOOL IsCommandEnabled(CCmdTarget& target, UINT nID)
     return cmdUI.enabled;
 }
 
+// Planners of a class given to the view that count how many were made and how many ended; their
+// memory is watched, so that a touch after the end shows (a FreedMemoryWatch must be alive).
+struct PlannerCount
+{
+    static inline int nMade = 0;
+    static inline int nEnded = 0;
+};
+
+class CCountedPlanner : public CZUVIPlannerManagerCtrl
+{
+    DECLARE_DYNCREATE(CCountedPlanner)
+public:
+    CCountedPlanner() { ++PlannerCount::nMade; }
+    ~CCountedPlanner() override { ++PlannerCount::nEnded; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+IMPLEMENT_DYNCREATE(CCountedPlanner, CZUVIPlannerManagerCtrl)
+
+class CSelfDeletingPlanner : public CCountedPlanner
+{
+    DECLARE_DYNCREATE(CSelfDeletingPlanner)
+protected:
+    void PostNcDestroy() override
+    {
+        CCountedPlanner::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CSelfDeletingPlanner, CCountedPlanner)
+
+bool IsPlannerWindow(const CREATESTRUCTW& cs)
+{
+    return !IS_INTRESOURCE(cs.lpszClass) && wcsncmp(cs.lpszClass, L"ZUVIPlannerManagerCtrl:", 23) == 0;
+}
+
 }  // namespace planner_host_test
 
 using namespace planner_host_test;
@@ -133,6 +171,38 @@ TEST_F(HostViewTest, ThePlannerFillsTheViewAndAPlannerClassReplacesTheEmbeddedOn
     EXPECT_NE(pCreated->GetPlanner()->GetSafeHwnd(), nullptr);
     EXPECT_NE(pCreated->GetPlanner(), pIgnored->GetPlanner());
     EXPECT_NE(pIgnored->GetPlanner()->GetSafeHwnd(), nullptr);
+}
+
+// A planner of the class the view was given ends once, whether its class deletes itself with its
+// window or not: when its window cannot be made, early or late in its creation (and the view is not
+// made either), and when the view goes.
+TEST_F(HostViewTest, APlannerOfTheGivenClassEndsOnce)
+{
+    FreedMemoryWatch freed;
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CCountedPlanner), RUNTIME_CLASS(CSelfDeletingPlanner)})
+    {
+        for (const bool bAfterLibrary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << pClass->m_lpszClassName << " refused " << bAfterLibrary);
+            PlannerCount::nMade = PlannerCount::nEnded = 0;
+            {
+                CreationRefusal refusal(IsPlannerWindow, bAfterLibrary);
+                EXPECT_EQ(CreateView(L"Refused planner", pClass), nullptr);
+                EXPECT_TRUE(refusal.Refused());
+            }
+            EXPECT_EQ(PlannerCount::nMade, 1);
+            EXPECT_EQ(PlannerCount::nEnded, 1);
+        }
+        SCOPED_TRACE(pClass->m_lpszClassName);
+        PlannerCount::nMade = PlannerCount::nEnded = 0;
+        CRecordingView* pView = CreateView(L"Planner view", pClass);
+        ASSERT_NE(pView, nullptr);
+        EXPECT_EQ(pView->GetPlanner()->GetRuntimeClass(), pClass);
+        pView->DestroyWindow();
+        EXPECT_EQ(PlannerCount::nMade, 1);
+        EXPECT_EQ(PlannerCount::nEnded, 1);
+    }
+    EXPECT_EQ(freed.Touches(), 0);
 }
 
 TEST_F(HostViewTest, NotificationsReachTheOperationsAndTheirAnswersDecide)

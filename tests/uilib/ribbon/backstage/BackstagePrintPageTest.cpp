@@ -3,11 +3,14 @@
 // the settings that the frame's direct print then uses; without a view to preview, Print stays
 // disabled.
 #include "tests/uilib/ribbon/AppMenuTestSupport.h"
+#include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstagePagePrint.h"
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace backstage_print_page_test
@@ -95,8 +98,7 @@ protected:
         CZUVIRibbonBackstageViewPanel* pPanel = Bar().AddBackstageCategory(L"File", IDB_RIBBON_TEST_SMALL);
         auto* pCommand = new CZUVIRibbonButton(kCmdPrintPage, L"&Print");
         pCommand->SetInMainPanel(TRUE);
-        m_pItem = new CZUVIRibbonBackstageViewItemForm(IDD_ZUVI_BACKSTAGE_PAGE_PRINT, L"Print",
-                                                       RUNTIME_CLASS(CZUVIRibbonBackstagePagePrint));
+        m_pItem = new CZUVIRibbonBackstageViewItemForm(IDD_ZUVI_BACKSTAGE_PAGE_PRINT, L"Print", m_pPageClass);
         pCommand->AddSubItem(m_pItem);
         pPanel->Insert(pCommand, 0);
         Relayout();
@@ -156,6 +158,7 @@ protected:
     }
 
     std::unique_ptr<CWinApp> m_app;
+    CRuntimeClass* m_pPageClass = RUNTIME_CLASS(CZUVIRibbonBackstagePagePrint);
     CThreePagesView* m_pView = nullptr;
     // The page item of the backstage's panel (the view shows a copy).
     CZUVIRibbonBackstageViewItemForm* m_pItem = nullptr;
@@ -395,5 +398,95 @@ TEST_F(BackstagePrintPageTest, PrintToFileAsksTheFileNameFirst)
         EXPECT_EQ(bWritten, c.answer != nullptr) << c.name;
     }
     ::DeleteFileW(output.c_str());
+}
+
+// Previews that count how many were made and how many ended; their memory is watched, so that a
+// touch after the end shows (a FreedMemoryWatch must be alive).
+struct PreviewCount
+{
+    static inline int nMade = 0;
+    static inline int nEnded = 0;
+};
+
+class CCountedPreview : public CZUVIPrintPreviewCtrl
+{
+    DECLARE_DYNCREATE(CCountedPreview)
+public:
+    CCountedPreview() { ++PreviewCount::nMade; }
+    ~CCountedPreview() override { ++PreviewCount::nEnded; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+IMPLEMENT_DYNCREATE(CCountedPreview, CZUVIPrintPreviewCtrl)
+
+class CSelfDeletingPreview : public CCountedPreview
+{
+    DECLARE_DYNCREATE(CSelfDeletingPreview)
+protected:
+    void PostNcDestroy() override
+    {
+        CCountedPreview::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CSelfDeletingPreview, CCountedPreview)
+
+// A print page whose preview is of the class the test chose.
+class CChosenPreviewPage : public CZUVIRibbonBackstagePagePrint
+{
+    DECLARE_DYNCREATE(CChosenPreviewPage)
+public:
+    CRuntimeClass* GetPreviewClass() const override { return s_pPreviewClass; }
+    static inline CRuntimeClass* s_pPreviewClass = nullptr;
+};
+IMPLEMENT_DYNCREATE(CChosenPreviewPage, CZUVIRibbonBackstagePagePrint)
+
+bool IsPreviewWindow(const CREATESTRUCTW& cs)
+{
+    return !IS_INTRESOURCE(cs.lpszClass) && wcsncmp(cs.lpszClass, L"ZUVIPrintPreviewCtrl:", 21) == 0;
+}
+
+class BackstagePrintPreviewEndTest : public BackstagePrintPageTest
+{
+protected:
+    BackstagePrintPreviewEndTest() { m_pPageClass = RUNTIME_CLASS(CChosenPreviewPage); }
+};
+
+// The page's preview ends once, whether its class deletes itself with its window or not: with the
+// page, and at once when its window cannot be made, early or late in its creation (the page then
+// shows none).
+TEST_F(BackstagePrintPreviewEndTest, ThePreviewEndsOnce)
+{
+    FreedMemoryWatch freed;
+    AddView();
+    enum class Refusal
+    {
+        None,
+        Early,
+        Late
+    };
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CCountedPreview), RUNTIME_CLASS(CSelfDeletingPreview)})
+    {
+        for (const Refusal refusal : {Refusal::None, Refusal::Early, Refusal::Late})
+        {
+            SCOPED_TRACE(testing::Message() << pClass->m_lpszClassName << " refusal " << int(refusal));
+            CChosenPreviewPage::s_pPreviewClass = pClass;
+            PreviewCount::nMade = PreviewCount::nEnded = 0;
+            {
+                std::optional<CreationRefusal> refused;
+                if (refusal != Refusal::None)
+                    refused.emplace(IsPreviewWindow, refusal == Refusal::Late);
+                CZUVIRibbonBackstagePagePrint* pPage = OpenPrintPage();
+                ASSERT_NE(pPage, nullptr);
+                EXPECT_EQ(pPage->GetPreview() == nullptr, refusal != Refusal::None);
+                EXPECT_EQ(refused.has_value() && refused->Refused(), refusal != Refusal::None);
+            }
+            Bar().CloseBackstageView();
+            PumpUntil([&] { return FindView() == nullptr; });
+            EXPECT_EQ(PreviewCount::nMade, 1);
+            EXPECT_EQ(PreviewCount::nEnded, 1);
+        }
+    }
+    EXPECT_EQ(freed.Touches(), 0);
 }
 }  // namespace backstage_print_page_test

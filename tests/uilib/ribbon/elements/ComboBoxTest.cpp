@@ -3,6 +3,7 @@
 
 #include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
+#include "tests/support/CreationRefusal.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/bars/menus/ZUVIDropDownList.h"
@@ -198,6 +199,27 @@ TEST_F(RibbonComboOnBar, ListComboDropsOnAnyClickAndAChoiceRunsTheCommand)
     EXPECT_NE(m_frame.registeredMessages.end(), highlighted) << "the frame hears of the highlighted item";
     EXPECT_EQ(1, Commands(kCmdList));
     EXPECT_FALSE(m_pList->IsDroppedDown());
+}
+
+// A list whose window cannot be made, early or late in its creation, has ended with it: the combo
+// is not left dropped down, and the next drop opens a list.
+TEST_F(RibbonComboOnBar, AListWhoseWindowCannotBeMadeLeavesTheComboClosed)
+{
+    const auto isList = [](const CREATESTRUCTW& cs)
+    { return !IS_INTRESOURCE(cs.lpszClass) && wcsncmp(cs.lpszClass, L"ZUVIDropDownList:", 17) == 0; };
+    for (const bool bAfterLibrary : {false, true})
+    {
+        SCOPED_TRACE(testing::Message() << "refused " << bAfterLibrary);
+        {
+            CreationRefusal refusal(isList, bAfterLibrary);
+            m_pList->DropDownList();
+            EXPECT_TRUE(refusal.Refused());
+        }
+        EXPECT_FALSE(m_pList->IsDroppedDown());
+        EXPECT_EQ(nullptr, m_pList->GetDropDownList());
+    }
+    m_pList->DropDownList();
+    EXPECT_NE(nullptr, m_pList->GetDropDownList());
 }
 
 TEST_F(RibbonComboOnBar, EditableComboDropsOnlyFromItsArrow)

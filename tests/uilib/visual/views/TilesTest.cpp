@@ -2,8 +2,10 @@
 // by hand, caption buttons that do not fit, the back button and views under a real window.
 #include "ViewsTestSupport.h"
 #include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/visual/ZUVIWinUITilesCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <memory>
@@ -352,6 +354,17 @@ protected:
 };
 IMPLEMENT_DYNCREATE(CSelfDeletingView, CCountedView)
 
+// A self-deleting view whose memory is watched, so that a touch after its end shows (a
+// FreedMemoryWatch must be alive).
+class CWatchedSelfDeletingView : public CSelfDeletingView
+{
+    DECLARE_DYNCREATE(CWatchedSelfDeletingView)
+public:
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+IMPLEMENT_DYNCREATE(CWatchedSelfDeletingView, CSelfDeletingView)
+
 // A tile surface's own kind of view that deletes itself with its window.
 class CSelfDeletingVisualView : public CZUVIVisualCtrl
 {
@@ -438,6 +451,31 @@ TEST_F(TilesWindowTest, AViewThatCannotBeMadeOrLosesItsWindowEndsOnce)
     m_ctrl.DestroyWindow();
     Container().RemoveAll();
     EXPECT_EQ(CCountedView::s_nDeleted, 1);
+}
+
+// An open view ends once when the surface's own tile window goes first.
+TEST_F(TilesWindowTest, AnOpenViewEndsOnceWhenTheTileWindowGoesFirst)
+{
+    CreateCtrl(CRect(100, 100, 700, 500));
+    FreedMemoryWatch freed;
+    CCountedView::s_nDeleted = 0;
+    {
+        CZUVIWinUITilesCtrl tilesCtrl;
+        ASSERT_TRUE(tilesCtrl.CreateCustomControl(CRect(0, 0, 600, 400), &m_host, 2));
+        auto* pSurface = new CCustomViewTiles;
+        pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
+        auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
+        pSurface->AddTile(pTile);
+        tilesCtrl.SetVisual(pSurface);
+        pTile->SetView(RUNTIME_CLASS(CWatchedSelfDeletingView), 0, L"Custom");
+        pSurface->OpenView(pTile);
+        ASSERT_NE(pSurface->GetViewWnd(), nullptr);
+        EXPECT_EQ(pSurface->GetViewWnd()->GetParent(), &tilesCtrl);
+        tilesCtrl.DestroyWindow();
+        EXPECT_EQ(CCountedView::s_nDeleted, 1);
+    }
+    EXPECT_EQ(CCountedView::s_nDeleted, 1);
+    EXPECT_EQ(freed.Touches(), 0);
 }
 
 TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)
