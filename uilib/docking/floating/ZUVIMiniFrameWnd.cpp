@@ -563,6 +563,5 @@ void CZUVIMiniFrameWnd::DiscardTornOffBar(CFrameWnd* pTopFrame, CZUVIBaseControl
     if (CZUVIMiniFrameWnd* pMiniFrame = pBar->GetParentMiniFrame())
         pMiniFrame->RemoveBar(pBar);
     // The bar's class, the tearing popup's choice, decides whether it goes with its window.
-    const CWndEndWatch watch(pBar);
-    AfxEndWindowObject(pBar, watch);
+    AfxEndWindowObject(pBar);
 }

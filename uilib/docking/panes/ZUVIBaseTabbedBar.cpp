@@ -337,8 +337,7 @@ BOOL CZUVIBaseTabbedBar::CreateFromRecord(CWnd* pParent, DWORD dwStyle)
 void CZUVIBaseTabbedBar::Discard()
 {
     // A class of its own may delete itself with its window whatever the flag says.
-    const CWndEndWatch watch(this);
-    AfxEndWindowObject(this, watch);
+    AfxEndWindowObject(this);
 }
 
 // --- messages ---

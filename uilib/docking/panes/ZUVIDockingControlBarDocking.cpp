@@ -385,8 +385,7 @@ CZUVIBaseTabbedBar* CZUVIDockingControlBar::TurnIntoTabbedBar(CZUVIDockingContro
             return;
         }
         // A bar of another class may go with its window.
-        const CWndEndWatch watch(pCreated);
-        AfxEndWindowObject(pCreated, watch);
+        AfxEndWindowObject(pCreated);
     };
     if (pCreated == nullptr)
         return nullptr;

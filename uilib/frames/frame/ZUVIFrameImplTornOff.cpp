@@ -155,8 +155,7 @@ void CZUVIFrameImpl::DeleteTornOffBars()
     {
         auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.RemoveHead());
         pToolBar->SetTornOffKeeper(nullptr);
-        const CWndEndWatch watch(pToolBar);
-        AfxEndWindowObject(pToolBar, watch);
+        AfxEndWindowObject(pToolBar);
     }
 }
 

@@ -176,8 +176,7 @@ void CZUVIMainClientAreaWnd::EndTabGroups()
     m_parkedGroups.clear();
     for (CZUVITabWnd* pGroup : groups)
     {
-        const CWndEndWatch watch(pGroup);
-        AfxEndWindowObject(pGroup, watch);
+        AfxEndWindowObject(pGroup);
     }
 }
 

@@ -387,8 +387,7 @@ void CZUVIMainClientAreaWnd::ApplyState(const SavedState& state)
                 continue;
             }
             // No document came back to it; the frame's class decides whether it goes with its window.
-            const CWndEndWatch watch(pGroup);
-            AfxEndWindowObject(pGroup, watch);
+            AfxEndWindowObject(pGroup);
         }
         if (!m_groups.empty())
             m_groups.back()->SetResizeBarMode(0);
