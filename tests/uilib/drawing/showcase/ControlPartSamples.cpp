@@ -139,13 +139,14 @@ void DrawRibbon(CDC& dc, int x, int y)
     }
 }
 
+// As the grid paints its header: the colour set's fill and text first, else the theme's.
 void DrawGridHeader(CDC& dc, CZUVIGridCtrl& grid, const CRect& rect, LPCTSTR name, BOOL bSorted)
 {
-    Theme().OnFillGridHeaderItem(&grid, &dc, rect);
+    grid.OnFillHeaderItem(&dc, rect);
     Theme().OnDrawGridHeaderItemBorder(&grid, &dc, rect, FALSE);
     CRect text = rect;
     text.DeflateRect(4, 0);
-    DrawSampleText(dc, name, text, Theme().GetGridHeaderTextColor(&grid, FALSE, FALSE), ZUVIGlobalData.buttonTextColor,
+    DrawSampleText(dc, name, text, grid.OnGetHeaderTextColor(FALSE, FALSE), ZUVIGlobalData.buttonTextColor,
                    DT_LEFT | DT_VCENTER);
     if (bSorted)
         Theme().OnDrawGridSortArrow(&grid, &dc, CRect(rect.right - 16, rect.top + 5, rect.right - 6, rect.bottom - 5),
