@@ -167,7 +167,9 @@ void DrawGridRow(CDC& dc, CZUVIGridCtrl& grid, const CRect& row, const std::arra
     for (size_t i = 0; i < cells.size(); ++i)
     {
         const CRect cell(row.left + int(i) * width, row.top, row.left + int(i + 1) * width, row.bottom - 1);
-        const COLORREF text = Theme().OnFillGridItem(&grid, &dc, cell, bSelected);
+        // A selected cell is filled by the grid itself: its colour set's selection first.
+        const COLORREF text =
+            bSelected ? grid.OnFillSelItem(&dc, cell, nullptr) : Theme().OnFillGridItem(&grid, &dc, cell, FALSE);
         CRect textRect = cell;
         textRect.DeflateRect(4, 0);
         DrawSampleText(dc, cells[i], textRect, text,
