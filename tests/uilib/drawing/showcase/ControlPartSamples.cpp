@@ -114,6 +114,8 @@ void DrawRibbon(CDC& dc, int x, int y)
 {
     Label(dc, x, y, L"Ribbon: panels; large, small buttons (second one hot)");
     CZUVIRibbonCategory category;
+    // A tab names its category, which themes measure the tab's underline by.
+    category.SetName(L"Home");
     CZUVIRibbonTab& tab = category.GetTab();
     tab.SetText(L"Home");
     tab.SetRect(CRect(x + 8, y + 22, x + 72, y + 44));
