@@ -204,6 +204,13 @@ void CZUVIToolBarImages::UpdateCount()
     m_count = (m_imageSize.cx > 0 && Describe(m_strip, info)) ? info.width / m_imageSize.cx : 0;
 }
 
+void CZUVIToolBarImages::SetImageSize(SIZE size)
+{
+    m_imageSize = size;
+    UpdateCount();
+    PadSVGSlots();
+}
+
 void CZUVIToolBarImages::ResetDerivedImages()
 {
     for (HBITMAP* strip : {&m_fadedStrip, &m_shadowStrip, &m_disabledStrip})

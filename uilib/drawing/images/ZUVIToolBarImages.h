@@ -171,7 +171,8 @@ public:
     int GetCount() const { return m_count; }
     int GetSVGCount() const;
     SIZE GetImageSize() const { return m_imageSize; }
-    void SetImageSize(SIZE size) { m_imageSize = size; }
+    // The images held are counted again at the new width.
+    void SetImageSize(SIZE size);
     HBITMAP GetImageWell() const { return m_strip; }
     int GetBitsPerPixel() const { return m_bitsPerPixel; }
     COLORREF GetTransparentColor() const { return m_transparentColor; }

@@ -54,7 +54,6 @@ BOOL LoadImageStrip(UINT nResID, int cx, COLORREF clrTransparent, BOOL bScale, C
     if (nWidth <= 1)
         return FALSE;  // a strip narrower than two pixels holds no images
     images.SetImageSize(CSize(nWidth, sizeBitmap.cy));
-    images.UpdateCount();
     if (bScale && ZUVIGlobalData.GetUiScale() != 1.0)
     {
         if (images.GetBitsPerPixel() < 32)

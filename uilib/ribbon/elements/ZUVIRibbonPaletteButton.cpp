@@ -55,11 +55,7 @@ CZUVIRibbonPaletteButton::CZUVIRibbonPaletteButton(UINT nID, LPCTSTR lpszText, i
     BITMAP bitmap{};
     if (m_imagesPalette.GetImageWell() != nullptr &&
         ::GetObject(m_imagesPalette.GetImageWell(), sizeof(bitmap), &bitmap) != 0)
-    {
-        // The store counted its images at its default size when it loaded.
         m_imagesPalette.SetImageSize(SIZE{cxPaletteImage, bitmap.bmHeight});
-        m_imagesPalette.UpdateCount();
-    }
     if (ZUVIGlobalUtils.GetImageScale() != 1.0)
         m_imagesPalette.SmoothResize(ZUVIGlobalUtils.GetImageScale());
     m_nIcons = m_imagesPalette.GetCount();

@@ -43,7 +43,8 @@ protected:
         if (message == WM_CREATE)
         {
             const LRESULT result = CZUVIDockingControlBar::WindowProc(message, wParam, lParam);
-            m_list.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 10, 10), this, 1);
+            // No command id: the pane's idle command update disables a child whose id has no handler.
+            m_list.Create(WS_CHILD | WS_VISIBLE | LBS_NOINTEGRALHEIGHT, CRect(0, 0, 10, 10), this, 0);
             m_list.SetFont(CFont::FromHandle(static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT))));
             for (LPCTSTR lpszLine : m_lines)
                 m_list.AddString(lpszLine);

@@ -399,6 +399,21 @@ TEST(ToolBarImages, ImagesMoveBetweenStores)
     EXPECT_EQ(adopted.GetImageSize().cx, 2);
 }
 
+TEST(ToolBarImages, ANewImageSizeCountsTheImagesHeldAgain)
+{
+    CZUVIToolBarImages images;
+    TestDib strip(96, 32);
+    strip.Fill(Argb(255, 10, 20, 30));
+    ASSERT_EQ(images.AddImage(strip.Handle(), TRUE, FALSE, FALSE), 5);  // at the default 16-wide cells
+    images.SetImageSize(SIZE{32, 32});
+    EXPECT_EQ(images.GetCount(), 3);
+    // the whole strip as one image, then cut in halves
+    images.SetSingleImage();
+    ASSERT_EQ(images.GetCount(), 1);
+    images.SetImageSize(SIZE{48, 32});
+    EXPECT_EQ(images.GetCount(), 2);
+}
+
 TEST(ToolBarImages, ImagesAddedToAScaledStripAreScaledToo)
 {
     CZUVIToolBarImages images;

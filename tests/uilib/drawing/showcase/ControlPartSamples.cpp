@@ -114,6 +114,8 @@ void DrawRibbon(CDC& dc, int x, int y)
 {
     Label(dc, x, y, L"Ribbon: panels; large, small buttons (second one hot)");
     CZUVIRibbonCategory category;
+    // A tab names its category, which themes measure the tab's underline by.
+    category.SetName(L"Home");
     CZUVIRibbonTab& tab = category.GetTab();
     tab.SetText(L"Home");
     tab.SetRect(CRect(x + 8, y + 22, x + 72, y + 44));
@@ -139,13 +141,14 @@ void DrawRibbon(CDC& dc, int x, int y)
     }
 }
 
+// As the grid paints its header: the colour set's fill and text first, else the theme's.
 void DrawGridHeader(CDC& dc, CZUVIGridCtrl& grid, const CRect& rect, LPCTSTR name, BOOL bSorted)
 {
-    Theme().OnFillGridHeaderItem(&grid, &dc, rect);
+    grid.OnFillHeaderItem(&dc, rect);
     Theme().OnDrawGridHeaderItemBorder(&grid, &dc, rect, FALSE);
     CRect text = rect;
     text.DeflateRect(4, 0);
-    DrawSampleText(dc, name, text, Theme().GetGridHeaderTextColor(&grid, FALSE, FALSE), ZUVIGlobalData.buttonTextColor,
+    DrawSampleText(dc, name, text, grid.OnGetHeaderTextColor(FALSE, FALSE), ZUVIGlobalData.buttonTextColor,
                    DT_LEFT | DT_VCENTER);
     if (bSorted)
         Theme().OnDrawGridSortArrow(&grid, &dc, CRect(rect.right - 16, rect.top + 5, rect.right - 6, rect.bottom - 5),
@@ -166,7 +169,9 @@ void DrawGridRow(CDC& dc, CZUVIGridCtrl& grid, const CRect& row, const std::arra
     for (size_t i = 0; i < cells.size(); ++i)
     {
         const CRect cell(row.left + int(i) * width, row.top, row.left + int(i + 1) * width, row.bottom - 1);
-        const COLORREF text = Theme().OnFillGridItem(&grid, &dc, cell, bSelected);
+        // A selected cell is filled by the grid itself: its colour set's selection first.
+        const COLORREF text =
+            bSelected ? grid.OnFillSelItem(&dc, cell, nullptr) : Theme().OnFillGridItem(&grid, &dc, cell, FALSE);
         CRect textRect = cell;
         textRect.DeflateRect(4, 0);
         DrawSampleText(dc, cells[i], textRect, text,

@@ -147,7 +147,9 @@ void CThemeShowcaseWnd::DrawButtons(CDC& dc, int y)
 {
     Label(dc, 16, y, L"Toolbar button: normal, pressed, highlighted; check boxes; radio buttons");
     const CRect bar(16, y + 22, 284, y + 56);
-    Theme()->OnFillBarBackground(&dc, nullptr, bar, CRect(0, 0, 0, 0), FALSE);
+    // Filled as a toolbar's background, which the buttons' text colours are chosen for.
+    CZUVIToolBar toolbar;
+    Theme()->OnFillBarBackground(&dc, &toolbar, bar, CRect(0, 0, 0, 0), FALSE);
     const LPCTSTR names[] = {L"Normal", L"Pressed", L"Highlighted"};
     for (int state = 0; state < 3; ++state)
     {
@@ -159,7 +161,7 @@ void CThemeShowcaseWnd::DrawButtons(CDC& dc, int y)
             sample.m_nStyle |= CZUVIToolbarButton::StatePressed;
         Theme()->OnFillButtonInterior(&dc, &sample, button, nFace);
         Theme()->OnDrawButtonBorder(&dc, &sample, button, nFace);
-        dc.SetTextColor(ZUVIGlobalData.barTextColor);
+        dc.SetTextColor(Theme()->GetToolbarButtonTextColor(&sample, nFace));
         dc.DrawText(names[state], -1, const_cast<CRect*>(&button), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     for (int i = 0; i < 3; ++i)

@@ -3,6 +3,7 @@
 // lifetime.
 
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <algorithm>
 
@@ -149,6 +150,42 @@ TEST_F(GroupTest, NestedGroupsStandBeforeTheirRowsWithCaptions)
     for (int nIndex = 0; nIndex < 11; ++nIndex)
         EXPECT_EQ(m_grid.GetRow(nIndex)->GetRowId(), nIndex);
     EXPECT_EQ(m_grid.GetRowCount(), 5);
+}
+
+// A check item formats no text, so its groups carry the column name alone unless the grid names
+// them from the value.
+class CNamedCheckGroupsGrid : public CZUVIGridCtrl
+{
+public:
+    BOOL bNameChecks = FALSE;
+
+protected:
+    CString GetGroupName(int nColumn, CZUVIGridItem* pItem) override
+    {
+        if (!bNameChecks || nColumn != 1)
+            return CZUVIGridCtrl::GetGroupName(nColumn, pItem);
+        return pItem->GetValue().boolVal != VARIANT_FALSE ? L"Checked: Yes" : L"Checked: No";
+    }
+};
+
+TEST_F(GroupTest, AGridNamesTheGroupsOfACheckColumn)
+{
+    CNamedCheckGroupsGrid grid;
+    CreateGrid(grid, 2);
+    grid.SetColumnItemClass(1, RUNTIME_CLASS(CZUVIGridCheckItem));
+    for (const BOOL bChecked : {TRUE, FALSE})
+    {
+        CZUVIGridRow* pRow = grid.CreateRow(2);
+        pRow->GetItem(0)->SetValue(COleVariant(bChecked ? L"ana" : L"bo"), FALSE);
+        pRow->GetItem(1)->SetValue(COleVariant(short(bChecked ? VARIANT_TRUE : VARIANT_FALSE), VT_BOOL), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.InsertGroupColumn(0, 1);
+    grid.Sort(0);
+    EXPECT_EQ(DisplayTexts(grid, 0), (std::vector<std::wstring>{L"Column 1: ", L"bo", L"Column 1: ", L"ana"}));
+    grid.bNameChecks = TRUE;
+    grid.Sort(0);
+    EXPECT_EQ(DisplayTexts(grid, 0), (std::vector<std::wstring>{L"Checked: No", L"bo", L"Checked: Yes", L"ana"}));
 }
 
 TEST_F(GroupTest, AGroupingColumnsDirectionOrdersTheGroups)

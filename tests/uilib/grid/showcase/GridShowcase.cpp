@@ -38,6 +38,19 @@ const Sample kSamples[] = {
     {L"fay@example.org", L"No MX", FALSE, RGB(205, 92, 92), 46363.65},
 };
 
+// A check item shows no text, so its groups would read "Checked:" alone: they say Yes or No.
+class CShowcaseGrid : public CZUVIGridCtrl
+{
+protected:
+    CString GetGroupName(int nColumn, CZUVIGridItem* pItem) override
+    {
+        if (nColumn != kChecked)
+            return CZUVIGridCtrl::GetGroupName(nColumn, pItem);
+        const COleVariant& value = pItem->GetValue();
+        return value.vt == VT_BOOL && value.boolVal != VARIANT_FALSE ? L"Checked: Yes" : L"Checked: No";
+    }
+};
+
 class CShowcaseFrame : public CWnd
 {
 public:
@@ -99,7 +112,7 @@ private:
         m_grid.AddRow(pRow, FALSE);
     }
 
-    CZUVIGridCtrl m_grid;
+    CShowcaseGrid m_grid;
 };
 
 CShowcaseAppOf<CShowcaseFrame> theApp;

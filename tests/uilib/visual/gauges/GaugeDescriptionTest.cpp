@@ -16,6 +16,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace
@@ -665,5 +666,33 @@ TEST_F(GaugeDescriptionWindowTest, TheShowcaseDescriptionBuildsEveryKindAndDraws
     HBITMAP picture = Container().GetAt(10)->GetBitmap(m_ctrl.GetGraphicsManager());
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(gaugetest::Near(gaugetest::PixelOf(picture, 17, 17), RGB(40, 200, 90)));
+    ::DeleteObject(picture);
+}
+
+// The showcase's wide ring (a fifth of the side, ring 0.4) lies over the face: no outline of the face
+// shows through at the hole's edge beside its light grey rest.
+TEST_F(GaugeDescriptionWindowTest, TheShowcasesWideRingShowsNoFaceOutlineAtItsHole)
+{
+    ASSERT_TRUE(Container().LoadFromBuffer(gaugesshowcase::kDescription));
+    CZUVICircularProgressIndicatorImpl* pRing = nullptr;
+    for (int i = 0; i < Container().GetCount() && pRing == nullptr; ++i)
+        pRing = DYNAMIC_DOWNCAST(CZUVICircularProgressIndicatorImpl, Container().GetAt(i));
+    ASSERT_NE(pRing, nullptr);
+    pRing->SetRect(CZUVIRect(0., 0., 130., 130.));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    ASSERT_NE(pGM, nullptr);
+    HBITMAP picture = gaugetest::PaintGaugeThrough(*pGM, *pRing);
+    // The rest fills the left half; the hole's edge lies 13 pixels in from the rim.
+    int dark = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 60; ++x)
+        {
+            const double d = std::hypot(x + .5 - 65., y + .5 - 65.);
+            const COLORREF pixel = gaugetest::PixelOf(picture, x, y);
+            if (d > 48. && d < 56. && GetRValue(pixel) < 200)
+                ++dark;
+        }
+    EXPECT_EQ(dark, 0);
     ::DeleteObject(picture);
 }
