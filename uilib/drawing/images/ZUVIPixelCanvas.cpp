@@ -32,7 +32,7 @@ public:
             Delete(surface);
     }
 
-    // An idle surface of the size, cleared; a null context when none is kept.
+    // An idle surface of the size, as its last user left it; a null context when none is kept.
     KeptSurface Take(int width, int height)
     {
         for (auto it = m_idle.begin(); it != m_idle.end(); ++it)
@@ -41,8 +41,6 @@ public:
                 continue;
             const KeptSurface surface = *it;
             m_idle.erase(it);
-            GdiFlush();
-            std::memset(surface.pixels, 0, size_t(width) * size_t(height) * sizeof(DWORD));
             return surface;
         }
         return KeptSurface{};
@@ -89,6 +87,7 @@ CZUVIPixelCanvas::CZUVIPixelCanvas(HDC target, const RECT& box)
         m_bitmap = surface.bitmap;
         m_previous = surface.previous;
         m_pixels = surface.pixels;
+        m_bReused = m_dc != nullptr;
     }
     if (m_dc == nullptr)
     {
@@ -131,6 +130,14 @@ std::span<DWORD> CZUVIPixelCanvas::Pixels()
 {
     GdiFlush();
     return {m_pixels, size_t(m_width) * size_t(m_height)};
+}
+
+void CZUVIPixelCanvas::Clear()
+{
+    if (!IsValid() || !m_bReused)
+        return;
+    const std::span<DWORD> pixels = Pixels();
+    std::memset(pixels.data(), 0, pixels.size_bytes());
 }
 
 bool CZUVIPixelCanvas::CopyFromTarget()

@@ -1,9 +1,9 @@
 #pragma once
 // A private 32-bit top-down DIB section for a box of a device context, selected into a memory
-// context compatible with it. Pixels are words with blue in the low byte and alpha in the high one;
-// a new canvas is all zero (transparent). Small canvases for the screen come from a few kept by the
-// thread: under Wine the first drawing on a new memory context or DIB section costs many times
-// what a small shape's pixels do.
+// context compatible with it. Pixels are words with blue in the low byte and alpha in the high one.
+// Small canvases for the screen come from a few kept by the thread: under Wine the first drawing on
+// a new memory context or DIB section costs many times what a small shape's pixels do. A kept one
+// still holds what its last user drew: a user that does not overwrite every pixel clears it first.
 
 #include <windows.h>
 
@@ -27,6 +27,8 @@ public:
     DWORD* Row(int y);
     std::span<DWORD> Pixels();
 
+    // Makes every pixel transparent (zero).
+    void Clear();
     // Copies what the target shows under the box; false when there is no canvas.
     bool CopyFromTarget();
     void WriteBack();
@@ -43,6 +45,8 @@ private:
     HBITMAP m_bitmap = nullptr;
     HGDIOBJ m_previous = nullptr;
     DWORD* m_pixels = nullptr;
+    // A new DIB section starts all zero; a kept one does not.
+    bool m_bReused = false;
     // Handed back to the thread's kept surfaces when the canvas goes, its context's state restored.
     int m_nSavedState = 0;
 };

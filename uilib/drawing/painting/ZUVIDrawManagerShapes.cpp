@@ -43,7 +43,7 @@ bool IsSolidStyle(int lineStyle)
     return lineStyle < 1 || lineStyle > 4;
 }
 
-// The canvas of one shape: where per-pixel alpha is missing it starts as a copy of the target.
+// The canvas of one shape: transparent, or where per-pixel alpha is missing a copy of the target.
 class ShapeCanvas : public CZUVIPixelCanvas
 {
 public:
@@ -51,6 +51,8 @@ public:
     {
         if (m_bOpaque)
             CopyFromTarget();
+        else
+            Clear();
         if (IsValid())
             m_bits = Pixels().data();
     }

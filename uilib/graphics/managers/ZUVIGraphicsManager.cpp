@@ -116,7 +116,7 @@ void CZUVIGraphicsManager::ReleaseList(ResourceList& list, BOOL detach)
     {
         CZUVIGraphicsResource* pResource = list.RemoveHead();
         m_mapListed.erase(pResource);
-        pResource->Destroy(detach);
+        pResource->ReleaseBy(*this, detach);
     }
 }
 
@@ -181,6 +181,15 @@ BOOL CZUVIGraphicsManager::IsSameRootManager(const CZUVIGraphicsManager* pManage
         return manager;
     };
     return root(pManager) == root(pOwner);
+}
+
+std::optional<LPVOID> CZUVIGraphicsManager::OwnRealisation(CZUVIGraphicsResource& resource) const
+{
+    resource.MakeCurrentFor(*this);
+    if (resource.GetHandle() == nullptr)
+        return std::nullopt;
+    // An image or geometry of an unrelated manager draws nothing here.
+    return IsSameRootManager(this, resource.GetGraphicsManager()) ? resource.GetHandle() : nullptr;
 }
 
 void CZUVIGraphicsManager::SetShadow(BOOL enable, const CZUVIColor& color, int transparency, double angle,

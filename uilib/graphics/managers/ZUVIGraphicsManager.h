@@ -4,6 +4,7 @@
 // resources and geometries, and never sees which back-end draws. Resources are realised by the
 // manager that first draws them and listed in it, so that destroying the manager releases them.
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -273,9 +274,10 @@ public:
     // Realises the destination as a copy of (a rectangle of) the source; an empty rectangle copies all.
     virtual BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) = 0;
     // A new 32-bit bitmap of the image, owned by the caller, where the back-end can make one.
-    virtual HBITMAP ExportImageToBitmap(CZUVIImage& image) = 0;
-    virtual LPVOID CreateStrokeStyle(CZUVIStrokeStyle& style) = 0;
-    virtual void DestroyStrokeStyle(CZUVIStrokeStyle& style) = 0;
+    virtual HBITMAP ExportImageToBitmap(CZUVIImage&) { return nullptr; }
+    // A back-end that builds its pens per call from the style has nothing to realise.
+    virtual LPVOID CreateStrokeStyle(CZUVIStrokeStyle&) { return nullptr; }
+    virtual void DestroyStrokeStyle(CZUVIStrokeStyle&) {}
 
     virtual void EnableAntialiasing(BOOL enable = TRUE) = 0;
     virtual BOOL IsAntialiasingEnabled() const = 0;
@@ -354,6 +356,10 @@ protected:
     // Releases tracked and untracked resources alike: every back-end's destructor calls it, while
     // its release operations still exist, so that no resource keeps naming a destroyed manager.
     void ReleaseEveryResource();
+    // The object this manager (or its root) realised the resource as, made current first where the
+    // kind keeps one per back-end; null for one realised by an unrelated manager, none when the
+    // resource is not realised.
+    std::optional<LPVOID> OwnRealisation(CZUVIGraphicsResource& resource) const;
     // A rectangle's fill by a bevel brush: the bevelled rectangle, or while fill bounds are set the
     // rectangle's part of one bevel round them, so that a shape filled piece by piece has one bevel.
     void FillBevelled(const CZUVIRect& rect, CZUVIBrush& brush, int bevelSize);

@@ -52,91 +52,43 @@ public:
     // combine and a dashed stroke has gaps. Tried once per process, on the first call.
     static BOOL HasFullFeatureSet();
 
-    CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) override;
+    // Binding takes the window's client area; a DC of no window fails the bind. A printer DC is
+    // bound with the page of the print info when one is set, else with the printable area. A mask
+    // layer shows its content as far as the brush's paint over the geometry is luminous, pixel by
+    // pixel.
+#include "uilib/graphics/managers/ZUVIGraphicsManagerOverrides.inl"
 
-    BOOL IsValid() const override { return InitializeD2D(); }
-    void BindDC(CDC* pDC, const CRect& rect) override;
-    // Binds the window's client area; a DC of no window fails the bind. A printer DC is bound with
-    // the page of the print info when one is set, else with the printable area.
-    void BindDCEx(CDC* pDC, BOOL doubleBuffering) override;
+    BOOL IsValid() const override
+    {
+        return InitializeD2D();
+    }
     // Set by a visual control for the time it prints through the manager.
-    void SetPrintInfo(CPrintInfo* pInfo) { m_pPrintInfo = pInfo; }
-    CPrintInfo* GetPrintInfo() const { return m_pPrintInfo; }
-    BOOL BeginDraw() override;
-    void EndDraw() override;
-    void Clear(const CZUVIColor& color = CZUVIColor()) override;
-
-    void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
-                  const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
-                   const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
-                     const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
-                       const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
-    void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
-                              const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
-    void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
-                     const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) override;
-    void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
-                 BOOL largeArc, CZUVIBrush& brush, double width = 1.,
-                 const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
-                   CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
-                      const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
-    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
-                   int interpolation = InterpolationLinear, const CZUVIRect& sourceRect = CZUVIRect()) override;
-    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
-    CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
-                          BOOL ignoreTextRotation = FALSE) override;
-
+    void SetPrintInfo(CPrintInfo* pInfo)
+    {
+        m_pPrintInfo = pInfo;
+    }
+    CPrintInfo* GetPrintInfo() const
+    {
+        return m_pPrintInfo;
+    }
     // Flag 5 clips to the rectangle itself; any other clip is a layer cut by the area (exclusion
     // by its complement), so that clips nest and each release ends the innermost.
     void SetClipRect(const CZUVIRect& rect, int combineMode = 1) override;
-    void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
-    void ReleaseClipArea() override;
-    void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
-                    const CZUVITransformMatrix* pMaskTransform = nullptr) override;
-    // The content shows as far as the brush's paint over the geometry is luminous, pixel by pixel.
-    void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
-                        const CZUVITransformMatrix* pMaskTransform = nullptr) override;
-    void EndLayer() override;
-
-    void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
-                         int combineMode) override;
-    CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) override;
-    LPVOID CreateGeometry(CZUVIGeometry& geometry) override;
-    void DestroyGeometry(CZUVIGeometry& geometry) override;
-    LPVOID CreateTextFormat(CZUVITextFormat& textFormat) override;
-    void DestroyTextFormat(CZUVITextFormat& textFormat) override;
-    LPVOID CreateBrush(CZUVIBrush& brush) override;
-    void DestroyBrush(CZUVIBrush& brush) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
-    LPVOID CreateImage(CZUVIImage& image) override;
-    void DestroyImage(CZUVIImage& image) override;
-    CZUVISize GetImageSize(CZUVIImage& image) override;
-    BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) override;
     HBITMAP ExportImageToBitmap(CZUVIImage& image) override;
     LPVOID CreateStrokeStyle(CZUVIStrokeStyle& style) override;
     void DestroyStrokeStyle(CZUVIStrokeStyle& style) override;
 
     void EnableAntialiasing(BOOL enable = TRUE) override;
     BOOL IsAntialiasingEnabled() const override;
-    BOOL IsBindFailed() const override { return m_bBindFailed; }
-    BOOL IsLastDrawLost() const override { return m_bLastDrawLost; }
-    BOOL IsTransformSupported() const override { return TRUE; }
-    void GetTransform() override;
-    BOOL SetTransform() override;
-    void ResetTransform() override;
-    void SetRotateTransform(double angle, const CZUVIPoint& centre) override;
-    void SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre) override;
-    void SetTranslateTransform(const CZUVISize& offset) override;
-    void MultiplyTransform(const CZUVITransformMatrix& matrix) override;
+    BOOL IsBindFailed() const override
+    {
+        return m_bBindFailed;
+    }
+    BOOL IsLastDrawLost() const override
+    {
+        return m_bLastDrawLost;
+    }
 
     void FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2) override;
 
@@ -232,9 +184,6 @@ private:
                             const CZUVITextFormat& textFormat, ID2D1Brush* brush, D2D1_DRAW_TEXT_OPTIONS options);
 
     // --- realisation helpers ---
-    // The common start of every Create operation: the realised handle when the resource may be
-    // handed out, null when it belongs to an unrelated manager; `done` tells whether to stop.
-    LPVOID Realised(CZUVIGraphicsResource& resource, BOOL& done) const;
     ID2D1Brush* CreateColorBrush(CZUVIBrush& brush, const D2D1_BRUSH_PROPERTIES& properties);
     BOOL CreateBevelBrush(CZUVIBrush& brush);
     ID2D1Geometry* BuildGeometry(CZUVIGeometry& geometry);

@@ -41,9 +41,8 @@ LPVOID CZUVIGraphicsManagerD2D::CreateImage(CZUVIImage& image)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateImage(image);
-    BOOL done = FALSE;
-    if (LPVOID handle = Realised(image, done); done)
-        return handle;
+    if (const std::optional<LPVOID> handle = OwnRealisation(image))
+        return *handle;
     if (GetRenderTarget() == nullptr || m_pWICFactory == nullptr)
         return nullptr;
     ID2D1Bitmap* bitmap = image.HasColorAdjustments() ? CreateAdjustedImage(image) : nullptr;

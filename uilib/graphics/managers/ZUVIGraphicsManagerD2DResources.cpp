@@ -4,7 +4,6 @@
 
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
-#include "uilib/graphics/resources/ZUVIForeignRealisation.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/geometry/ZUVIGeometryPlacement.h"
@@ -143,13 +142,6 @@ D2D1_FILL_MODE D2DFillMode(const CZUVIGeometry& geometry)
 }
 }  // namespace
 
-LPVOID CZUVIGraphicsManagerD2D::Realised(CZUVIGraphicsResource& resource, BOOL& done) const
-{
-    done = resource.GetHandle() != nullptr;
-    // A resource of an unrelated manager draws nothing here.
-    return done && IsSameRootManager(this, resource.GetGraphicsManager()) ? resource.GetHandle() : nullptr;
-}
-
 // --- brushes ------------------------------------------------------------------------------------
 
 LPVOID CZUVIGraphicsManagerD2D::CreateBrush(CZUVIBrush& brush)
@@ -157,10 +149,8 @@ LPVOID CZUVIGraphicsManagerD2D::CreateBrush(CZUVIBrush& brush)
     CZUVIBrush& drawn = IsShadowMode() ? GetShadowBrush() : brush;
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateBrush(drawn);
-    ReleaseForeignRealisation(*this, drawn);
-    BOOL done = FALSE;
-    if (LPVOID handle = Realised(drawn, done); done)
-        return handle;
+    if (const std::optional<LPVOID> handle = OwnRealisation(drawn))
+        return *handle;
     ID2D1RenderTarget* target = GetRenderTarget();
     if (target == nullptr)
         return nullptr;
@@ -277,6 +267,7 @@ void CZUVIGraphicsManagerD2D::DestroyBrush(CZUVIBrush& brush)
     if (m_pD2DFactory != nullptr)
         for (LPVOID handle : {brush.GetHandle(), brush.GetHandle2(), brush.GetHandle3()})
             D2DReleaseHandle<ID2D1Brush>(handle);
+    brush.SetTransformsApplied(FALSE);
     brush.Attach(nullptr, nullptr);
 }
 
@@ -295,10 +286,8 @@ LPVOID CZUVIGraphicsManagerD2D::CreateStrokeStyle(CZUVIStrokeStyle& style)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateStrokeStyle(style);
-    ReleaseForeignRealisation(*this, style);
-    BOOL done = FALSE;
-    if (LPVOID handle = Realised(style, done); done)
-        return handle;
+    if (const std::optional<LPVOID> handle = OwnRealisation(style))
+        return *handle;
     if (m_pD2DFactory == nullptr)
         return nullptr;
     const D2D1_STROKE_STYLE_PROPERTIES properties{D2D1_CAP_STYLE(style.GetStartCap()),
@@ -363,10 +352,8 @@ LPVOID CZUVIGraphicsManagerD2D::CreateTextFormat(CZUVITextFormat& textFormat)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateTextFormat(textFormat);
-    ReleaseForeignRealisation(*this, textFormat);
-    BOOL done = FALSE;
-    if (LPVOID handle = Realised(textFormat, done); done)
-        return handle;
+    if (const std::optional<LPVOID> handle = OwnRealisation(textFormat))
+        return *handle;
     if (m_pWriteFactory == nullptr)
         return nullptr;
     IDWriteTextFormat* made = nullptr;
@@ -645,9 +632,8 @@ LPVOID CZUVIGraphicsManagerD2D::CreateGeometry(CZUVIGeometry& geometry)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateGeometry(geometry);
-    BOOL done = FALSE;
-    if (LPVOID handle = Realised(geometry, done); done)
-        return handle;
+    if (const std::optional<LPVOID> handle = OwnRealisation(geometry))
+        return *handle;
     if (m_pD2DFactory == nullptr)
         return nullptr;
     ID2D1Geometry* made = BuildGeometry(geometry);

@@ -42,107 +42,62 @@ public:
     CZUVIGraphicsManagerGDI(const CZUVIRect& rect, CZUVIImage* pImage);
     ~CZUVIGraphicsManagerGDI() override;
 
-    CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) override;
+    // Each release of a clip area puts back the clip that its area changed. Layers nest; a null
+    // geometry cuts nothing. The mask transform is not read: the geometry and the mask brush are
+    // drawn as they are given. Each transform step runs before those already in force, as on the
+    // other back-ends.
+#include "uilib/graphics/managers/ZUVIGraphicsManagerOverrides.inl"
 
-    BOOL IsValid() const override { return TRUE; }
-    void BindDC(CDC* pDC, const CRect& rect) override;
-    void BindDCEx(CDC* pDC, BOOL doubleBuffering) override;
-    BOOL BeginDraw() override;
-    void EndDraw() override;
-    void Clear(const CZUVIColor& color = CZUVIColor()) override;
-
-    void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
-                  const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
-                   const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
-                       const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
-                     const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
-    void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
-                              const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
-    void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
-                     const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) override;
-    void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
-                 BOOL largeArc, CZUVIBrush& brush, double width = 1.,
-                 const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
-                   CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
-                      const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
-    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
-                   int interpolation = InterpolationLinear, const CZUVIRect& sourceRect = CZUVIRect()) override;
-    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
-    CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
-                          BOOL ignoreTextRotation = FALSE) override;
-
-    // Each release puts back the clip that its area changed.
-    void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
-    void ReleaseClipArea() override;
-    // Layers nest; a null geometry cuts nothing. The mask transform is not read: the geometry and
-    // the mask brush are drawn as they are given.
-    void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
-                    const CZUVITransformMatrix* pMaskTransform = nullptr) override;
-    void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
-                        const CZUVITransformMatrix* pMaskTransform = nullptr) override;
-    void EndLayer() override;
-
-    void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
-                         int combineMode) override;
-    CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) override;
-    LPVOID CreateGeometry(CZUVIGeometry& geometry) override;
-    void DestroyGeometry(CZUVIGeometry& geometry) override;
-    LPVOID CreateTextFormat(CZUVITextFormat& textFormat) override;
-    void DestroyTextFormat(CZUVITextFormat& textFormat) override;
-    LPVOID CreateBrush(CZUVIBrush& brush) override;
-    void DestroyBrush(CZUVIBrush& brush) override;
+    BOOL IsValid() const override
+    {
+        return TRUE;
+    }
     void SetBrushOpacity(CZUVIBrush&) override {}
-    LPVOID CreateImage(CZUVIImage& image) override;
-    void DestroyImage(CZUVIImage& image) override;
-    CZUVISize GetImageSize(CZUVIImage& image) override;
-    BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) override;
-    HBITMAP ExportImageToBitmap(CZUVIImage&) override { return nullptr; }
-    // Pens are built per call from the stroke style: nothing to realise.
-    LPVOID CreateStrokeStyle(CZUVIStrokeStyle&) override { return nullptr; }
-    void DestroyStrokeStyle(CZUVIStrokeStyle&) override {}
 
-    void EnableAntialiasing(BOOL enable = TRUE) override { m_bAntialiasing = enable; }
-    BOOL IsAntialiasingEnabled() const override { return m_bAntialiasing; }
-
-    // Each step runs before those already in force, as on the other back-ends.
-    BOOL IsTransformSupported() const override { return TRUE; }
-    void GetTransform() override;
-    BOOL SetTransform() override;
-    void ResetTransform() override;
-    void SetRotateTransform(double angle, const CZUVIPoint& centre) override;
-    void SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre) override;
-    void SetTranslateTransform(const CZUVISize& offset) override;
-    void MultiplyTransform(const CZUVITransformMatrix& transform) override;
+    void EnableAntialiasing(BOOL enable = TRUE) override
+    {
+        m_bAntialiasing = enable;
+    }
+    BOOL IsAntialiasingEnabled() const override
+    {
+        return m_bAntialiasing;
+    }
 
     // Process-wide: translucent solid and gradient fills go through alpha-blended bitmaps while set.
-    static void EnableTransparency(BOOL enable = TRUE) { s_bTransparency = enable; }
-    static BOOL IsTransparencyEnabled() { return s_bTransparency; }
+    static void EnableTransparency(BOOL enable = TRUE)
+    {
+        s_bTransparency = enable;
+    }
+    static BOOL IsTransparencyEnabled()
+    {
+        return s_bTransparency;
+    }
 
     // The nearest integer, halves up: how the back-end rounds coordinates and widths.
-    static int Round(double value) { return int(std::floor(value + .5)); }
+    static int Round(double value)
+    {
+        return int(std::floor(value + .5));
+    }
     // A geometry's flattened figures (a shape built first); FALSE when it has none.
     static BOOL FlattenFigures(CZUVIGeometry& geometry, CZUVIIntPoints& points, CZUVIPolygonCounts& counts);
     // The device context a pass draws into, for callers that write pixels themselves; null outside
     // a pass and under a world transform, where logical places are not device ones.
     HDC GetUntransformedDC() const;
     // A global opacity below 1 (a fading series) blends everything drawn, whatever the switch.
-    BOOL IsGloballyTranslucent() const { return GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.; }
+    BOOL IsGloballyTranslucent() const
+    {
+        return GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.;
+    }
 
 private:
     using World = CZUVIGeometryPlacement::Affine;
     static constexpr World kIdentity = CZUVIGeometryPlacement::kIdentity;
 
     // --- world transforms (ZUVIGraphicsManagerGDITransform.cpp) -----------------------------------
-    BOOL IsTransformed() const { return m_world != kIdentity; }
+    BOOL IsTransformed() const
+    {
+        return m_world != kIdentity;
+    }
     // Whether the geometry must be placed before GDI sees it: a world or its own transform is in
     // force (a group's members may carry their own).
     BOOL NeedsPlacing(const CZUVIGeometry& geometry) const;
@@ -175,16 +130,28 @@ private:
     static constexpr int kGradientBevel = 16;
     static void FillBevelled(const CZUVIBrush& brush, const std::function<void(CZUVIBrush&, double)>& fillInset);
 
-    BOOL IsDrawing() const { return m_pDrawManager != nullptr && m_pCurrentDC != nullptr; }
+    BOOL IsDrawing() const
+    {
+        return m_pDrawManager != nullptr && m_pCurrentDC != nullptr;
+    }
     // Nothing is painted with an empty brush or at a drawn opacity of 0.
-    BOOL CanPaint(const CZUVIBrush& brush) const { return IsDrawing() && !brush.IsEmpty() && DrawnOpacity(brush) > 0.; }
+    BOOL CanPaint(const CZUVIBrush& brush) const
+    {
+        return IsDrawing() && !brush.IsEmpty() && DrawnOpacity(brush) > 0.;
+    }
     // The brush's own opacity, times the global one while that blends.
-    double DrawnOpacity(const CZUVIBrush& brush) const { return ScaledOpacity(brush.GetOpacity()); }
+    double DrawnOpacity(const CZUVIBrush& brush) const
+    {
+        return ScaledOpacity(brush.GetOpacity());
+    }
     double ScaledOpacity(double opacity) const
     {
         return IsGloballyTranslucent() ? opacity * GetGlobalOpacity() : opacity;
     }
-    static BYTE AlphaOf(double opacity) { return BYTE(std::clamp(int(opacity * 255.), 0, 255)); }
+    static BYTE AlphaOf(double opacity)
+    {
+        return BYTE(std::clamp(int(opacity * 255.), 0, 255));
+    }
     // The pen of a brush for the width (rounded) and the stroke style's dash style.
     HPEN CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width);
     // The GDI pen style of a stroke style's dash style; solid for none.
@@ -215,7 +182,6 @@ private:
     void StrokeVertices(std::vector<POINT> vertices, BOOL curve, BOOL closed, CZUVIBrush& brush, double width,
                         const CZUVIStrokeStyle* pStyle);
     void StrokeClosedOutline(CZUVIGeometry& geometry, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
-    HGDIOBJ RealisedHandle(const CZUVIGraphicsResource& resource) const;
     // The geometry's region combined into the clip, for a fill's own clip that its caller restores.
     void SelectClipGeometry(CZUVIGeometry& geometry, CZUVIClipSelector& clip, int combineMode = RGN_AND);
     // A new layer at the opacity, on the stack even when its pixels cannot be read (it then
@@ -248,7 +214,10 @@ private:
     BOOL BeginOffScreen();
     // Hands the off-screen bitmap to the target image.
     void DeliverOffScreen();
-    CDC* MeasuringDC() const { return m_pCurrentDC != nullptr ? m_pCurrentDC : m_pBoundDC; }
+    CDC* MeasuringDC() const
+    {
+        return m_pCurrentDC != nullptr ? m_pCurrentDC : m_pBoundDC;
+    }
     // The measuring DC, or a plain memory DC that measures the same extents faster.
     CDC* TextMeasuringDC();
 

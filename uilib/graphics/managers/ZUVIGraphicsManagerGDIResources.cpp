@@ -9,7 +9,6 @@
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/resources/ZUVIGdiDashPattern.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
-#include "uilib/graphics/resources/ZUVIForeignRealisation.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/resources/ZUVIGradientBitmap.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
@@ -202,22 +201,12 @@ int CZUVIGraphicsManagerGDI::PenStyle(const CZUVIStrokeStyle* pStyle)
     }
 }
 
-HGDIOBJ CZUVIGraphicsManagerGDI::RealisedHandle(const CZUVIGraphicsResource& resource) const
-{
-    const CZUVIGraphicsManager* owner = resource.GetGraphicsManager();
-    if (owner == nullptr || !owner->IsKindOf(RUNTIME_CLASS(CZUVIGraphicsManagerGDI)) || !IsSameRootManager(this, owner))
-        return nullptr;
-    return HGDIOBJ(resource.GetHandle());
-}
-
 LPVOID CZUVIGraphicsManagerGDI::CreateBrush(CZUVIBrush& brush)
 {
-    ReleaseForeignRealisation(*this, brush);
-    if (brush.GetHandle() != nullptr)
+    if (const std::optional<LPVOID> existing = OwnRealisation(brush))
     {
-        const HGDIOBJ existing = RealisedHandle(brush);
-        if (existing == nullptr || IsGdiBrush(existing))
-            return existing;
+        if (IsGdiBrush(*existing))
+            return *existing;
         DestroyBrush(brush);
     }
     const HBRUSH solid = ::CreateSolidBrush(brush.GetColor());
@@ -239,16 +228,12 @@ HPEN CZUVIGraphicsManagerGDI::CreatePen(CZUVIBrush& brush, const CZUVIStrokeStyl
     const int dashStyle = styleOfPen == PS_USERSTYLE && entries.empty() ? PS_SOLID : styleOfPen;
     // Cosmetic pens have no ends or corners to shape.
     const int penStyle = geometric && dashStyle != PS_USERSTYLE ? int(dashStyle | GeometricShape(pStyle)) : dashStyle;
-    ReleaseForeignRealisation(*this, brush);
-    if (brush.GetHandle() != nullptr)
+    if (const std::optional<LPVOID> existing = OwnRealisation(brush))
     {
-        const HGDIOBJ existing = RealisedHandle(brush);
-        if (existing == nullptr)
-            return nullptr;
         // A user style's entries are not in the cache: such a pen is made anew.
-        if (IsGdiPen(existing) && brush.GetPenWidth() == penWidth && brush.GetPenStyle() == penStyle &&
+        if (IsGdiPen(*existing) && brush.GetPenWidth() == penWidth && brush.GetPenStyle() == penStyle &&
             penStyle != PS_USERSTYLE)
-            return HPEN(existing);
+            return HPEN(*existing);
         DestroyBrush(brush);
     }
     HPEN pen = nullptr;
@@ -279,11 +264,10 @@ void CZUVIGraphicsManagerGDI::DestroyBrush(CZUVIBrush& brush)
 
 LPVOID CZUVIGraphicsManagerGDI::CreateTextFormat(CZUVITextFormat& textFormat)
 {
-    ReleaseForeignRealisation(*this, textFormat);
-    if (textFormat.GetHandle() != nullptr)
+    if (const std::optional<LPVOID> existing = OwnRealisation(textFormat))
     {
         if (!textFormat.IsDrawingAngleChanged())
-            return RealisedHandle(textFormat);
+            return *existing;
         DestroyTextFormat(textFormat);
     }
     textFormat.SetDrawingAngleChanged(FALSE);
@@ -307,8 +291,8 @@ void CZUVIGraphicsManagerGDI::DestroyTextFormat(CZUVITextFormat& textFormat)
 
 LPVOID CZUVIGraphicsManagerGDI::CreateGeometry(CZUVIGeometry& geometry)
 {
-    if (geometry.GetHandle() != nullptr)
-        return RealisedHandle(geometry);
+    if (const std::optional<LPVOID> existing = OwnRealisation(geometry))
+        return *existing;
     const HRGN region = CreateRegion(geometry);
     if (region != nullptr)
         geometry.Attach(this, region);
@@ -351,8 +335,8 @@ CZUVIRect CZUVIGraphicsManagerGDI::GetGeometryBoundingRect(CZUVIGeometry& geomet
 
 LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
 {
-    if (image.GetHandle() != nullptr)
-        return RealisedHandle(image);
+    if (const std::optional<LPVOID> existing = OwnRealisation(image))
+        return *existing;
     const double scale = image.IsAutoScale() ? ZUVIGlobalUtils.GetImageScale() : 1.;
     auto strip = std::make_unique<CZUVIToolBarImages>();
     strip->SetMapTo3DColors(image.IsMapTo3DColors());

@@ -62,94 +62,28 @@ public:
     // unless ignored); the handle stays the caller's. Null when it cannot be read.
     static Gdiplus::GpBitmap* CreateGdiplusBitmapFromHBITMAP(HBITMAP bitmap, BOOL ignoreAlpha);
 
-    CZUVIGraphicsManager* CreateOffScreenManager(const CZUVIRect& rect, CZUVIImage* pImage) override;
+    // Clip modes 1 intersect, 2 union, 3 exclusive or, 4 exclude; any other replaces the clip. Each
+    // release puts back the clip that its clip area changed. Layers nest; a null geometry cuts
+    // nothing. The mask transform is not read: the geometry and the mask brush are placed by the
+    // world transform in force, and the brush's luminance over the geometry weighs what the layer
+    // shows. Combining geometries makes a region; a mode other than 1 to 4 leaves a copy of the
+    // first geometry. The world transform is saved and restored in nested pairs; a positive angle
+    // turns counter-clockwise on the screen about the centre.
+#include "uilib/graphics/managers/ZUVIGraphicsManagerOverrides.inl"
 
-    BOOL IsValid() const override { return GetGdiplusStartupCount() > 0; }
-    void BindDC(CDC* pDC, const CRect& rect) override;
-    void BindDCEx(CDC* pDC, BOOL doubleBuffering) override;
-    BOOL BeginDraw() override;
-    void EndDraw() override;
-    void Clear(const CZUVIColor& color = CZUVIColor()) override;
-
-    void DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width = 1.,
-                  const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width = 1.,
-                   const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawRectangle(const CZUVIRect& rect, CZUVIBrush& brush, double width = 1.,
-                       const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size = 1.,
-                     const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillRectangle(const CZUVIRect& rect, CZUVIBrush& brush) override;
+    BOOL IsValid() const override
+    {
+        return GetGdiplusStartupCount() > 0;
+    }
     // An opaque plain colour in one GDI+ call: under Wine each call on a 32-bit surface costs a
     // bitmap of the shape's extent blended onto it, whatever the shape's size.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
     void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
-    void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
-                              const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) override;
-    void DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush, double width = 1.,
-                     const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillEllipse(const CZUVIEllipse& ellipse, CZUVIBrush& brush) override;
-    void DrawArc(const CZUVIPoint& from, const CZUVIPoint& to, double radiusX, double radiusY, BOOL clockwise,
-                 BOOL largeArc, CZUVIBrush& brush, double width = 1.,
-                 const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawArcEx(const CZUVIEllipse& ellipse, double startAngle, double finishAngle, BOOL clockwise,
-                   CZUVIBrush& brush, double width = 1., const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width = 1.,
-                      const CZUVIStrokeStyle* pStyle = nullptr) override;
-    void FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush) override;
-    void DrawImage(CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size = CZUVISize(), double opacity = 1.,
-                   int interpolation = InterpolationLinear, const CZUVIRect& sourceRect = CZUVIRect()) override;
-    void DrawText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush) override;
-    CZUVISize GetTextSize(const CString& text, CZUVITextFormat& textFormat, double width = 0.,
-                          BOOL ignoreTextRotation = FALSE) override;
-
-    // Modes 1 intersect, 2 union, 3 exclusive or, 4 exclude; any other replaces the clip. Each
-    // release puts back the clip that its clip area changed.
-    void SetClipArea(CZUVIGeometry& geometry, int combineMode = 1) override;
-    void ReleaseClipArea() override;
-    // Layers nest; a null geometry cuts nothing. The mask transform is not read: the geometry and
-    // the mask brush are placed by the world transform in force.
-    void BeginLayer(CZUVIGeometry& geometry, double opacity = 1.,
-                    const CZUVITransformMatrix* pMaskTransform = nullptr) override;
-    // The brush's luminance over the geometry weighs what the layer shows.
-    void BeginMaskLayer(CZUVIGeometry& geometry, CZUVIBrush& brush,
-                        const CZUVITransformMatrix* pMaskTransform = nullptr) override;
-    void EndLayer() override;
-
-    // The result is a region; a mode other than 1 to 4 leaves a copy of the first geometry.
-    void CombineGeometry(CZUVIGeometry& result, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2,
-                         int combineMode) override;
-    CZUVIRect GetGeometryBoundingRect(CZUVIGeometry& geometry) override;
-    LPVOID CreateGeometry(CZUVIGeometry& geometry) override;
-    void DestroyGeometry(CZUVIGeometry& geometry) override;
-    LPVOID CreateTextFormat(CZUVITextFormat& textFormat) override;
-    void DestroyTextFormat(CZUVITextFormat& textFormat) override;
-    LPVOID CreateBrush(CZUVIBrush& brush) override;
-    void DestroyBrush(CZUVIBrush& brush) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
-    LPVOID CreateImage(CZUVIImage& image) override;
-    void DestroyImage(CZUVIImage& image) override;
-    CZUVISize GetImageSize(CZUVIImage& image) override;
-    BOOL CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect = CZUVIRect()) override;
-    HBITMAP ExportImageToBitmap(CZUVIImage&) override { return nullptr; }
-    // Pens are built per call from the stroke style: nothing to realise.
-    LPVOID CreateStrokeStyle(CZUVIStrokeStyle&) override { return nullptr; }
-    void DestroyStrokeStyle(CZUVIStrokeStyle&) override {}
 
     // The graphics object keeps the setting: off outside a pass.
     void EnableAntialiasing(BOOL enable = TRUE) override;
     BOOL IsAntialiasingEnabled() const override;
-    BOOL IsTransformSupported() const override { return TRUE; }
-    // Saves and restores the world transform in nested pairs.
-    void GetTransform() override;
-    BOOL SetTransform() override;
-    void ResetTransform() override;
-    // A positive angle turns counter-clockwise on the screen about the centre.
-    void SetRotateTransform(double angle, const CZUVIPoint& centre) override;
-    void SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre) override;
-    void SetTranslateTransform(const CZUVISize& offset) override;
-    void MultiplyTransform(const CZUVITransformMatrix& matrix) override;
 
 private:
     using GraphicsHolder = CZUVIGdiPlusObject<Gdiplus::GpGraphics>;
@@ -179,7 +113,10 @@ private:
     // An off-screen manager, drawing the rectangle of its parent's surface into the image.
     CZUVIGraphicsManagerGdiPlus(const CZUVIRect& rect, CZUVIImage* pImage);
 
-    BOOL IsDrawing() const { return m_pGraphics != nullptr; }
+    BOOL IsDrawing() const
+    {
+        return m_pGraphics != nullptr;
+    }
     BOOL BeginOffScreen();
     // Hands the off-screen bitmap to the target image.
     void DeliverOffScreen();

@@ -31,8 +31,8 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateImage(CZUVIImage& image)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateImage(image);
-    if (image.GetHandle() != nullptr)
-        return IsSameRootManager(this, image.GetGraphicsManager()) ? image.GetHandle() : nullptr;
+    if (const std::optional<LPVOID> existing = OwnRealisation(image))
+        return *existing;
     if (image.IsEmpty())
         return nullptr;
     // An SVG source is rendered at the scale already, which then counts as 1.

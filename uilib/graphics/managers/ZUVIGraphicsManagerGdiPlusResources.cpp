@@ -3,7 +3,6 @@
 // geometries as GDI+ objects.
 #include "uilib/core/ZUVIGlobalData.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
-#include "uilib/graphics/resources/ZUVIForeignRealisation.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/resources/ZUVIGradientBitmap.h"
@@ -259,9 +258,8 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateBrush(CZUVIBrush& brush)
 
 LPVOID CZUVIGraphicsManagerGdiPlus::RealiseBrush(CZUVIBrush& brush)
 {
-    ReleaseForeignRealisation(*this, brush);
-    if (brush.GetHandle() != nullptr)
-        return IsSameRootManager(this, brush.GetGraphicsManager()) ? brush.GetHandle() : nullptr;
+    if (const std::optional<LPVOID> existing = OwnRealisation(brush))
+        return *existing;
     const double opacity = brush.GetOpacity();
     if (!brush.GetTexture().IsEmpty())
     {
@@ -847,13 +845,10 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateTextFormat(CZUVITextFormat& textFormat
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateTextFormat(textFormat);
-    ReleaseForeignRealisation(*this, textFormat);
-    if (textFormat.GetHandle() != nullptr || textFormat.GetHandle2() != nullptr)
+    if (const std::optional<LPVOID> existing = OwnRealisation(textFormat))
     {
-        if (!IsSameRootManager(this, textFormat.GetGraphicsManager()))
-            return nullptr;
-        if (textFormat.GetHandle() != nullptr && textFormat.GetHandle2() != nullptr)
-            return textFormat.GetHandle();
+        if (textFormat.GetHandle2() != nullptr)
+            return *existing;
         // Made without a font: tried again.
         DestroyTextFormat(textFormat);
     }
@@ -936,8 +931,8 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateGeometry(CZUVIGeometry& geometry)
 {
     if (m_pParentGM != nullptr)
         return m_pParentGM->CreateGeometry(geometry);
-    if (geometry.GetHandle() != nullptr)
-        return IsSameRootManager(this, geometry.GetGraphicsManager()) ? geometry.GetHandle() : nullptr;
+    if (const std::optional<LPVOID> existing = OwnRealisation(geometry))
+        return *existing;
     std::unique_ptr<CZUVIGdiPlusGeometry> record(new (std::nothrow) CZUVIGdiPlusGeometry);
     if (record == nullptr)
         return nullptr;

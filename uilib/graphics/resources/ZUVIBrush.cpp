@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CZUVIBrush, CZUVIGraphicsResource)
+IMPLEMENT_DYNAMIC(CZUVIBrush, CZUVISharedResource)
 
 namespace
 {
@@ -75,11 +75,13 @@ void CZUVIBrush::CopyFields(const CZUVIBrush& other)
 
 void CZUVIBrush::Destroy(BOOL bDetach)
 {
-    CZUVIGraphicsManager* manager = BeginRelease(bDetach);
-    if (manager == nullptr)
-        return;
     m_bTransformsApplied = FALSE;
-    manager->DestroyBrush(*this);
+    CZUVISharedResource::Destroy(bDetach);
+}
+
+void CZUVIBrush::Release(CZUVIGraphicsManager& manager)
+{
+    manager.DestroyBrush(*this);
 }
 
 bool CZUVIBrush::operator==(const CZUVIBrush& other) const
@@ -143,6 +145,7 @@ void CZUVIBrush::SetOpacity(double opacity)
     if (m_dblOpacity == opacity)
         return;
     m_dblOpacity = opacity;
+    ReleaseSetAside();
     if (GetGraphicsManager() != nullptr)
         GetGraphicsManager()->SetBrushOpacity(*this);
 }

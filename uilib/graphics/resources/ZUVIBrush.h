@@ -33,7 +33,7 @@ struct CZUVIBrushGradientPoint
     int m_bIsAbsolute = 0;
 };
 
-class CZUVIBrush : public CZUVIGraphicsResource
+class CZUVIBrush : public CZUVISharedResource
 {
     DECLARE_DYNAMIC(CZUVIBrush)
 
@@ -52,6 +52,7 @@ public:
     CZUVIBrush& operator=(const CZUVIBrush& other);
     ~CZUVIBrush() override;
 
+    // Every realisation goes, and with them the transforms applied to one.
     void Destroy(BOOL bDetach) override;
     // Points and transforms take no part.
     bool operator==(const CZUVIBrush& other) const;
@@ -64,7 +65,7 @@ public:
     void SetColor(const CZUVIColor& color, double opacity = 1.) { SetColors(color, CZUVIColor(), 0, opacity); }
     // Drops a texture, unless the brush has one and only the opacity changes.
     void SetColors(const CZUVIColor& color1, const CZUVIColor& color2, int gradientType, double opacity = 1.);
-    // Follows on the realised brush without realising it again.
+    // Follows on the current realisation without realising it again; those of other back-ends go.
     void SetOpacity(double opacity);
     // An anchoring of 0 moves the texture with the filled shape; otherwise it stays aligned to the
     // drawing surface (a watermark).
@@ -121,10 +122,14 @@ public:
     const CZUVIBrushGradientPoint& GetGradientRadius() const { return m_ptGradientRadius; }
     double GetFocalRadius() const { return m_dblFocalRadius; }
     const CZUVITransformMatrices& GetTransforms() const { return m_arTransforms; }
-    // Set by the back-end once it applied the transforms to the realised brush.
+    // Set by the back-end once it applied the transforms to the realised brush, cleared when it
+    // releases it.
     BOOL IsTransformsApplied() const { return m_bTransformsApplied; }
-    void SetTransformsApplied() { m_bTransformsApplied = TRUE; }
+    void SetTransformsApplied(BOOL applied = TRUE) { m_bTransformsApplied = applied; }
     int GetExtendMode() const { return m_nExtendMode; }
+
+protected:
+    void Release(CZUVIGraphicsManager& manager) override;
 
 private:
     void CopyFields(const CZUVIBrush& other);

@@ -2,7 +2,7 @@
 
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
-IMPLEMENT_DYNAMIC(CZUVIStrokeStyle, CZUVIGraphicsResource)
+IMPLEMENT_DYNAMIC(CZUVIStrokeStyle, CZUVISharedResource)
 
 namespace
 {
@@ -18,10 +18,9 @@ CZUVIStrokeStyle::CZUVIStrokeStyle(int startCap, int endCap, int dashCap, int li
     AdjustDashCap(kThinLine);
 }
 
-void CZUVIStrokeStyle::Destroy(BOOL bDetach)
+void CZUVIStrokeStyle::Release(CZUVIGraphicsManager& manager)
 {
-    if (CZUVIGraphicsManager* manager = BeginRelease(bDetach); manager != nullptr)
-        manager->DestroyStrokeStyle(*this);
+    manager.DestroyStrokeStyle(*this);
 }
 
 void CZUVIStrokeStyle::CopyFrom(const CZUVIStrokeStyle& other)

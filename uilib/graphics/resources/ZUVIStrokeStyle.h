@@ -5,7 +5,7 @@
 #include "platform/mfc/MfcArray.h"
 #include "uilib/graphics/resources/ZUVIGraphicsResource.h"
 
-class CZUVIStrokeStyle : public CZUVIGraphicsResource
+class CZUVIStrokeStyle : public CZUVISharedResource
 {
     DECLARE_DYNAMIC(CZUVIStrokeStyle)
 
@@ -22,7 +22,6 @@ public:
     }
     ~CZUVIStrokeStyle() override { Destroy(TRUE); }
 
-    void Destroy(BOOL bDetach) override;
     // Nothing when equal, and equality leaves out the custom dashes.
     void CopyFrom(const CZUVIStrokeStyle& other);
     bool operator==(const CZUVIStrokeStyle& other) const;
@@ -47,6 +46,9 @@ public:
     int GetDashStyle() const { return m_nDashStyle; }
     float GetDashOffset() const { return m_fDashOffset; }
     const CArray<float, float>& GetDashes() const { return m_arDashes; }
+
+protected:
+    void Release(CZUVIGraphicsManager& manager) override;
 
 private:
     static constexpr int kCapFlat = 0;

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 
-IMPLEMENT_DYNAMIC(CZUVITextFormat, CZUVIGraphicsResource)
+IMPLEMENT_DYNAMIC(CZUVITextFormat, CZUVISharedResource)
 
 namespace
 {
@@ -134,10 +134,9 @@ CZUVITextFormat::CZUVITextFormat(const CZUVITextFormat& other)
     m_fFontSizeUnscaled = other.m_fFontSizeUnscaled;
 }
 
-void CZUVITextFormat::Destroy(BOOL bDetach)
+void CZUVITextFormat::Release(CZUVIGraphicsManager& manager)
 {
-    if (CZUVIGraphicsManager* manager = BeginRelease(bDetach); manager != nullptr)
-        manager->DestroyTextFormat(*this);
+    manager.DestroyTextFormat(*this);
 }
 
 float CZUVITextFormat::BoundedFontSize(float size)

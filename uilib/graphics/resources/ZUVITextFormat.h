@@ -8,7 +8,7 @@
 #include "platform/mfc/MfcString.h"
 #include "uilib/graphics/resources/ZUVIGraphicsResource.h"
 
-class CZUVITextFormat : public CZUVIGraphicsResource
+class CZUVITextFormat : public CZUVISharedResource
 {
     DECLARE_DYNAMIC(CZUVITextFormat)
 
@@ -27,7 +27,6 @@ public:
     }
     ~CZUVITextFormat() override { Destroy(TRUE); }
 
-    void Destroy(BOOL bDetach) override;
     // Sizes come from descriptions and SVG files; a size that is not finite is taken as 0 and one
     // beyond this as this (of its sign): GDI takes the size as an integer height, and a glyph of
     // 4096 px is as large as an image may be drawn.
@@ -88,6 +87,9 @@ public:
     void SetDrawingAngle(double angle);
     BOOL IsDrawingAngleChanged() const { return m_bDrawingAngleChanged; }
     void SetDrawingAngleChanged(BOOL changed) { m_bDrawingAngleChanged = changed; }
+
+protected:
+    void Release(CZUVIGraphicsManager& manager) override;
 
 private:
     // Destroy(detach), then the change, then Create at ratio 1 from the fields as they stand.

@@ -88,9 +88,9 @@ TEST(DrawManagerPixels, RetintMovesOnlyHuesNearTheBase)
     }
 }
 
-// A canvas of a size drawn on before starts transparent and with a new context's state: what the
-// last canvas wrote or selected is gone.
-TEST(PixelCanvas, ACanvasOfASizeUsedBeforeStartsClearAndUnchanged)
+// A kept canvas comes back with its last user's pixels, which a clear removes, and none of its
+// context's state.
+TEST(PixelCanvas, ACanvasOfASizeUsedBeforeClearsOnRequestAndKeepsNoState)
 {
     TestDib target(32, 32);
     const RECT box{2, 2, 12, 9};
@@ -106,6 +106,7 @@ TEST(PixelCanvas, ACanvasOfASizeUsedBeforeStartsClearAndUnchanged)
     {
         CZUVIPixelCanvas second(target.Dc(), box);
         ASSERT_TRUE(second.IsValid());
+        second.Clear();
         int painted = 0;
         for (const DWORD pixel : second.Pixels())
             painted += pixel != 0;

@@ -53,6 +53,21 @@ TEST_F(DrawManagerShapes, RectangleOutlineKeepsTheInteriorAndFillIsOpaque)
     EXPECT_EQ(dib.Pixel(0, 0), kBackground);
 }
 
+// The canvas a filled shape leaves to the thread is taken again by an outline of its size: the
+// outline's inside still shows what lay below.
+TEST_F(DrawManagerShapes, OutlineOnAReusedCanvasKeepsWhatLayBelow)
+{
+    DibDC dib(11, 4);
+    dib.Fill(kBackground);
+    CZUVIDrawManager dm(dib.Cdc());
+    dm.DrawRect(RECT{0, 0, 5, 4}, RGB(0, 0, 255), kNoColor);
+    dm.DrawRect(RECT{6, 0, 11, 4}, kNoColor, kInk);
+    EXPECT_TRUE(IsInk(dib.Pixel(6, 0)));
+    EXPECT_TRUE(IsInk(dib.Pixel(10, 3)));
+    EXPECT_EQ(dib.Pixel(8, 1), kBackground);
+    EXPECT_EQ(dib.Pixel(8, 2), kBackground);
+}
+
 TEST_F(DrawManagerShapes, LinesFollowTheirDashPattern)
 {
     DibDC dib(12, 3);
