@@ -13,7 +13,7 @@
 #include "app/ui/AddressImport.h"
 #include "app/ui/EmailTableExport.h"
 #include "app/ui/Dlg_MailList_Local.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <windows.h>
 

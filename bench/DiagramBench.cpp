@@ -7,7 +7,7 @@
 //   GDI+, taken as they are, without the default's fallback); a grid of 50 x 40
 //   shapes by default (a smaller one shows a slow manager's cost per item). Each run measures a
 //   diagram of a tenth of the shapes too, and prints the ratios of the two.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"

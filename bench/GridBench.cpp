@@ -17,7 +17,7 @@
 // whose million rows take long on a shared machine). Each size ten times another measured is shown
 // beside it as ratios.
 #include "bench/ProcessMemory.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

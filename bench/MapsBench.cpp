@@ -10,7 +10,7 @@
 // MapsBench [--rounds N] [--leaves N] [--kind K]
 //   3 rounds, the best counting; 100,000 leaves; every back-end by default (GDI+, the default one
 //   where Direct2D lacks features, then GDI and Direct2D), one kind when asked.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "bench/BenchCanvas.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"

@@ -11,7 +11,7 @@
 //
 // PlannerBench
 #include "uilib/controls/pickers/ZUVICalendar.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"

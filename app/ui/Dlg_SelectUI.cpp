@@ -5,7 +5,7 @@
 #include "app/services/Utilities.h"
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 

@@ -3,7 +3,7 @@
 // library, update check) and the single-document template of the main window.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 class COrlApp : public CZUVIWinApp
 {

@@ -5,7 +5,7 @@
 #include "app/engine/EngineServices.h"
 #include "app/ui/Dlg_MailList_Local.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "tests/engine/peers/DnsPeer.h"
 #include "tests/engine/peers/SmtpPeer.h"
 #include "tests/support/ScreenContrast.h"
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"

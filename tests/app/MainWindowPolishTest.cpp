@@ -18,7 +18,7 @@
 #include "tests/office/PackageWriter.h"
 #include "tests/support/ScreenContrast.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"

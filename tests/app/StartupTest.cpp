@@ -8,7 +8,7 @@
 #include "resources/Dapplin_res.h"
 #include "tests/app/StartedApp.h"
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // theme for the whole process; this one puts the base theme back when it goes, so the tests after
 // it draw as they would alone.
 
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 class CBaseThemeWinApp : public CZUVIWinApp

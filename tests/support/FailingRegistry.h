@@ -2,7 +2,7 @@
 // A registry whose writes of one value name fail, as a full disk or a denied key would make them:
 // while a CFailingValueScope lives, every registry object the library asks for is of this class.
 
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 
 namespace testsupport
 {

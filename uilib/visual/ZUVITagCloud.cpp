@@ -1,8 +1,8 @@
 #include "uilib/visual/ZUVITagCloud.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 
 #include <oleacc.h>
 
-#include "uilib/core/ZUVIAccessibilityAnswers.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityAnswers.h"
 
 namespace tagcloudaccess
 {

@@ -2,9 +2,9 @@
 #include "uilib/visual/ZUVIWinUITiles.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"

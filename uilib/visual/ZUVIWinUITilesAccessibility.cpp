@@ -1,7 +1,7 @@
 // What the tile surface answers accessibility clients: a table of push buttons (its laid-out
 // caption buttons, group captions and tiles), with the open view window as its first child.
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIAccessibilityAnswers.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityAnswers.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 
 #include <algorithm>

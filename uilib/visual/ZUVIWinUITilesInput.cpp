@@ -1,8 +1,8 @@
 // How the tile surface answers the mouse, the keyboard, the wheel and touch: hot tracking, clicks,
 // re-arranging tiles by dragging, moving the focus between elements and scrolling.
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIGestures.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 

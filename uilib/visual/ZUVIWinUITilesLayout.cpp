@@ -1,6 +1,6 @@
 // Where the tile surface places its caption bar, buttons, group captions and tiles, and how it
 // scrolls them.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 

@@ -1,9 +1,9 @@
 // The tile surface's arrangement in the registry: its whole description, in compact form, as the
 // string value "CustomizationData". The value can be edited by anyone who can write the user's
 // registry, so a stored text is checked whole before any of it replaces the surface.
-#include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
+#include "uilib/core/application/ZUVIRegistry.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/visual/ZUVIWinUITiles.h"
 #include "uilib/visual/collector/ZUVIVisualCollector.h"

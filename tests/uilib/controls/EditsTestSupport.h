@@ -5,8 +5,8 @@
 // theme that paints scroll bars in colours of their own.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <windows.h>

@@ -1,11 +1,11 @@
 // Window classes, cursor and icon caches, parent backgrounds and command-id ranges, with real
 // windows on the test run's display.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/docking/panes/ZUVIDialogBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 

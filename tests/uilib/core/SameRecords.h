@@ -1,6 +1,6 @@
 #pragma once
 // Record comparisons for the tag text tests.
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 
 #include <cstring>
 #include <tuple>

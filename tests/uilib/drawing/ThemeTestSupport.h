@@ -5,7 +5,7 @@
 
 #include "DcStateCheck.h"
 #include "TestDib.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>

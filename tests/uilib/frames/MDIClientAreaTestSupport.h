@@ -4,7 +4,7 @@
 // tab-window side of a tab drag (the group holding the capture reports each step to its parent).
 
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"

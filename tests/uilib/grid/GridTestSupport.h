@@ -7,8 +7,8 @@
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <map>

@@ -4,8 +4,8 @@
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/views/ZUVIPlannerViewDay.h"
 

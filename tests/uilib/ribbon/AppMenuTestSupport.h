@@ -4,7 +4,7 @@
 // can refuse either to open, and finders for the open menu and the open backstage view.
 
 #include "RibbonTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"

@@ -4,7 +4,7 @@
 // library frame that records the commands and registered messages reaching it.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"

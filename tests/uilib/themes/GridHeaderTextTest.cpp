@@ -1,7 +1,7 @@
 // Every theme: the header of a grid that follows the theme's colours reads, its text colour well
 // apart from the fill under it (the light headers of the dark themes among them).
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

@@ -4,7 +4,7 @@
 // state and the system colours a style rewrites put back afterwards.
 
 #include "XPThemeTestSupport.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include <gtest/gtest.h>

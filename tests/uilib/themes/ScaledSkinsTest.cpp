@@ -5,7 +5,7 @@
 #include "CarbonTestSupport.h"
 #include "Office2007TestSupport.h"
 #include "ScenicTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/themes/skins/ZUVIStyleValues.h"
 

@@ -4,7 +4,7 @@
 // the requested style and the system colours the document rewrites put back afterwards.
 
 #include "XPThemeTestSupport.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "TestDib.h"
 #include "ThemeLiveTestSupport.h"
 #include "ThemeTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

@@ -5,7 +5,7 @@
 
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 #include <gtest/gtest.h>
 

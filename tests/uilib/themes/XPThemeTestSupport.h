@@ -4,7 +4,7 @@
 // paints, checking at the end that the theme left the device context as it found it.
 
 #include "ThemeTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include <optional>

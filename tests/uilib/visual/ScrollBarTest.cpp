@@ -1,7 +1,7 @@
 // The window-less scroll bar: thumb size and position, paging, stepping and dragging with clamped
 // positions, the owner told only real deltas, and derived colours.
 #include "VisualTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 namespace
 {

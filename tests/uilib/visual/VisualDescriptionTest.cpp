@@ -3,7 +3,7 @@
 #include "HostileVisualDocuments.h"
 #include "VisualTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"

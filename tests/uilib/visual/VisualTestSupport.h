@@ -5,8 +5,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"

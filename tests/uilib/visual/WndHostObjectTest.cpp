@@ -6,7 +6,7 @@
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"

@@ -8,9 +8,9 @@
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 

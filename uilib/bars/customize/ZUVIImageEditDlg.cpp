@@ -3,9 +3,9 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 // ---------------------------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 CZUVIContextMenuManager* g_pContextMenuManager = nullptr;

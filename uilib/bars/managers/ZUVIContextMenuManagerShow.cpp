@@ -7,8 +7,8 @@
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 
 namespace context_menu_manager_show
 {

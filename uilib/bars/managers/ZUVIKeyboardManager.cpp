@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcResources.h"
 #include "uilib/bars/managers/ZUVIKeyHelper.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/frames/frame/ZUVIFrameImpl.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"

@@ -3,8 +3,8 @@
 #include "platform/mfc/MfcArchive.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "uilib/bars/menus/ZUVIDropDownList.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>

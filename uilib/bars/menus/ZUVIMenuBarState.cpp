@@ -3,7 +3,7 @@
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 
 #include "uilib/bars/managers/ZUVIMenuHash.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 namespace menu_bar_state

@@ -4,7 +4,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 namespace popup_menu_bar_input
 {

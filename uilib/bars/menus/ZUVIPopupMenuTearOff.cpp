@@ -7,7 +7,7 @@
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"

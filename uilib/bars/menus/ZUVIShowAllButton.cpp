@@ -4,7 +4,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 

@@ -3,7 +3,7 @@
 #include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
 #include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
 #include "uilib/bars/menus/ZUVIMenuSounds.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVIDropDownFrame, CMiniFrameWnd)

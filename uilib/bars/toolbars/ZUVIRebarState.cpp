@@ -2,8 +2,8 @@
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/docking/panes/ZUVIReBar.h"
 
 #include <commctrl.h>

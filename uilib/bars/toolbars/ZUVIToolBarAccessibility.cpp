@@ -5,7 +5,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <oleacc.h>
 

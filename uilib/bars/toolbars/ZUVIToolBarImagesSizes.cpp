@@ -4,8 +4,8 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <algorithm>
 #include <cmath>

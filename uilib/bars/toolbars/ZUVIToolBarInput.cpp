@@ -9,8 +9,8 @@
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <cwctype>

@@ -4,10 +4,10 @@
 
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 
 namespace toolbar_tooltips
 {

@@ -8,9 +8,9 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 // itself (with its run-time class) for bar state, the menu hash and drag data between bars.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIAccessibilityRecord.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
 
 #include <vector>
 

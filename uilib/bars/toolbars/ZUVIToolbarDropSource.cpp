@@ -1,7 +1,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarDropSource.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 
 CZUVIToolbarDropSource::~CZUVIToolbarDropSource()
 {

@@ -3,10 +3,10 @@
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_SERIAL(CZUVIToolbarEditBoxButton, CZUVIToolbarButton, VERSIONABLE_SCHEMA | 1)

@@ -6,8 +6,8 @@
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

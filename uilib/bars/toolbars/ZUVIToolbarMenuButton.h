@@ -5,7 +5,7 @@
 // turned back into one whenever the popup opens.
 
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIAccessibilityRecord.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
 
 class CZUVIPopupMenu;
 

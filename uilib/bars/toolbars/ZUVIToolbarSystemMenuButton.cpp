@@ -2,7 +2,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 IMPLEMENT_SERIAL(CZUVIToolbarSystemMenuButton, CZUVIToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
 

@@ -2,7 +2,7 @@
 
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>

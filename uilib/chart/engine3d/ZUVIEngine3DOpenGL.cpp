@@ -1,7 +1,7 @@
 #include "uilib/chart/engine3d/ZUVIEngine3DOpenGL.h"
 
 #include "uilib/chart/engine3d/ZUVISideGradient.h"
-#include "uilib/core/ZUVIProcBinding.h"
+#include "uilib/core/globals/ZUVIProcBinding.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/resources/ZUVIBrush.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"

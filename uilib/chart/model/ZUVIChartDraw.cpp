@@ -8,7 +8,7 @@
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 

@@ -1,6 +1,6 @@
 #include "uilib/chart/model/ZUVIChartFormats.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <algorithm>
 #include <vector>

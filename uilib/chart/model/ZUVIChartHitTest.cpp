@@ -6,7 +6,7 @@
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartShape3D.h"
 #include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <cfloat>

@@ -7,10 +7,10 @@
 #include "uilib/chart/axes/ZUVIChartAxisKinds.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeries.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>

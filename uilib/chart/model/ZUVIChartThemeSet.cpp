@@ -2,7 +2,7 @@
 
 #include "uilib/chart/model/ZUVIChartColors.h"
 #include "uilib/chart/model/ZUVIChartThemeTable.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/axes/ZUVIChartTernaryAxis.h"
-#include "uilib/core/ZUVIGestures.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
 

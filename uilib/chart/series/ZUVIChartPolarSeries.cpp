@@ -4,7 +4,7 @@
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/axes/ZUVIChartTernaryAxis.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>

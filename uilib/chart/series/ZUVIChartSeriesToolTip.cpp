@@ -4,7 +4,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/chart/axes/ZUVIChartAxis.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 
 namespace seriestooltip
 {

@@ -5,7 +5,7 @@
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/chart/renderers/ZUVIStockChartImpl.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
-#include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

@@ -1,9 +1,9 @@
 #include "uilib/controls/basic/ZUVIScrollBarImpl.h"
 
 #include "uilib/controls/basic/ZUVIScrollBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVITrackMouse.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

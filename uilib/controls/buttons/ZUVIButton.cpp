@@ -3,11 +3,11 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIButton, CButton)
 

@@ -4,8 +4,8 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/dialogs/ZUVIDlgPopupMenu.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 

@@ -1,6 +1,6 @@
 #include "uilib/controls/dialogs/ZUVIBaseFindDlg.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 CZUVIBaseFindDlg::~CZUVIBaseFindDlg()
 {

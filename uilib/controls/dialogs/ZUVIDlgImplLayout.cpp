@@ -6,7 +6,7 @@
 #include "uilib/controls/dialogs/ZUVIDlgImpl.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 void CZUVIDlgImpl::EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass, BOOL bSizeGrip)

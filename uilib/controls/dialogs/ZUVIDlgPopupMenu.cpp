@@ -3,7 +3,7 @@
 #include "uilib/controls/dialogs/ZUVIClosePopupDialogImpl.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <algorithm>
 #include <vector>

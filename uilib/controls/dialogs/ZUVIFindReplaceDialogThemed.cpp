@@ -1,7 +1,7 @@
 #include "uilib/controls/dialogs/ZUVIFindReplaceDialogThemed.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 IMPLEMENT_DYNAMIC(CZUVIFindReplaceDialogThemed, CZUVIDialog)
 

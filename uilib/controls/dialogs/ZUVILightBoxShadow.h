@@ -4,7 +4,7 @@
 // shadow around the dialog, and cancels the dialog on a click outside it. It deletes itself when its
 // window goes, giving the frame back its windows.
 
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "platform/mfc/MfcApp.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <memory>
 

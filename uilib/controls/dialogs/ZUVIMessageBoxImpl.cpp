@@ -3,9 +3,9 @@
 
 #include "platform/mfc/MfcApp.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

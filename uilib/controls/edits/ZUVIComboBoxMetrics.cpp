@@ -1,8 +1,8 @@
 // The combo box's sizes: item and field heights, item extents and the width of the dropped list.
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "uilib/controls/edits/ZUVIDropDownListBox.h"
 
 #include "uilib/controls/edits/ZUVIComboBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

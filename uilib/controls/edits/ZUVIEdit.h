@@ -8,7 +8,7 @@
 #include "platform/mfc/MfcControls.h"
 #include "uilib/controls/edits/ZUVIEditColors.h"
 #include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <shlobj.h>

@@ -4,8 +4,8 @@
 
 #include "uilib/controls/edits/ZUVIEditCompletionSource.h"
 #include "uilib/controls/edits/ZUVIEditDropDownList.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <cwctype>
 

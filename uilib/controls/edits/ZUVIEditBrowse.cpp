@@ -10,7 +10,7 @@
 #include "uilib/controls/shell/ZUVIFileDialogEx.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 
 #include <commctrl.h>
 

@@ -1,9 +1,9 @@
 #include "uilib/controls/edits/ZUVIFontComboBox.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
 #include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"

@@ -2,7 +2,7 @@
 
 #include "platform/border/CallBorder.h"
 #include "uilib/controls/edits/ZUVIFontComboBox.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "uilib/controls/lists/ZUVICheckListBox.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 
 IMPLEMENT_DYNAMIC(CZUVICheckListBox, CZUVIListBox)
 

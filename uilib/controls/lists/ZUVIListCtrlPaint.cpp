@@ -2,7 +2,7 @@
 // theme's selection colours, custom icons and the border.
 #include "uilib/controls/lists/ZUVIListCtrl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 BOOL CZUVIListCtrl::OnEraseBkgnd(CDC* pDC)

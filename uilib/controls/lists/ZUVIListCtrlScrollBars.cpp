@@ -1,6 +1,6 @@
 #include "uilib/controls/lists/ZUVIListCtrl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 BOOL CZUVIListCtrl::IsThemedScrollBarsEnabled()
 {

@@ -1,7 +1,7 @@
 #include "uilib/controls/lists/ZUVITreeCtrl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 IMPLEMENT_DYNAMIC(CZUVITreeCtrl, CTreeCtrl)

@@ -3,7 +3,7 @@
 // state images, and the in-place tip that shows a cut-off label whole.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 
 #include <initializer_list>
 

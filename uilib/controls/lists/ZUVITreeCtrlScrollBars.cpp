@@ -1,6 +1,6 @@
 #include "uilib/controls/lists/ZUVITreeCtrl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #ifndef TVS_EX_DOUBLEBUFFER
 #define TVS_EX_DOUBLEBUFFER 0x0004

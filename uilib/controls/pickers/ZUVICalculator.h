@@ -7,7 +7,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVICalculator;

@@ -9,7 +9,7 @@
 #include "platform/mfc/MfcTime.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/planner/control/ZUVIPlannerDropTarget.h"
 
 #include <climits>

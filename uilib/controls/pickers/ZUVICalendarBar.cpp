@@ -3,8 +3,8 @@
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/toolbars/ZUVICalendarMenuButton.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <memory>
 

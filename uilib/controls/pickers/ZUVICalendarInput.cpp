@@ -7,8 +7,8 @@
 #include "uilib/controls/pickers/ZUVIMonthPickerWnd.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // week row lies, and which week of the year a row is.
 #include "uilib/controls/pickers/ZUVICalendar.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>

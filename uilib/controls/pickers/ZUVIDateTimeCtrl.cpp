@@ -1,9 +1,9 @@
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
 #include "uilib/controls/pickers/ZUVICalendar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
 #include "uilib/controls/pickers/ZUVICalendar.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <algorithm>
 

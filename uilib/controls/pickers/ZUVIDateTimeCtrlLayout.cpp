@@ -3,7 +3,7 @@
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
 #include "uilib/controls/pickers/ZUVICalendar.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

@@ -5,7 +5,7 @@
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

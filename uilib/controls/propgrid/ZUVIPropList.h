@@ -2,7 +2,7 @@
 // A property list window and its properties. So far they hold the state the theme reads: the
 // list's two look flags and whether a property is enabled.
 
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 
 class CZUVIProp : public CObject
 {

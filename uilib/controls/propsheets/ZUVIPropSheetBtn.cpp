@@ -1,8 +1,8 @@
 #include "uilib/controls/propsheets/ZUVIPropSheetBtn.h"
 
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 IMPLEMENT_DYNAMIC(CZUVIPropSheetBtn, CZUVIButton)

@@ -2,9 +2,9 @@
 
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

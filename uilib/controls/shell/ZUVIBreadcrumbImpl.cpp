@@ -3,7 +3,7 @@
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 BEGIN_MESSAGE_MAP(CZUVIBrowseForFolderDlg, CZUVIDialog)

@@ -1,8 +1,8 @@
 #include "uilib/controls/shell/ZUVIFileDialogEx.h"
 
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // accepting; an accepted choice fills the file-name record.
 #include "uilib/controls/shell/ZUVIFilePane.h"
 
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <shlwapi.h>

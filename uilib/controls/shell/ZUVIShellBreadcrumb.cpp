@@ -2,7 +2,7 @@
 
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/shell/ZUVIShellList.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <algorithm>
 #include <shellapi.h>

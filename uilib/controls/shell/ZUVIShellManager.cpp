@@ -3,7 +3,7 @@
 #include "uilib/controls/shell/ZUVIBrowseForFolderDlg.h"
 
 #include "platform/border/CallBorder.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 
 #include <io.h>
 #include <shlobj.h>

@@ -4,7 +4,7 @@
 // paths and the folder picker. The workspace creates it; shell controls refuse to work without it.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <shlobj.h>
 #include <vector>

@@ -1,8 +1,8 @@
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/MfcWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 IMPLEMENT_DYNAMIC(CZUVIBaseAccessibleObject, CCmdTarget)
 

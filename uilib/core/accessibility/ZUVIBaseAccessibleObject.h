@@ -6,7 +6,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcAccessibleMethods.h"
 #include "platform/mfc/MfcCmdTarget.h"
-#include "uilib/core/ZUVIAccessibilityRecord.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
 
 #include <oleacc.h>
 

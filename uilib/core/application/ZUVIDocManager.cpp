@@ -1,7 +1,7 @@
-#include "uilib/core/ZUVIDocManager.h"
+#include "uilib/core/application/ZUVIDocManager.h"
 
 #include "uilib/controls/shell/ZUVIFileDialogEx.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 #include <string>
 #include <vector>

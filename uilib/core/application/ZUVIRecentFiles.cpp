@@ -1,6 +1,6 @@
-#include "uilib/core/ZUVIRecentFiles.h"
+#include "uilib/core/application/ZUVIRecentFiles.h"
 
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 namespace recent_files
 {

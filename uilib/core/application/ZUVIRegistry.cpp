@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 
 #include "platform/mfc/Mfc.h"
 

@@ -5,7 +5,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <memory>

@@ -1,5 +1,5 @@
-#include "uilib/core/ZUVIGestures.h"
-#include "uilib/core/ZUVIProcBinding.h"
+#include "uilib/core/globals/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIProcBinding.h"
 
 namespace
 {

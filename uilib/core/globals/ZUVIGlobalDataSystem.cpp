@@ -1,11 +1,11 @@
 // The global data's run-time bound system functions, composition and accent colour, the taskbar
 // list, COM, the reload after a resume and the clean-up at exit.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIProcBinding.h"
+#include "uilib/core/globals/ZUVIProcBinding.h"
 
-#include "uilib/core/ZUVIGestures.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVIGestures.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

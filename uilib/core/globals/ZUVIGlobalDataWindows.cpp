@@ -1,10 +1,10 @@
 // The global data's window classes, cursor and icon caches, parent backgrounds and command-id tests.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/docking/panes/ZUVIDialogBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcGdi.h"
@@ -6,7 +6,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/images/ZUVIBitmapPixels.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -1,6 +1,6 @@
 // The global utilities' docking helpers: finding dock managers, docking sides and targets while a
 // pane or floating frame is dragged, and moving bars between parents.
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcList.h"
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"

@@ -1,13 +1,13 @@
 // The input helpers: wheel deltas and routing, edit shortcut keys, auto-completion, the parent
 // dialog's font and capture notices.
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <commctrl.h>

@@ -1,12 +1,12 @@
 // The text helpers: mnemonics, colour names, highlighted text, quoted lists, currency and decimal
 // texts and file-dialog filters.
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcWnd.h"
-#include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/types/ZUVIColor.h"
 

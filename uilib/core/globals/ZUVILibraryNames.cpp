@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
 
 // grid state and clipboard
 const CString ZUVIGridsSection(L"ZUVIGrids");

@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 // A failed registration leaves 0, which no window message uses; nothing checks for it.
 

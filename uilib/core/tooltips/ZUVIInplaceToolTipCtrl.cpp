@@ -1,7 +1,7 @@
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

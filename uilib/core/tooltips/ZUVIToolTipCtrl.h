@@ -5,7 +5,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcGdi.h"
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 
 class CZUVIToolBar;

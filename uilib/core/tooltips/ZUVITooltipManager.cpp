@@ -1,9 +1,9 @@
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 
 #include "platform/mfc/MfcCommonControls.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // class of each, and the operations with which library windows create, fill and delete their tips.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 
 #include <array>
 #include <vector>

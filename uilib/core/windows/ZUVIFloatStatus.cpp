@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVIFloatStatus.h"
+#include "uilib/core/windows/ZUVIFloatStatus.h"
 
 #include "platform/mfc/MfcFrame.h"
 

@@ -1,6 +1,6 @@
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 BOOL CZUVIMemDC::useMemoryDC = TRUE;
 BOOL CZUVIMemDC::useBufferedPaint = TRUE;

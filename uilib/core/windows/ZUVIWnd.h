@@ -6,8 +6,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcWnd.h"
-#include "uilib/core/ZUVIAccessibilityRecord.h"
-#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
+#include "uilib/core/globals/ZUVIGestures.h"
 
 class CZUVIWnd : public CWnd, public CZUVIGestureBase
 {

@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

@@ -1,9 +1,9 @@
 // Tag text of compound values: the drawing layer's brushes, images, text formats and stroke
 // styles (read and written), and the colour sets, skins, image strips and tooltip looks that style
 // documents describe (read only).
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/resources/ZUVIBrush.h"

@@ -1,6 +1,6 @@
-#include "uilib/core/ZUVIXmlDocument.h"
+#include "uilib/core/xml/ZUVIXmlDocument.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <oleauto.h>
 

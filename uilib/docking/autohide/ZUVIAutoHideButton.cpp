@@ -1,7 +1,7 @@
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/layout/ZUVIDockBarRow.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

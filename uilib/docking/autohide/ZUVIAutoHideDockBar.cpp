@@ -1,6 +1,6 @@
 #include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
 
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/layout/ZUVIDockBarRow.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

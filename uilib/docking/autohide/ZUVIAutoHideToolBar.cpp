@@ -1,8 +1,8 @@
 #include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/layout/ZUVIDockBar.h"
 #include "uilib/docking/layout/ZUVIDockBarRow.h"

@@ -2,7 +2,7 @@
 // mouse-move and button-up steps, cancelling, preset docking and docking back on double-click.
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/layout/ZUVISmartDockingManager.h"

@@ -1,8 +1,8 @@
 #include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
 
 #include "platform/mfc/MfcExceptions.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

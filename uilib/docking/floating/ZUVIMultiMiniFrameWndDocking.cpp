@@ -4,8 +4,8 @@
 // caption sends every pane back to where it was docked.
 #include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

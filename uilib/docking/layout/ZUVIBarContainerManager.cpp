@@ -1,6 +1,6 @@
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

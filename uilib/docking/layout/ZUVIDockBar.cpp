@@ -2,7 +2,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIControlBar.h"
 #include "uilib/docking/layout/ZUVIDockBarRow.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

@@ -5,7 +5,7 @@
 #include "uilib/docking/layout/ZUVIDockManager.h"
 
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIControlBar.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"

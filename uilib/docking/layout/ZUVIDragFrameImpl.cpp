@@ -1,6 +1,6 @@
 #include "uilib/docking/layout/ZUVIDragFrameImpl.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"

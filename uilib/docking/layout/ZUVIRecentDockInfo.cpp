@@ -1,6 +1,6 @@
 #include "uilib/docking/layout/ZUVIRecentDockInfo.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

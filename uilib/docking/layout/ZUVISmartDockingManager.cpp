@@ -1,6 +1,6 @@
 #include "uilib/docking/layout/ZUVISmartDockingManager.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/layout/ZUVISDCentralGroup.h"

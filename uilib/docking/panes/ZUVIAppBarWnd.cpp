@@ -1,9 +1,9 @@
 #include "uilib/docking/panes/ZUVIAppBarWnd.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

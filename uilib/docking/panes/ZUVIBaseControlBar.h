@@ -4,7 +4,7 @@
 // sides the bar may dock to and the behaviour bits (float, auto-hide, resize, close), knows the
 // frame it docks in, and routes docking requests to that frame's dock manager.
 
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 
 class CZUVIMiniFrameWnd;
 class CZUVIDockBarRow;

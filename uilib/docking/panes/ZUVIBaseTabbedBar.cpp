@@ -2,7 +2,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"

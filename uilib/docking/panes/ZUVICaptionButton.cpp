@@ -1,7 +1,7 @@
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

@@ -2,9 +2,9 @@
 
 #include "uilib/docking/layout/ZUVIDragFrameImpl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/docking/layout/ZUVIDockBar.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

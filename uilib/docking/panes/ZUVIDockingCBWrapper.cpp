@@ -1,6 +1,6 @@
 #include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
 
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 
 IMPLEMENT_DYNCREATE(CZUVIDockingCBWrapper, CZUVIDockingControlBar)

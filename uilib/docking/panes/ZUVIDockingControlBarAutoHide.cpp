@@ -5,7 +5,7 @@
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
 #include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

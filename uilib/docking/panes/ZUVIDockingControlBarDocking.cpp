@@ -4,7 +4,7 @@
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"
 #include "uilib/docking/panes/ZUVIBaseTabbedBar.h"

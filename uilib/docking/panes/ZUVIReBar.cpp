@@ -1,6 +1,6 @@
 #include "uilib/docking/panes/ZUVIReBar.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <commctrl.h>
 

@@ -1,9 +1,9 @@
 #include "uilib/docking/panes/ZUVISlider.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

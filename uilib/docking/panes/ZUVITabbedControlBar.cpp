@@ -1,7 +1,7 @@
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

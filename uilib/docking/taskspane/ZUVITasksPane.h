@@ -11,7 +11,7 @@
 // ZUVITasksPaneNavigation.cpp (history, toolbar, tabs) and ZUVITasksPaneState.cpp.
 
 #include "uilib/controls/basic/ZUVIScrollBar.h"
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/taskspane/ZUVITaskPaneTabWnd.h"
 #include "uilib/docking/taskspane/ZUVITasksPaneScrollButton.h"

@@ -5,8 +5,8 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"

@@ -4,8 +4,8 @@
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 
 #include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

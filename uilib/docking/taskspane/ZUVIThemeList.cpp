@@ -1,6 +1,6 @@
 #include "uilib/docking/taskspane/ZUVIThemeList.h"
 
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 namespace theme_list
 {

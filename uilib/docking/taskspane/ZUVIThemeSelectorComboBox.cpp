@@ -1,6 +1,6 @@
 #include "uilib/docking/taskspane/ZUVIThemeSelectorComboBox.h"
 
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "uilib/drawing/images/ZUVIBitmapPixels.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/painting/ZUVIMemoryDC.h"

@@ -1,6 +1,6 @@
 #include "uilib/drawing/images/ZUVIPngImage.h"
 
-#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/drawing/images/ZUVIPngCodec.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/images/ZUVIPixelCanvas.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 

@@ -1,7 +1,7 @@
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "resources/uilib/uilib_res.h"

@@ -3,7 +3,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include "uilib/controls/edits/ZUVIOutlineNode.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

@@ -8,7 +8,7 @@
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/controls/basic/ZUVISplitterWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

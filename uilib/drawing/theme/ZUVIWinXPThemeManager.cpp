@@ -1,8 +1,8 @@
 #include "uilib/drawing/theme/ZUVIWinXPThemeManager.h"
 
 #include "uilib/controls/buttons/ZUVIButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIProcBinding.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIProcBinding.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"

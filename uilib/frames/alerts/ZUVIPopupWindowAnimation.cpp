@@ -1,6 +1,6 @@
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/frames/alerts/ZUVIPopupDlg.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 

@@ -1,6 +1,6 @@
 #include "uilib/controls/buttons/ZUVIButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"

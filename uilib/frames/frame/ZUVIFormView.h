@@ -7,7 +7,7 @@
 #include "platform/mfc/MfcDocView.h"
 #include "uilib/controls/dialogs/ZUVIDlgImpl.h"
 #include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
-#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIGestures.h"
 
 class CZUVIFormView : public TZUVIInternalScrollBarWrapperWnd<CFormView>, public CZUVIGestureBase
 {

@@ -15,10 +15,10 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIWinApp.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/application/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/docking/layout/ZUVIDockBarRow.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
@@ -37,7 +37,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "uilib/frames/frame/ZUVIFrameImpl.h"
 
 #include "platform/mfc/MfcFrame.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 namespace frame_impl_messages
 {

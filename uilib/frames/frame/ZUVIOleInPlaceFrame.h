@@ -5,7 +5,7 @@
 // whether their re-layout lays the bars out before the dock bars.
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/frames/frame/ZUVIOleIPFrameWndCore.h"
 

@@ -3,7 +3,7 @@
 #include "platform/mfc/MfcPushRoutingFrame.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

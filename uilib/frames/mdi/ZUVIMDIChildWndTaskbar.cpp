@@ -4,9 +4,9 @@
 
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 
 #include <dwmapi.h>

@@ -4,8 +4,8 @@
 #include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"

@@ -6,10 +6,10 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"

@@ -3,8 +3,8 @@
 
 #include "uilib/frames/mdi/ZUVIWindowsNavigator.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"

@@ -1,6 +1,6 @@
 #include "uilib/frames/outlook/ZUVIOutlookBar.h"
 
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarDockingPane.h"

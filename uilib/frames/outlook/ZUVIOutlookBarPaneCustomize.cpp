@@ -2,7 +2,7 @@
 // a button dragged over a scroll button scrolls the column, and a pan moves the column.
 
 #include "uilib/bars/toolbars/ZUVIOutlookButton.h"
-#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIGestures.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 
 namespace outlook_bar_pane_customize

@@ -5,10 +5,10 @@
 #include "uilib/frames/outlook/ZUVIOutlookBar.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 

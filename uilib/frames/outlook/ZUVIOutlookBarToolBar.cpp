@@ -1,7 +1,7 @@
 #include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/outlook/ZUVIOutlookCustomizeButton.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"

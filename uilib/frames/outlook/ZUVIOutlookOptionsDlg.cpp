@@ -1,7 +1,7 @@
 #include "uilib/frames/outlook/ZUVIOutlookOptionsDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/frames/outlook/ZUVIOutlookBar.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 

@@ -1,7 +1,7 @@
 // Outlook navigation window: the tooltips of the page buttons and the collapse button, and what
 // accessibility clients see of the navigation layout.
 
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/frames/outlook/ZUVIOutlookBar.h"
 #include "uilib/frames/outlook/ZUVIOutlookPopupWnd.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 
 class CZUVIPrintPreviewCtrl : public TZUVIInternalScrollBarWrapperWnd<CZUVIWnd>

@@ -4,9 +4,9 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

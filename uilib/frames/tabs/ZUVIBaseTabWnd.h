@@ -8,7 +8,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcImageList.h"
 #include "platform/mfc/MfcOleData.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <memory>

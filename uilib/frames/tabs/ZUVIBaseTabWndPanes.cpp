@@ -4,8 +4,8 @@
 #include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingCBWrapper.h"

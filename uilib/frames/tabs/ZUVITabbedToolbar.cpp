@@ -1,6 +1,6 @@
 #include "uilib/frames/tabs/ZUVITabbedToolbar.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

@@ -1,6 +1,6 @@
 #include "uilib/frames/toolbox/ZUVIToolBox.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 

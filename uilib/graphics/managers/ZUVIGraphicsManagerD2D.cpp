@@ -1,8 +1,8 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 
 #include "platform/mfc/MfcDocView.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIProcBinding.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIProcBinding.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/resources/ZUVIImage.h"

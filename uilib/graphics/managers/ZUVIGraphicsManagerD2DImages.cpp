@@ -2,7 +2,7 @@
 // bitmap and icon handles, scaled and colour-adjusted; and copies, sizes and exports of them.
 
 #include "platform/mfc/MfcResources.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"

@@ -2,7 +2,7 @@
 // combines geometries. An off-screen manager forwards every realisation to its parent, so that
 // resources belong to the root manager.
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"

@@ -6,8 +6,8 @@
 // geometry and, for a mask layer, weighted by the mask's luminance.
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"

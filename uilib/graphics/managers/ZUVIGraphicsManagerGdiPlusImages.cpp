@@ -1,6 +1,6 @@
 // How the GDI+ manager realises images: from files, icons, bitmap handles and resources, sized and
 // coloured as the image asks, and the conversion of GDI bitmaps into GDI+ bitmaps.
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

@@ -1,7 +1,7 @@
 // How the GDI+ manager realises brushes (solid, gradient kinds, gradient stops, textures), fits them
 // to the shape being drawn, builds pens from stroke styles, and realises text formats and
 // geometries as GDI+ objects.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"

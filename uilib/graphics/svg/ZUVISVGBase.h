@@ -3,7 +3,7 @@
 // attributes, the "style" attribute, CSS rules found by class or id), the paints, and the
 // operations that walk the tree (id search, CSS rule search, percentages, copies).
 
-#include "uilib/core/ZUVIXmlDocument.h"
+#include "uilib/core/xml/ZUVIXmlDocument.h"
 #include "uilib/graphics/resources/ZUVIBrush.h"
 #include "uilib/graphics/types/ZUVIPoint.h"
 #include "uilib/graphics/types/ZUVIRect.h"

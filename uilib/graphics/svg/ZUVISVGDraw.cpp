@@ -1,7 +1,7 @@
 // How the SVG element tree turns into graphics manager calls: viewports, groups with their
 // transforms, clip paths and masks, shapes, markers and text, and the elements' bounds. A hostile
 // document is bounded here too: marker nesting and the element draws of one render.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/svg/ZUVISVGGroup.h"

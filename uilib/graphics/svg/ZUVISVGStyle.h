@@ -4,7 +4,7 @@
 // and the style sheet of a whole document.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIXmlDocument.h"
+#include "uilib/core/xml/ZUVIXmlDocument.h"
 
 #include <map>
 #include <optional>

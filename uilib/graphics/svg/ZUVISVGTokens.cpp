@@ -1,6 +1,6 @@
 #include "uilib/graphics/svg/ZUVISVGTokens.h"
 
-#include "uilib/core/ZUVIXmlDocument.h"
+#include "uilib/core/xml/ZUVIXmlDocument.h"
 
 #include <algorithm>
 #include <cfloat>

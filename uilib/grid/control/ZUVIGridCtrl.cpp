@@ -3,11 +3,11 @@
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/basic/ZUVIScrollBar.h"
-#include "uilib/core/ZUVIGestures.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

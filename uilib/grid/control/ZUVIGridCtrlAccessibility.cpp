@@ -1,8 +1,8 @@
 // Accessibility of the grid window: a table whose children are its rows by display position, the
 // child ids of the cells and rows that focus events name, and the events themselves.
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIAccessibilityAnswers.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityAnswers.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "platform/mfc/MfcFile.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/control/ZUVIGridSerializeManager.h"
 

@@ -5,10 +5,10 @@
 
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

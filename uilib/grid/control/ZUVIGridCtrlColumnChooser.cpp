@@ -1,6 +1,6 @@
 // The grid's side of the column chooser: showing, refilling and hiding it.
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/filter/ZUVIGridColumnChooser.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

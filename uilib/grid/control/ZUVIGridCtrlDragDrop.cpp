@@ -2,7 +2,7 @@
 // and the drop side that checks, marks and takes data offered by any grid.
 
 #include "platform/mfc/MfcOleDataSourcePtr.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
 #include "uilib/grid/control/ZUVIGridSerializeManager.h"

@@ -1,7 +1,7 @@
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"
 

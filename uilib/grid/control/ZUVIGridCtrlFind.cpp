@@ -3,7 +3,7 @@
 
 #include "uilib/controls/dialogs/ZUVIFindReplaceDialogStd.h"
 #include "uilib/controls/dialogs/ZUVIFindReplaceDialogThemed.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // resizes a column, the check box and filter button presses, hot tracking, the size cursor over the
 // borders and the header tool's text.
 
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // scroll ranges of the two bars and the width of a column while its header border is dragged.
 
 #include "uilib/controls/basic/ZUVIScrollBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

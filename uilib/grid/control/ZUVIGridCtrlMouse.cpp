@@ -1,8 +1,8 @@
 // The grid's mouse side: presses on cells, the row header and the select-all corner, selection by
 // dragging with automatic scrolling, double clicks, the row check boxes, cancel mode and mouse leave.
 
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

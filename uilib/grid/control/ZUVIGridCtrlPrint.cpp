@@ -3,7 +3,7 @@
 
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/grid/rows/ZUVIGridRow.h"

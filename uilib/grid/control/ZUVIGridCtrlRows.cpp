@@ -1,7 +1,7 @@
 // The grid's row list: every row in tree pre-order, with the deferred layout that follows changes.
 
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

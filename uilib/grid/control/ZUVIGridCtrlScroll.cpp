@@ -3,8 +3,8 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/controls/basic/ZUVIScrollBar.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

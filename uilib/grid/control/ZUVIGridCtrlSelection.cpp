@@ -1,7 +1,7 @@
 // The grid's selection: a list of cell ranges with the current and last-selected positions, the one
 // operation that changes them, and the marking of rows and items that painting reads.
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // at random): values of different types order by type, missing items and unordered numbers take
 // fixed places, and the sort is stable, so equal rows keep their row-list order.
 
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

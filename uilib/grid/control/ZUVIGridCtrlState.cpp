@@ -5,8 +5,8 @@
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/core/ZUVIRegistry.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <set>

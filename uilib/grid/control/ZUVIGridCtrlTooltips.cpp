@@ -2,11 +2,11 @@
 // tooltip control's cell tool.
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 namespace grid_ctrl_tooltips

@@ -1,7 +1,7 @@
 #include "uilib/grid/control/ZUVIGridView.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #include "uilib/grid/filter/ZUVIGridFilter.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

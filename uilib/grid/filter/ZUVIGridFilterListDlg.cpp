@@ -4,8 +4,8 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/grid/filter/ZUVIGridFilterPopup.h"
 

@@ -2,7 +2,7 @@
 
 #include "uilib/grid/filter/ZUVIGridFilterPopup.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/filter/ZUVIGridFilter.h"
 #include "uilib/grid/filter/ZUVIGridFilterListDlg.h"

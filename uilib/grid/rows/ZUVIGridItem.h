@@ -6,7 +6,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcVariant.h"
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/grid/rows/ZUVIGridItemCustomPart.h"
 #include "uilib/grid/control/ZUVIGridRange.h"
 

@@ -1,7 +1,7 @@
 // Accessibility of a grid cell: the item (child 0) and its value part (child 1), filled on demand
 // into the item's record; a check item's value part is a check button.
 
-#include "uilib/core/ZUVIAccessibilityAnswers.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityAnswers.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridItem.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"

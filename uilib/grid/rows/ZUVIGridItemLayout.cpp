@@ -1,6 +1,6 @@
 // A cell's parts: its button, the place of its in-place editor and its merged rectangle.
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridItem.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"

@@ -4,7 +4,7 @@
 // them through its row list, and a row's children list only links the tree.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 
 #include <vector>
 

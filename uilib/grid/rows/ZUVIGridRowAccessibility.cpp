@@ -1,7 +1,7 @@
 // Accessibility of a grid row: a list of cells, the row-header cell first when the grid shows the
 // row header. Every answer is filled on demand into the row's record.
 
-#include "uilib/core/ZUVIAccessibilityAnswers.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityAnswers.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridRow.h"
 

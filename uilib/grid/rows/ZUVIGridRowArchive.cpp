@@ -2,7 +2,7 @@
 // own; the row record holds only the row's settings.
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridRow.h"
 

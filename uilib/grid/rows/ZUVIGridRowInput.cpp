@@ -1,6 +1,6 @@
 // A row's part in the grid's input: hit testing of its boxes and cells, its clicks and its tooltip.
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridRow.h"
 

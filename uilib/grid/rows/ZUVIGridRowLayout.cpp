@@ -1,6 +1,6 @@
 // A row's geometry: its height, its items' cells in display order and the parts of its name area.
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridItem.h"
 #include "uilib/grid/rows/ZUVIGridRow.h"

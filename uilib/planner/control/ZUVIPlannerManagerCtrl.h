@@ -7,7 +7,7 @@
 // (the parent when none is set) as a registered ZUVI_PLANNER_ message.
 
 #include "uilib/controls/basic/ZUVIScrollBar.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
 #include "uilib/planner/control/ZUVIPlannerDropTarget.h"
 #include "uilib/planner/views/ZUVIPlannerView.h"

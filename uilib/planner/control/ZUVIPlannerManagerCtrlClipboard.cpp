@@ -3,7 +3,7 @@
 // What the clipboard holds comes from outside: it is read through the checked readers of the
 // planner's objects, and a damaged record refuses the whole paste.
 
-#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/planner/model/ZUVIPlannerArchive.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"

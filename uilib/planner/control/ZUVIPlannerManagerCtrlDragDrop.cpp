@@ -5,8 +5,8 @@
 // outside and is read through the checked archive readers.
 
 #include "platform/mfc/MfcOleDataSourcePtr.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 

@@ -3,7 +3,7 @@
 // a month calendar.
 
 #include "uilib/controls/pickers/ZUVICalendar.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 

@@ -1,7 +1,7 @@
 #include "uilib/planner/control/ZUVIPlannerManagerView.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "uilib/planner/model/ZUVIAppointment.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/planner/model/ZUVIAppointmentProperty.h"
 #include "uilib/planner/model/ZUVIPlannerArchive.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"

@@ -1,6 +1,6 @@
 #include "uilib/planner/model/ZUVIGanttItemStorageBase.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/model/ZUVIGanttItem.h"
 #include "uilib/planner/model/ZUVIPlannerArchive.h"
 

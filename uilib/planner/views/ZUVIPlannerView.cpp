@@ -1,8 +1,8 @@
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"

@@ -3,8 +3,8 @@
 // duration bars of long appointments, the appointments and the icons for those out of sight.
 // The theme fills every surface; the view decides what goes where.
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"

@@ -4,7 +4,7 @@
 // window.
 
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 
 class CZUVIPropertySheetCtrl : public CZUVIPropertySheet, public CZUVICtrlPlaceHolderHelper
 {

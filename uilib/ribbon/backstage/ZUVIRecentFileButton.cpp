@@ -1,8 +1,8 @@
 #include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 

@@ -4,8 +4,8 @@
 
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"

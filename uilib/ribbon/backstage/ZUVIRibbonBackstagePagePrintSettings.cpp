@@ -5,7 +5,7 @@
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstagePagePrint.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 

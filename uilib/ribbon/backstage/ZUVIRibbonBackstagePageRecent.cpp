@@ -3,7 +3,7 @@
 #include "resources/uilib/uilib_res.h"
 
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

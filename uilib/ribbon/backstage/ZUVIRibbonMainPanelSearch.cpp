@@ -2,7 +2,7 @@
 // command column's place while the box holds two characters or more.
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

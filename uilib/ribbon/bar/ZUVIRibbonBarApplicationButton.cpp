@@ -2,7 +2,7 @@
 // backstage view opens, and the deferred opening of a pinned document.
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 BOOL CZUVIRibbonBar::CanShowBackstageView()
 {

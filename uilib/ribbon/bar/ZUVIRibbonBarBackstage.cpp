@@ -6,8 +6,8 @@
 
 #include "resources/uilib/uilib_res.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"

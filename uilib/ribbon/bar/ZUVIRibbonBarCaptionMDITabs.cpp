@@ -1,7 +1,7 @@
 // The MDI documents as tabs in the ribbon's caption: switching them on and off for the MDI frame,
 // their place in the caption, their painting and the presses the bar routes to them.
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

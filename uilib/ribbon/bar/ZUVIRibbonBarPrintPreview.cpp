@@ -4,7 +4,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"

@@ -4,8 +4,8 @@
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"

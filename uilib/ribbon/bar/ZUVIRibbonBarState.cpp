@@ -4,8 +4,8 @@
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"

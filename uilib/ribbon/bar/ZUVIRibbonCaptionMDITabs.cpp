@@ -1,8 +1,8 @@
 #include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

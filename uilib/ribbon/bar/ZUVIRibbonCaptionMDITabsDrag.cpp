@@ -2,7 +2,7 @@
 // documents go) a picture of the tab follows the cursor and the drop moves the document into the
 // frame under the cursor or into a new frame of its own.
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/frames/frame/ZUVIFrameImpl.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"

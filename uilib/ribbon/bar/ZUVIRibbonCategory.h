@@ -3,7 +3,7 @@
 // category fits its panels into the width it is given by stepping them down through their size
 // levels, collapsing them, and scrolling when even that is too wide.
 
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/bar/ZUVIRibbonTab.h"

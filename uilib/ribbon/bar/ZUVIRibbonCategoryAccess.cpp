@@ -3,7 +3,7 @@
 
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"

@@ -1,7 +1,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"

@@ -2,7 +2,7 @@
 
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 

@@ -1,8 +1,8 @@
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
-#include "uilib/core/ZUVIAccessibilityRecord.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

@@ -1,7 +1,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
 
 #include "uilib/bars/managers/ZUVIKeyHelper.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "resources/uilib/uilib_res.h"

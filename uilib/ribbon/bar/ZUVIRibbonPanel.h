@@ -4,7 +4,7 @@
 // into one button that drops the panel as a popup. The same class serves as the body of popups:
 // a dropped panel, a menu of elements, a toolbar-like popup and a gallery popup.
 
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"

@@ -1,7 +1,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

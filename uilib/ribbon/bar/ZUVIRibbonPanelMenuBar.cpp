@@ -2,12 +2,12 @@
 
 #include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/painting/ZUVITrackMouse.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

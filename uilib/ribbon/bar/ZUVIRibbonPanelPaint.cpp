@@ -1,7 +1,7 @@
 // The panel's face and mouse handling: painting through the theme, hit testing, hot tracking,
 // presses, and dropping a collapsed panel as a popup.
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

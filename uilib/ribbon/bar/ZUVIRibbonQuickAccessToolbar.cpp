@@ -2,8 +2,8 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

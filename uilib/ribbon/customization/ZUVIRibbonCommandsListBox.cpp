@@ -1,6 +1,6 @@
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsListBox.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"

@@ -1,6 +1,6 @@
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/model/ZUVIRibbonCustomizationCollector.h"
 #include "uilib/ribbon/model/ZUVIRibbonCustomizationConstructor.h"

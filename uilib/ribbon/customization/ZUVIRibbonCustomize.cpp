@@ -1,6 +1,6 @@
 #include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeRibbonPage.h"

@@ -4,7 +4,7 @@
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonKeyboardCustomizeDlg.h"

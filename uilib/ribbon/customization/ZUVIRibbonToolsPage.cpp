@@ -4,8 +4,8 @@
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/controls/shell/ZUVIFileDialogEx.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVILocalResource.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 // ---------------------------------------------------------------------------------------------

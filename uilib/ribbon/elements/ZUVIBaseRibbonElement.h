@@ -3,7 +3,7 @@
 // a popup panel-menu bar, a status bar or a floaty) plus the state, texts, key tips and command of one
 // item. The host lays it out, forwards input to it, asks it to draw itself and routes its command.
 
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 
 #include <vector>
 

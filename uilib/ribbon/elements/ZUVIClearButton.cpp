@@ -1,7 +1,7 @@
 #include "uilib/ribbon/elements/ZUVIClearButton.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"

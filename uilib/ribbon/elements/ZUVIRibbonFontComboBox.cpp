@@ -1,9 +1,9 @@
 #include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVILocalResource.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "resources/uilib/uilib_res.h"
 

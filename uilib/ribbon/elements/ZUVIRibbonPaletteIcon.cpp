@@ -1,7 +1,7 @@
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"

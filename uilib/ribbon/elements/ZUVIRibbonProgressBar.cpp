@@ -1,9 +1,9 @@
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIAccessibilityRecord.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>

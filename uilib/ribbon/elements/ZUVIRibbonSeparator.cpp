@@ -1,7 +1,7 @@
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"

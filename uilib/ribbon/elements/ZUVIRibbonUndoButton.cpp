@@ -1,7 +1,7 @@
 #include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"

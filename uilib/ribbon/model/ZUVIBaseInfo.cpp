@@ -1,6 +1,6 @@
 #include "uilib/ribbon/model/ZUVIBaseInfo.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
 #include <string>
 

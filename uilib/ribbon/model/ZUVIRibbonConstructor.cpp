@@ -1,6 +1,6 @@
 #include "uilib/ribbon/model/ZUVIRibbonConstructor.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"

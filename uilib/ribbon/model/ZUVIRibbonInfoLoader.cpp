@@ -1,6 +1,6 @@
 #include "uilib/ribbon/model/ZUVIRibbonInfoLoader.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 CZUVIRibbonInfoLoader::CZUVIRibbonInfoLoader(CZUVIRibbonInfo& info, DWORD dwFlags)
     : CZUVIBaseInfoLoader(info, L"ZUVI_RIBBON_XML", dwFlags)

@@ -2,7 +2,7 @@
 // What every class of the ribbon description does the same way when it reads or writes its tags:
 // lists, image and id records, clamped numbers, and the bounds of one document.
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"
 
 #include <functional>

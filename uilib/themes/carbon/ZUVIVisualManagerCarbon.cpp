@@ -5,8 +5,8 @@
 #include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
 #include "platform/mfc/MfcResources.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"

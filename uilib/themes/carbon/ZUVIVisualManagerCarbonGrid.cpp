@@ -3,7 +3,7 @@
 
 #include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/grid/control/ZUVIGridColors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"

@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcDialog.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 
 void CZUVIVisualManagerCarbon::OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)

@@ -3,8 +3,8 @@
 
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

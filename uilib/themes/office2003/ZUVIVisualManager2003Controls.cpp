@@ -10,7 +10,7 @@
 #include "uilib/controls/basic/ZUVIGroup.h"
 #include "uilib/controls/edits/ZUVIOutlineNode.h"
 #include "uilib/controls/buttons/ZUVIStateButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"

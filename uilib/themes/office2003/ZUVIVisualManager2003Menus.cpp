@@ -6,9 +6,9 @@
 #include "uilib/bars/customize/ZUVICustomizeButton.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 void CZUVIVisualManager2003::OnDrawMenuBorder(CDC* pDC, CZUVIPopupMenu* pMenu, CRect rect)

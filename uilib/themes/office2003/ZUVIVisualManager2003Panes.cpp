@@ -4,8 +4,8 @@
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

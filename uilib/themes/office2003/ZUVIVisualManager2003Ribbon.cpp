@@ -5,7 +5,7 @@
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"

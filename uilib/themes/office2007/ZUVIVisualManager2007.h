@@ -5,7 +5,7 @@
 // chosen process-wide. Below 9 bits per pixel, in a high-contrast scheme or when the style did not
 // load, every operation falls back to the Office 2003 look.
 
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/images/ZUVIBitmapCache.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/panes/ZUVIBaseToolBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"

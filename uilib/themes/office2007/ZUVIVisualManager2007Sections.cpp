@@ -3,8 +3,8 @@
 
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 // A pen rebuilt only when the document gives its colour; otherwise it stays as it was.

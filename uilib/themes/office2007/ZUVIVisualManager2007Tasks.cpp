@@ -4,8 +4,8 @@
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

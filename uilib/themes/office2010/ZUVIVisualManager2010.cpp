@@ -5,8 +5,8 @@
 #include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include "platform/mfc/MfcResources.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManager2010, CZUVIVisualManager2007)
 

@@ -7,7 +7,7 @@
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/controls/basic/ZUVIStatic.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 
 namespace

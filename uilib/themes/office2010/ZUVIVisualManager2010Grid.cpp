@@ -4,7 +4,7 @@
 
 #include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/planner/views/ZUVIPlannerViewDay.h"
 #include "uilib/planner/views/ZUVIPlannerViewMonth.h"

@@ -4,7 +4,7 @@
 
 #include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"

@@ -6,7 +6,7 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/controls/buttons/ZUVIStateButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"

@@ -9,8 +9,8 @@
 #include "uilib/controls/lists/ZUVIHeaderCtrl.h"
 #include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"
 

@@ -6,8 +6,8 @@
 
 #include "uilib/controls/lists/ZUVIListCtrl.h"
 #include "uilib/controls/lists/ZUVITreeCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 

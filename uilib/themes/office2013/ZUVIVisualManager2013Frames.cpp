@@ -1,4 +1,4 @@
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

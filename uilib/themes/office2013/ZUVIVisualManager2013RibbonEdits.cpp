@@ -3,7 +3,7 @@
 
 #include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"

@@ -3,8 +3,8 @@
 #include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 

@@ -12,7 +12,7 @@
 #include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"

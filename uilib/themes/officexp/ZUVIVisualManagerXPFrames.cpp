@@ -7,7 +7,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/basic/ZUVISplitterWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseToolBar.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"

@@ -6,7 +6,7 @@
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"

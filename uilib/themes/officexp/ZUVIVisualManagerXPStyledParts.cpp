@@ -4,7 +4,7 @@
 #include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <vssym32.h>

@@ -4,8 +4,8 @@
 
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/themes/skins/ZUVIStyleValues.h"

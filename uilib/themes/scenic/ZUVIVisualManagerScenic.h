@@ -5,7 +5,7 @@
 // colours without a document. Below 9 bits per pixel, in a high-contrast scheme or while the style
 // is not loaded, every skinned operation falls back to the visual-styles theme.
 
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/images/ZUVIBitmapCache.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

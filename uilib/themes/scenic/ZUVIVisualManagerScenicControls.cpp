@@ -7,7 +7,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

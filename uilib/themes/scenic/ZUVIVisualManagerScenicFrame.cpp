@@ -5,9 +5,9 @@
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 #include "uilib/themes/skins/ZUVIFrameCaptionSkin.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

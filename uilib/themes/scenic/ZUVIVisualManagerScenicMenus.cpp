@@ -11,7 +11,7 @@
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/pickers/ZUVICalendarBar.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -5,8 +5,8 @@
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"

@@ -3,7 +3,7 @@
 // The check box and radio button strips of the image-skinned themes: a row drawn inside the box, the
 // strip mirrored for the draw in right-to-left layouts so that its marks face the reading direction.
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 
 class CZUVICheckMarkSkin

@@ -3,7 +3,7 @@
 
 #include "uilib/themes/skins/ZUVIStyleValues.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

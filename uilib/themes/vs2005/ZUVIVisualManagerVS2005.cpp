@@ -3,7 +3,7 @@
 
 #include "uilib/themes/vs2005/ZUVIVisualManagerVS2005.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

@@ -4,7 +4,7 @@
 #include "uilib/themes/vs2005/ZUVIVisualManagerVS2005.h"
 
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/themes/vs2005/ZUVIVisualManagerVS2008.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/grid/control/ZUVIGridColors.h"
 

@@ -7,7 +7,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/grid/control/ZUVIGridColors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"

@@ -5,7 +5,7 @@
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/controls/basic/ZUVISplitterWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/panes/ZUVIBaseToolBar.h"
 #include "uilib/docking/panes/ZUVIControlBar.h"

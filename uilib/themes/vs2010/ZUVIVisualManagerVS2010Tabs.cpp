@@ -5,7 +5,7 @@
 #include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
 #include "uilib/controls/buttons/ZUVIButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"

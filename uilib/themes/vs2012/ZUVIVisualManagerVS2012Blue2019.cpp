@@ -5,7 +5,7 @@
 
 #include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 

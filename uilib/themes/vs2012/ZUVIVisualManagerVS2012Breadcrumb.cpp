@@ -5,7 +5,7 @@
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 #include "uilib/controls/buttons/ZUVIStateButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"

@@ -8,7 +8,7 @@
 #include "uilib/chart/model/ZUVIChartColors.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"
 #include "uilib/visual/ZUVILinearGaugeColors.h"
 #include "uilib/visual/ZUVISwitchColors.h"

@@ -8,7 +8,7 @@
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"

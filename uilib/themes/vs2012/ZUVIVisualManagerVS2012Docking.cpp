@@ -4,7 +4,7 @@
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/controls/basic/ZUVISplitterWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/panes/ZUVIBaseToolBar.h"

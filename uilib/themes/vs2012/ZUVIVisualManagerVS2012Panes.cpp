@@ -4,8 +4,8 @@
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/controls/buttons/ZUVIButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

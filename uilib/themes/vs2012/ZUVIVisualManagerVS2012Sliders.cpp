@@ -6,8 +6,8 @@
 
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"

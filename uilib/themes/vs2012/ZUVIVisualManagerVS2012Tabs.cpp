@@ -5,7 +5,7 @@
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include "uilib/controls/buttons/ZUVIButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -10,7 +10,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -5,7 +5,7 @@
 
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"

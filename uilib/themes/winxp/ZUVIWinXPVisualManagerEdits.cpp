@@ -7,7 +7,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"

@@ -5,7 +5,7 @@
 
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
 #include <vssym32.h>

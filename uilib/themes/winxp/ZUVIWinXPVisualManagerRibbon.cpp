@@ -3,7 +3,7 @@
 
 #include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 #include <vssym32.h>

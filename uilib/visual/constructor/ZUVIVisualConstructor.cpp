@@ -1,7 +1,7 @@
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 
 #include "uilib/controls/edits/ZUVIEdit.h"
-#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/resources/ZUVIResourceLookup.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"

@@ -1,6 +1,6 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"

@@ -1,6 +1,6 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"

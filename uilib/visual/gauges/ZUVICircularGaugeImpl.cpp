@@ -1,6 +1,6 @@
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
 #include "uilib/graphics/types/ZUVIPolygonMath.h"

@@ -1,6 +1,6 @@
 #include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Dragging pointers with the mouse, the keyboard, clicks, the notifications that tell the owner
 // window about them, and the accessibility answers of a gauge.
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "uilib/visual/gauges/ZUVIKnob.h"
 
-#include "uilib/core/ZUVIGestures.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/visual/gauges/ZUVIGaugeGeometry.h"

@@ -1,7 +1,7 @@
 #include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <oleacc.h>
 

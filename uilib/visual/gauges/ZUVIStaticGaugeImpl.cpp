@@ -1,7 +1,7 @@
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 

@@ -1,6 +1,6 @@
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>

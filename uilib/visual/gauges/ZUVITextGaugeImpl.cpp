@@ -1,7 +1,7 @@
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 // closes when the application is deactivated and deletes itself with its window.
 
 #include "platform/mfc/MfcControls.h"
-#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIGestures.h"
 #include "uilib/graphics/types/ZUVIRect.h"
 #include "uilib/graphics/types/ZUVISize.h"
 

@@ -1,6 +1,6 @@
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualContainerCtrl, CZUVIBaseVisualCtrl)

@@ -1,6 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
 #include <algorithm>
 

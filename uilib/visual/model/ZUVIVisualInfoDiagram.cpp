@@ -1,6 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
 #include <algorithm>
 

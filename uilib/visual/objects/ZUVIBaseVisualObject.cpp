@@ -1,7 +1,7 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
-#include "uilib/core/ZUVIGestures.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"

@@ -7,7 +7,7 @@
 
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/graphics/resources/ZUVIBrush.h"
 #include "uilib/graphics/types/ZUVIRect.h"
 #include "uilib/graphics/types/ZUVISize.h"

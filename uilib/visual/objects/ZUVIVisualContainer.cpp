@@ -1,6 +1,6 @@
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"

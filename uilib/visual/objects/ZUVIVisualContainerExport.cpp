@@ -1,6 +1,6 @@
 // The container rendered into a bitmap (the visible part or the whole content), an image file or
 // the clipboard.
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/images/ZUVIPngImage.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

@@ -1,7 +1,7 @@
 // The container's input: hit testing, routing to the objects, and the edit mode's selection,
 // moving, resizing, snapping, copying, keyboard and wheel zoom.
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 

@@ -14,7 +14,7 @@
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/lists/ZUVICheckListBox.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"

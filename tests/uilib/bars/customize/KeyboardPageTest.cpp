@@ -11,7 +11,7 @@
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
 #include "uilib/bars/customize/ZUVIKeyboardPage.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
 #include <tuple>

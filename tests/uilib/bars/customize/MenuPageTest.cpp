@@ -14,7 +14,7 @@
 #include "uilib/bars/customize/ZUVIMenuPage.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <memory>
 

@@ -10,7 +10,7 @@
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 
 namespace bar_commands_test
 {

@@ -4,8 +4,8 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/bars/managers/ZUVICommandManager.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 
 namespace user_tools_test
 {

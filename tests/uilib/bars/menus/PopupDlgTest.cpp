@@ -2,8 +2,8 @@
 // and the link, and Enter or Escape close the alert.
 #include "tests/uilib/bars/BarsTestSupport.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/frames/alerts/ZUVIPopupDlg.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 

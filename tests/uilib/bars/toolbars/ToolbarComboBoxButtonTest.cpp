@@ -6,7 +6,7 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <memory>
 #include <vector>

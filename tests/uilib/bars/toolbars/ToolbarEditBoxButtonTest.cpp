@@ -5,7 +5,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 

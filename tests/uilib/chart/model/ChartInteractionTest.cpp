@@ -7,7 +7,7 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"

@@ -4,7 +4,7 @@
 #include "tests/uilib/graphics/BrushDigest.h"
 
 #include "uilib/chart/model/ZUVIChartThemeSet.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <climits>
 #include <cstdint>

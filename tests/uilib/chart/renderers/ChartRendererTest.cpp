@@ -9,7 +9,7 @@
 #include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/renderers/ZUVILineChartImpl.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"

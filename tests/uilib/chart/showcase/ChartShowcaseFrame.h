@@ -3,7 +3,7 @@
 // equal cells. Each chart is filled before it is placed, so that its first picture shows its series.
 
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 

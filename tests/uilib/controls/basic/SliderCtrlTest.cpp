@@ -3,7 +3,7 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

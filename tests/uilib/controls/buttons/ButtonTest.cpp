@@ -4,7 +4,7 @@
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <algorithm>

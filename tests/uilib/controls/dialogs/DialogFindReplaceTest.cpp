@@ -5,7 +5,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/CreationRefusal.h"
 #include "uilib/controls/dialogs/ZUVIFindReplaceDialogThemed.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
 

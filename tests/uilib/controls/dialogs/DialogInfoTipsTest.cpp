@@ -4,8 +4,8 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "uilib/controls/basic/ZUVIGroup.h"
 #include "uilib/controls/edits/ZUVIIPAddressCtrl.h"
 #include "uilib/controls/basic/ZUVIStatic.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

@@ -5,8 +5,8 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <gtest/gtest.h>

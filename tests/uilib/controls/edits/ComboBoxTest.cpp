@@ -2,7 +2,7 @@
 // of it; item records follow the list; prompt and error message go through its edit.
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

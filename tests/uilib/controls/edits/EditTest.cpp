@@ -5,7 +5,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <dlgs.h>
 

@@ -4,9 +4,9 @@
 #include "uilib/controls/edits/ZUVIFontComboBox.h"
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
 #include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"

@@ -5,7 +5,7 @@
 #include "tests/support/AccessibleArguments.h"
 
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <oleacc.h>

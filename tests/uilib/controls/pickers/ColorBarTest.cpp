@@ -5,7 +5,7 @@
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/controls/pickers/ZUVIColorMenuButton.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/graphics/types/ZUVIColor.h"
 #include "platform/mfc/MfcArchive.h"

@@ -3,7 +3,7 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <gtest/gtest.h>
 

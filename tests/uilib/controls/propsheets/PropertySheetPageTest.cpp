@@ -7,7 +7,7 @@
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/controls/propsheets/ZUVIPropSheetBtn.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "uilib/controls/shell/ZUVIShellBreadcrumb.h"
 #include "uilib/controls/shell/ZUVIShellList.h"
 #include "uilib/controls/shell/ZUVIShellTree.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"

@@ -11,7 +11,7 @@
 #include "uilib/controls/shell/ZUVIShellList.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
 #include "uilib/controls/shell/ZUVIShellTree.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <fstream>

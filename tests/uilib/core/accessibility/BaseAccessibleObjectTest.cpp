@@ -1,10 +1,10 @@
 // A windowless part answers accessibility clients through its IAccessible: from its host's fill
 // for itself, from its prepared record for its children.
-#include "uilib/core/ZUVIBaseAccessibleObject.h"
+#include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "tests/support/AccessibleArguments.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "tests/support/CountedException.h"
 
 #include <windows.h>

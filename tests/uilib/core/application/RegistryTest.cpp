@@ -1,7 +1,7 @@
 // Registry access against the real registry of the test run's Wine prefix: every kind of value
 // round-trips in its stated layout, read-only objects refuse changes, and values that a user could
 // have edited into anything are read safely.
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 
 #include "platform/mfc/Mfc.h"
 

@@ -1,13 +1,13 @@
 // The application base's prompts: the document manager's file prompt through the library's file
 // dialog, and message boxes with their owner's help context and default icons, answered on screen.
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
-#include "AppTestResources.h"
+#include "tests/uilib/core/AppTestResources.h"
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcFrame.h"
 #include "uilib/controls/shell/ZUVIFileDialogEx.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/core/ZUVIDocManager.h"
+#include "uilib/core/application/ZUVIDocManager.h"
 
 #include <windows.h>
 

@@ -1,13 +1,13 @@
 // Theme switching by theme id: every id of the table installs a theme and is remembered in the
 // real registry under the test application's key; options, names and theme commands.
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"

@@ -1,13 +1,13 @@
 // Workspace state in the real registry under the test application's key: first start, a save and
 // a restore, the version gate of the pinned lists, the main window's placement, and a frame whose
 // toolbars, docking panes and managers go through a save and a load.
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 
 #include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcWnd.h"
-#include "AppTestResources.h"
+#include "tests/uilib/core/AppTestResources.h"
 #include "uilib/bars/managers/ZUVICommandManager.h"
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
@@ -16,7 +16,7 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"

@@ -1,9 +1,9 @@
 // Gesture wishes, and the decoding of WM_GESTURE against a stand-in for the system's gesture
 // records; with Wine's own functions every gesture goes to default handling.
-#include "uilib/core/ZUVIGestures.h"
+#include "uilib/core/globals/ZUVIGestures.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 
 #include <windows.h>
 #include <tpcshrd.h>

@@ -1,10 +1,10 @@
 // The library's global data on Wine: version, colours, brushes, fonts and metrics read from the
 // system, the bound functions' fallbacks (Wine reports composition off and answers some calls with
 // stubs), the accent colour from the registry, and a clean-up that may run twice.
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

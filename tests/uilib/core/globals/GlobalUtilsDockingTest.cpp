@@ -1,6 +1,6 @@
 // The global utilities' docking helpers on real windows: panes docked in a frame, floating frames,
 // and screen points dropped around them.
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcDialog.h"
 #include "platform/mfc/MfcList.h"

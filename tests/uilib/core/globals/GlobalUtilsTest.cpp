@@ -1,8 +1,8 @@
 // The library's stateless helpers: geometry, DPI scaling, cursors and icons, text and input.
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcDocView.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIMemoryDC.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

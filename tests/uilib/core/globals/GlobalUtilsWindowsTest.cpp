@@ -1,13 +1,13 @@
 // The library's helpers that work on real windows: frame metrics, drop shadows, snapshots, the
 // open popup menu, wheel routing, edit keys and auto-completion, and dialog fonts.
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 

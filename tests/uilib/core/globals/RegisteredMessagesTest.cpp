@@ -1,5 +1,5 @@
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVILibraryNames.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
 
 #include <windows.h>
 #include <commdlg.h>

@@ -1,10 +1,10 @@
 // A window for a person to look at: the library's fonts and colours from the global data, its
 // cursors and icons, and a tooltip in the library's tooltip font. Drawn through the paint buffer;
 // run it with scripts/screenshot.sh.
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>

@@ -1,6 +1,6 @@
 // The in-place tip over cut-off items, on real windows under Xvfb: shown over the item, hidden
 // when the text fits, kept on the work area, and mouse input handed to the owner.
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 
 #include "platform/mfc/MfcGdi.h"
 

@@ -1,16 +1,16 @@
 // Library tooltips on real windows under Xvfb: creation through the manager by type, delays, a
 // tracked tip that the library sizes, places and paints, and the images of toolbar buttons and
 // ribbon elements that a tip shows.
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "tests/support/ScreenPixels.h"
 
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

@@ -1,8 +1,8 @@
 // The paint buffer over a 32-bit memory target: what is drawn into it reaches the target when it
 // ends, scaled results are stretched and the strips they leave are filled with the window colour.
-#include "uilib/core/ZUVIMemDC.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <windows.h>

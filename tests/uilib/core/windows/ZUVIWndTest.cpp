@@ -1,12 +1,12 @@
 // The base window answers an accessibility client in this process through WM_GETOBJECT, and keeps
 // the state that dialogs push into their children.
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "tests/support/AccessibleArguments.h"
 
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/panes/ZUVIDialogBar.h"
 
 #include <windows.h>

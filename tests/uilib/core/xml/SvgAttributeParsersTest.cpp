@@ -1,7 +1,7 @@
 // The SVG attribute parsers: numbers with units, token lists, colours and paints, transform lists,
 // path data with every command and its messages, point lists and markers, enumerated settings,
 // and hostile texts that must end in defaults, never in a crash or an endless run.
-#include "uilib/core/ZUVIXmlDocument.h"
+#include "uilib/core/xml/ZUVIXmlDocument.h"
 #include "uilib/graphics/types/ZUVINamedColors.h"
 #include "uilib/graphics/svg/ZUVISVGColorParser.h"
 #include "uilib/graphics/svg/ZUVISVGPathReader.h"

@@ -1,9 +1,9 @@
 // Tag text of compound values: the drawing layer's resources written and read back, the exact
 // text the writers produce, documents with missing, out-of-range and malformed children, and the
 // style documents' colour sets, tooltip looks, image strips and skins.
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "tests/uilib/core/SameRecords.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

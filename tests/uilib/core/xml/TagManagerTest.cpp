@@ -1,9 +1,9 @@
 // Tag text: the reader's grammar, typed values, the writer's layout and the reader's behaviour on
 // text that is malformed, truncated or large.
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "tests/uilib/core/SameRecords.h"
 
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/graphics/resources/ZUVIBrush.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"

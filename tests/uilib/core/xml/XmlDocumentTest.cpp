@@ -1,6 +1,6 @@
 // The XML wrapper over Wine's MSXML: parser choice by version, loading from memory, elements,
 // attributes, child lists and parse errors.
-#include "uilib/core/ZUVIXmlDocument.h"
+#include "uilib/core/xml/ZUVIXmlDocument.h"
 
 #include <windows.h>
 

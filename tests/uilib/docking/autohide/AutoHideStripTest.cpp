@@ -2,7 +2,7 @@
 // strip docked in the auto-hide row against the frame edge and painted through the theme, the
 // hover that slides a hidden pane out (real mouse), and the strip that goes with its last button.
 #include "tests/uilib/docking/DockingTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
 #include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"

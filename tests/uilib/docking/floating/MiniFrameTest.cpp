@@ -7,7 +7,7 @@
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

@@ -4,8 +4,8 @@
 
 #include "tests/support/ScreenPixels.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"

@@ -5,7 +5,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <functional>

@@ -5,8 +5,8 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -2,7 +2,7 @@
 // and the pane's end with its last tab.
 
 #include "tests/uilib/docking/DockingTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

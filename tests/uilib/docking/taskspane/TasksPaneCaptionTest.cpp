@@ -3,7 +3,7 @@
 #include "tests/uilib/docking/DockingTestSupport.h"
 #include "tests/uilib/docking/TasksPaneTestSupport.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
 

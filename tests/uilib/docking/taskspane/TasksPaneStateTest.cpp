@@ -5,7 +5,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/docking/TasksPaneTestSupport.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <algorithm>
 

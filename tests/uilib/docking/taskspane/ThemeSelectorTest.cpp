@@ -4,7 +4,7 @@
 #include "uilib/docking/taskspane/ZUVIThemeSelectorComboBox.h"
 
 #include "tests/uilib/controls/DialogTestSupport.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"

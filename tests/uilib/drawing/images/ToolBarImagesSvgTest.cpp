@@ -3,7 +3,7 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 #include "resources/uilib/uilib_res.h"

@@ -1,6 +1,6 @@
 #include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "resources/uilib/uilib_res.h"
 

@@ -1,6 +1,6 @@
 #include "tests/uilib/drawing/TestDib.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/images/ZUVIPixelCanvas.h"
 

@@ -2,7 +2,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIAlphaDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -2,8 +2,8 @@
 
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

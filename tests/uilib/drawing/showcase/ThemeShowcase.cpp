@@ -6,10 +6,10 @@
 // "--theme N" starts with the theme of id N (the base look without it), for screenshots. Run it with
 // scripts/screenshot.sh.
 #include "ControlPartSamples.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIWinApp.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
+#include "uilib/core/application/ZUVIWinApp.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"

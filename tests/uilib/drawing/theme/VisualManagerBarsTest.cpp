@@ -12,7 +12,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/panes/ZUVIDialogBar.h"

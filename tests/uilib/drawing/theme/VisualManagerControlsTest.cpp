@@ -7,8 +7,8 @@
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

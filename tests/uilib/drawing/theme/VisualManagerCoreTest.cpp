@@ -2,8 +2,8 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"

@@ -1,7 +1,7 @@
 // The base look of the grid and framed boxes.
 
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

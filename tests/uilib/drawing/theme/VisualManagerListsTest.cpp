@@ -6,7 +6,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/lists/ZUVIHeaderCtrl.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIBaseToolBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/panes/ZUVISlider.h"

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/drawing/TestDib.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

@@ -1,8 +1,8 @@
 // The base look of popup windows, text editors and the planner.
 
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/planner/model/ZUVIAppointment.h"

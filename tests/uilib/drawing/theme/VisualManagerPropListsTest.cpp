@@ -7,7 +7,7 @@
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/controls/basic/ZUVISplitterWnd.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"

@@ -1,7 +1,7 @@
 // The base look of the caption bar, the Outlook-style bar and tabs, sampled in a DIB.
 
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

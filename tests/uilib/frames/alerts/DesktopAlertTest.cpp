@@ -3,7 +3,7 @@
 
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/frames/alerts/ZUVIPopupDlg.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 

@@ -5,7 +5,7 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"

@@ -8,7 +8,7 @@
 #include "tests/support/FreedMemoryWatch.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <memory>
 

@@ -13,7 +13,7 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/pickers/ZUVICalendarBar.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <memory>

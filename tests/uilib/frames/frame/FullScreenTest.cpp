@@ -4,7 +4,7 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"

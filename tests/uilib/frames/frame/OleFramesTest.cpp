@@ -6,7 +6,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/frames/frame/ZUVIOleCntrFrameWnd.h"
 #include "uilib/frames/frame/ZUVIOleDocIPFrameWnd.h"

@@ -3,7 +3,7 @@
 // WM_MDINEXT.
 
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <shobjidl.h>
 #include <utility>

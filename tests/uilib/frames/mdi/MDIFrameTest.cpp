@@ -10,7 +10,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButtonsButton.h"
 #include "uilib/bars/toolbars/ZUVIToolbarSystemMenuButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 

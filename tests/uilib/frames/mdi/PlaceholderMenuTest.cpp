@@ -9,7 +9,7 @@
 #include "uilib/bars/customize/ZUVICustomizeMenuButton.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIOutlookButton.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 

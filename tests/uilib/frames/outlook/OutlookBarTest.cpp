@@ -6,7 +6,7 @@
 #include "tests/support/AccessibleArguments.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/lists/ZUVICheckListBox.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/outlook/ZUVIOutlookBar.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"

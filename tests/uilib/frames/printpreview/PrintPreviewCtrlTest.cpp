@@ -3,7 +3,7 @@
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/frames/printpreview/ZUVIPrintPreviewCtrl.h"
 
 namespace print_preview_ctrl_test

@@ -7,7 +7,7 @@
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/frames/printpreview/ZUVIPrintPreviewView.h"

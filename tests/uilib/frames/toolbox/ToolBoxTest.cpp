@@ -3,7 +3,7 @@
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/uilib/frames/ToolBoxTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 #include "uilib/frames/toolbox/ZUVIToolBox.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxPage.h"

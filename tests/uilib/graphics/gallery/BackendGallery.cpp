@@ -3,9 +3,9 @@
 // shared scenes and the library's SVG icon list and menu glyph sheet through its own manager. Run
 // it with scripts/screenshot.sh.
 #include "../BackendScenes.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIMemDC.h"
-#include "uilib/core/ZUVIWnd.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/windows/ZUVIMemDC.h"
+#include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/svg/ZUVISVGImage.h"

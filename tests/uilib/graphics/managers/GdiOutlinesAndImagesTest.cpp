@@ -1,7 +1,7 @@
 // The GDI manager's outlines of curved geometries (sampled on the curve and off it) and the colour
 // changes and resizing that an image gets when the manager realises it.
 #include "tests/uilib/graphics/GdiScene.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"

@@ -2,7 +2,7 @@
 // where edges are smoothed or colours blended), realising and releasing resources without leaking
 // GDI objects, and leaving the device context and the resources as it found them.
 #include "tests/uilib/graphics/GdiScene.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"

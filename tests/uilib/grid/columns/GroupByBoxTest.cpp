@@ -4,7 +4,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 namespace group_by_box_test

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 namespace header_input_test
 {

@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"
 #include "uilib/grid/control/ZUVIGridSerializeManager.h"
 

@@ -2,7 +2,7 @@
 // the scroll ranges of the two bars, on real grid windows.
 
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"
 
 #include <functional>

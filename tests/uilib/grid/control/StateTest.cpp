@@ -3,7 +3,7 @@
 
 #include "platform/mfc/MfcApp.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <cstring>
 #include <optional>

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/core/ZUVIInplaceToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 
 namespace grid_tooltip_test
 {

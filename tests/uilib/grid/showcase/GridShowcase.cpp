@@ -3,7 +3,7 @@
 // colour, date and time), a filter bar with one text typed, a selected block and line numbers.
 // Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"
 

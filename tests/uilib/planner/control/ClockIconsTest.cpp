@@ -2,8 +2,8 @@
 // dark from noon, nothing drawn for times outside the day, and no GDI object left behind.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/planner/control/ZUVIPlannerClockIcons.h"
 
 #include <set>

@@ -4,7 +4,7 @@
 // and what the twelve-hour time bar shows.
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/control/ZUVIPlannerManagerView.h"

@@ -2,7 +2,7 @@
 // and without a workspace, and the ordering the views sort by.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/planner/model/ZUVIAppointmentProperty.h"
 #include "uilib/planner/model/ZUVIRecurrence.h"
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"

@@ -2,7 +2,7 @@
 // notices to the owner window, and streams from outside refused with the storage unchanged.
 
 #include "tests/uilib/planner/PlannerTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/model/ZUVIGanttItem.h"
 #include "uilib/planner/model/ZUVIGanttItemStorageBase.h"
 

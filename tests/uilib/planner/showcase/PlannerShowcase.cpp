@@ -7,9 +7,9 @@
 // in the schedule view, with overlapping bars stacked in lanes.
 #include "tests/support/ShowcaseArguments.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"

@@ -2,7 +2,7 @@
 // rows, keys, a new appointment typed into a selected slot, and resizing by a real drag.
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <algorithm>

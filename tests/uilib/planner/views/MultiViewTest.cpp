@@ -3,7 +3,7 @@
 // a resource current and tells the host once, and the accessible name.
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/views/ZUVIPlannerViewMulti.h"
 

@@ -2,7 +2,7 @@
 // rows, bars and their lanes, what lies under a point, the keys and clicks that move the selection
 // and the current row, and what it paints.
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"

@@ -4,7 +4,7 @@
 // look-ups and key tips reach the menu's commands; a double click on the round button closes the
 // window; and the button's accessible answers.
 #include "tests/uilib/ribbon/AppMenuTestSupport.h"
-#include "uilib/core/ZUVIAccessibilityRecord.h"
+#include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
 #include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
 
 #include <oleacc.h>

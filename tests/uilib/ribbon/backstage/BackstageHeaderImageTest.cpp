@@ -5,7 +5,7 @@
 #include "tests/uilib/ribbon/AppMenuTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 namespace backstage_header_image_test
 {

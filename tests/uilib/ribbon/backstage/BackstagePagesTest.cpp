@@ -7,8 +7,8 @@
 // the places column, which share the width the page gains.
 #include "tests/uilib/ribbon/AppMenuTestSupport.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/ribbon/backstage/ZUVIBackstagePropertySheetCtrl.h"

@@ -2,7 +2,7 @@
 // with flagged commands, the bottom row filled from the right, and the right pane's minimum width.
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonRecentFilesList.h"
 
 #include <gtest/gtest.h>

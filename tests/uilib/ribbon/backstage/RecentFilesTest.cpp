@@ -5,10 +5,10 @@
 #include "uilib/ribbon/backstage/ZUVIRibbonRecentFilesList.h"
 
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <algorithm>

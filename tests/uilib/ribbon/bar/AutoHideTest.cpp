@@ -4,9 +4,9 @@
 
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 
 namespace auto_hide_test

@@ -9,7 +9,7 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
 #include "tests/uilib/ribbon/RibbonTestResources.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

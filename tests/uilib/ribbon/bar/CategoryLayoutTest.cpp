@@ -5,8 +5,8 @@
 
 #include "tests/uilib/ribbon/PanelTestSupport.h"
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
 

@@ -4,7 +4,7 @@
 #include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVICommandsMenu.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"

@@ -5,7 +5,7 @@
 
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <functional>
 

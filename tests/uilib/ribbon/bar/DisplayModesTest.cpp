@@ -3,7 +3,7 @@
 
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 namespace display_modes_test
 {

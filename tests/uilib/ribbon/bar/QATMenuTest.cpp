@@ -8,7 +8,7 @@
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"

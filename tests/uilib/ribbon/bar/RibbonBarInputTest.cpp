@@ -2,9 +2,9 @@
 // categories, hot tracking, the wheel, caption double-clicks, hit testing and tooltips.
 
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"

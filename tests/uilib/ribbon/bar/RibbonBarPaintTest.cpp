@@ -7,7 +7,7 @@
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 
 namespace ribbon_bar_paint_test
 {

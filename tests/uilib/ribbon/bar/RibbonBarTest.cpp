@@ -3,9 +3,9 @@
 // the bar's layout direction.
 
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 

@@ -5,7 +5,7 @@
 #include "uilib/ribbon/customization/ZUVIRenameDlg.h"
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/customization/ZUVIRibbonItemDlg.h"

@@ -5,7 +5,7 @@
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/customization/ZUVIRibbonKeyboardCustomizeDlg.h"
 
 namespace ribbon_keyboard_dialog_test

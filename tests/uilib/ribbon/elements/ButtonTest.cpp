@@ -5,7 +5,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"

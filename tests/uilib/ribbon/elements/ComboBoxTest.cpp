@@ -8,7 +8,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
 #include "uilib/bars/menus/ZUVIDropDownList.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"

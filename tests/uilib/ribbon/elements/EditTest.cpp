@@ -6,7 +6,7 @@
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/elements/ZUVIClearButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"

@@ -3,7 +3,7 @@
 // commands to the element they were made from (and never touch it once it is gone).
 #include "tests/uilib/ribbon/RibbonElementHost.h"
 
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"

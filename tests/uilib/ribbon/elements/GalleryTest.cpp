@@ -6,7 +6,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"

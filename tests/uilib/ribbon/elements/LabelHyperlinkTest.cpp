@@ -4,8 +4,8 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
-#include "uilib/core/ZUVIGlobalData.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 

@@ -4,7 +4,7 @@
 #include "tests/uilib/ribbon/RibbonTestResources.h"
 
 #include "platform/mfc/MfcFile.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/model/ZUVIBaseInfoWriter.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfoLoader.h"
 

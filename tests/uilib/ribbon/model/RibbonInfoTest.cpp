@@ -1,7 +1,7 @@
 // The ribbon description in tag text: what is written is read back the same, reading keeps to its
 // ranges and fallbacks, and damaged or hostile documents are refused without harm.
 
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"
 
 #include <gtest/gtest.h>

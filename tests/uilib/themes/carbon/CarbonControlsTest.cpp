@@ -8,7 +8,7 @@
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/buttons/ZUVIStateButton.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

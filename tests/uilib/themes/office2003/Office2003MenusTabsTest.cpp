@@ -3,7 +3,7 @@
 // tabs of style-4 tab windows, cut at the end of the tabs area.
 
 #include "tests/uilib/themes/Office2003TestSupport.h"
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 
 #include <gtest/gtest.h>

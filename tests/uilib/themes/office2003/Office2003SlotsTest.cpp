@@ -13,7 +13,7 @@
 #include "uilib/controls/edits/ZUVIOutlineNode.h"
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/controls/basic/ZUVIStatic.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"

@@ -8,7 +8,7 @@
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/visual/ZUVIWinUITilesColors.h"

@@ -5,8 +5,8 @@
 #include "tests/uilib/themes/Office2016TestSupport.h"
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/core/ZUVIToolTipCtrl.h"
-#include "uilib/core/ZUVITooltipManager.h"
+#include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/core/tooltips/ZUVITooltipManager.h"
 
 #include <gtest/gtest.h>
 

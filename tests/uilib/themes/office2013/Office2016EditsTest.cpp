@@ -3,7 +3,7 @@
 // styles, combo items and the selection colours of the coloured styles.
 
 #include "tests/uilib/themes/Office2016TestSupport.h"
-#include "uilib/core/ZUVIToolTipParams.h"
+#include "uilib/core/tooltips/ZUVIToolTipParams.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>

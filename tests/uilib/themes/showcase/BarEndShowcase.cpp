@@ -3,7 +3,7 @@
 // third docked at the left. "--theme N" picks the theme of id N. Run it with scripts/screenshot.sh.
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "tests/support/ShowcaseArguments.h"
 

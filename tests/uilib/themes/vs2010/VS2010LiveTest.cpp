@@ -12,7 +12,7 @@
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/basic/ZUVIGroup.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 
 #include <gtest/gtest.h>
 

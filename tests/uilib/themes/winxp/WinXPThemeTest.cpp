@@ -4,8 +4,8 @@
 
 #include "tests/uilib/themes/WinXPTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/core/ZUVIGlobalUtils.h"
-#include "uilib/core/ZUVIWinApp.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include <gtest/gtest.h>

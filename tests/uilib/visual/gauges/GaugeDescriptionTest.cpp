@@ -4,7 +4,7 @@
 #include "GaugeTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/gauges/ZUVIAnalogClock.h"

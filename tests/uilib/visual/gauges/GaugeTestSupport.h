@@ -6,7 +6,7 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"

@@ -3,7 +3,7 @@
 // and one selected connector; a tag cloud; a two-level tree map; a tile surface with a caption,
 // the back button, badges and two groups. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"

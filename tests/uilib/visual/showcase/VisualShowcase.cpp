@@ -2,7 +2,7 @@
 // which two are selected with their handles, a hosted edit and a hosted grid, and content that
 // reaches past the window so that both scroll bars show. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"

@@ -3,7 +3,7 @@
 // texts edited in place (Enter keeps, Shift+Enter does not end, Esc discards), and what is drawn.
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramElbowConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"

@@ -1,7 +1,7 @@
 // Descriptions of tag clouds and tree maps: what their records read and write, and a container
 // with both saved, loaded and saved again; deep or misplaced tree-map records are bounded.
 #include "ViewsTestSupport.h"
-#include "uilib/core/ZUVITagManager.h"
+#include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 

@@ -2,8 +2,8 @@
 // records read and write, classes named in a description checked before anything is made of them,
 // a round trip of every setting, and stored texts that do not read back whole refused.
 #include "ViewsTestSupport.h"
-#include "uilib/core/ZUVILibraryNames.h"
-#include "uilib/core/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVILibraryNames.h"
+#include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"

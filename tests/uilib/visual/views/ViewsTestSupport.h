@@ -6,7 +6,7 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
-#include "uilib/core/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/ZUVITagCloud.h"
 #include "uilib/visual/ZUVITreeMap.h"
 #include "uilib/visual/ZUVIWinUITiles.h"

@@ -5,7 +5,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/ShowcaseApp.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
-#include "uilib/core/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/gauges/ZUVIKnob.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
