@@ -1,6 +1,6 @@
 #include "app/ui/ZUVIRibbonBarEx.h"
 
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonBarEx, CZUVIRibbonBar)
 ON_WM_CREATE()

@@ -17,11 +17,11 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/grid/control/ZUVIGridColors.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
 #include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 namespace appmenutest
 {

@@ -12,7 +12,7 @@
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 namespace toolbar_menu_button_paint
 {

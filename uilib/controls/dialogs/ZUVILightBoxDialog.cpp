@@ -15,7 +15,7 @@
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 
 #include <climits>
 

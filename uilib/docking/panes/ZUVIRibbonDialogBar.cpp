@@ -1,6 +1,6 @@
 #include "uilib/docking/panes/ZUVIRibbonDialogBar.h"
 
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonDialogBar, CZUVIDockingControlBar)
 

@@ -11,14 +11,14 @@
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
 
 #include <algorithm>

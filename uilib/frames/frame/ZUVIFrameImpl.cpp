@@ -18,7 +18,7 @@
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/ribbon/caption/ZUVIRibbonFrameCaptionBar.h"
 
 #include <algorithm>
 

@@ -15,7 +15,7 @@
 #include "uilib/drawing/painting/ZUVIShadowManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 #include <shellapi.h>
 

@@ -9,7 +9,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
-#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/ribbon/caption/ZUVIRibbonFrameCaptionBar.h"
 
 #include <vector>
 

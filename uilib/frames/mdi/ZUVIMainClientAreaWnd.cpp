@@ -11,7 +11,7 @@
 #include "uilib/frames/mdi/ZUVIMDIChildDragWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 
 #include <algorithm>
 

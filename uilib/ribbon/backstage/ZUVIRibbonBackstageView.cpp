@@ -5,7 +5,7 @@
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonBackstageView, CZUVIRibbonPanelMenuBar)
 

@@ -3,7 +3,7 @@
 // band, hides the frame's other children and puts the bar in backstage mode while it lives, and goes
 // when it is sent WM_CLOSE or Esc is pressed in it or in one of its pages.
 
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 #include <vector>
 

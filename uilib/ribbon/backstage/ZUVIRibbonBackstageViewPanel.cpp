@@ -14,7 +14,7 @@
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewItemPropertySheet.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 #include <oleacc.h>
 

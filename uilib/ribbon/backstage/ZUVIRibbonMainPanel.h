@@ -4,7 +4,7 @@
 // over the menu where the two overlap. The backstage panel derives from it.
 
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 class CZUVIRibbonMainButton;
 class CZUVIRibbonSearchBox;

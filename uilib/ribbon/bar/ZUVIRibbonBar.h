@@ -8,9 +8,9 @@
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageCloseButton.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonTabsGroup.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTabsGroup.h"
 
 #include <algorithm>
 #include <array>

@@ -12,7 +12,7 @@
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 

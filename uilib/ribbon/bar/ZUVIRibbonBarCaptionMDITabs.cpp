@@ -8,7 +8,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 
 BOOL CZUVIRibbonBar::IsCaptionMDITabsShown() const
 {

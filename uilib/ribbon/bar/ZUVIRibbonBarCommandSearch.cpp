@@ -1,7 +1,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
 
 void CZUVIRibbonBar::EnableCommandSearch(BOOL bEnable, LPCTSTR lpszPrompt, int nWidth, LPCTSTR lpszKeys,

@@ -3,8 +3,8 @@
 
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 

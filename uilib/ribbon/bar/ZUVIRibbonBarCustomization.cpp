@@ -4,9 +4,9 @@
 
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 namespace ribbon_bar_customization
 {

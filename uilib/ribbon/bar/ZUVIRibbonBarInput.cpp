@@ -8,11 +8,11 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>
 

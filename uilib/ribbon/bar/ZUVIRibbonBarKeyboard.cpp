@@ -6,12 +6,12 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_bar_keyboard
 {

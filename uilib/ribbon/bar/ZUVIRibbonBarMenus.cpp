@@ -10,11 +10,11 @@
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_bar_menus
 {

@@ -6,8 +6,8 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 namespace ribbon_bar_print_preview

@@ -8,7 +8,7 @@
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 #include <cstring>
 

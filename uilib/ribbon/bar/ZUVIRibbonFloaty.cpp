@@ -4,7 +4,7 @@
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // pointer moves away from it and closes itself when the pointer is far enough; only one exists at
 // a time.
 
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 #include <vector>
 

@@ -7,8 +7,8 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonKeyTip, CWnd)
 

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 
 #include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
@@ -8,7 +8,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 
 #include <oleacc.h>
 

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

@@ -5,7 +5,7 @@
 
 #include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 
 class CZUVIMainClientAreaWnd;
 

@@ -8,8 +8,8 @@
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMainClientAreaWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionTabDragWnd.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionTabDragWnd.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionTabDragWnd.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionTabDragWnd.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonCaptionTabDragWnd, CWnd)
 ON_WM_PAINT()

@@ -1,3 +1,3 @@
-#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/ribbon/caption/ZUVIRibbonFrameCaptionBar.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonFrameCaptionBar, CZUVIRibbonBar)

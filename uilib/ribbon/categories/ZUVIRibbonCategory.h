@@ -5,8 +5,8 @@
 
 #include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTab.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // The category shown as a popup under its tab while the ribbon is minimized.
 
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 void CZUVIRibbonCategory::ShowAsPopup(int nLeft, int nTop, int nRight, int nBottom)
 {

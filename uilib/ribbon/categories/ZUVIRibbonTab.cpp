@@ -1,11 +1,11 @@
-#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTab.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 #include <algorithm>
 #include <vector>

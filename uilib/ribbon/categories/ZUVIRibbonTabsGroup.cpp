@@ -1,7 +1,7 @@
-#include "uilib/ribbon/bar/ZUVIRibbonTabsGroup.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTabsGroup.h"
 
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonTabsGroup, CZUVIRibbonButtonsGroup)
 

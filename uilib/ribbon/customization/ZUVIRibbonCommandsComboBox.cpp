@@ -5,7 +5,7 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVICommandsMenu.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonCommandsComboBox, CZUVIRibbonEdit)

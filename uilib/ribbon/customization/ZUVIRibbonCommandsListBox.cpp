@@ -2,9 +2,9 @@
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonDefaultPanelButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 namespace ribbon_commands_list_box
 {

@@ -1,9 +1,9 @@
 // Live ribbon objects made again from the customization records when the bar applies them.
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 CZUVIBaseRibbonElement* CZUVIRibbonCustomElement::CreateElement(CZUVIRibbonBar* pBar) const
 {

@@ -2,7 +2,7 @@
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
 
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <algorithm>
 #include <vector>

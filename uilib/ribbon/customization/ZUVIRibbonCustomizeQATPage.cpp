@@ -6,7 +6,7 @@
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonKeyboardCustomizeDlg.h"
 
 #include <algorithm>

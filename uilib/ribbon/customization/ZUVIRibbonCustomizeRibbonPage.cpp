@@ -15,9 +15,9 @@
 #include "uilib/grid/rows/ZUVIGridRow.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonCustomizeRibbonPage, CZUVIPropertyPage)
 

@@ -5,10 +5,10 @@
 #include "uilib/ribbon/customization/ZUVIRenameDlg.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeRibbonPage.h"
 #include "uilib/ribbon/customization/ZUVIRibbonItemDlg.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 namespace ribbon_customize_ribbon_page
 {

@@ -15,12 +15,12 @@
 #include "uilib/grid/rows/ZUVIGridRow.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 #include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNAMIC(CZUVICommandsMenu, CZUVIRibbonPanelMenu)
 

@@ -2,7 +2,7 @@
 // The popup of the command search box: the matching commands as menu entries. The keyboard stays in
 // the search box, which hands the menu its navigation keys.
 
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 class CZUVICommandsMenu : public CZUVIRibbonPanelMenu
 {

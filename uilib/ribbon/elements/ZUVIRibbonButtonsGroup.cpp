@@ -4,8 +4,8 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonButtonsGroup, CZUVIBaseRibbonElement)

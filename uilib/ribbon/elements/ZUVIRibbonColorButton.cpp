@@ -11,9 +11,9 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/graphics/types/ZUVIColor.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonColorMenuButton, CZUVIRibbonButton)
 IMPLEMENT_DYNCREATE(CZUVIRibbonColorButton, CZUVIRibbonPaletteButton)

@@ -9,7 +9,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/elements/ZUVIClearButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSpinButtonCtrl.h"
 

@@ -4,7 +4,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonSeparator, CZUVIBaseRibbonElement)
 

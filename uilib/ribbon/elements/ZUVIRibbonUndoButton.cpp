@@ -3,8 +3,8 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonUndoLabel, CZUVIRibbonButton)
 IMPLEMENT_DYNCREATE(CZUVIRibbonUndoButton, CZUVIRibbonPaletteButton)

@@ -7,7 +7,7 @@
 #include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
 #include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
@@ -15,7 +15,7 @@
 #include "uilib/ribbon/elements/ZUVIRibbonRadioButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBarPane.h"
 #include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
 #include "uilib/ribbon/model/ZUVIRibbonConstructor.h"
 

@@ -1,10 +1,10 @@
-#include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonDefaultPanelButton.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonDefaultPanelButton, CZUVIRibbonButton)
 

@@ -1,7 +1,7 @@
-#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonLaunchButton, CZUVIRibbonButton)
 

@@ -1,9 +1,9 @@
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonPanel, CZUVIBaseAccessibleObject)

@@ -6,8 +6,8 @@
 
 #include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonDefaultPanelButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonDefaultPanelButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 
 #include <map>
 #include <vector>

@@ -4,7 +4,7 @@
 // closing) and deletes itself when closed; the bar deletes the content copies.
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 class CZUVIRibbonPanelMenu : public CZUVIPopupMenu
 {

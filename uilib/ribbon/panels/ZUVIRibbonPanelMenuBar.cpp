@@ -1,4 +1,4 @@
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 #include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 
@@ -13,11 +13,11 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
@@ -7,10 +7,10 @@
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBarPane.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,8 +1,8 @@
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBarPane.h"
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonStatusBarPane, CZUVIRibbonButton)
 

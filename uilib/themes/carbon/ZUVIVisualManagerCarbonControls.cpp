@@ -10,7 +10,7 @@
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
 #include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/ZUVICircularGaugeColors.h"

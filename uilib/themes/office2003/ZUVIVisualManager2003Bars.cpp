@@ -27,7 +27,7 @@
 #include "uilib/frames/toolbox/ZUVIToolBox.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 namespace
 {

@@ -11,12 +11,12 @@
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTab.h"
 
 #include <algorithm>
 #include <array>

@@ -27,8 +27,8 @@
 #include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 #include <algorithm>
 

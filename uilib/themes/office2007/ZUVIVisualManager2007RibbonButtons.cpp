@@ -13,14 +13,14 @@
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 namespace
 {

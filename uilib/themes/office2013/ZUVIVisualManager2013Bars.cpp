@@ -12,7 +12,7 @@
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 #include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 namespace

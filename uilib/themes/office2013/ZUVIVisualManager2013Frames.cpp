@@ -6,7 +6,7 @@
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 namespace

@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
 
 namespace

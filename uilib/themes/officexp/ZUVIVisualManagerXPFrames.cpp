@@ -20,7 +20,7 @@
 #include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 
 COLORREF CZUVIVisualManagerXP::OnFillPaneCaption(CDC* pDC, CZUVIBaseControlBar*, BOOL bActive, CRect captionRect)
 {

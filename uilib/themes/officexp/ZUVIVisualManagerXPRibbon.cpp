@@ -11,7 +11,7 @@
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"

@@ -8,15 +8,15 @@
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTab.h"
 
 #include <algorithm>
 

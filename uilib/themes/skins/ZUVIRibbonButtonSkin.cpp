@@ -6,9 +6,9 @@
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
 
 int CZUVIRibbonButtonSkin::GroupRow(const State& state)

@@ -16,9 +16,9 @@
 #include "uilib/frames/frame/ZUVIOleIPFrameWndCore.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2010, CZUVIVisualManagerVS2008)
 

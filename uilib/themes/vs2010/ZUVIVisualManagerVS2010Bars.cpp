@@ -21,7 +21,7 @@
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/frames/toolbox/ZUVIToolBox.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxPage.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 namespace
 {

@@ -9,7 +9,7 @@
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 COLORREF CZUVIVisualManagerVS2012::FillApplicationButton(CDC* pDC, CZUVIRibbonMainButton& button)

@@ -16,8 +16,8 @@
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 #include <vssym32.h>
 

@@ -11,7 +11,7 @@
 #include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/panes/ZUVIReBar.h"
 #include "uilib/docking/panes/ZUVIRibbonDialogBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 namespace docking_bar_kinds_test
 {

@@ -10,8 +10,8 @@
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/ribbon/caption/ZUVIRibbonFrameCaptionBar.h"
 
 namespace frame_caption_bar_test
 {

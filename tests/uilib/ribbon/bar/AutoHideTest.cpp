@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 namespace auto_hide_test
 {

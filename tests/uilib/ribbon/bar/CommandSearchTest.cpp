@@ -2,8 +2,8 @@
 // commands and application items it lists, and an entry's command reaching the frame.
 
 #include "tests/uilib/ribbon/RibbonElementHost.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVICommandsMenu.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"

@@ -6,8 +6,8 @@
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 #include <set>
 

@@ -5,9 +5,9 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 namespace ribbon_bar_input_test
 {

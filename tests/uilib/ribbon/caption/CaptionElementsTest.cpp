@@ -3,7 +3,7 @@
 
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
 
 namespace caption_elements_test

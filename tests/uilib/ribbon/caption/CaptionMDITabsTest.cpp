@@ -4,7 +4,7 @@
 // the caption of the frame's ribbon the client area keeps the tabs in line with the children, real
 // clicks act on the documents, and switching the tabs off gives the documents back to the frame's
 // own tabs.
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITabs.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/frames/MDIClientAreaTestSupport.h"
@@ -14,7 +14,7 @@
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonFrameCaptionBar.h"
+#include "uilib/ribbon/caption/ZUVIRibbonFrameCaptionBar.h"
 
 #include <atomic>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 
 namespace system_buttons_test
 {

@@ -16,7 +16,7 @@
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"
 #include "uilib/grid/rows/ZUVIGridRow.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 #include "uilib/ribbon/customization/ZUVIRibbonTreeCtrl.h"
 
 #include <cstdlib>

@@ -2,12 +2,12 @@
 // disabled one runs nothing, a split button's command part runs the command while its arrow part
 // drops the menu down, and command ids of the upper half of the 16-bit range arrive unchanged.
 #include "tests/uilib/ribbon/RibbonElementHost.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "uilib/controls/pickers/ZUVIColorDialog.h"
 #include "uilib/ribbon/elements/ZUVIRibbonColorButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_color_button_test
 {

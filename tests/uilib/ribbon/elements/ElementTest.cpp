@@ -4,8 +4,8 @@
 #include "tests/uilib/ribbon/RibbonElementHost.h"
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenuBar.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"
 
 #include <memory>

@@ -5,11 +5,11 @@
 #include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 namespace gallery_test
 {

@@ -3,8 +3,8 @@
 
 #include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
 
 namespace slider_test

@@ -3,8 +3,8 @@
 
 #include "tests/uilib/ribbon/RibbonElementHost.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
 
 namespace undo_button_test

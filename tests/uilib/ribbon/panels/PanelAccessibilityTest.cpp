@@ -4,8 +4,8 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/support/AccessibleArguments.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <gtest/gtest.h>
 

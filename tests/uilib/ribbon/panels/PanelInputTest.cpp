@@ -5,7 +5,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "tests/uilib/ribbon/PanelTestSupport.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <algorithm>
 #include <memory>

@@ -14,18 +14,18 @@
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeRibbonPage.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBarPane.h"
 
 namespace
 {

@@ -13,8 +13,8 @@
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeQATPage.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 
 namespace qat_menu_test
 {

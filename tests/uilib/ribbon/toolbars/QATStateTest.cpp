@@ -3,7 +3,7 @@
 
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/bar/ZUVIRibbonQuickAccessToolbar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 
 namespace quick_access_toolbar_test
 {

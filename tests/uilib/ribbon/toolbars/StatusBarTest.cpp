@@ -16,8 +16,8 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonStatusBarPane.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
+#include "uilib/ribbon/toolbars/ZUVIRibbonStatusBarPane.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategory.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTab.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 
 #include <set>

@@ -6,7 +6,7 @@
 #include "tests/uilib/themes/Office2007TestSupport.h"
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/themes/office2010/ZUVIVisualManager2010.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonContextCaption.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/themes/Office2016TestSupport.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"

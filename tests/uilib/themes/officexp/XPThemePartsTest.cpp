@@ -8,8 +8,8 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionMDITab.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 
 #include <functional>
 

@@ -6,9 +6,9 @@
 #include "ThemeTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCaptionButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonPanel.h"
-#include "uilib/ribbon/bar/ZUVIRibbonTab.h"
+#include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
+#include "uilib/ribbon/categories/ZUVIRibbonTab.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/bar/ZUVIRibbonLaunchButton.h"
+#include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 #include <gtest/gtest.h>

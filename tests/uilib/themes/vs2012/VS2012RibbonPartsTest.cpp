@@ -6,7 +6,7 @@
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/bar/ZUVIRibbonCategoryScroll.h"
+#include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"
 
