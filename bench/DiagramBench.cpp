@@ -2,7 +2,12 @@
 // of dragging an item that 10 connectors hang on (the move handled and the diagram painted).
 // Targets: a mouse move under 2 ms, a drag frame under 16 ms.
 //
+// With --load it builds a diagram from a description of 20,000 elements and of 200,000 (half shapes,
+// half connectors joining them in a chain) into a container and destroys it, and prints the growth
+// for ten times the elements beside its target of at most 12.
+//
 // DiagramBench [--kind K] [--grid COLUMNS ROWS]
+// DiagramBench --load
 //   the default graphics manager and GDI (kind 1) by default, one kind when asked (2 Direct2D, 3
 //   GDI+, taken as they are, without the default's fallback); a grid of 50 x 40
 //   shapes by default (a smaller one shows a slow manager's cost per item). Each run measures a
@@ -12,6 +17,8 @@
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
+#include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 
 #include <windows.h>
@@ -20,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <memory>
 #include <vector>
 
 namespace
@@ -199,10 +207,67 @@ void RunTwoSizes(int kind, const Grid& grid)
                  grid.columns * grid.rows, tenth.columns * tenth.rows, large.mouseMoveMs / small.mouseMoveMs,
                  large.dragMeanMs / small.dragMeanMs, large.dragWorstMs / small.dragWorstMs);
 }
+// A description of that many elements: shapes in rows of 100, each but the first joined to the one
+// before it by a connector listed after it.
+void FillDescription(CZUVIVisualInfo& info, int elements)
+{
+    using Records = CZUVIVisualInfoDiagram;
+    const int shapes = elements / 2;
+    for (int i = 0; i < shapes; ++i)
+    {
+        auto* pShape = new Records::XElementDiagramShape;
+        pShape->m_idItem.m_nValue = i + 1;
+        pShape->m_Rect = CRect(i % 100 * 40, i / 100 * 25, i % 100 * 40 + 28, i / 100 * 25 + 16);
+        info.m_Container.m_arElements.Add(pShape);
+        if (i == 0)
+            continue;
+        auto* pConnector = new Records::XElementDiagramConnector;
+        pConnector->m_idItem.m_nValue = i;
+        pConnector->m_idItem.m_bConnector = TRUE;
+        for (const int item : {i, i + 1})
+        {
+            auto pAnchor = std::make_unique<Records::XDiagramAnchorPoint>();
+            pAnchor->m_idObject.m_nValue = item;
+            pAnchor->m_nConnectionID = item == i ? HTRIGHT : HTLEFT;
+            pConnector->m_arAnchors.push_back(std::move(pAnchor));
+        }
+        info.m_Container.m_arElements.Add(pConnector);
+    }
+}
+
+// Milliseconds to build the described diagram into a container and destroy it.
+double LoadAndDestroy(int elements)
+{
+    CZUVIVisualInfo info;
+    FillDescription(info, elements);
+    const auto start = Clock::now();
+    {
+        CZUVIDiagramVisualContainer diagram;
+        CZUVIVisualConstructor(info).Build(diagram);
+        if (diagram.GetCount() != int(info.m_Container.m_arElements.GetSize()))
+            std::wprintf(L"  built %d objects of %d\n", diagram.GetCount(),
+                         int(info.m_Container.m_arElements.GetSize()));
+    }
+    return MsSince(start);
+}
+
+void BenchLoad()
+{
+    const double small = LoadAndDestroy(20000);
+    const double large = LoadAndDestroy(200000);
+    std::wprintf(L"diagram of 20,000 elements built and destroyed: %.1f ms\n", small);
+    std::wprintf(L"diagram of 200,000 elements built and destroyed: %.1f ms\n", large);
+    std::wprintf(L"  growth for ten times the elements: %.2f (target at most 12)\n", large / small);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1 && std::wcscmp(argv[1], L"--load") == 0)
+    {
+        BenchLoad();
+        return 0;
+    }
     int kind = -1;
     Grid grid;
     for (int i = 1; i + 1 < argc; ++i)

@@ -4,6 +4,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <memory>
+#include <vector>
 
 using visualtest::CBoxObject;
 
@@ -82,6 +83,41 @@ TEST(ContainerTest, InsertKeepsOrderOwnershipAndRefusesBadIndexes)
     container.RemoveAll();
     EXPECT_EQ(container.GetCount(), 0);
     EXPECT_EQ(detached.GetParentContainer(), nullptr);
+}
+
+// Removing a selection takes out just the selected objects the container holds, in one go: the
+// rest keep their order, one it does not own is let go, and an object added again is not doubled.
+TEST(ContainerTest, RemovingTheSelectionKeepsTheOrderOfTheRest)
+{
+    CLoneBox kept(CZUVIRect(0., 0., 1., 1.), RGB(0, 0, 0));
+    CZUVIVisualContainer container;
+    std::vector<CZUVIBaseVisualObject*> boxes;
+    for (int i = 0; i < 9; ++i)
+    {
+        CZUVIBaseVisualObject* pBox =
+            i == 4 ? &kept : new CBoxObject(CZUVIRect(i * 20., 0., i * 20. + 10., 10.), RGB(i, i, i));
+        container.Add(pBox, i != 4);
+        boxes.push_back(pBox);
+    }
+    for (int i = 1; i < 9; i += 3)
+        container.Select(boxes[i], TRUE);
+    container.Select(&kept, TRUE);
+    container.RemoveSelected();
+
+    const std::vector<int> rest{0, 2, 3, 5, 6, 8};
+    ASSERT_EQ(container.GetCount(), int(rest.size()));
+    for (size_t i = 0; i < rest.size(); ++i)
+        EXPECT_EQ(container.GetAt(int(i)), boxes[rest[i]]) << i;
+    EXPECT_EQ(container.GetSelectedCount(), 0);
+    EXPECT_EQ(kept.GetParentContainer(), nullptr);
+    EXPECT_FALSE(container.Contains(&kept));
+    EXPECT_EQ(container.FindIndex(boxes[8]), 5);
+
+    EXPECT_TRUE(container.Add(&kept, FALSE));
+    EXPECT_TRUE(container.Add(&kept, FALSE));
+    EXPECT_EQ(container.GetCount(), int(rest.size()) + 1);
+    container.RemoveAll();
+    EXPECT_FALSE(container.Contains(&kept));
 }
 
 // The object being drawn is the container's until it is added: a second press replaces it and a

@@ -196,12 +196,12 @@ BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
     return CZUVIVisualLoadBudget::Charge(records);
 }
 
-void CZUVIVisualConstructor::AddToContainer(CZUVIVisualContainer& container,
-                                            std::unique_ptr<CZUVIBaseVisualObject> pObject, int index)
+CZUVIBaseVisualObject* CZUVIVisualConstructor::AddToContainer(CZUVIVisualContainer& container,
+                                                              std::unique_ptr<CZUVIBaseVisualObject> pObject, int index)
 {
-    HandOver(
+    return HandOver(
         std::move(pObject), [&container, index](CZUVIBaseVisualObject* p) { container.Insert(p, index, TRUE); },
-        [&container](const CZUVIBaseVisualObject* p) { return container.FindIndex(p) >= 0; });
+        [&container](const CZUVIBaseVisualObject* p) { return container.Contains(p); });
 }
 
 BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
@@ -228,6 +228,8 @@ BOOL CZUVIVisualConstructor::Build(CZUVIVisualContainer& container)
         container.EnableScrollBars(TRUE, &colors, record.m_ScrollBars.m_nStyle);
     container.EnableScrollBars(record.m_ScrollBars.m_bEnable, &colors, record.m_ScrollBars.m_nStyle);
 
+    // Laid out once for all the objects, not once for each.
+    CZUVIVisualContainer::CLayoutBatch batch(container);
     if (auto* pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, &container))
         BuildDiagramObjects(*pDiagram);
     else

@@ -100,9 +100,9 @@ public:
 
 protected:
     // Inserts the object at the index (-1: where the container puts its kind) for the container to
-    // own, handed over as HandOver says.
-    static void AddToContainer(CZUVIVisualContainer& container, std::unique_ptr<CZUVIBaseVisualObject> pObject,
-                               int index);
+    // own, handed over as HandOver says; the object, or null when the container did not take it.
+    static CZUVIBaseVisualObject* AddToContainer(CZUVIVisualContainer& container,
+                                                 std::unique_ptr<CZUVIBaseVisualObject> pObject, int index);
     // Items first, then the connectors that attach to them, all owned by the container.
     void BuildDiagramObjects(CZUVIDiagramVisualContainer& container);
     void ApplyTagCloud(CZUVITagCloud& cloud, const CZUVIVisualInfo::XElement& element);

@@ -162,15 +162,19 @@ void CZUVIVisualConstructor::BuildDiagramObjects(CZUVIDiagramVisualContainer& co
     }
     for (auto& pItem : items)
         AddToContainer(container, std::move(pItem), -1);
-    // Connectors go beneath the items in the order the description lists them, so that saving
-    // and loading again keeps their order.
-    int index = 0;
+    // Connectors go beneath everything in the order the description lists them, so that saving
+    // and loading again keeps their order: added after the items they bind to, then moved down
+    // together.
+    const int first = container.GetCount();
     for (auto& pObject : connectors)
     {
-        auto* pConnector = static_cast<CZUVIDiagramConnector*>(pObject.get());
-        AddToContainer(container, std::move(pObject), index++);
+        auto* pConnector =
+            static_cast<CZUVIDiagramConnector*>(AddToContainer(container, std::move(pObject), container.GetCount()));
+        if (pConnector == nullptr)
+            continue;
         // Elbows and shelves route themselves between the ends they now find.
         pConnector->TrackFreePoints();
         pConnector->SetRect(pConnector->CalcBoundingRect(), FALSE);
     }
+    container.MoveToBottom(first);
 }

@@ -410,39 +410,23 @@ void CZUVIDiagramVisualContainer::Unselect(CZUVIBaseVisualObject* pObject)
 
 void CZUVIDiagramVisualContainer::RemoveSelected()
 {
-    CArray<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> selection;
-    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
-        selection.Add(m_lstSel.GetNext(pos));
-    for (INT_PTR i = 0; i < selection.GetSize(); ++i)
+    for (CZUVIBaseVisualObject* pObject : TakeSelected())
     {
-        CZUVIBaseVisualObject* pObject = selection[i];
-        const int index = FindIndex(pObject);
-        if (index < 0)
-            continue;
-        m_arObjects.RemoveAt(index);
         Unselect(pObject);
-        if (pObject->IsAutoDestroy())
-            delete pObject;
-        else
-            pObject->SetParentContainer(nullptr);
+        ReleaseObject(pObject);
     }
-    m_lstSel.RemoveAll();
     AdjustLayout();
 }
 
 void CZUVIDiagramVisualContainer::RemoveAllConnectors()
 {
-    for (int i = GetCount() - 1; i >= 0; --i)
+    const std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(
+        [](const CZUVIBaseVisualObject* pObject) { return pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)); });
+    // The last first, as they lie from the top down.
+    for (auto it = connectors.rbegin(); it != connectors.rend(); ++it)
     {
-        CZUVIBaseVisualObject* pObject = m_arObjects[i];
-        if (DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject) == nullptr)
-            continue;
-        m_arObjects.RemoveAt(i);
-        Unselect(pObject);
-        if (pObject->IsAutoDestroy())
-            delete pObject;
-        else
-            pObject->SetParentContainer(nullptr);
+        Unselect(*it);
+        ReleaseObject(*it);
     }
     m_mapConnectors.RemoveAll();
     AdjustLayout();

@@ -407,15 +407,27 @@ void CZUVIDiagramVisualObject::OnDrawConnectionPorts(CZUVIGraphicsManager* pGM, 
 void CZUVIDiagramVisualObject::AddIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
     const IncidentEdge edge{port, id};
-    if (m_lstIncidentEdges.Find(edge) == nullptr)
-        m_lstIncidentEdges.AddTail(edge);
+    const auto [it, bAdded] = m_mapIncidentEdgePositions.emplace(edge.Key(), nullptr);
+    if (!bAdded)
+        return;
+    try
+    {
+        it->second = m_lstIncidentEdges.AddTail(edge);
+    }
+    catch (...)
+    {
+        m_mapIncidentEdgePositions.erase(it);
+        throw;
+    }
 }
 
 void CZUVIDiagramVisualObject::RemoveIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
-    const IncidentEdge edge{port, id};
-    while (POSITION pos = m_lstIncidentEdges.Find(edge))
-        m_lstIncidentEdges.RemoveAt(pos);
+    const auto it = m_mapIncidentEdgePositions.find(IncidentEdge{port, id}.Key());
+    if (it == m_mapIncidentEdgePositions.end())
+        return;
+    m_lstIncidentEdges.RemoveAt(it->second);
+    m_mapIncidentEdgePositions.erase(it);
 }
 
 BOOL CZUVIDiagramVisualObject::HasIncidentEdge(UINT port) const
@@ -468,6 +480,7 @@ void CZUVIDiagramVisualObject::DisconnectAll(CZUVIDiagramVisualContainer* pConta
             pContainer->FreeConnectorAnchors(m_idItem, ids.GetNext(pos));
     }
     m_lstIncidentEdges.RemoveAll();
+    m_mapIncidentEdgePositions.clear();
 }
 
 // --- in-place editing ----------------------------------------------------------------------------

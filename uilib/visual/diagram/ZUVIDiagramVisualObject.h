@@ -13,6 +13,9 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
+#include <map>
+#include <tuple>
+
 class CZUVIDiagramVisualContainer;
 class CZUVIDiagramVisualObject;
 
@@ -96,6 +99,8 @@ public:
     struct IncidentEdge
     {
         bool operator==(const IncidentEdge& other) const { return m_nPort == other.m_nPort && m_id == other.m_id; }
+
+        std::tuple<UINT, int, bool> Key() const { return {m_nPort, m_id.m_nId, m_id.m_bConnector != FALSE}; }
 
         UINT m_nPort = 0;
         CZUVIDiagramItemID m_id;
@@ -184,6 +189,8 @@ protected:
     CZUVIDiagramItemID m_idItem;
     ConnectionPorts m_mapConnectionPorts{10};
     CList<IncidentEdge, const IncidentEdge&> m_lstIncidentEdges{10};
+    // Where each edge lies in the list: a hub with many connectors finds one without a walk.
+    std::map<std::tuple<UINT, int, bool>, POSITION> m_mapIncidentEdgePositions;
     int m_nEditedTextCode = -1;
     CWnd* m_pInPlaceEdit = nullptr;
     CFont m_fontInPlaceEdit;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <utility>
 
 namespace
@@ -89,8 +90,8 @@ BOOL CZUVIVisualContainer::Insert(CZUVIBaseVisualObject* pObject, int index, BOO
         index = IsDiagramConnector(pObject) ? 0 : GetCount();
     if (index < 0 || index > GetCount())
         return FALSE;
-    if (FindIndex(pObject) < 0)
-        m_arObjects.InsertAt(index, pObject);
+    if (!Contains(pObject))
+        InsertObjectAt(index, pObject);
     pObject->SetParentContainer(this);
     pObject->SetOwner(m_pWndOwner, FALSE);
     pObject->SetAutoDestroy(bAutoDestroy);
@@ -105,6 +106,76 @@ BOOL CZUVIVisualContainer::Insert(CZUVIBaseVisualObject* pObject, int index, BOO
     }
     AdjustLayout();
     return TRUE;
+}
+
+void CZUVIVisualContainer::InsertObjectAt(int index, CZUVIBaseVisualObject* pObject)
+{
+    m_setObjects.insert(pObject);
+    try
+    {
+        m_arObjects.InsertAt(index, pObject);
+    }
+    catch (...)
+    {
+        m_setObjects.erase(pObject);
+        throw;
+    }
+}
+
+void CZUVIVisualContainer::MoveToBottom(int first)
+{
+    if (first <= 0 || first >= GetCount())
+        return;
+    CZUVIBaseVisualObject** pObjects = m_arObjects.GetData();
+    std::rotate(pObjects, pObjects + first, pObjects + GetCount());
+    DropCache();
+}
+
+std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeObjects(
+    const std::function<bool(const CZUVIBaseVisualObject*)>& pick)
+{
+    std::vector<CZUVIBaseVisualObject*> taken;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        if (pick(m_arObjects[i]))
+            taken.push_back(m_arObjects[i]);
+    }
+    if (taken.empty())
+        return taken;
+    int kept = 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        CZUVIBaseVisualObject* pObject = m_arObjects[i];
+        if (pick(pObject))
+            m_setObjects.erase(pObject);
+        else
+            m_arObjects[kept++] = pObject;
+    }
+    m_arObjects.SetSize(kept);
+    return taken;
+}
+
+std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeSelected()
+{
+    std::vector<CZUVIBaseVisualObject*> selection;
+    std::unordered_set<const CZUVIBaseVisualObject*> picked;
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    {
+        CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
+        if (Contains(pObject) && picked.insert(pObject).second)
+            selection.push_back(pObject);
+    }
+    TakeObjects([&picked](const CZUVIBaseVisualObject* pObject) { return picked.count(pObject) != 0; });
+    m_lstSel.RemoveAll();
+    return selection;
+}
+
+void CZUVIVisualContainer::ReleaseObject(CZUVIBaseVisualObject* pObject)
+{
+    if (pObject->IsAutoDestroy())
+        delete pObject;
+    else
+        pObject->SetParentContainer(nullptr);
 }
 
 int CZUVIVisualContainer::FindIndex(const CZUVIBaseVisualObject* pObject) const
@@ -126,14 +197,9 @@ void CZUVIVisualContainer::RemoveAll()
 {
     m_lstSel.RemoveAll();
     for (int i = 0; i < GetCount(); ++i)
-    {
-        CZUVIBaseVisualObject* pObject = m_arObjects[i];
-        if (pObject->IsAutoDestroy())
-            delete pObject;
-        else
-            pObject->SetParentContainer(nullptr);
-    }
+        ReleaseObject(m_arObjects[i]);
     m_arObjects.RemoveAll();
+    m_setObjects.clear();
     AdjustLayout();
 }
 
@@ -203,11 +269,31 @@ void CZUVIVisualContainer::AdjustLayout()
     DropCache();
     if (m_bIsPrinting || m_bIsExporting || m_bIsDestroying)
         return;
+    if (m_nLayoutBatches > 0)
+    {
+        m_bLayoutDue = TRUE;
+        return;
+    }
     if (m_pLayout != nullptr)
         m_pLayout->AdjustLayout();
     else
         RecalcHostFrame();
     AdjustScrollBars(TRUE);
+}
+
+CZUVIVisualContainer::CLayoutBatch::CLayoutBatch(CZUVIVisualContainer& container)
+    : m_container(container), m_nUncaught(std::uncaught_exceptions())
+{
+    ++m_container.m_nLayoutBatches;
+}
+
+CZUVIVisualContainer::CLayoutBatch::~CLayoutBatch() noexcept(false)
+{
+    if (--m_container.m_nLayoutBatches > 0 || !std::exchange(m_container.m_bLayoutDue, FALSE))
+        return;
+    // An exception on its way out leaves the layout to whoever catches it.
+    if (std::uncaught_exceptions() == m_nUncaught)
+        m_container.AdjustLayout();
 }
 
 double CZUVIVisualContainer::GetMeanScaleRatio() const

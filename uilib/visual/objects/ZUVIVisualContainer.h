@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 class CZUVIWndHostVisualObject;
 
@@ -169,11 +171,29 @@ public:
     HRESULT put_accName(VARIANT varChild, BSTR szName) override { return S_FALSE; }
     HRESULT put_accValue(VARIANT varChild, BSTR szValue) override { return S_FALSE; }
 
+    // Holds the layout while objects are added in bulk: each add only marks it due, and the last
+    // batch to end lays the objects out once (not when it ends by an exception).
+    class CLayoutBatch
+    {
+    public:
+        explicit CLayoutBatch(CZUVIVisualContainer& container);
+        ~CLayoutBatch() noexcept(false);
+        CLayoutBatch(const CLayoutBatch&) = delete;
+        CLayoutBatch& operator=(const CLayoutBatch&) = delete;
+
+    private:
+        CZUVIVisualContainer& m_container;
+        int m_nUncaught;
+    };
+
     // --- objects ---
     BOOL Add(CZUVIBaseVisualObject* pObject, BOOL bAutoDestroy = TRUE);
     // Index -1: the end, or the front for diagram connectors.
     BOOL Insert(CZUVIBaseVisualObject* pObject, int index, BOOL bAutoDestroy = TRUE);
     int FindIndex(const CZUVIBaseVisualObject* pObject) const;
+    BOOL Contains(const CZUVIBaseVisualObject* pObject) const { return m_setObjects.count(pObject) != 0; }
+    // Puts the objects from the index to the end beneath all the others, each part in its order.
+    void MoveToBottom(int first);
     int GetCount() const { return int(m_arObjects.GetSize()); }
     CZUVIBaseVisualObject* GetAt(int index) const;
     CZUVIRect GetObjectsRect(BOOL bVisibleOnly = FALSE) const;
@@ -315,6 +335,15 @@ protected:
     // frame in the first set colour of the two (white when neither is).
     void DrawFrame(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIBrush& first, const CZUVIBrush& second);
     static CZUVIPoint UnsetPoint() { return CZUVIPoint(-1., -1.); }
+    void InsertObjectAt(int index, CZUVIBaseVisualObject* pObject);
+    // Takes every object the test picks out of the list in one pass, the others keeping their
+    // order; the taken ones in list order, still to be released.
+    std::vector<CZUVIBaseVisualObject*> TakeObjects(const std::function<bool(const CZUVIBaseVisualObject*)>& pick);
+    // The selected objects the container holds, in selection order, taken out of the list; the
+    // selection is left empty.
+    std::vector<CZUVIBaseVisualObject*> TakeSelected();
+    // Deletes an object the container owns, else lets it go.
+    static void ReleaseObject(CZUVIBaseVisualObject* pObject);
 
     CWnd* m_pWndOwner = nullptr;
     CZUVIRect m_rect;
@@ -339,6 +368,10 @@ protected:
     CStringArray m_arLoadMessages;
     int m_nColorTheme = -1;
     CArray<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_arObjects;
+    // The same objects, for a membership test that does not walk the list.
+    std::unordered_set<const CZUVIBaseVisualObject*> m_setObjects;
+    int m_nLayoutBatches = 0;
+    BOOL m_bLayoutDue = FALSE;
     CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_lstSel{10};
     BOOL m_bHitSelectedFirst = FALSE;
     CZUVIPoint m_ptDragStart = UnsetPoint();

@@ -159,19 +159,8 @@ void CZUVIVisualContainer::Unselect(CZUVIBaseVisualObject* pObject)
 
 void CZUVIVisualContainer::RemoveSelected()
 {
-    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
-    {
-        CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
-        const int index = FindIndex(pObject);
-        if (index < 0)
-            continue;
-        m_arObjects.RemoveAt(index);
-        if (pObject->IsAutoDestroy())
-            delete pObject;
-        else
-            pObject->SetParentContainer(nullptr);
-    }
-    m_lstSel.RemoveAll();
+    for (CZUVIBaseVisualObject* pObject : TakeSelected())
+        ReleaseObject(pObject);
     AdjustLayout();
 }
 

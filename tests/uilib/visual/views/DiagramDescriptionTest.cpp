@@ -56,6 +56,38 @@ CZUVIDiagramAnchorPoint AnchorOn(const CZUVIDiagramVisualObject& item, UINT port
 {
     return CZUVIDiagramAnchorPoint(item.GetItemID().m_nId, FALSE, port);
 }
+
+CString ShapeRecord(int id)
+{
+    CString text;
+    text.Format(L"<ELEMENT><ELEMENT_NAME>DiagramShape</ELEMENT_NAME><RECT>%d, 0, %d, 20</RECT><ITEM_ID><VALUE>%d"
+                L"</VALUE></ITEM_ID></ELEMENT>",
+                id * 30, id * 30 + 20, id);
+    return text;
+}
+
+// A connector from the right side of one shape to the left side of another.
+CString ConnectorRecord(int id, int from, int to)
+{
+    CString text;
+    text.Format(L"<ELEMENT><ELEMENT_NAME>DiagramConnector</ELEMENT_NAME><ITEM_ID><VALUE>%d</VALUE><CONNECTOR>TRUE"
+                L"</CONNECTOR></ITEM_ID><ANCHORS><ANCHOR><OBJECT_ID><VALUE>%d</VALUE></OBJECT_ID><CONNECTION_ID>%d"
+                L"</CONNECTION_ID></ANCHOR><ANCHOR><OBJECT_ID><VALUE>%d</VALUE></OBJECT_ID><CONNECTION_ID>%d"
+                L"</CONNECTION_ID></ANCHOR></ANCHORS></ELEMENT>",
+                id, from, HTRIGHT, to, HTLEFT);
+    return text;
+}
+
+// A layout that counts how often the container asks for it.
+class CCountingLayout : public CZUVIVisualLayout
+{
+public:
+    explicit CCountingLayout(int& calls) : m_calls(calls) {}
+    void AdjustLayout() override { ++m_calls; }
+
+private:
+    int& m_calls;
+};
 }  // namespace
 
 TEST(DiagramDescriptionTest, ItemRecordsLimitTheirNumbers)
@@ -255,6 +287,43 @@ TEST(DiagramDescriptionTest, ConnectorsListedFirstStillFindTheirItems)
     pConnector->GetPoints(points);
     EXPECT_EQ(points[0], CZUVIPoint(100., 40.));
     EXPECT_EQ(container.GetAt(0), pConnector) << "drawn beneath the items";
+}
+
+// Loaded into a diagram that holds an item and a connector: the new connectors go beneath all in
+// the order listed, the new items on top in theirs, each bound to its ends, and the container lays
+// its objects out a few times for the whole load, not once per element.
+TEST(DiagramDescriptionTest, ALoadStacksNewConnectorsBeneathAllAndLaysOutOnce)
+{
+    CZUVIDiagramVisualContainer container;
+    auto* pOldShape = new CZUVIDiagramShape;
+    container.AddItem(pOldShape);
+    auto* pOldLine = new CZUVIDiagramConnector;
+    container.AddItem(pOldLine);
+    int layouts = 0;
+    container.SetLayout(new CCountingLayout(layouts));
+    constexpr int kShapes = 40;
+    CString elements;
+    for (int i = 0; i < kShapes; ++i)
+    {
+        elements += ShapeRecord(100 + i);
+        if (i > 0)
+            elements += ConnectorRecord(500 + i, 100 + i - 1, 100 + i);
+    }
+    layouts = 0;
+    ASSERT_TRUE(container.LoadFromBuffer(DiagramDescription(elements)));
+    EXPECT_LE(layouts, 4);
+
+    ASSERT_EQ(container.GetCount(), 2 + kShapes + kShapes - 1);
+    for (int i = 1; i < kShapes; ++i)
+        EXPECT_EQ(container.GetAt(i - 1), container.FindItem(CZUVIDiagramItemID(500 + i, TRUE))) << i;
+    EXPECT_EQ(container.GetAt(kShapes - 1), pOldLine);
+    EXPECT_EQ(container.GetAt(kShapes), pOldShape);
+    for (int i = 0; i < kShapes; ++i)
+        EXPECT_EQ(container.GetAt(kShapes + 1 + i), container.FindItem(CZUVIDiagramItemID(100 + i, FALSE))) << i;
+    auto* pMiddle = DYNAMIC_DOWNCAST(CZUVIDiagramShape, container.FindItem(CZUVIDiagramItemID(120, FALSE)));
+    ASSERT_NE(pMiddle, nullptr);
+    EXPECT_TRUE(pMiddle->HasIncidentEdge(HTLEFT));
+    EXPECT_TRUE(pMiddle->HasIncidentEdge(HTRIGHT));
 }
 
 TEST(DiagramDescriptionTest, ApplicationItemClassesMustBeDiagramElements)

@@ -299,6 +299,60 @@ TEST(DiagramContainerTest, RemovingAnItemFreesTheEndsBoundToIt)
     ExpectPointAt(pLine->GetAnchor(1).m_ptNullAnchor, 150., 0., "left where the port was");
 }
 
+// A hub that many connectors hang on, every other one selected with the hub's neighbour and
+// removed: the rest keep their order in the container and at the hub's port, and the hub lets go
+// of exactly the removed ones.
+TEST(DiagramContainerTest, RemovingASelectionKeepsTheOrderOfTheRestAndTheHubsEdges)
+{
+    CZUVIDiagramVisualContainer container;
+    container.SetEditMode(TRUE);
+    CZUVIDiagramVisualObject* pHub = AddPlainItem(container, CZUVIRect(100., 100., 200., 160.));
+    CZUVIDiagramVisualObject* pNeighbour = AddPlainItem(container, CZUVIRect(300., 100., 400., 160.));
+    constexpr int kLines = 30;
+    std::vector<CZUVIDiagramConnector*> lines;
+    for (int i = 0; i < kLines; ++i)
+    {
+        auto* pLine = new CZUVIDiagramConnector;
+        pLine->InsertPoint(0, CZUVIPoint(i * 10., 0.));
+        pLine->AddAnchor(BoundToPort(*pHub, HTTOP));
+        container.AddItem(pLine);
+        lines.push_back(pLine);
+    }
+    for (int i = 0; i < kLines; i += 2)
+        container.Select(lines[i], TRUE);
+    container.Select(pNeighbour, TRUE);
+    container.RemoveSelected();
+
+    ASSERT_EQ(container.GetCount(), 1 + kLines / 2);
+    EXPECT_EQ(container.GetSelectedCount(), 0);
+    CZUVIDiagramItemIDList atPort;
+    ASSERT_TRUE(pHub->GetPortConnectors(HTTOP, atPort));
+    ASSERT_EQ(atPort.GetCount(), kLines / 2);
+    POSITION pos = atPort.GetHeadPosition();
+    for (int i = 1; i < kLines; i += 2)
+    {
+        EXPECT_EQ(container.GetAt((kLines - 1 - i) / 2), lines[i]) << "each added connector goes beneath";
+        EXPECT_EQ(atPort.GetNext(pos), lines[i]->GetItemID()) << i;
+    }
+    EXPECT_EQ(container.GetAt(kLines / 2), pHub);
+    EXPECT_EQ(container.GetItemCount(), 1);
+    EXPECT_EQ(container.GetConnectorCount(), kLines / 2);
+
+    // A connector bound again after its edge went keeps one edge at the end of the port's list.
+    pHub->RemoveIncidentEdge(HTTOP, lines[1]->GetItemID());
+    pHub->AddIncidentEdge(HTTOP, lines[1]->GetItemID());
+    pHub->AddIncidentEdge(HTTOP, lines[1]->GetItemID());
+    ASSERT_TRUE(pHub->GetPortConnectors(HTTOP, atPort));
+    EXPECT_EQ(atPort.GetCount(), kLines / 2);
+    EXPECT_EQ(atPort.GetTail(), lines[1]->GetItemID());
+
+    container.Select(pHub);
+    container.RemoveSelected();
+    EXPECT_EQ(container.GetCount(), kLines / 2);
+    for (int i = 1; i < kLines; i += 2)
+        EXPECT_TRUE(lines[i]->GetAnchor(1).IsFree()) << i;
+}
+
 TEST(DiagramRoutingTest, ElbowRoutesAndSegmentRatios)
 {
     CZUVIDiagramVisualContainer container;
