@@ -10,6 +10,7 @@
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -156,10 +157,14 @@ private:
         constexpr int kLevels = 8;
         pSurface->SetLevelCount(kLevels);
         // From blue at the bottom of the hollow to red at the top of the hill: a scale that reads
-        // one way, where hues all round the wheel would be red at both ends.
+        // one way, where hues all round the wheel would be red at both ends. The colour past the
+        // top level repeats the top one.
         std::vector<CZUVIColor> scale;
         for (int level = 0; level <= kLevels; ++level)
-            scale.emplace_back(CZUVIDrawManager::HSLToRGB(2. / 3. * (kLevels - level) / kLevels, .5, .75));
+        {
+            const int fromTop = std::max(kLevels - 1 - level, 0);
+            scale.emplace_back(CZUVIDrawManager::HSLToRGB(2. / 3. * fromTop / (kLevels - 1), .5, .75));
+        }
         pSurface->SetCustomColors(scale);
         pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsCustom);
         pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeSeries;
