@@ -3,45 +3,10 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVITextLetters.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <shellapi.h>
-
-namespace
-{
-// How far the letters of a one-line text really reach in the font the device context holds. Some
-// fonts (Wine's stand-ins among them) draw narrower than the advances they report, and an underline
-// laid along those advances would run on under blank space after the last letter.
-int DrawnTextWidth(CDC& dc, const CString& text)
-{
-    const CSize extent = dc.GetTextExtent(text);
-    if (extent.cx <= 0 || extent.cy <= 0)
-        return 0;
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap bitmap;
-    bitmap.CreateBitmap(extent.cx, extent.cy, 1, 1, nullptr);
-    CZUVIObjectSelector selectedBitmap(memory, &bitmap);
-    CZUVIFontSelector font(memory, dc.GetCurrentFont(), RGB(0, 0, 0), TRUE);
-    memory.PatBlt(0, 0, extent.cx, extent.cy, WHITENESS);
-    memory.TextOut(0, 0, text);
-    for (int x = extent.cx - 1; x >= 0; --x)
-        for (int y = 0; y < extent.cy; ++y)
-            if (memory.GetPixel(x, y) == RGB(0, 0, 0))
-                return x + 1;
-    return 0;
-}
-
-// Where a one-line text of the width starts in the rectangle, as DrawText places it.
-int TextLeft(const CRect& rect, int width, UINT format)
-{
-    if ((format & DT_RIGHT) != 0)
-        return rect.right - width;
-    if ((format & DT_CENTER) != 0)
-        return rect.left + (rect.Width() - width) / 2;
-    return rect.left;
-}
-}  // namespace
 
 IMPLEMENT_DYNCREATE(CZUVIURLLinkButton, CZUVIButton)
 
@@ -103,13 +68,11 @@ void CZUVIURLLinkButton::OnDraw(CDC* pDC, const CRect& rect, UINT)
     CZUVIClipSelector clip(*pDC);
     if (underline && !m_bMultilineText && !m_bOnGlass)
     {
-        // The underline ends with the last letter, measured in the plain font: an underlined one
-        // would count its own line as ink.
+        // The underline ends with the last letter, measured in the plain font.
         CFont* pUnderlined = SelectFont(pDC);
-        const int drawnWidth = DrawnTextWidth(*pDC, strText);
-        const int left = TextLeft(rectText, pDC->GetTextExtent(strText).cx, format);
+        const CRect letters = TextLetters::LettersRect(*pDC, strText, rectText, format);
         pDC->SelectObject(pUnderlined);
-        clip.Intersect(CRect(left, rectText.top, left + drawnWidth, rectText.bottom));
+        clip.Intersect(letters);
     }
     if (m_bOnGlass)
         CZUVIVisualManager::GetCurrentManager()->OnDrawTextOnGlass(pDC, strText, rectText, format, 6, clr);

@@ -12,6 +12,7 @@
 #include "uilib/docking/panes/ZUVISlider.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVITextLetters.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 
 #include <algorithm>
@@ -497,14 +498,18 @@ void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageL
     }
     CZUVIFontSelector font(*pDC, pFont, color, TRUE);
     if (wrap)
-        pDC->DrawText(task.m_strName, textRect, DT_WORDBREAK);
-    else
     {
-        CString text = task.m_strName;
-        text.Remove(L'\r');
-        text.Remove(L'\n');
-        pDC->DrawText(text, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+        pDC->DrawText(task.m_strName, textRect, DT_WORDBREAK);
+        return;
     }
+    CString text = task.m_strName;
+    text.Remove(L'\r');
+    text.Remove(L'\n');
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+    CZUVIClipSelector clip(*pDC);
+    if (pFont == &ZUVIGlobalData.underlineFont)
+        TextLetters::ClipToLetters(clip, *pDC, &ZUVIGlobalData.regularFont, text, textRect, format);
+    pDC->DrawText(text, textRect, format);
 }
 
 void CZUVIVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL, int nGlyph, BOOL bHighlighted)

@@ -9,6 +9,7 @@
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVITextLetters.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
@@ -258,7 +259,11 @@ void CZUVIVisualManagerVS2012::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, C
     CString text = task.m_strName;
     text.Remove(L'\r');
     text.Remove(L'\n');
-    pDC->DrawText(text, textRect, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    const UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
+    CZUVIClipSelector clip(*pDC);
+    if (pFont == &ZUVIGlobalData.underlineFont)
+        TextLetters::ClipToLetters(clip, *pDC, &ZUVIGlobalData.regularFont, text, textRect, format);
+    pDC->DrawText(text, textRect, format);
 }
 
 // Answers how far the text moves right: the image and the spacing after it.

@@ -7,6 +7,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVITextLetters.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 
@@ -182,5 +183,9 @@ void CZUVIWinXPVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CI
     CString text = task.m_strName;
     text.Remove(L'\r');
     text.Remove(L'\n');
-    pDC->DrawText(text, textRect, DT_SINGLELINE | DT_VCENTER);
+    const UINT format = DT_SINGLELINE | DT_VCENTER;
+    CZUVIClipSelector clip(*pDC);
+    if (pFont == &ZUVIGlobalData.underlineFont)
+        TextLetters::ClipToLetters(clip, *pDC, &ZUVIGlobalData.regularFont, text, textRect, format);
+    pDC->DrawText(text, textRect, format);
 }

@@ -76,7 +76,8 @@ private:
         chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
         CZUVIChartDiagram3D& view = *chart.GetDiagram3D();
         view.SetRotation(25., 15., .3);
-        view.SetDepthRatio(.4);
+        // Deep enough for a name under each row.
+        view.SetDepthRatio(1.);
         view.m_nRotationFlags = 3;
         ShowAxisTitle(*chart.GetChartAxis(0), L"Checks");
         ShowAxisTitle(*chart.GetChartAxis(2), L"Day");

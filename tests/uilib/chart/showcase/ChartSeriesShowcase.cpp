@@ -8,9 +8,12 @@
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -151,8 +154,19 @@ private:
         auto* pSurface = static_cast<CZUVIChartSurfaceSeries*>(chart.CreateSeries(25, CZUVIChartSeries::TypeSimple));
         chart.AddSeries(pSurface);
         pSurface->SetName(L"Response");
-        pSurface->SetLevelCount(8);
-        pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsHues);
+        constexpr int kLevels = 8;
+        pSurface->SetLevelCount(kLevels);
+        // From blue at the bottom of the hollow to red at the top of the hill: a scale that reads
+        // one way, where hues all round the wheel would be red at both ends. The colour past the
+        // top level repeats the top one.
+        std::vector<CZUVIColor> scale;
+        for (int level = 0; level <= kLevels; ++level)
+        {
+            const int fromTop = std::max(kLevels - 1 - level, 0);
+            scale.emplace_back(CZUVIDrawManager::HSLToRGB(2. / 3. * fromTop / (kLevels - 1), .5, .75));
+        }
+        pSurface->SetCustomColors(scale);
+        pSurface->SetColorMode(CZUVIChartSurfaceSeries::ColorsCustom);
         pSurface->m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeSeries;
         pSurface->m_nLineMode = CZUVIChartSurfaceSeries::LinesBoth;
         pSurface->m_bRangeLabels = TRUE;

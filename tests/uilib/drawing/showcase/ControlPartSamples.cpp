@@ -9,6 +9,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
@@ -113,6 +114,11 @@ void DrawRibbonButtons(CDC& dc, const CRect& panel, BOOL bLarge)
 void DrawRibbon(CDC& dc, int x, int y)
 {
     Label(dc, x, y, L"Ribbon: panels; large, small buttons (second one hot)");
+    // The tab row and the category lie on the ribbon bar's background, which the theme chooses the
+    // tab text colours for.
+    CZUVIRibbonBar ribbon;
+    const CRect bar(x, y + 22, x + 300, y + 140);
+    Theme().OnFillBarBackground(&dc, &ribbon, bar, bar, FALSE);
     CZUVIRibbonCategory category;
     // A tab names its category, which themes measure the tab's underline by.
     category.SetName(L"Home");

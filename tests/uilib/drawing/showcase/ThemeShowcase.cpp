@@ -220,12 +220,16 @@ void CThemeShowcaseWnd::DrawSwitchesAndBadges(CDC& dc, int y)
 
 void CThemeShowcaseWnd::DrawGlyphs(CDC& dc, int y)
 {
-    Label(dc, 16, y, L"Menu glyphs");
+    Label(dc, 16, y, L"Menu glyphs on a menu's background");
     CSize glyph;
     CZUVIMenuGlyphSet::GetSize(&glyph);
+    const int pitch = glyph.cx + 6;
+    // The theme colours the glyphs for its menus, not for the window behind them.
+    dc.FillSolidRect(CRect(10, y + 22, 16 + CZUVIMenuGlyphSet::GlyphCount * pitch, y + 30 + glyph.cy),
+                     Theme()->GetMenuBkColor());
     for (int id = 0; id < CZUVIMenuGlyphSet::GlyphCount; ++id)
     {
-        const CRect cell(16 + id * (glyph.cx + 6), y + 26, 16 + id * (glyph.cx + 6) + glyph.cx, y + 26 + glyph.cy);
+        const CRect cell(16 + id * pitch, y + 26, 16 + id * pitch + glyph.cx, y + 26 + glyph.cy);
         CZUVIMenuGlyphSet::Draw(&dc, id, cell);
     }
 }

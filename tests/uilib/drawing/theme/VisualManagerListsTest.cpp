@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
 // The leftmost column and the number of pixels of a colour inside a rectangle; -1 when none.
@@ -183,6 +186,42 @@ TEST_F(VisualManagerLists, TaskTextColourFollowsItsState)
         theme.OnDrawTask(&wide.Cdc(), pTask, nullptr, c.highlighted, FALSE);
         EXPECT_GT(ListsFindInk(wide, CRect(0, 0, 120, 20), c.expected).count, 0) << c.name;
     }
+}
+
+// A hot task's underline ends with its last letter, where the font's advances may run on further.
+TEST_F(VisualManagerLists, HotTaskUnderlineEndsWithTheLastLetter)
+{
+    DibDC wide(160, 20);
+    CZUVITasksPane pane;
+    CZUVITasksPaneTask* pTask = pane.AddGroup(L"Group")->AddTask(L"Move this file", -1, 100);
+    pTask->m_rect = CRect(4, 0, 156, 20);
+    const COLORREF ink = RGB(0, 0, 200);
+    pTask->m_clrText = ink;
+    pTask->m_clrTextHot = ink;
+    // The rightmost column drawn on, and the most ink pixels in one row.
+    const auto draw = [&](BOOL hot)
+    {
+        wide.Fill(kThemePaper);
+        theme.OnDrawTask(&wide.Cdc(), pTask, nullptr, hot, FALSE);
+        int right = -1, longestRow = 0;
+        for (int y = 0; y < 20; ++y)
+        {
+            int row = 0;
+            for (int x = 0; x < 160; ++x)
+            {
+                row += SampleColor(wide, x, y) == ink;
+                if ((wide.Pixel(x, y) & 0xFFFFFF) != kThemePaper)
+                    right = std::max(right, x);
+            }
+            longestRow = std::max(longestRow, row);
+        }
+        return std::pair(right, longestRow);
+    };
+    const int lettersEnd = draw(FALSE).first;
+    ASSERT_GT(lettersEnd, 20);
+    const auto [hotEnd, underline] = draw(TRUE);
+    EXPECT_LE(hotEnd, lettersEnd);
+    EXPECT_GE(underline, lettersEnd - 4 - 2) << "the underline runs under the whole text";
 }
 
 TEST_F(VisualManagerLists, TaskSeparatorAndImage)
