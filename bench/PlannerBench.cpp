@@ -378,8 +378,10 @@ int wmain(int, wchar_t**)
     // A recurrence holds at most CZUVIRecurrence::kMaxArchivedExceptions exceptions: the growth is
     // taken up to that bound, and a pasted block of 170,000 is refused before its records are read.
     int nKeptSmall = 0, nKeptLarge = 0, nKeptHostile = 0;
-    const double exceptionsSmall = ReadExceptions(2000, nKeptSmall);
-    const double exceptionsLarge = ReadExceptions(20000, nKeptLarge);
+    // The fastest of three reads, as under Wine the first touch of fresh heap pages costs several
+    // microseconds a record, which would otherwise fall on the larger read alone.
+    const double exceptionsSmall = FastestOf(3, [&] { return ReadExceptions(2000, nKeptSmall); });
+    const double exceptionsLarge = FastestOf(3, [&] { return ReadExceptions(20000, nKeptLarge); });
     const double exceptionsHostile = ReadExceptions(170000, nKeptHostile);
     std::printf("(exceptions kept: %d of 2,000, %d of 20,000, %d of 170,000)\n", nKeptSmall, nKeptLarge, nKeptHostile);
     Print("2,000 exceptions of one day read", exceptionsSmall, "ms", "-");
