@@ -6,6 +6,8 @@
 // Beside them, the graphics manager's list of realised resources, which every brush of such a view
 // joins: 10,000 and 100,000 brushes realised, half released one by one, the rest with the manager;
 // ten times the brushes may cost about ten times as much.
+// And the hash map every model keys by: 10,000 and 100,000 integer and string keys inserted and each
+// looked up; ten times the keys at most twelve times the cost.
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K]
 //   3 rounds, the best counting; 100,000 leaves; every back-end by default (GDI+, the default one
@@ -187,6 +189,68 @@ RegistryMs BrushRegistryMs(int count)
     return ms;
 }
 
+template <class Run>
+double Best(int rounds, Run run)
+{
+    double best = 1e300;
+    for (int round = 0; round < rounds; ++round)
+        best = std::min(best, run(unsigned(round + 1)));
+    return best;
+}
+
+// Every key inserted into a fresh map, then every key looked up.
+template <class Map, class Key>
+double HashMapMs(const std::vector<Key>& keys)
+{
+    const auto start = Clock::now();
+    Map map;
+    for (size_t i = 0; i < keys.size(); ++i)
+        map[keys[i]] = int(i);
+    size_t found = 0;
+    int value = 0;
+    for (const Key& key : keys)
+        found += map.Lookup(key, value) ? 1 : 0;
+    const double ms = MsSince(start);
+    if (found != keys.size())
+        std::printf("only %zu of %zu keys found\n", found, keys.size());
+    return ms;
+}
+
+void MeasureHashMaps(int rounds)
+{
+    constexpr int kSmall = 10000;
+    std::printf("%-44s %10s %10s %10s %10s\n", "CMap, keys inserted and looked up", "10,000 ms", "100,000 ms", "ratio",
+                "target");
+    const auto row = [&](const char* what, const auto& measure)
+    {
+        const double small = Best(rounds, [&](unsigned) { return measure(kSmall); });
+        const double large = Best(rounds, [&](unsigned) { return measure(10 * kSmall); });
+        std::printf("%-44s %10.2f %10.2f %10.1f %10s\n", what, small, large, small > 0. ? large / small : 0.,
+                    "at most 12");
+    };
+    row("int keys, scattered",
+        [](int count)
+        {
+            std::vector<int> keys;
+            // an odd multiplier scatters the keys without repeating one
+            for (int i = 0; i < count; ++i)
+                keys.push_back(int(unsigned(i) * 2654435761u));
+            return HashMapMs<CMap<int, int, int, int>>(keys);
+        });
+    row("string keys",
+        [](int count)
+        {
+            std::vector<CString> keys;
+            for (int i = 0; i < count; ++i)
+            {
+                CString key;
+                key.Format(L"user%d@example.test", i);
+                keys.push_back(key);
+            }
+            return HashMapMs<CMap<CString, LPCTSTR, int, int>>(keys);
+        });
+}
+
 void MeasureRegistry()
 {
     constexpr int kSmall = 10000;
@@ -199,15 +263,6 @@ void MeasureRegistry()
     row("realised (listed)", small.realise, large.realise);
     row("half released one by one, last first", small.release, large.release);
     row("the rest released with the manager", small.destroy, large.destroy);
-}
-
-template <class Run>
-double Best(int rounds, Run run)
-{
-    double best = 1e300;
-    for (int round = 0; round < rounds; ++round)
-        best = std::min(best, run(unsigned(round + 1)));
-    return best;
 }
 
 void Measure(int kind, int rounds, int leaves)
@@ -261,6 +316,7 @@ int wmain(int argc, wchar_t** argv)
             kinds = {_wtoi(argv[++i])};
     }
     MeasureRegistry();
+    MeasureHashMaps(rounds);
     for (int kind : kinds)
         Measure(kind, rounds, leaves);
     return 0;

@@ -6,7 +6,8 @@
 // the marks of a linked calendar for one appointment from 2024 to 9999, and the rebuilding of the
 // tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 2,000 and
 // 20,000 recurrence exceptions read (170,000 are refused), a schedule row of 10,000 bars beside the
-// 1,000, and the placement of one day of 1,000 and 10,000 appointments and of 100 and 1,000 resources' rows.
+// 1,000, and the placement of one day of 1,000 and 10,000 appointments and of 100 and 1,000 resources' rows;
+// and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
 // Each figure is printed beside its target.
 //
 // PlannerBench
@@ -155,6 +156,30 @@ double ReadExceptions(int nCount, int& nKept)
         });
     nKept = recurrence.GetExceptionCount();
     return ms;
+}
+
+// One day's nCount appointments eight seconds apart (so that many share a minute), added latest
+// first and then removed in the order they were added.
+double OneDayAddedAndRemoved(int nCount)
+{
+    CZUVIAppointmentStorage storage;
+    std::vector<CZUVIAppointment*> apps;
+    const COleDateTime day(2024, 3, 4, 0, 0, 0);
+    for (int i = 0; i < nCount; ++i)
+    {
+        auto* pApp = new CZUVIAppointment;
+        const COleDateTime start = day + COleDateTimeSpan(0, 0, 0, 8 * (nCount - 1 - i));
+        pApp->SetInterval(start, start + COleDateTimeSpan(0, 0, 30, 0));
+        apps.push_back(pApp);
+    }
+    return MillisecondsOf(
+        [&]
+        {
+            for (CZUVIAppointment* pApp : apps)
+                storage.Add(pApp);
+            for (CZUVIAppointment* pApp : apps)
+                storage.Remove(pApp);
+        });
 }
 
 // A visible planner of the size of a large window, filled with nPerDay appointments on each of
@@ -353,14 +378,21 @@ int wmain(int, wchar_t**)
     // A recurrence holds at most CZUVIRecurrence::kMaxArchivedExceptions exceptions: the growth is
     // taken up to that bound, and a pasted block of 170,000 is refused before its records are read.
     int nKeptSmall = 0, nKeptLarge = 0, nKeptHostile = 0;
-    const double exceptionsSmall = ReadExceptions(2000, nKeptSmall);
-    const double exceptionsLarge = ReadExceptions(20000, nKeptLarge);
+    // The fastest of three reads, as under Wine the first touch of fresh heap pages costs several
+    // microseconds a record, which would otherwise fall on the larger read alone.
+    const double exceptionsSmall = FastestOf(3, [&] { return ReadExceptions(2000, nKeptSmall); });
+    const double exceptionsLarge = FastestOf(3, [&] { return ReadExceptions(20000, nKeptLarge); });
     const double exceptionsHostile = ReadExceptions(170000, nKeptHostile);
     std::printf("(exceptions kept: %d of 2,000, %d of 20,000, %d of 170,000)\n", nKeptSmall, nKeptLarge, nKeptHostile);
     Print("2,000 exceptions of one day read", exceptionsSmall, "ms", "-");
     Print("20,000 exceptions of one day read", exceptionsLarge, "ms", "-");
     Print("  growth for ten times the exceptions", exceptionsLarge / exceptionsSmall, "x", "at most 12");
     Print("170,000 exceptions of one day refused", exceptionsHostile, "ms", "under 1000 ms");
+    const double oneDaySmall = OneDayAddedAndRemoved(1000);
+    const double oneDayLarge = OneDayAddedAndRemoved(10000);
+    Print("one day's 1,000 added latest first and removed", oneDaySmall, "ms", "-");
+    Print("one day's 10,000 added latest first and removed", oneDayLarge, "ms", "-");
+    Print("  growth for ten times the appointments", oneDayLarge / oneDaySmall, "x", "at most 12");
     ViewFigures();
     return 0;
 }

@@ -48,47 +48,31 @@ void CZUVIAppointmentStorage::GetDayKey(const COleDateTime& date, int& nYear, in
     nDay = date.GetDayOfYear();
 }
 
-CZUVIAppointmentStorage::XDayList* CZUVIAppointmentStorage::FindDayList(const COleDateTime& date) const
+CZUVIAppointmentStorage::XDay* CZUVIAppointmentStorage::FindDay(const COleDateTime& date) const
 {
     int nYear = 0;
     int nDay = 0;
     GetDayKey(date, nYear, nDay);
     XDayMap* pDays = nullptr;
-    XDayList* pList = nullptr;
-    if (!m_mapYears.Lookup(nYear, pDays) || !pDays->Lookup(nDay, pList))
+    XDay* pDay = nullptr;
+    if (!m_mapYears.Lookup(nYear, pDays) || !pDays->Lookup(nDay, pDay))
         return nullptr;
-    return pList;
+    return pDay;
 }
 
 // --- adding --------------------------------------------------------------------------------------
 
-void CZUVIAppointmentStorage::InsertIntoDay(XDayList& list, CZUVIAppointment* pApp)
+CZUVIAppointmentStorage::XDayEntries::iterator CZUVIAppointmentStorage::InsertIntoDay(XDay& day, int nStart,
+                                                                                      int nFinish,
+                                                                                      CZUVIAppointment* pApp)
 {
-    const XDayEntry entry{CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()),
-                          CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish()), pApp};
-    XDayEntry* pFirst = list.GetData();
-    XDayEntry* pLast = pFirst + list.GetSize();
-    // the run of the same start time of day
-    XDayEntry* pRunBegin =
-        std::lower_bound(pFirst, pLast, entry.nStart, [](const XDayEntry& other, int n) { return other.nStart < n; });
-    XDayEntry* pRunEnd = std::upper_bound(pRunBegin, pLast, entry.nStart,
-                                          [](int n, const XDayEntry& other) { return n < other.nStart; });
-    // after the last one with the same times, so that equal times keep the order of addition;
-    // else after the run
-    XDayEntry* pAt = pRunEnd;
-    for (XDayEntry* p = pRunEnd; p != pRunBegin; --p)
-        if (p[-1].nFinish == entry.nFinish)
-        {
-            pAt = p;
-            break;
-        }
-    list.InsertAt(pAt - pFirst, entry);
-}
-
-void CZUVIAppointmentStorage::InsertMultiDay(CZUVIAppointment* pApp)
-{
-    const auto at = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
-    m_multiDayPlaces[pApp] = at;
+    // a new group of equal times goes after the groups of its start time there are; an entry goes
+    // after those of its group (a tree puts equal keys in the order of insertion)
+    const auto [group, bNew] = day.groups.try_emplace({nStart, nFinish}, XDayGroup{day.nNextGroup, 0});
+    if (bNew)
+        ++day.nNextGroup;
+    ++group->second.nCount;
+    return day.entries.emplace(std::make_pair(nStart, group->second.nNumber), pApp);
 }
 
 BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
@@ -97,21 +81,23 @@ BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
         return FALSE;
     if (pApp->IsRecurrence() && AddRecurrence(pApp))
         return TRUE;
-    int nYear = 0;
-    int nDay = 0;
-    GetDayKey(pApp->GetStart(), nYear, nDay);
-    XDayMap*& pDays = m_mapYears[nYear];
+    XPlace place{};
+    GetDayKey(pApp->GetStart(), place.nYear, place.nDay);
+    XDayMap*& pDays = m_mapYears[place.nYear];
     if (pDays == nullptr)
     {
         pDays = new XDayMap;
         pDays->InitHashTable(kHashSize, FALSE);
     }
-    XDayList*& pList = (*pDays)[nDay];
-    if (pList == nullptr)
-        pList = new XDayList;
-    InsertIntoDay(*pList, pApp);
-    if (!IsSameDay(pApp->GetStart(), pApp->GetFinish()))
-        InsertMultiDay(pApp);
+    XDay*& pDay = (*pDays)[place.nDay];
+    if (pDay == nullptr)
+        pDay = new XDay;
+    place.nFinish = CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish());
+    place.entry = InsertIntoDay(*pDay, CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()), place.nFinish, pApp);
+    place.bMultiDay = !IsSameDay(pApp->GetStart(), pApp->GetFinish());
+    if (place.bMultiDay)
+        place.multiDay = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
+    m_places.emplace(pApp, place);
     return TRUE;
 }
 
@@ -148,38 +134,52 @@ BOOL CZUVIAppointmentStorage::Remove(CZUVIAppointment* pApp)
         return FALSE;
     if (pApp->IsRecurrence() && RemoveRecurrence(pApp))
         return TRUE;
+    // found only under the day of its present start, as the caller of Update arranges
     int nYear = 0;
     int nDay = 0;
     GetDayKey(pApp->GetStart(), nYear, nDay);
-    XDayMap* pDays = nullptr;
-    XDayList* pList = nullptr;
-    if (!m_mapYears.Lookup(nYear, pDays) || !pDays->Lookup(nDay, pList))
+    const auto [first, last] = m_places.equal_range(pApp);
+    const auto place = std::find_if(
+        first, last, [&](const auto& entry) { return entry.second.nYear == nYear && entry.second.nDay == nDay; });
+    if (place == last)
         return FALSE;
-    const XDayEntry* pFirst = pList->GetData();
-    const XDayEntry* pLast = pFirst + pList->GetSize();
-    const XDayEntry* pFound =
-        std::find_if(pFirst, pLast, [pApp](const XDayEntry& entry) { return entry.pApp == pApp; });
-    if (pFound == pLast)
-        return FALSE;
-    pList->RemoveAt(pFound - pFirst);
-    if (pList->IsEmpty())
-    {
-        delete pList;
-        pDays->RemoveKey(nDay);
-        if (pDays->IsEmpty())
-        {
-            delete pDays;
-            m_mapYears.RemoveKey(nYear);
-        }
-    }
-    if (const auto found = m_multiDayPlaces.find(pApp); found != m_multiDayPlaces.end())
-    {
-        m_multiDay.erase(found->second);
-        m_multiDayPlaces.erase(found);
-    }
+    RemovePlace(place);
     if (m_bAutoDelete)
         delete pApp;
     return TRUE;
+}
+
+void CZUVIAppointmentStorage::RemoveFromDay(XDay& day, const XPlace& place)
+{
+    const int nStart = place.entry->first.first;
+    day.entries.erase(place.entry);
+    const auto group = day.groups.find({nStart, place.nFinish});
+    if (group != day.groups.end() && --group->second.nCount == 0)
+        day.groups.erase(group);
+}
+
+void CZUVIAppointmentStorage::RemovePlace(std::unordered_multimap<const CZUVIAppointment*, XPlace>::iterator place)
+{
+    const XPlace& where = place->second;
+    XDayMap* pDays = nullptr;
+    XDay* pDay = nullptr;
+    if (m_mapYears.Lookup(where.nYear, pDays) && pDays->Lookup(where.nDay, pDay))
+    {
+        RemoveFromDay(*pDay, where);
+        if (pDay->entries.empty())
+        {
+            delete pDay;
+            pDays->RemoveKey(where.nDay);
+            if (pDays->IsEmpty())
+            {
+                delete pDays;
+                m_mapYears.RemoveKey(where.nYear);
+            }
+        }
+    }
+    if (where.bMultiDay)
+        m_multiDay.erase(where.multiDay);
+    m_places.erase(place);
 }
 
 BOOL CZUVIAppointmentStorage::RemoveAll()
@@ -193,18 +193,18 @@ BOOL CZUVIAppointmentStorage::RemoveAll()
         for (POSITION posDay = pDays->GetStartPosition(); posDay != nullptr;)
         {
             int nDay = 0;
-            XDayList* pList = nullptr;
-            pDays->GetNextAssoc(posDay, nDay, pList);
+            XDay* pDay = nullptr;
+            pDays->GetNextAssoc(posDay, nDay, pDay);
             if (m_bAutoDelete)
-                for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-                    delete pList->GetAt(i).pApp;
-            delete pList;
+                for (const auto& entry : pDay->entries)
+                    delete entry.second;
+            delete pDay;
         }
         delete pDays;
     }
     m_mapYears.RemoveAll();
     m_multiDay.clear();
-    m_multiDayPlaces.clear();
+    m_places.clear();
     return TRUE;
 }
 
@@ -235,9 +235,9 @@ void CZUVIAppointmentStorage::Query(CZUVIAppointmentArray& ar, const COleDateTim
 
     COleDateTime date = dtFrom;
     for (LONGLONG i = 0; i <= nDays; ++i, date += COleDateTimeSpan(1.0))
-        if (const XDayList* pList = FindDayList(date))
-            for (INT_PTR j = 0; j < pList->GetSize(); ++j)
-                ar.Add(pList->GetAt(j).pApp);
+        if (const XDay* pDay = FindDay(date))
+            for (const auto& entry : pDay->entries)
+                ar.Add(entry.second);
 
     AppendEarlierMultiDay(ar, dtFrom, dtTo);
     if (!ar.IsEmpty())
@@ -275,10 +275,10 @@ void CZUVIAppointmentStorage::QueryAll(CZUVIAppointmentArray& ar)
         for (POSITION posDay = pDays->GetStartPosition(); posDay != nullptr;)
         {
             int nDay = 0;
-            XDayList* pList = nullptr;
-            pDays->GetNextAssoc(posDay, nDay, pList);
-            for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-                ar.Add(pList->GetAt(i).pApp);
+            XDay* pDay = nullptr;
+            pDays->GetNextAssoc(posDay, nDay, pDay);
+            for (const auto& entry : pDay->entries)
+                ar.Add(entry.second);
         }
     }
     for (POSITION pos = m_mapRecurrences.GetStartPosition(); pos != nullptr;)

@@ -61,23 +61,43 @@ public:
     BOOL IsAutoDelete() const { return m_bAutoDelete; }
 
 protected:
-    // One day's appointments by start time of day, with the minutes of their start and finish as
-    // they were filed: an insert finds its place by a binary search over the array alone.
-    struct XDayEntry
+    // One day's appointments by start time of day; among equal starts, those of equal finish stand
+    // together, the groups in the order their first member came and each group in the order of
+    // addition. A tree keyed by the start minute and the group's number, so that adding and
+    // removing cost a search, not a shift of the rest of the day.
+    using XDayEntries = std::multimap<std::pair<int, unsigned>, CZUVIAppointment*>;
+    struct XDayGroup
     {
-        int nStart;
-        int nFinish;
-        CZUVIAppointment* pApp;
+        unsigned nNumber;
+        int nCount;
     };
-    using XDayList = CArray<XDayEntry, const XDayEntry&>;
-    using XDayMap = CMap<int, int, XDayList*, XDayList*>;
+    struct XDay
+    {
+        XDayEntries entries;
+        // by start and finish minute
+        std::map<std::pair<int, int>, XDayGroup> groups;
+        unsigned nNextGroup = 0;
+    };
+    using XDayMap = CMap<int, int, XDay*, XDay*>;
     using XYearMap = CMap<int, int, XDayMap*, XDayMap*>;
+    // Where an appointment was filed: the day it was filed under, its entry there and the minute of
+    // its finish then, and its entry in the multi-day tree when it has one.
+    struct XPlace
+    {
+        int nYear;
+        int nDay;
+        int nFinish;
+        XDayEntries::iterator entry;
+        bool bMultiDay;
+        std::multimap<LONGLONG, CZUVIAppointment*>::iterator multiDay;
+    };
 
     // The year and the day of the year of a date; -1 each for a date that is not valid.
     static void GetDayKey(const COleDateTime& date, int& nYear, int& nDay);
-    XDayList* FindDayList(const COleDateTime& date) const;
-    static void InsertIntoDay(XDayList& list, CZUVIAppointment* pApp);
-    void InsertMultiDay(CZUVIAppointment* pApp);
+    XDay* FindDay(const COleDateTime& date) const;
+    static XDayEntries::iterator InsertIntoDay(XDay& day, int nStart, int nFinish, CZUVIAppointment* pApp);
+    static void RemoveFromDay(XDay& day, const XPlace& place);
+    void RemovePlace(std::unordered_multimap<const CZUVIAppointment*, XPlace>::iterator place);
     void AppendEarlierMultiDay(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
     // Records the occurrence's values as an exception of its master; FALSE without a master.
     BOOL RecordException(CZUVIAppointment* pOccurrence, BOOL bDeleted) const;
@@ -85,10 +105,10 @@ protected:
     BOOL m_bAutoDelete = TRUE;
     XYearMap m_mapYears;
     // Appointments whose start and finish fall on different days, by the start they were filed
-    // with (a tree, so that an insert is a search and not a shift of the rest), and where each is.
-    using XMultiDay = std::multimap<LONGLONG, CZUVIAppointment*>;
-    XMultiDay m_multiDay;
-    std::unordered_map<const CZUVIAppointment*, XMultiDay::iterator> m_multiDayPlaces;
+    // with (a tree, so that an insert is a search and not a shift of the rest).
+    std::multimap<LONGLONG, CZUVIAppointment*> m_multiDay;
+    // where each appointment is (an appointment added twice is there twice)
+    std::unordered_multimap<const CZUVIAppointment*, XPlace> m_places;
     DWORD m_dwLastRecurrenceID = 0;
     CMap<DWORD, DWORD, CZUVIAppointment*, CZUVIAppointment*> m_mapRecurrences;
 };

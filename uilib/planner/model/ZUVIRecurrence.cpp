@@ -114,15 +114,13 @@ void CZUVIRecurrence::QueryOccurrences(CArray<CZUVIAppointment*, CZUVIAppointmen
     arResult.RemoveAll();
     if (m_pAppointment == nullptr)
         return;
-    CList<COleDateTime> lstDone;
-    CollectChangedOccurrences(arResult, lstDone, dtFrom, dtTo);
+    CollectChangedOccurrences(arResult, dtFrom, dtTo);
     if (m_pRule != nullptr)
-        CollectPatternOccurrences(arResult, lstDone, dtFrom, dtTo);
+        CollectPatternOccurrences(arResult, dtFrom, dtTo);
 }
 
 void CZUVIRecurrence::CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult,
-                                                CList<COleDateTime>& lstDone, const COleDateTime& dtFrom,
-                                                const COleDateTime& dtTo)
+                                                const COleDateTime& dtFrom, const COleDateTime& dtTo)
 {
     // a changed occurrence shows where it was moved to, wherever its pattern date lies
     for (POSITION pos = m_Exceptions.GetStartPosition(); pos != nullptr && arResult.GetSize() < kMaxOccurrences;)
@@ -139,10 +137,7 @@ void CZUVIRecurrence::CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIA
         if (!bTouches)
             continue;
         if (CZUVIAppointment* pOccurrence = CreateOccurrence(date))
-        {
-            lstDone.AddTail(date);
             arResult.Add(pOccurrence);
-        }
     }
 }
 
@@ -167,8 +162,7 @@ COleDateTime CZUVIRecurrence::GetFirstPatternDate(const COleDateTime& dtFrom, co
 }
 
 void CZUVIRecurrence::CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult,
-                                                const CList<COleDateTime>& lstDone, const COleDateTime& dtFrom,
-                                                const COleDateTime& dtTo)
+                                                const COleDateTime& dtFrom, const COleDateTime& dtTo)
 {
     const INT_PTR nMaxSteps = kMaxOccurrences + m_Exceptions.GetCount();
     COleDateTime cur = GetFirstPatternDate(dtFrom, dtTo);
@@ -176,7 +170,8 @@ void CZUVIRecurrence::CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIA
     {
         if (cur.GetStatus() != COleDateTime::valid || CZUVIRecurrenceBaseRule::IsZeroDate(cur) || !(cur <= dtTo))
             break;
-        if (lstDone.Find(cur) == nullptr && !IsException(cur))
+        // an exception's date, changed or deleted, was dealt with above
+        if (!IsException(cur))
         {
             std::unique_ptr<CZUVIAppointment> pOccurrence(CreateOccurrence(cur));
             // an occurrence that ends where the range begins does not touch it

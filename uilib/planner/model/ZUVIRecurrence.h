@@ -66,10 +66,9 @@ public:
 
 private:
     XZUVIRecurrenceException& FindOrCreateException(const COleDateTime& date);
-    void CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, CList<COleDateTime>& lstDone,
-                                   const COleDateTime& dtFrom, const COleDateTime& dtTo);
-    void CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult,
-                                   const CList<COleDateTime>& lstDone, const COleDateTime& dtFrom,
+    void CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,
+                                   const COleDateTime& dtTo);
+    void CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,
                                    const COleDateTime& dtTo);
     COleDateTime GetFirstPatternDate(const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
 

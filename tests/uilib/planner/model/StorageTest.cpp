@@ -52,6 +52,63 @@ TEST(AppointmentStorage, ADayKeepsStartOrderAndTheOrderOfAddition)
     EXPECT_EQ("fourth first second fifth third ", Descriptions(ar));
 }
 
+// Equal times stand together, a group of them where its first member came: an emptied group
+// starts again after the rest of its start time.
+TEST(AppointmentStorage, ADayKeepsItsOrderThroughRemovals)
+{
+    CZUVIAppointmentStorage storage;
+    const auto at = [](int nHour, int nMinute) { return Date(2024, 4, 2, nHour, nMinute, 0); };
+    const auto all = [&]
+    {
+        CZUVIAppointmentArray ar;
+        storage.QueryAll(ar);
+        return Descriptions(ar);
+    };
+    CZUVIAppointment* pA = Add(storage, at(10, 0), at(11, 0), _T("a"));
+    CZUVIAppointment* pB = Add(storage, at(10, 0), at(10, 30), _T("b"));
+    CZUVIAppointment* pC = Add(storage, at(10, 0), at(11, 0), _T("c"));
+    Add(storage, at(9, 0), at(10, 0), _T("early"));
+    ASSERT_EQ("early a c b ", all());
+    ASSERT_TRUE(storage.Remove(pA));
+    EXPECT_EQ("early c b ", all());
+    ASSERT_TRUE(storage.Remove(pC));
+    Add(storage, at(10, 0), at(11, 0), _T("d"));
+    EXPECT_EQ("early b d ", all());
+    Add(storage, at(10, 0), at(10, 30), _T("e"));
+    EXPECT_EQ("early b e d ", all());
+    ASSERT_TRUE(storage.Remove(pB));
+    Add(storage, at(10, 0), at(10, 30), _T("f"));
+    EXPECT_EQ("early e f d ", all());
+}
+
+// A thousand appointments of one day added latest first, every other one removed: each removal
+// takes its own, and the rest come in start order.
+TEST(AppointmentStorage, ManyOfOneDayAddedBackwardsAndHalfRemoved)
+{
+    CZUVIAppointmentStorage storage;
+    std::vector<CZUVIAppointment*> added;
+    for (int i = 0; i < 1000; ++i)
+    {
+        const COleDateTime start = Date(2024, 4, 2) + COleDateTimeSpan(0, 0, 999 - i, 0);
+        added.push_back(Add(storage, start, start + COleDateTimeSpan(0, 0, 30, 0)));
+    }
+    std::set<const CZUVIAppointment*> kept;
+    for (size_t i = 0; i < added.size(); ++i)
+        if (i % 2 == 0)
+            ASSERT_TRUE(storage.Remove(added[i])) << i;
+        else
+            kept.insert(added[i]);
+    CZUVIAppointmentArray ar;
+    storage.Query(ar, Date(2024, 4, 2), Date(2024, 4, 2));
+    ASSERT_EQ(kept.size(), size_t(ar.GetSize()));
+    EXPECT_TRUE(kept == std::set<const CZUVIAppointment*>(ar.GetData(), ar.GetData() + ar.GetSize()));
+    CZUVIAppointmentArray arAll;
+    storage.QueryAll(arAll);
+    ASSERT_EQ(kept.size(), size_t(arAll.GetSize()));
+    for (INT_PTR i = 1; i < arAll.GetSize(); ++i)
+        ASSERT_LT(arAll[i - 1]->GetStart(), arAll[i]->GetStart()) << i;
+}
+
 TEST(AppointmentStorage, QueriesVisitTheirDaysAndFindWhatBeganEarlier)
 {
     CZUVIAppointmentStorage storage;
