@@ -265,7 +265,14 @@ CWndEndWatch::CWndEndWatch(const CWnd* pWnd) : m_pWnd(pWnd), m_pOuter(t_pEndWatc
 
 CWndEndWatch::~CWndEndWatch()
 {
-    t_pEndWatch = m_pOuter;
+    // A watch kept for as long as its object is held (an open view's) may go before or after the
+    // watches made around it.
+    for (CWndEndWatch** ppWatch = &t_pEndWatch; *ppWatch != nullptr; ppWatch = &(*ppWatch)->m_pOuter)
+        if (*ppWatch == this)
+        {
+            *ppWatch = m_pOuter;
+            return;
+        }
 }
 
 void CWndEndWatch::OnWindowObjectEnd(const CWnd* pWnd)

@@ -459,7 +459,8 @@ void CZUVIWinUITiles::DestroyView()
     if (m_pViewWnd == nullptr)
         return;
     // A view class may end with its window (as views do); the surface deletes only what is left.
-    AfxEndWindowObject(m_pViewWnd.release());
+    const std::unique_ptr<CWndEndWatch> pViewEnd = std::move(m_pViewEnd);
+    AfxEndWindowObject(std::exchange(m_pViewWnd, nullptr), *pViewEnd);
 }
 
 void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)
@@ -468,15 +469,21 @@ void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)
         return;
     if (m_pViewWnd != nullptr)
     {
-        if (pElement == m_pViewOwner)
+        if (pElement == m_pViewOwner && IsViewOpen())
             return;
         DestroyView();
     }
     m_pViewOwner = nullptr;
-    std::unique_ptr<CWnd> pView(pElement->CreateView());
-    if (pView == nullptr || pView->GetSafeHwnd() == nullptr)
+    CWnd* pView = pElement->CreateView();
+    if (pView == nullptr)
         return;
-    m_pViewWnd = std::move(pView);
+    if (pView->GetSafeHwnd() == nullptr)
+    {
+        AfxEndWindowObject(pView);
+        return;
+    }
+    m_pViewWnd = pView;
+    m_pViewEnd = std::make_unique<CWndEndWatch>(pView);
     m_pViewOwner = pElement;
     m_bViewFromFocus = pElement == m_pFocused;
     for (CZUVIWinUITile* pTile : m_arTiles)
@@ -486,8 +493,8 @@ void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)
     ShowBackButton(TRUE);
     m_pViewWnd->SetFocus();
     if (CWnd* pTarget = GetNotifyTarget())
-        pTarget->SendMessage(RUVO_ON_CREATE_WINUI_VIEW, 0, reinterpret_cast<LPARAM>(m_pViewWnd.get()));
-    if (m_pViewWnd != nullptr)
+        pTarget->SendMessage(RUVO_ON_CREATE_WINUI_VIEW, 0, reinterpret_cast<LPARAM>(m_pViewWnd));
+    if (IsViewOpen())
         m_pViewWnd->ShowWindow(SW_SHOWNOACTIVATE);
     SetDirty(TRUE, TRUE);
 }

@@ -5,6 +5,7 @@
 // tile area until the back button closes it. Groups form columns of two-square-wide stacks that
 // scroll sideways, or rows that scroll down.
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/ZUVIWinUITile.h"
@@ -177,7 +178,8 @@ public:
     CZUVIWinUIBaseObject* GetPressedItem() const { return m_pPressed; }
     CZUVIWinUIBaseObject* GetFocusedItem() const { return m_pFocused; }
     CZUVIWinUIBaseObject* GetViewOwner() const { return m_pViewOwner; }
-    CWnd* GetViewWnd() const { return m_pViewWnd.get(); }
+    // The open view; none once its window has gone.
+    CWnd* GetViewWnd() const { return IsViewOpen() ? m_pViewWnd : nullptr; }
     const CZUVIRect& GetTileArea() const { return m_rectTiles; }
     const CZUVIRect& GetCaptionArea() const { return m_rectCaption; }
     double GetContentExtent() const { return m_dblContentExtent; }
@@ -234,7 +236,10 @@ protected:
     void DrawDraggedTile(CZUVIGraphicsManager* pGM);
     // The layout made now with the owner window's graphics manager; FALSE without one.
     BOOL LayOutNow();
-    BOOL IsViewOpen() const { return m_pViewWnd != nullptr && m_pViewWnd->GetSafeHwnd() != nullptr; }
+    BOOL IsViewOpen() const
+    {
+        return m_pViewWnd != nullptr && !m_pViewEnd->Ended() && m_pViewWnd->GetSafeHwnd() != nullptr;
+    }
 
     BOOL m_bHorizontal = TRUE;
     BOOL m_bRoundedShapes = FALSE;
@@ -296,6 +301,9 @@ protected:
     CZUVIImage m_BadgeGlyphs;
     CZUVIImage m_CustomBadgeImages;
     CZUVIImage m_BackArrow;
-    std::unique_ptr<CWnd> m_pViewWnd;
+    // The view is the surface's until it ends, by the surface or with its own window when its class
+    // deletes itself: the watch tells which, so that an ended view is neither read nor ended again.
+    CWnd* m_pViewWnd = nullptr;
+    std::unique_ptr<CWndEndWatch> m_pViewEnd;
     CString m_strSavedCaption;
 };

@@ -118,7 +118,7 @@ void CZUVIWinUITiles::RecalcLayout(CZUVIGraphicsManager* pGM)
             UpdateScrollBar(pGM);
         }
     }
-    if (m_pViewWnd != nullptr && m_pViewWnd->GetSafeHwnd() != nullptr)
+    if (IsViewOpen())
     {
         m_pViewWnd->SetWindowPos(nullptr, int(m_rectTiles.left), int(m_rectTiles.top),
                                  int(m_rectTiles.right) - int(m_rectTiles.left),

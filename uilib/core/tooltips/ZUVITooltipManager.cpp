@@ -1,11 +1,13 @@
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
 
 #include "platform/mfc/MfcCommonControls.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 CZUVITooltipManager* g_pTooltipManager = nullptr;
 
@@ -82,17 +84,14 @@ BOOL CZUVITooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pParent, 
     const int nTypeIndex = TooltipTypeIndex(nType);
     if (nTypeIndex < 0)
         return FALSE;
+    // The application's tip class decides whether a tip goes with its window.
     if (pToolTip != nullptr)
-    {
-        pToolTip->DestroyWindow();
-        delete pToolTip;
-        pToolTip = nullptr;
-    }
+        AfxEndWindowObject(std::exchange(pToolTip, nullptr));
     pToolTip = g_pTooltipManager != nullptr ? g_pTooltipManager->CreateToolTipObject(nTypeIndex) : new CToolTipCtrl;
+    const CWndEndWatch watch(pToolTip);
     if (!pToolTip->Create(pParent, TTS_ALWAYSTIP | TTS_NOPREFIX))
     {
-        delete pToolTip;
-        pToolTip = nullptr;
+        AfxEndWindowObject(std::exchange(pToolTip, nullptr), watch);
         return FALSE;
     }
     if (pParent->GetExStyle() & WS_EX_LAYOUTRTL)
@@ -118,10 +117,7 @@ void CZUVITooltipManager::DeleteToolTip(CToolTipCtrl*& pToolTip)
         HWND hOwner = ::GetWindow(pToolTip->GetSafeHwnd(), GW_OWNER);
         RemoveOwner(g_pTooltipManager->m_owners, hOwner != nullptr ? hOwner : ::GetParent(pToolTip->GetSafeHwnd()));
     }
-    if (pToolTip->GetSafeHwnd() != nullptr)
-        pToolTip->DestroyWindow();
-    delete pToolTip;
-    pToolTip = nullptr;
+    AfxEndWindowObject(std::exchange(pToolTip, nullptr));
 }
 
 void CZUVITooltipManager::SetTooltipText(TOOLINFO* pToolInfo, CToolTipCtrl* pToolTip, UINT nType,

@@ -1,5 +1,6 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramTextDataObject, CZUVIVisualDataObject)
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualObject, CZUVIBaseVisualObject)
@@ -556,14 +558,9 @@ CWnd* CZUVIDiagramVisualObject::CreateInPlaceEdit(const CRect& rect, CZUVIDiagra
 
 void CZUVIDiagramVisualObject::DestroyInPlaceEdit()
 {
+    // An edit of an item's own class may go with its window.
     if (m_pInPlaceEdit != nullptr)
-    {
-        CWnd* pEdit = m_pInPlaceEdit;
-        m_pInPlaceEdit = nullptr;
-        if (pEdit->GetSafeHwnd() != nullptr)
-            pEdit->DestroyWindow();
-        delete pEdit;
-    }
+        AfxEndWindowObject(std::exchange(m_pInPlaceEdit, nullptr));
     m_fontInPlaceEdit.DeleteObject();
 }
 

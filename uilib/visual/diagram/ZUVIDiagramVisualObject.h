@@ -116,6 +116,8 @@ public:
     void CopyFrom(const CZUVIBaseVisualObject& src) override;
     void OnMouseMove(const CZUVIPoint& pt) override;
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
+    // An open in-place edit ends while the owner window still has it.
+    void OnBeforeDestroy() override { CancelInPlaceEdit(); }
 
     virtual void UpdateConnectionPorts();
     virtual UINT HitTestConnectionPort(const CZUVIPoint& pt) const;

@@ -136,6 +136,13 @@ void CZUVIAnalogClock::RemoveAllSubGauges()
     CZUVICircularGaugeImpl::RemoveAllSubGauges();
 }
 
+void CZUVIAnalogClock::OnSubGaugeEnd(CZUVIGaugeImpl* pSub)
+{
+    if (pSub == m_pDateIndicator)
+        m_pDateIndicator = nullptr;
+    CZUVICircularGaugeImpl::OnSubGaugeEnd(pSub);
+}
+
 void CZUVIAnalogClock::EnableSecondHand(BOOL bEnable)
 {
     if (bEnable && !m_bSecondHand)

@@ -33,6 +33,7 @@ public:
     UINT_PTR GetTimerID() const { return m_nTimerID; }
 
 protected:
+    void OnSubGaugeEnd(CZUVIGaugeImpl* pSub) override;
     static void CALLBACK OnClockTimer(HWND hWnd, UINT message, UINT_PTR id, DWORD time);
 
     UINT_PTR m_nTimerID = 0;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVICircularGaugeImpl, CZUVIGaugeImpl)
 
@@ -666,14 +667,18 @@ BOOL CZUVICircularGaugeImpl::AddSubGauge(CZUVIGaugeImpl* pGauge, int position, c
 
 void CZUVICircularGaugeImpl::RemoveAllSubGauges()
 {
-    for (CZUVIGaugeImpl* pSub : m_arSubGauges)
+    for (CZUVIGaugeImpl* pSub : std::exchange(m_arSubGauges, {}))
     {
+        // Let go first, so that one deleted here does not look for itself in the list.
+        pSub->SetParentGauge(nullptr);
         if (pSub->IsAutoDestroy())
             delete pSub;
-        else
-            pSub->SetParentGauge(nullptr);
     }
-    m_arSubGauges.clear();
+}
+
+void CZUVICircularGaugeImpl::OnSubGaugeEnd(CZUVIGaugeImpl* pSub)
+{
+    m_arSubGauges.erase(std::remove(m_arSubGauges.begin(), m_arSubGauges.end(), pSub), m_arSubGauges.end());
 }
 
 int CZUVICircularGaugeImpl::AdjustSubGauges(CZUVIGraphicsManager* pGM)

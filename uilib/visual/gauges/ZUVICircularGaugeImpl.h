@@ -122,6 +122,7 @@ public:
     static CZUVIRect GaugeSquare(const CZUVIRect& rect);
 
 protected:
+    void OnSubGaugeEnd(CZUVIGaugeImpl* pSub) override;
     // The rectangle moved by minus the scroll offset.
     CZUVIRect ScrolledRect() const;
     void PlaceSubGauge(CZUVIGraphicsManager* pGM, CZUVIGaugeImpl* pSub);

@@ -29,6 +29,9 @@ CZUVIGaugeImpl::CZUVIGaugeImpl(CZUVIVisualContainer* pContainer) : CZUVIBaseVisu
 
 CZUVIGaugeImpl::~CZUVIGaugeImpl()
 {
+    // A sub-gauge its owner deletes first (one added without auto-destroy).
+    if (m_pParentGauge != nullptr)
+        m_pParentGauge->OnSubGaugeEnd(this);
     DeleteAll(m_arRanges);
     DeleteAll(m_arScales);
     DeleteAll(m_arLevelBars);

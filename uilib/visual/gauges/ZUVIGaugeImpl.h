@@ -145,7 +145,7 @@ public:
     BOOL IsSubGauge() const { return m_pParentGauge != nullptr; }
     // The gauge whose list of sub-gauges holds this one; null outside any.
     const CZUVIGaugeImpl* GetParentGauge() const { return m_pParentGauge; }
-    void SetParentGauge(const CZUVIGaugeImpl* pParent) { m_pParentGauge = pParent; }
+    void SetParentGauge(CZUVIGaugeImpl* pParent) { m_pParentGauge = pParent; }
     int GetTrackingScale() const { return m_nTrackingScale; }
     int GetTrackedPointer() const { return m_nTrackedPointer; }
     CZUVIBrush& GetPointerShadowBrush() { return m_brShadow; }
@@ -160,6 +160,8 @@ public:
     static LPARAM PackClickPoint(const CZUVIPoint& pt);
 
 protected:
+    // A sub-gauge is being deleted while this gauge still holds it: it leaves what holds it.
+    virtual void OnSubGaugeEnd(CZUVIGaugeImpl* pSub) {}
     // Accessibility value-change event after a user change of a pointer.
     void NotifyValueChanged();
     // The value clamped into the scale's interval.
@@ -179,7 +181,7 @@ protected:
 
     int m_nFrameSize = 6;
     int m_nSubGaugePos = 0;
-    const CZUVIGaugeImpl* m_pParentGauge = nullptr;
+    CZUVIGaugeImpl* m_pParentGauge = nullptr;
     CZUVIPoint m_ptSubGaugeOffset;
     int m_nTrackingScale = -1;
     int m_nTrackedPointer = -1;

@@ -2,6 +2,8 @@
 // tracked tip that the library sizes, places and paints, and the images of toolbar buttons and
 // ribbon elements that a tip shows.
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
+#include "tests/support/CreationRefusal.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/ScreenPixels.h"
 
 #include "platform/mfc/MfcCommonControls.h"
@@ -140,6 +142,75 @@ TEST_F(ToolTipTest, UpdateReachesOwnersUntilTheyDeleteTheirTip)
     manager.UpdateTooltips(0x40);
     EXPECT_EQ(owner.lastTypes, 0u);
     owner.DestroyWindow();
+}
+
+struct TipCount
+{
+    static inline int nMade = 0;
+    static inline int nEnded = 0;
+};
+
+// Tip classes an application may register, whose ends are counted and whose memory is watched; one
+// kind deletes itself with its window.
+class CCountedTip : public CZUVIToolTipCtrl
+{
+    DECLARE_DYNCREATE(CCountedTip)
+public:
+    CCountedTip() { ++TipCount::nMade; }
+    ~CCountedTip() override { ++TipCount::nEnded; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+IMPLEMENT_DYNCREATE(CCountedTip, CZUVIToolTipCtrl)
+
+class CSelfDeletingTip : public CCountedTip
+{
+    DECLARE_DYNCREATE(CSelfDeletingTip)
+protected:
+    void PostNcDestroy() override
+    {
+        CCountedTip::PostNcDestroy();
+        delete this;
+    }
+};
+IMPLEMENT_DYNCREATE(CSelfDeletingTip, CCountedTip)
+
+// A tip of a registered class ends once, whether its class deletes itself with its window or not:
+// when its window cannot be made, early or late in its creation, when a new tip replaces it and
+// when it is deleted.
+TEST_F(ToolTipTest, ATipOfARegisteredClassEndsOnce)
+{
+    FreedMemoryWatch freed;
+    CZUVITooltipManager manager;
+    const auto isTip = [hOwner = m_owner.GetSafeHwnd()](const CREATESTRUCTW& cs) { return cs.hwndParent == hOwner; };
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CCountedTip), RUNTIME_CLASS(CSelfDeletingTip)})
+    {
+        manager.SetTooltipParams(0x2, pClass, nullptr);
+        CToolTipCtrl* pTip = nullptr;
+        for (const bool bAfterLibrary : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << pClass->m_lpszClassName << " refused " << bAfterLibrary);
+            TipCount::nMade = TipCount::nEnded = 0;
+            {
+                CreationRefusal refusal(isTip, bAfterLibrary);
+                EXPECT_FALSE(CZUVITooltipManager::CreateToolTip(pTip, &m_owner, 0x2));
+                EXPECT_TRUE(refusal.Refused());
+            }
+            EXPECT_EQ(pTip, nullptr);
+            EXPECT_EQ(TipCount::nMade, 1);
+            EXPECT_EQ(TipCount::nEnded, 1);
+        }
+        SCOPED_TRACE(pClass->m_lpszClassName);
+        TipCount::nMade = TipCount::nEnded = 0;
+        ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(pTip, &m_owner, 0x2));
+        ASSERT_TRUE(CZUVITooltipManager::CreateToolTip(pTip, &m_owner, 0x2));
+        EXPECT_EQ(TipCount::nEnded, 1) << "the replaced tip";
+        CZUVITooltipManager::DeleteToolTip(pTip);
+        EXPECT_EQ(pTip, nullptr);
+        EXPECT_EQ(TipCount::nMade, 2);
+        EXPECT_EQ(TipCount::nEnded, 2);
+    }
+    EXPECT_EQ(freed.Touches(), 0);
 }
 
 TEST_F(ToolTipTest, ClearedDelaysRestoreTheSystemDelaysOnce)

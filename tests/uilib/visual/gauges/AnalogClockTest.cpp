@@ -96,6 +96,21 @@ TEST(AnalogClockTest, TheDateIndicatorIsOneOfTheClocksSubGaugesAndGoesWithThem)
     EXPECT_TRUE(clock.SetDateIndicator(nullptr));
 }
 
+// A sub-gauge its owner deletes while the clock holds it (one added without auto-destroy) leaves the
+// clock's sub-gauges and is no longer its date indicator.
+TEST(AnalogClockTest, ADateIndicatorItsOwnerDeletesLeavesTheClock)
+{
+    CZUVIAnalogClock clock;
+    auto pDate = std::make_unique<CZUVINumericIndicatorImpl>(NUMERIC_STYLE_TEXT);
+    ASSERT_TRUE(clock.AddSubGauge(pDate.get(), SUBGAUGE_POS_RIGHT, CZUVISize(24., 16.), CZUVIPoint(), FALSE));
+    ASSERT_TRUE(clock.SetDateIndicator(pDate.get()));
+    pDate.reset();
+    EXPECT_TRUE(clock.GetSubGauges().empty());
+    EXPECT_EQ(clock.GetDateIndicator(), nullptr);
+    clock.SetTime(At(11, 0, 0));
+    EXPECT_DOUBLE_EQ(clock.GetValue(1), 11.);
+}
+
 using AnalogClockWindowTest = gaugetest::GaugeWindowFixture;
 
 TEST_F(AnalogClockWindowTest, DrawnClocksEachGetATimerAndAdvance)

@@ -1,6 +1,8 @@
 // A diagram in its host window driven by real input under Xvfb: items selected, moved, resized
 // and copied with Ctrl held, connector ends dragged onto the ports of items and off them again,
 // texts edited in place (Enter keeps, Shift+Enter does not end, Esc discards), and what is drawn.
+#include "platform/mfc/MfcWndEndWatch.h"
+#include "tests/support/FreedMemoryWatch.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
@@ -10,6 +12,7 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -327,6 +330,99 @@ TEST_F(DiagramEditingTest, TextsAreEditedInPlace)
     editstest::PumpFor(60);
     EXPECT_EQ(pShape->GetInPlaceEdit(), nullptr);
     EXPECT_EQ(m_ctrl.itemChanges.size(), 1u);
+}
+
+namespace
+{
+struct EditCount
+{
+    static inline int nMade = 0;
+    static inline int nEnded = 0;
+};
+
+// In-place edits of an application's own class, whose ends are counted and whose memory is watched;
+// one kind deletes itself with its window.
+class CCountedDiagramEdit : public CEdit
+{
+public:
+    CCountedDiagramEdit() { ++EditCount::nMade; }
+    ~CCountedDiagramEdit() override { ++EditCount::nEnded; }
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+
+class CSelfDeletingDiagramEdit : public CCountedDiagramEdit
+{
+protected:
+    void PostNcDestroy() override
+    {
+        CCountedDiagramEdit::PostNcDestroy();
+        delete this;
+    }
+};
+
+// A shape that edits its text in an edit of its own class.
+template <class Edit>
+class COwnEditShape : public CZUVIDiagramShape
+{
+protected:
+    CWnd* CreateInPlaceEdit(const CRect& rect, CZUVIDiagramTextDataObject&, BOOL& bSetText) override
+    {
+        auto* pEdit = new Edit;
+        const CWndEndWatch watch(pEdit);
+        if (!pEdit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rect, GetOwnerWindow(), 1))
+        {
+            AfxEndWindowObject(pEdit, watch);
+            return nullptr;
+        }
+        m_pInPlaceEdit = pEdit;
+        bSetText = TRUE;
+        return pEdit;
+    }
+};
+}  // namespace
+
+// An in-place edit of the item's own class ends once, whether its class deletes itself with its
+// window or not: when editing ends, and when the diagram's window goes while it is open.
+TEST_F(DiagramEditingTest, AnInPlaceEditOfTheItemsOwnClassEndsOnce)
+{
+    FreedMemoryWatch freed;
+    const struct
+    {
+        const char* name;
+        CZUVIDiagramShape* (*make)();
+    } kinds[] = {
+        {"counted", []() -> CZUVIDiagramShape* { return new COwnEditShape<CCountedDiagramEdit>; }},
+        {"self-deleting", []() -> CZUVIDiagramShape* { return new COwnEditShape<CSelfDeletingDiagramEdit>; }},
+    };
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        EditCount::nMade = EditCount::nEnded = 0;
+        auto pCtrl = std::make_unique<CRecordingDiagramCtrl>();
+        ASSERT_TRUE(pCtrl->CreateCustomControl(CRect(0, 0, 460, 360), &m_host, 8));
+        auto* pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, pCtrl->GetVisualContainer());
+        ASSERT_NE(pDiagram, nullptr);
+        CZUVIDiagramShape* pShape = kind.make();
+        pShape->SetRect(CZUVIRect(60., 60., 260., 120.));
+        pShape->AddData(new CZUVIDiagramTextDataObject(L"Start", CZUVIColor(0., 0., 0.)));
+        pDiagram->AddItem(pShape);
+
+        ASSERT_TRUE(pDiagram->BeginInPlaceEdit(pShape, CZUVIPoint(160., 90.)));
+        ASSERT_NE(pShape->GetInPlaceEdit(), nullptr);
+        EXPECT_TRUE(pDiagram->EndInPlaceEdit(FALSE));
+        EXPECT_EQ(pShape->GetInPlaceEdit(), nullptr);
+        EXPECT_EQ(EditCount::nEnded, 1);
+
+        ASSERT_TRUE(pDiagram->BeginInPlaceEdit(pShape, CZUVIPoint(160., 90.)));
+        pCtrl->DestroyWindow();
+        EXPECT_EQ(pShape->GetInPlaceEdit(), nullptr);
+        EXPECT_EQ(EditCount::nEnded, 2);
+        pCtrl.reset();
+        EXPECT_EQ(EditCount::nMade, 2);
+        EXPECT_EQ(EditCount::nEnded, 2);
+    }
+    EXPECT_EQ(freed.Touches(), 0);
 }
 
 TEST_F(DiagramEditingTest, ShapesConnectorsAndArrowsAreDrawn)

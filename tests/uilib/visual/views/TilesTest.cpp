@@ -478,6 +478,33 @@ TEST_F(TilesWindowTest, AnOpenViewEndsOnceWhenTheTileWindowGoesFirst)
     EXPECT_EQ(freed.Touches(), 0);
 }
 
+// A view that ends through its own window, whether its class deletes itself with it or not, is no
+// longer open and is not ended again when the surface closes it.
+TEST_F(TilesWindowTest, AViewThatEndsItsOwnWindowIsNotEndedAgain)
+{
+    CreateCtrl(CRect(100, 100, 700, 500));
+    FreedMemoryWatch freed;
+    auto* pSurface = new CCustomViewTiles;
+    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
+    auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
+    pSurface->AddTile(pTile);
+    Container().Add(pSurface);
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CWatchedSelfDeletingView), RUNTIME_CLASS(CCountedView)})
+    {
+        SCOPED_TRACE(pClass->m_lpszClassName);
+        CCountedView::s_nDeleted = 0;
+        pTile->SetView(pClass, 0, L"Custom");
+        pSurface->OpenView(pTile);
+        ASSERT_NE(pSurface->GetViewWnd(), nullptr);
+        pSurface->GetViewWnd()->DestroyWindow();
+        EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
+        pSurface->CloseView();
+        EXPECT_EQ(CCountedView::s_nDeleted, 1);
+        EXPECT_TRUE(pTile->IsVisible());
+    }
+    EXPECT_EQ(freed.Touches(), 0);
+}
+
 TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)
 {
     CreateCtrl(CRect(100, 100, 700, 500));
