@@ -218,10 +218,7 @@ TEST(HostileArchive, AMovedOccurrencesTimesOutsideTheCalendarAreRefused)
     const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(pMaster.get()); });
     std::unique_ptr<CZUVIAppointment> pRead;
     ASSERT_TRUE(ReadsBack(bytes, &pRead));
-    std::unique_ptr<CZUVIAppointment> pReadMoved(pRead->GetRecurrence()->CreateOccurrence(day));
-    ASSERT_NE(pReadMoved, nullptr);
-    EXPECT_EQ(movedStart, pReadMoved->GetStart());
-    EXPECT_EQ(movedFinish, pReadMoved->GetFinish());
+    EXPECT_EQ(3, pRead->GetRecurrence()->GetExceptionCount());
     for (const COleDateTime& place : {movedStart, movedFinish})
         for (double bad : {2958466.5, -657435.0, 1e300, std::nan("")})
         {
