@@ -25,6 +25,12 @@ std::vector<HostileVisualDocument> BuildDocuments()
         {"200 round gauges of 256 themes of their own",
          VisualDescription(L"<ELEMENTS>" + VisualElements(L"CircularGauge", 200, VisualThemes(256)) + L"</ELEMENTS>"),
          false, 0, themes},
+        // A few bytes each, but every element is read and builds an object: a chart with its theme
+        // set and axes took a quarter of a millisecond to read alone.
+        {"30,000 bare charts", VisualDescription(L"<ELEMENTS>" + VisualElements(L"Chart", 30000) + L"</ELEMENTS>"),
+         false, 0, themes},
+        {"30,000 bare control hosts",
+         VisualDescription(L"<ELEMENTS>" + VisualElements(L"ControlHost", 30000) + L"</ELEMENTS>"), false, 0, themes},
         {"image of 30,000 x 30,000 px",
          VisualDescription(
              L"<ELEMENTS>" +

@@ -5,6 +5,10 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
+#include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 #include "uilib/visual/model/ZUVIVisualInfoLoader.h"
@@ -38,6 +42,16 @@ std::string ReadBytes(const CString& path)
     std::string bytes(size_t(file.GetLength()), '\0');
     file.Read(bytes.data(), UINT(bytes.size()));
     return bytes;
+}
+
+bool HasMessage(const CZUVIVisualContainer& container, LPCTSTR lpszMessage)
+{
+    for (INT_PTR i = 0; i < container.GetLoadMessages().GetSize(); ++i)
+    {
+        if (container.GetLoadMessages()[i] == lpszMessage)
+            return true;
+    }
+    return false;
 }
 
 CString Description(const CString& container)
@@ -222,6 +236,8 @@ TEST(VisualDescriptionTest, TexturePathsAreResolvedAndDeviceOrNetworkPathsRefuse
         ASSERT_TRUE(container.LoadFromFile(file)) << CStringA(c.path).GetString();
         const CString loaded = container.GetFillBrush().GetTexture().GetPath();
         EXPECT_EQ(!loaded.IsEmpty(), c.kept) << CStringA(c.path).GetString();
+        EXPECT_EQ(HasMessage(container, CZUVIVisualConstructor::kImagePathRefused), !c.kept)
+            << CStringA(c.path).GetString();
         // The colour stays either way.
         EXPECT_EQ(COLORREF(container.GetFillBrush().GetColor()), RGB(1, 2, 3));
         if (CString(c.path) == L"pattern.png")
@@ -230,6 +246,70 @@ TEST(VisualDescriptionTest, TexturePathsAreResolvedAndDeviceOrNetworkPathsRefuse
         }
     }
     ::DeleteFileW(file);
+}
+
+// The textures of a chart's colours and colour themes and of a tree-map group's caption are checked
+// as any described brush's: a device or network path, or a resource that is no image, is dropped
+// with its message and the brush keeps its colour; an image of the program is kept.
+TEST(VisualDescriptionTest, ChartThemeAndTreeMapCaptionTexturesAreChecked)
+{
+    const struct
+    {
+        UINT id;
+        LPCTSTR path;
+        LPCTSTR message;
+    } cases[] = {{0, L"NUL:", CZUVIVisualConstructor::kImagePathRefused},
+                 {0, L"\\\\server\\share\\pattern.png", CZUVIVisualConstructor::kImagePathRefused},
+                 {54321, L"", CZUVIVisualConstructor::kImageResourceRefused},
+                 {IDB_ZUVI_SWITCH_ON, L"", nullptr}};
+    const CZUVIColor colour(RGB(1, 2, 3));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.id << " " << CStringA(c.path).GetString());
+        CZUVIImage image(c.id);
+        image.SetPath(c.path);
+        CZUVIBrush brush(colour);
+        brush.SetTexture(image, colour);
+
+        CZUVIVisualInfo info;
+        auto* pChartRecord = new CZUVIVisualInfoChart::XElementChart;
+        info.m_Container.m_arElements.Add(pChartRecord);
+        pChartRecord->m_Colors.Brush(0) = brush;
+        CZUVIChartThemeColors theme;
+        theme.Brush(1) = brush;
+        pChartRecord->m_arColorThemes.Add(theme);
+        auto* pMapRecord = new CZUVIVisualInfoMaps::XElementTreeMap;
+        info.m_Container.m_arElements.Add(pMapRecord);
+        auto pGroupRecord = std::make_unique<CZUVIVisualInfoMaps::XTreeMapGroup>(1);
+        pGroupRecord->m_brText = brush;
+        pMapRecord->m_Root.m_arNodes.push_back(std::move(pGroupRecord));
+
+        CZUVIVisualContainer container;
+        CZUVIVisualConstructor builder(info);
+        ASSERT_TRUE(builder.Build(container));
+        ASSERT_EQ(container.GetCount(), 2);
+        auto* pChart = DYNAMIC_DOWNCAST(CZUVIChartVisualObject, container.GetAt(0));
+        auto* pMap = DYNAMIC_DOWNCAST(CZUVITreeMap, container.GetAt(1));
+        ASSERT_NE(pChart, nullptr);
+        ASSERT_NE(pMap, nullptr);
+        ASSERT_EQ(pChart->GetColorThemeCount(), 1);
+        ASSERT_EQ(pMap->GetRoot().GetChildCount(), 1);
+        const auto* pGroup = dynamic_cast<const CZUVITreeMapGroup*>(pMap->GetRoot().GetChild(0));
+        ASSERT_NE(pGroup, nullptr);
+        const bool bKept = c.message == nullptr;
+        const CZUVIBrush& themed = pChart->GetColorThemeAt(0).Brush(1);
+        for (const CZUVIBrush* pBrush : {&themed, &pGroup->GetCaptionTextBrush()})
+        {
+            EXPECT_EQ(!pBrush->GetTexture().IsEmpty(), bKept);
+            EXPECT_EQ(pBrush->GetColor(), colour);
+        }
+        const CStringArray& messages = builder.GetMessages();
+        EXPECT_EQ(messages.GetSize(), bKept ? 0 : 1);
+        if (!bKept && messages.GetSize() > 0)
+        {
+            EXPECT_EQ(messages[0], CString(c.message));
+        }
+    }
 }
 
 TEST(VisualDescriptionTest, WriterRefusesEmptyPathsAndReadOnlyFiles)
@@ -482,16 +562,6 @@ double ThreadSeconds()
     ::GetThreadTimes(::GetCurrentThread(), &created, &exited, &kernel, &user);
     const auto ticks = [](const FILETIME& time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
     return double(ticks(kernel) + ticks(user)) / 1e7;
-}
-
-bool HasMessage(const CZUVIVisualContainer& container, LPCTSTR lpszMessage)
-{
-    for (INT_PTR i = 0; i < container.GetLoadMessages().GetSize(); ++i)
-    {
-        if (container.GetLoadMessages()[i] == lpszMessage)
-            return true;
-    }
-    return false;
 }
 }  // namespace
 

@@ -496,6 +496,15 @@ CSize CZUVIColorBar::CalcContentSize(BOOL bVertical)
                  GetExtraHeight(grid.cx) + m_nBoxSize.cy * grid.cy + 2 * m_nVertMargin);
 }
 
+void CZUVIColorBar::CheckArchivedCounts(int nColors, int nColumns, int nHorzDockRows, int nVertDockColumns)
+{
+    // No palette is larger than a palette can be, and no grid has more columns or rows than cells.
+    constexpr int kMaxColors = 256;
+    if (nColors < 0 || nColors > kMaxColors || nColumns > kMaxColors || nHorzDockRows > kMaxColors ||
+        nVertDockColumns > kMaxColors)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+}
+
 void CZUVIColorBar::Serialize(CArchive& ar)
 {
     CZUVIPopupMenuBar::Serialize(ar);
@@ -519,12 +528,7 @@ void CZUVIColorBar::Serialize(CArchive& ar)
     ar >> strAutoColor >> strOtherColor >> strDocColors;
     ar >> bDockedBar >> nCommandID >> bStdColorDlg;
     ar >> nCount;
-    // No palette is larger than a palette can be, and no grid has more columns or rows than cells:
-    // larger counts would overflow the grid's size in pixels.
-    constexpr int kMaxColors = 256;
-    if (nCount < 0 || nCount > kMaxColors || nColumns > kMaxColors || nHorzDockRows > kMaxColors ||
-        nVertDockColumns > kMaxColors)
-        AfxThrowArchiveException(CArchiveException::badIndex);
+    CheckArchivedCounts(nCount, nColumns, nHorzDockRows, nVertDockColumns);
     CArray<COLORREF, COLORREF> colors;
     colors.SetSize(nCount);
     for (int i = 0; i < nCount; ++i)

@@ -145,6 +145,9 @@ public:
     BOOL HasBorder() const { return m_bBorder; }
     // Stores the configuration (counts, labels, flags, command, palette), not the selected colour.
     void Serialize(CArchive& ar) override;
+    // Throws the archive's bad-index error for counts read from an archive that no palette has:
+    // larger ones would overflow the grid's size in pixels.
+    static void CheckArchivedCounts(int nColors, int nColumns, int nHorzDockRows, int nVertDockColumns);
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     // The status text of the bar's command while a cell is hot; the idle text for -1.
     void ShowCommandMessage(UINT nID) override;

@@ -236,22 +236,28 @@ void CZUVIColorMenuButton::Serialize(CArchive& ar)
            << DWORD(m_colorAutomatic) << m_bStdColorDlg;
         return;
     }
+    // The counts reach the popup's colour bar, which refuses what its own archive would.
     int nColors = 0;
     ar >> nColors;
-    // A palette larger than any display's is a damaged record.
-    if (nColors < 0 || nColors > 0x10000)
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    m_Colors.SetSize(nColors);
+    CZUVIColorBar::CheckArchivedCounts(nColors, 0, 0, 0);
+    CArray<COLORREF, COLORREF> colors;
+    colors.SetSize(nColors);
     for (int i = 0; i < nColors; ++i)
     {
         DWORD color = 0;
         ar >> color;
-        m_Colors[i] = color;
+        colors[i] = color;
     }
+    int nColumns = 0, nVertDockColumns = 0, nHorzDockRows = 0;
+    ar >> nColumns >> nVertDockColumns >> nHorzDockRows;
+    CZUVIColorBar::CheckArchivedCounts(nColors, nColumns, nHorzDockRows, nVertDockColumns);
+    m_Colors.Copy(colors);
+    m_nColumns = nColumns;
+    m_nVertDockColumns = nVertDockColumns;
+    m_nHorzDockRows = nHorzDockRows;
     DWORD colorAutomatic = 0;
-    ar >> m_nColumns >> m_nVertDockColumns >> m_nHorzDockRows >> m_bIsAutomaticButton >> m_bIsOtherButton >>
-        m_bIsDocumentColors >> m_strAutomaticButtonLabel >> m_strOtherButtonLabel >> m_strDocumentColorsLabel >>
-        colorAutomatic >> m_bStdColorDlg;
+    ar >> m_bIsAutomaticButton >> m_bIsOtherButton >> m_bIsDocumentColors >> m_strAutomaticButtonLabel >>
+        m_strOtherButtonLabel >> m_strDocumentColorsLabel >> colorAutomatic >> m_bStdColorDlg;
     m_colorAutomatic = colorAutomatic;
     TakeColorOfCommandButtons();
 }

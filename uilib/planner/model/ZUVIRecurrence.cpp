@@ -32,6 +32,15 @@ COleDateTime ReadDate(const CZUVIAppointmentPropertyList& props, DWORD dwID)
     return date;
 }
 
+// An exception's start and finish are applied to its occurrence: out of the calendar they would
+// file it where no query finds it, as any archived date would.
+void CheckTimeProperties(const CZUVIAppointmentPropertyList& props)
+{
+    for (DWORD dwID : {ZUVI_APPOINTMENT_PROPERTY_START, ZUVI_APPOINTMENT_PROPERTY_FINISH})
+        if (const CZUVIAppointmentProperty* pProp = props.GetValue(dwID))
+            ZUVICheckCalendarDates({pProp->AsCheckedDate()});
+}
+
 // Puts a copy of the property under the id, in place of what was there.
 void PutCopy(CZUVIAppointmentPropertyList& props, DWORD dwID, const CZUVIAppointmentBaseProperty& prop)
 {
@@ -288,7 +297,10 @@ void CZUVIRecurrence::Serialize(CArchive& ar)
         {
             std::unique_ptr<CZUVIAppointmentPropertyList> pProps(ZUVI_READ_OWNED(ar, CZUVIAppointmentPropertyList));
             if (pProps != nullptr)
+            {
+                CheckTimeProperties(*pProps);
                 pException->m_Properties.Copy(*pProps);
+            }
         }
         XZUVIRecurrenceException*& pSlot = m_Exceptions[planner_dates::ToWholeSecond(date)];
         delete pSlot;

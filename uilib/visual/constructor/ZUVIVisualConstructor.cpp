@@ -71,7 +71,7 @@ std::unique_ptr<CZUVIBaseTreeMapNode> TreeMapItem(const CZUVIVisualInfoMaps::XTr
     auto pGroup =
         std::make_unique<CZUVITreeMapGroup>(owner.CheckedBrush(record.m_brFill), record.m_strLabel, CZUVIColor());
     pGroup->SetMargins(record.m_dblMarginHorz, record.m_dblMarginVert);
-    pGroup->SetCaptionTextBrush(pRecord->m_brText);
+    pGroup->SetCaptionTextBrush(owner.CheckedBrush(pRecord->m_brText));
     pGroup->SetCaptionTextFormat(pRecord->m_TextFormat);
     for (const auto& pChildRecord : pRecord->m_arNodes)
     {
@@ -80,6 +80,15 @@ std::unique_ptr<CZUVIBaseTreeMapNode> TreeMapItem(const CZUVIVisualInfoMaps::XTr
         pChild.release();
     }
     return pGroup;
+}
+
+// The colours with each brush's texture checked as any described brush's.
+CZUVIChartThemeColors CheckedChartColors(const CZUVIChartThemeColors& record, CZUVIVisualConstructor& owner)
+{
+    CZUVIChartThemeColors colors = record;
+    for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)
+        colors.Brush(i) = owner.CheckedBrush(colors.Brush(i));
+    return colors;
 }
 
 using Gauges = CZUVIVisualInfoGauges;
@@ -103,14 +112,22 @@ unsigned long long GaugeThemeRecords(const Gauges::XGaugeElement& record, unsign
     return records + parts * themes;
 }
 
-// The colour records the object of an element keeps; none counted for kinds without themes.
+// What the object of an element costs in colour records beside its themes, however bare its
+// element: a chart builds a theme set of some fifty brushes and its axes, several records' worth;
+// any other object about one. A few bytes of text would otherwise build 200,000 of them.
+constexpr unsigned long long kChartObjectRecords = 8;
+constexpr unsigned long long kObjectRecords = 1;
+
+// The colour records the object of an element keeps, its own cost included.
 unsigned long long ThemeRecords(const CZUVIVisualInfo::XElement& element, unsigned long long containerThemes)
 {
     if (const auto* pGauge = dynamic_cast<const Gauges::XGaugeElement*>(&element))
         return GaugeThemeRecords(*pGauge, containerThemes);
-    const bool bThemed = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element) != nullptr ||
-                         dynamic_cast<const CZUVIVisualInfoControls::XControlElement*>(&element) != nullptr;
-    return bThemed ? std::max<unsigned long long>(containerThemes, unsigned(element.GetColorThemeCount())) : 0;
+    const bool bChart = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element) != nullptr;
+    const bool bThemed = bChart || dynamic_cast<const CZUVIVisualInfoControls::XControlElement*>(&element) != nullptr;
+    const unsigned long long themes =
+        bThemed ? std::max<unsigned long long>(containerThemes, unsigned(element.GetColorThemeCount())) : 0;
+    return themes + (bChart ? kChartObjectRecords : kObjectRecords);
 }
 }  // namespace visualconstructor
 using namespace visualconstructor;
@@ -173,7 +190,9 @@ CZUVIBrush CZUVIVisualConstructor::CheckedBrush(const CZUVIBrush& brush)
     CString path = texture.GetPath();
     if (id != 0 && !IsImageResource(id, texture.GetResourceType()))
         AddMessage(kImageResourceRefused);
-    else if (ResolveImagePath(path))
+    else if (!ResolveImagePath(path))
+        AddMessage(kImagePathRefused);
+    else
     {
         if (path == texture.GetPath())
             return brush;
@@ -349,14 +368,11 @@ CZUVIBaseVisualObject* CZUVIVisualConstructor::CreateChart(const CZUVIVisualInfo
     ApplyBase(*pChart, element);
     pChart->SetChartType(pRecord->m_nCategory, pRecord->m_nType, FALSE, FALSE);
     pChart->SetChartTheme(pRecord->m_nTheme, pRecord->m_bThemeFromVisualManager);
-    CZUVIChartThemeColors colors = pRecord->m_Colors;
-    for (int i = 0; i < CZUVIChartThemeColors::BrushCount; ++i)
-        colors.Brush(i) = CheckedBrush(colors.Brush(i));
-    pChart->GetThemeSet().GetColors().CopyFrom(colors, TRUE, FALSE);
+    pChart->GetThemeSet().GetColors().CopyFrom(CheckedChartColors(pRecord->m_Colors, *this), TRUE, FALSE);
     const int themes = int(pRecord->m_arColorThemes.GetSize());
     pChart->SetColorThemeCount(themes);
     for (int i = 0; i < pChart->GetColorThemeCount(); ++i)
-        pChart->GetColorThemeAt(i) = pRecord->m_arColorThemes[i];
+        pChart->GetColorThemeAt(i) = CheckedChartColors(pRecord->m_arColorThemes[i], *this);
     return pChart.release();
 }
 
@@ -435,7 +451,10 @@ BOOL CZUVIVisualConstructor::ApplyImage(CZUVIImage& image, const CZUVIVisualInfo
         return FALSE;
     }
     if (record.m_ID.m_Value == 0 && !ResolveImagePath(path))
+    {
+        AddMessage(kImagePathRefused);
         return FALSE;
+    }
     image.SetMapTo3DColors(record.m_bMapTo3D);
     const double ratio = record.m_dblLightRatio;
     if (ratio > 0. && ratio <= 1.)

@@ -27,6 +27,8 @@ public:
         L"CZUVIVisualContainer: image size cut to the largest bitmap an image may have";
     static constexpr const wchar_t* kImageResourceRefused =
         L"CZUVIVisualContainer: image refused: its resource is not an image of the program";
+    static constexpr const wchar_t* kImagePathRefused =
+        L"CZUVIVisualContainer: image refused: its path names a device or a network share, or has no folder";
     static constexpr const wchar_t* kTilesRefused =
         L"CZUVIVisualContainer: tile view refused: its square sizes or margins are out of range";
 
@@ -112,7 +114,8 @@ protected:
     BOOL AcceptTiles(const CZUVIVisualInfo::XElement& element);
     // Adds the message once however many records give cause for it.
     void AddMessage(LPCTSTR lpszMessage);
-    // Charges the load's budget with the colour records the objects keep for their themes.
+    // Charges the load's budget with the colour records the objects keep for their themes and
+    // with each object's own cost.
     BOOL ReserveThemeRecords() const;
 
     const CZUVIVisualInfo& m_Info;

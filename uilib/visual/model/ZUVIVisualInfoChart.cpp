@@ -1,6 +1,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 
 #include "uilib/core/xml/ZUVITagManager.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 namespace
 {
@@ -97,6 +98,8 @@ void CZUVIVisualInfoChart::WriteColorSet(CString& strTag, const CZUVIChartThemeC
 
 BOOL CZUVIVisualInfoChart::XElementChart::FromTag(const CString& strTag)
 {
+    // Its colours take about two colour records' time to read, against the load's budget.
+    CZUVIVisualLoadBudget::ChargeRead(2);
     CZUVITagManager tm(strTag);
     ReadVisualThemes(tm);
     CString strColors;

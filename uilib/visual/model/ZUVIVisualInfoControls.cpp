@@ -1,6 +1,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 
 #include "uilib/core/xml/ZUVITagManager.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>
 
@@ -158,6 +159,8 @@ using namespace visualinfocontrols;
 
 BOOL CZUVIVisualInfoControls::XControlElement::FromTag(const CString& strTag)
 {
+    // The control's own colours, one colour record against the load's budget.
+    CZUVIVisualLoadBudget::ChargeRead(1);
     CZUVITagManager tm(strTag);
     tm.ReadRawString(L"RTC_CONTROL_NAME", m_strControlName);
     ReadVisualThemes(tm);

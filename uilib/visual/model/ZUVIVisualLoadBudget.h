@@ -2,8 +2,9 @@
 // The colour records one load of a visual description may make: every gauge and gauge part read
 // and every theme read for the container, an element or a part, then every set of colours that
 // the objects built from it keep (a gauge keeps its colours, or one set a theme, for itself and
-// for each of its parts). Descriptions come from files a user opens, and a few bytes of text ask
-// for one record each: 1,000 bare round gauges in a container of 256 themes would ask for 2 GB.
+// for each of its parts) and every other object built, at a cost of its kind. Descriptions come
+// from files a user opens, and a few bytes of text ask for one record each: 1,000 bare round gauges
+// in a container of 256 themes would ask for 2 GB.
 //
 // A read or a build opens a scope; the outermost one starts the count afresh, so a container's
 // load counts its read and its build together. Past the bound the load is refused.
@@ -19,7 +20,7 @@ public:
     static constexpr unsigned long long ReadCost = 16;
     // What a refused load says.
     static constexpr const wchar_t* kRefusal =
-        L"CZUVIVisualContainer: description refused: too many gauges, parts and colour themes";
+        L"CZUVIVisualContainer: description refused: too many objects, parts and colour themes";
 
     CZUVIVisualLoadBudget()
     {

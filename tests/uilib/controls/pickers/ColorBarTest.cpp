@@ -12,6 +12,8 @@
 #include "platform/mfc/MfcFile.h"
 
 #include <climits>
+#include <iterator>
+#include <memory>
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
@@ -565,6 +567,67 @@ TEST_F(ColorBarTest, AnArchiveWithMoreColumnsOrRowsThanAPaletteHasCellsIsRefused
         EXPECT_EQ(bar.GetCommandID(), 32811u);
     }
     bar.DestroyWindow();
+}
+
+// A colour menu button as saved toolbar state brings it back, counts set as the test asks.
+class CountedColorMenuButton : public CZUVIColorMenuButton
+{
+public:
+    CountedColorMenuButton(int nColors, int nColumns, int nHorzDockRows, int nVertDockColumns)
+        : CZUVIColorMenuButton(32812, L"Colour")
+    {
+        m_Colors.SetSize(nColors);
+        for (int i = 0; i < nColors; ++i)
+            m_Colors[i] = kPalette[i % std::size(kPalette)];
+        m_nColumns = nColumns;
+        m_nHorzDockRows = nHorzDockRows;
+        m_nVertDockColumns = nVertDockColumns;
+    }
+};
+
+// A colour menu button's saved state reaches its popup's colour bar: counts that the bar's own
+// archive refuses are refused with the button too, and an ordinary button keeps its grid.
+TEST_F(ColorBarTest, AColourMenuButtonsArchiveIsRefusedForCountsItsColourBarRefuses)
+{
+    struct Case
+    {
+        int nColors, nColumns, nHorzDockRows, nVertDockColumns;
+        bool bRead;
+    };
+    const Case cases[] = {{8, 4, 2, 3, true},        {256, 16, 16, 16, true},   {257, 4, 2, 3, false},
+                          {0x10000, 4, 2, 3, false}, {8, INT_MAX, 2, 3, false}, {8, 4, INT_MAX, 3, false},
+                          {8, 4, 2, INT_MAX, false}, {8, 257, 300, 300, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.nColors << " " << c.nColumns << " " << c.nHorzDockRows << " "
+                                        << c.nVertDockColumns);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            CountedColorMenuButton(c.nColors, c.nColumns, c.nHorzDockRows, c.nVertDockColumns).Serialize(ar);
+        }
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        CZUVIColorMenuButton loaded;
+        bool bRead = true;
+        try
+        {
+            loaded.Serialize(ar);
+        }
+        catch (CArchiveException* pException)
+        {
+            bRead = false;
+            pException->Delete();
+        }
+        EXPECT_EQ(bRead, c.bRead);
+        if (bRead && c.bRead)
+        {
+            std::unique_ptr<CZUVIPopupMenu> pPopup(loaded.CreatePopupMenuObject());
+            auto* pBar = DYNAMIC_DOWNCAST(CZUVIColorBar, pPopup->GetMenuBar());
+            ASSERT_NE(pBar, nullptr);
+            EXPECT_EQ(pBar->GetColorGridSize(FALSE), CSize(c.nColumns, c.nColors / c.nColumns));
+        }
+    }
 }
 
 // Cells name their colour in the tooltip; text buttons give their text without the mnemonic mark.

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -185,6 +187,44 @@ TEST(HostileArchive, DatesOutsideTheCalendarAreRefusedWhereverTheyStand)
     // The calendar's last second still reads.
     const auto pLast = MakeAppointment(Date(9999, 12, 31, 23, 0, 0), Date(9999, 12, 31, 23, 59, 59));
     EXPECT_TRUE(ReadsBack<CZUVIAppointment>(Store([&](CArchive& ar) { ar.WriteObject(pLast.get()); })));
+}
+
+// The bytes with the last record of the number, as a date value holds it, put in place of the other.
+Bytes WithLastNumberReplaced(Bytes bytes, double from, double to)
+{
+    BYTE needle[sizeof(double)];
+    std::memcpy(needle, &from, sizeof needle);
+    const auto at = std::find_end(bytes.begin(), bytes.end(), std::begin(needle), std::end(needle));
+    EXPECT_NE(bytes.end(), at);
+    if (at != bytes.end())
+        std::memcpy(&*at, &to, sizeof to);
+    return bytes;
+}
+
+// An occurrence moved in time records its start and finish among its changed values, and these are
+// applied to it: out of the calendar they are refused as the exception's own dates are.
+TEST(HostileArchive, AMovedOccurrencesTimesOutsideTheCalendarAreRefused)
+{
+    const auto pMaster = MasterWithExceptions();
+    const COleDateTime day = Date(2024, 4, 11);
+    const COleDateTime movedStart = Date(2024, 4, 11, 13, 30, 0);
+    const COleDateTime movedFinish = Date(2024, 4, 11, 15, 0, 0);
+    std::unique_ptr<CZUVIAppointment> pMoved(pMaster->GetRecurrence()->CreateOccurrence(day));
+    ASSERT_NE(pMoved, nullptr);
+    pMoved->SetInterval(movedStart, movedFinish);
+    CZUVIAppointmentPropertyList props;
+    pMoved->GetProperties(props);
+    pMaster->GetRecurrence()->SetException(day, &props, FALSE);
+    const Bytes bytes = Store([&](CArchive& ar) { ar.WriteObject(pMaster.get()); });
+    std::unique_ptr<CZUVIAppointment> pRead;
+    ASSERT_TRUE(ReadsBack(bytes, &pRead));
+    EXPECT_EQ(3, pRead->GetRecurrence()->GetExceptionCount());
+    for (const COleDateTime& place : {movedStart, movedFinish})
+        for (double bad : {2958466.5, -657435.0, 1e300, std::nan("")})
+        {
+            SCOPED_TRACE(testing::Message() << place.m_dt << " -> " << bad);
+            EXPECT_FALSE(ReadsBack<CZUVIAppointment>(WithLastNumberReplaced(bytes, place.m_dt, bad)));
+        }
 }
 
 // A paste moves the earliest appointment to the target; one that the move would carry past the
