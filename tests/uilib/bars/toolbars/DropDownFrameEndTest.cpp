@@ -4,11 +4,14 @@
 // and the palette keeps the buttons the copy showed.
 #include "tests/uilib/bars/BarsTestSupport.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
 
 #include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
 #include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+
+#include <utility>
 
 namespace drop_down_frame_end_test
 {
