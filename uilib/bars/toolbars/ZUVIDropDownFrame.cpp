@@ -1,10 +1,13 @@
 #include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
 #include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
 #include "uilib/bars/menus/ZUVIMenuSounds.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
+
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CZUVIDropDownFrame, CMiniFrameWnd)
 
@@ -23,6 +26,7 @@ constexpr DWORD VerticalBarStyle = 0x50005000;
 constexpr DWORD HorizontalBarStyle = 0x5000A000;
 }  // namespace drop_down_frame
 
+// The bar is let go with the window; only one whose window was never tried is left here.
 CZUVIDropDownFrame::~CZUVIDropDownFrame()
 {
     delete m_pWndToolBar;
@@ -81,8 +85,13 @@ BOOL CZUVIDropDownFrame::CreateDropDownBar()
     auto* pParentToolBar = DYNAMIC_DOWNCAST(CZUVIBaseControlBar, pParentBar);
     const BOOL bParentHorz = m_pParentBtn == nullptr || pParentToolBar == nullptr || pParentToolBar->IsHorizontal();
     const DWORD dwStyle = bParentHorz ? drop_down_frame::VerticalBarStyle : drop_down_frame::HorizontalBarStyle;
+    // The bar has the source's class, which may delete it with a window that cannot be made.
+    const CWndEndWatch watch(m_pWndToolBar);
     if (!m_pWndToolBar->CreateEx(this, 0x800, dwStyle, CRect(1, 1, 1, 1), BarId))
+    {
+        AfxEndWindowObject(std::exchange(m_pWndToolBar, nullptr), watch);
         return FALSE;
+    }
     m_pWndToolBar->SetLocked(TRUE);
     m_pWndToolBar->SetBarStyle(m_pWndToolBar->GetBarStyle() & ~0x400000);
     CWnd* pSourceOwner = m_pWndOriginToolbar->GetOwner();
@@ -174,9 +183,9 @@ void CZUVIDropDownFrame::OnDestroy()
     }
     if (m_pWndToolBar != nullptr)
     {
+        // The buttons stay the source's; the bar's class may delete it with its window.
         m_pWndToolBar->ReleaseSharedButtons();
-        if (m_bAutoDestroy && ::IsWindow(m_pWndToolBar->GetSafeHwnd()))
-            m_pWndToolBar->DestroyWindow();
+        AfxEndWindowObject(std::exchange(m_pWndToolBar, nullptr));
     }
     CMiniFrameWnd::OnDestroy();
 }

@@ -44,6 +44,5 @@ protected:
     CZUVIDropDownToolBar* m_pWndOriginToolbar = nullptr;
     int m_x = 0;
     int m_y = 0;
-    BOOL m_bAutoDestroy = TRUE;
     CString m_strCaption;
 };

@@ -1,5 +1,6 @@
 #include "uilib/controls/dialogs/ZUVIDlgPopupMenu.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/controls/dialogs/ZUVIClosePopupDialogImpl.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
@@ -111,8 +112,15 @@ int CZUVIDlgPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 BOOL CZUVIDlgPopupMenu::CreateDialogWindow()
 {
     const std::vector<BYTE> bytes = DlgPopupChildTemplate(m_nTemplateId);
-    if (bytes.empty() || !m_pDialog->CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), this))
+    if (bytes.empty())
         return FALSE;
+    // The dialog's class, chosen by the application, may delete it with a window that cannot be made.
+    const CWndEndWatch watch(m_pDialog.get());
+    if (!m_pDialog->CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), this))
+    {
+        AfxEndWindowObject(m_pDialog.release(), watch);
+        return FALSE;
+    }
     m_pDialog->SetWindowPos(nullptr, 0, 0, 0, 0,
                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     m_pDialog->SetFont(&ZUVIGlobalData.regularFont);
@@ -212,7 +220,8 @@ void CZUVIDlgPopupMenu::OnDestroy()
 {
     if (CZUVIClosePopupDialogImpl* pBackPointer = GetBackPointer())
         pBackPointer->OnPopupDestroyed();
-    if (m_pDialog != nullptr && m_pDialog->GetSafeHwnd() != nullptr)
-        m_pDialog->DestroyWindow();
+    // The dialog's class may delete it with its window.
+    if (m_pDialog != nullptr)
+        AfxEndWindowObject(m_pDialog.release());
     CZUVIPopupMenu::OnDestroy();
 }

@@ -77,6 +77,7 @@ protected:
     // the press that took it does not open the menu again; null for other openers.
     CZUVIEdit* m_pEdit;
     CZUVIDlgPopupMenuBar m_wndDlgMenuBar;
+    // Deleted here only if its window is never tried; from then on it is let go with the window.
     std::unique_ptr<CZUVIDialog> m_pDialog;
     UINT m_nTemplateId;
 };

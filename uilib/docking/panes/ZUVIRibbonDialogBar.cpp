@@ -1,11 +1,15 @@
 #include "uilib/docking/panes/ZUVIRibbonDialogBar.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
+
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonDialogBar, CZUVIDockingControlBar)
 
 BEGIN_MESSAGE_MAP(CZUVIRibbonDialogBar, CZUVIDockingControlBar)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
 END_MESSAGE_MAP()
@@ -20,6 +24,7 @@ CZUVIRibbonDialogBar::CZUVIRibbonDialogBar(CRuntimeClass* pRTIRibbonBar)
         delete pObject;
 }
 
+// A custom ribbon is let go with its window; only one whose window was never tried is left here.
 CZUVIRibbonDialogBar::~CZUVIRibbonDialogBar()
 {
     delete m_pCustomRibbon;
@@ -30,10 +35,25 @@ int CZUVIRibbonDialogBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CZUVIDockingControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     CZUVIRibbonBar& ribbon = GetRibbon();
+    // A custom ribbon's class may delete it with a window that cannot be made.
+    const CWndEndWatch watch(&ribbon);
     if (!ribbon.Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0))
+    {
+        if (m_pCustomRibbon != nullptr)
+            AfxEndWindowObject(std::exchange(m_pCustomRibbon, nullptr), watch);
         return -1;
+    }
     m_pCategory = ribbon.AddCategory(L"Main", m_uiSmallImagesResID, m_uiLargeImagesResID, CSize(16, 16), CSize(32, 32));
     return m_pCategory != nullptr ? 0 : -1;
+}
+
+void CZUVIRibbonDialogBar::OnDestroy()
+{
+    // The category belongs to the ribbon; a custom ribbon's class may delete it with its window.
+    m_pCategory = nullptr;
+    if (m_pCustomRibbon != nullptr)
+        AfxEndWindowObject(std::exchange(m_pCustomRibbon, nullptr));
+    CZUVIDockingControlBar::OnDestroy();
 }
 
 BOOL CZUVIRibbonDialogBar::OnEraseBkgnd(CDC*)

@@ -1,5 +1,6 @@
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CZUVIPopupWindow, CWnd)
 
@@ -58,7 +60,8 @@ CZUVIPopupWindow::CZUVIPopupWindow()
 CZUVIPopupWindow::~CZUVIPopupWindow()
 {
     ReleaseSnapshots();
-    // The dialog is made before the popup's window and may outlive a creation refused early.
+    // The dialog is made before the popup's window and may outlive a creation refused early; once
+    // its window was tried, it has been let go already.
     delete m_pWndDlg;
     delete m_pBtnClose;
     delete m_pBtnPin;
@@ -161,18 +164,16 @@ int CZUVIPopupWindow::GetTopTailOffset() const
 
 BOOL CZUVIPopupWindow::CreateDialogWindow(CZUVIPopupWndParams* pParams, CSize& sizeDialog)
 {
-    if (pParams == nullptr)
+    // The dialog's class, chosen by the application, may delete it with a window that cannot be made.
+    const CWndEndWatch watch(m_pWndDlg);
+    const BOOL bCreated = pParams == nullptr ? m_pWndDlg->CreateFromTemplate(m_uiDlgResID, this)
+                                             : m_pWndDlg->CreateFromParams(*pParams, this);
+    if (!bCreated)
     {
-        if (!m_pWndDlg->CreateFromTemplate(m_uiDlgResID, this))
-            return FALSE;
-        sizeDialog = GetDialogSize();
+        AfxEndWindowObject(std::exchange(m_pWndDlg, nullptr), watch);
+        return FALSE;
     }
-    else
-    {
-        if (!m_pWndDlg->CreateFromParams(*pParams, this))
-            return FALSE;
-        sizeDialog = m_pWndDlg->GetDlgSize();
-    }
+    sizeDialog = pParams == nullptr ? GetDialogSize() : m_pWndDlg->GetDlgSize();
     sizeDialog += m_pWndDlg->GetPreferredSize();
     sizeDialog += m_pWndDlg->GetExtraSize();
     return TRUE;
@@ -667,8 +668,9 @@ void CZUVIPopupWindow::OnDestroy()
         delete m_pWndShadow;
         m_pWndShadow = nullptr;
     }
-    if (m_pWndDlg != nullptr && m_pWndDlg->GetSafeHwnd() != nullptr)
-        m_pWndDlg->DestroyWindow();
+    // The dialog's class may delete it with its window.
+    if (m_pWndDlg != nullptr)
+        AfxEndWindowObject(std::exchange(m_pWndDlg, nullptr));
     CWnd::OnDestroy();
 }
 

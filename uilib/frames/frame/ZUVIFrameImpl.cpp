@@ -3,6 +3,7 @@
 #include "platform/mfc/MfcDocView.h"
 #include "platform/mfc/MfcDockState.h"
 #include "platform/mfc/MfcFrame.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
@@ -101,8 +102,9 @@ CZUVIFrameImpl::CZUVIFrameImpl(CFrameWnd* pFrame) : m_pFrame(pFrame), m_fullScre
 CZUVIFrameImpl::~CZUVIFrameImpl()
 {
     UnregisterFrame();
-    if (m_pCaptionBar != nullptr && m_pCaptionBar->GetSafeHwnd() != nullptr)
-        m_pCaptionBar->DestroyWindow();
+    // A bar still here never had its window, or its frame did not end it with its own.
+    if (m_pCaptionBar != nullptr)
+        AfxEndWindowObject(m_pCaptionBar.release());
     DeleteUserToolbars();
     DeleteTornOffBars();
     if (m_bMenuBarOwned && m_pMenuBar != nullptr)
@@ -154,7 +156,7 @@ BOOL CZUVIFrameImpl::EnableCaptionBar(BOOL bEnable, const CaptionBarOptions* pOp
     m_pCaptionBar.reset(static_cast<CZUVIRibbonFrameCaptionBar*>(pBar));
     m_pCaptionBar->SetFrameCaptionFlag(options.nCaptionFlag);
     CreatePendingCaptionBar();
-    return TRUE;
+    return m_pCaptionBar != nullptr;
 }
 
 void CZUVIFrameImpl::CreatePendingCaptionBar()
@@ -163,10 +165,24 @@ void CZUVIFrameImpl::CreatePendingCaptionBar()
     constexpr UINT kCaptionBarID = 0xE807;
     if (m_pCaptionBar == nullptr || m_pCaptionBar->GetSafeHwnd() != nullptr || m_pFrame->GetSafeHwnd() == nullptr)
         return;
+    // The bar's class, chosen by the application, may delete it with a window that cannot be made.
+    const CWndEndWatch watch(m_pCaptionBar.get());
     if (!m_pCaptionBar->Create(m_pFrame, kCaptionBarStyle, kCaptionBarID))
+    {
+        CZUVIRibbonFrameCaptionBar* pBar = m_pCaptionBar.release();
+        if (m_pRibbonBar == pBar)
+            m_pRibbonBar = nullptr;
+        AfxEndWindowObject(pBar, watch);
         return;
+    }
     m_pRibbonBar = m_pCaptionBar.get();
     ReframeAfterCaptionChange();
+}
+
+void CZUVIFrameImpl::EndCaptionBar()
+{
+    if (m_pCaptionBar != nullptr)
+        RemoveCaptionBar();
 }
 
 // The bar leaves the dock manager and goes; the frame keeps no ribbon until another registers.
@@ -176,9 +192,8 @@ void CZUVIFrameImpl::RemoveCaptionBar()
         m_pRibbonBar = nullptr;
     if (m_pDockManager != nullptr)
         m_pDockManager->RemoveControlBar(m_pCaptionBar.get());
-    if (m_pCaptionBar->GetSafeHwnd() != nullptr)
-        m_pCaptionBar->DestroyWindow();
-    m_pCaptionBar.reset();
+    // The bar's class may delete it with its window.
+    AfxEndWindowObject(m_pCaptionBar.release());
 }
 
 void CZUVIFrameImpl::ReframeAfterCaptionChange()

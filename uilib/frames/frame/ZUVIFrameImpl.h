@@ -64,6 +64,9 @@ public:
     BOOL EnableCaptionBar(BOOL bEnable, const CaptionBarOptions* pOptions = nullptr);
     // Makes the window of a caption bar enabled before the frame window existed.
     void CreatePendingCaptionBar();
+    // The frame's window is going: the caption bar goes before the frame's other children, while the
+    // dock manager still knows it.
+    void EndCaptionBar();
     CZUVIRibbonFrameCaptionBar* GetCaptionBar() const { return m_pCaptionBar.get(); }
     // The ribbon has a visible window and draws the frame's caption.
     BOOL IsRibbonCaption() const;
@@ -343,6 +346,7 @@ protected:
     CFrameWnd* m_pFrame;
     CZUVIDockManager* m_pDockManager = nullptr;
     CZUVIRibbonBar* m_pRibbonBar = nullptr;
+    // Deleted here only if its window is never tried; from then on it is let go with the window.
     std::unique_ptr<CZUVIRibbonFrameCaptionBar> m_pCaptionBar;
     UINT m_nIDDefaultResource = 0;
     int m_nWideSpacing = 0;

@@ -117,6 +117,7 @@ void CZUVIFrameWnd::OnDestroy()
         m_hAccelTable = nullptr;
     }
     m_dockManager.EnableLayout(FALSE);
+    m_Impl.EndCaptionBar();
     std::vector<HWND> sliders;
     for (HWND hChild = ::GetWindow(GetSafeHwnd(), GW_CHILD); hChild != nullptr;)
     {

@@ -136,6 +136,7 @@ BOOL CZUVIMDIFrameWnd::AddControlBar(CZUVIBaseControlBar* pBar)
 // are about to go.
 void CZUVIMDIFrameWnd::OnDestroy()
 {
+    m_Impl.EndCaptionBar();
     if (m_hAccelTable != nullptr)
     {
         ::DestroyAcceleratorTable(m_hAccelTable);
