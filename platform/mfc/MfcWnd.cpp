@@ -283,6 +283,8 @@ void CWndEndWatch::OnWindowObjectEnd(const CWnd* pWnd)
 
 void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch)
 {
+    if (pWnd == nullptr)
+        return;
     if (!watch.Ended() && pWnd->GetSafeHwnd() != nullptr)
         pWnd->DestroyWindow();
     if (!watch.Ended())
@@ -291,6 +293,8 @@ void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch)
 
 void AfxEndWindowObject(CWnd* pWnd)
 {
+    if (pWnd == nullptr)
+        return;
     const CWndEndWatch watch(pWnd);
     AfxEndWindowObject(pWnd, watch);
 }

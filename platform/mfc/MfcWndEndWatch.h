@@ -30,5 +30,6 @@ private:
 // creation): a window it still has is destroyed, and the object is deleted unless it went with it.
 void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch);
 // The same for an object that only this call can end (no call since the caller took it could have):
-// the watch is made here, just before the window is destroyed.
+// the watch is made here, just before the window is destroyed. Both forms take a null object as
+// nothing to end.
 void AfxEndWindowObject(CWnd* pWnd);

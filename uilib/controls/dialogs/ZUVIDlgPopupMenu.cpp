@@ -221,7 +221,6 @@ void CZUVIDlgPopupMenu::OnDestroy()
     if (CZUVIClosePopupDialogImpl* pBackPointer = GetBackPointer())
         pBackPointer->OnPopupDestroyed();
     // The dialog's class may delete it with its window.
-    if (m_pDialog != nullptr)
-        AfxEndWindowObject(m_pDialog.release());
+    AfxEndWindowObject(m_pDialog.release());
     CZUVIPopupMenu::OnDestroy();
 }

@@ -85,8 +85,7 @@ BOOL CZUVITooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pParent, 
     if (nTypeIndex < 0)
         return FALSE;
     // The application's tip class decides whether a tip goes with its window.
-    if (pToolTip != nullptr)
-        AfxEndWindowObject(std::exchange(pToolTip, nullptr));
+    AfxEndWindowObject(std::exchange(pToolTip, nullptr));
     pToolTip = g_pTooltipManager != nullptr ? g_pTooltipManager->CreateToolTipObject(nTypeIndex) : new CToolTipCtrl;
     const CWndEndWatch watch(pToolTip);
     if (!pToolTip->Create(pParent, TTS_ALWAYSTIP | TTS_NOPREFIX))

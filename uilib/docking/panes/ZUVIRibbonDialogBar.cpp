@@ -39,8 +39,7 @@ int CZUVIRibbonDialogBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     const CWndEndWatch watch(&ribbon);
     if (!ribbon.Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0))
     {
-        if (m_pCustomRibbon != nullptr)
-            AfxEndWindowObject(std::exchange(m_pCustomRibbon, nullptr), watch);
+        AfxEndWindowObject(std::exchange(m_pCustomRibbon, nullptr), watch);
         return -1;
     }
     m_pCategory = ribbon.AddCategory(L"Main", m_uiSmallImagesResID, m_uiLargeImagesResID, CSize(16, 16), CSize(32, 32));
@@ -51,8 +50,7 @@ void CZUVIRibbonDialogBar::OnDestroy()
 {
     // The category belongs to the ribbon; a custom ribbon's class may delete it with its window.
     m_pCategory = nullptr;
-    if (m_pCustomRibbon != nullptr)
-        AfxEndWindowObject(std::exchange(m_pCustomRibbon, nullptr));
+    AfxEndWindowObject(std::exchange(m_pCustomRibbon, nullptr));
     CZUVIDockingControlBar::OnDestroy();
 }
 

@@ -5,6 +5,8 @@
 
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
+#include <vector>
+
 namespace TextLetters
 {
 // How far the letters reach in the font the device context holds.
@@ -21,9 +23,13 @@ inline int DrawnWidth(CDC& dc, const CString& text)
     CZUVIFontSelector font(memory, dc.GetCurrentFont(), RGB(0, 0, 0), TRUE);
     memory.PatBlt(0, 0, extent.cx, extent.cy, WHITENESS);
     memory.TextOut(0, 0, text);
+    // Read once: a pixel query per pixel would cost every hover paint a round trip each.
+    const int stride = (extent.cx + 15) / 16 * 2;  // a 1-bit bitmap's rows are word-aligned
+    std::vector<BYTE> bits(size_t(stride) * size_t(extent.cy));
+    bitmap.GetBitmapBits(DWORD(bits.size()), bits.data());
     for (int x = extent.cx - 1; x >= 0; --x)
         for (int y = 0; y < extent.cy; ++y)
-            if (memory.GetPixel(x, y) == RGB(0, 0, 0))
+            if ((bits[size_t(y * stride + x / 8)] & (0x80 >> (x % 8))) == 0)  // black is 0
                 return x + 1;
     return 0;
 }
@@ -48,5 +54,16 @@ inline void ClipToLetters(CZUVIClipSelector& clip, CDC& dc, CFont* pPlainFont, c
 {
     CZUVIObjectSelector font(dc, pPlainFont);
     clip.Intersect(LettersRect(dc, text, rect, format));
+}
+
+// Draws a one-line text in the font the device context holds; an underlined one (its plain font
+// given) is clipped to its letters.
+inline void DrawLine(CDC& dc, const CString& text, const CRect& rect, UINT format, CFont* pPlainFont)
+{
+    CZUVIClipSelector clip(dc);
+    if (pPlainFont != nullptr)
+        ClipToLetters(clip, dc, pPlainFont, text, rect, format);
+    CRect drawn(rect);
+    dc.DrawText(text, drawn, format);
 }
 }  // namespace TextLetters

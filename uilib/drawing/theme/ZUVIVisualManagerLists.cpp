@@ -506,10 +506,8 @@ void CZUVIVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CImageL
     text.Remove(L'\r');
     text.Remove(L'\n');
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
-    CZUVIClipSelector clip(*pDC);
-    if (pFont == &ZUVIGlobalData.underlineFont)
-        TextLetters::ClipToLetters(clip, *pDC, &ZUVIGlobalData.regularFont, text, textRect, format);
-    pDC->DrawText(text, textRect, format);
+    TextLetters::DrawLine(*pDC, text, textRect, format,
+                          pFont == &ZUVIGlobalData.underlineFont ? &ZUVIGlobalData.regularFont : nullptr);
 }
 
 void CZUVIVisualManager::OnDrawTasksScrollButton(CDC* pDC, CRect rect, BOOL, int nGlyph, BOOL bHighlighted)

@@ -669,8 +669,7 @@ void CZUVIPopupWindow::OnDestroy()
         m_pWndShadow = nullptr;
     }
     // The dialog's class may delete it with its window.
-    if (m_pWndDlg != nullptr)
-        AfxEndWindowObject(std::exchange(m_pWndDlg, nullptr));
+    AfxEndWindowObject(std::exchange(m_pWndDlg, nullptr));
     CWnd::OnDestroy();
 }
 

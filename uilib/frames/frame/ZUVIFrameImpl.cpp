@@ -103,8 +103,7 @@ CZUVIFrameImpl::~CZUVIFrameImpl()
 {
     UnregisterFrame();
     // A bar still here never had its window, or its frame did not end it with its own.
-    if (m_pCaptionBar != nullptr)
-        AfxEndWindowObject(m_pCaptionBar.release());
+    AfxEndWindowObject(m_pCaptionBar.release());
     DeleteUserToolbars();
     DeleteTornOffBars();
     if (m_bMenuBarOwned && m_pMenuBar != nullptr)

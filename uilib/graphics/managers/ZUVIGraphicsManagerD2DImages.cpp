@@ -9,24 +9,13 @@
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/resources/ZUVIResourceLookup.h"
 
 #include <wincodec.h>
 
 namespace
 {
 constexpr GUID kPixelFormat32bppPBGRA = {0x6FDDC324, 0x4E03, 0x4BFE, {0xB1, 0x85, 0x3D, 0x77, 0x76, 0x8D, 0xC9, 0x10}};
-
-// The first of "SVG", "PNG" and bitmaps that holds the id, or null.
-LPCTSTR FindResourceType(UINT id, HINSTANCE& module)
-{
-    for (LPCTSTR type : {LPCTSTR(L"SVG"), LPCTSTR(L"PNG"), LPCTSTR(RT_BITMAP)})
-    {
-        module = AfxFindResourceHandle(MAKEINTRESOURCE(id), type);
-        if (module != nullptr && ::FindResourceW(module, MAKEINTRESOURCE(id), type) != nullptr)
-            return type;
-    }
-    return nullptr;
-}
 
 // A type kept as "#n" is an integer resource type again.
 LPCTSTR ResourceTypeName(LPCTSTR type)
@@ -137,7 +126,7 @@ ID2D1Bitmap* CZUVIGraphicsManagerD2D::LoadResourceBitmap(CZUVIImage& image, doub
     HINSTANCE module = nullptr;
     LPCTSTR type = ResourceTypeName(image.GetResourceType());
     if (type == nullptr)
-        type = FindResourceType(image.GetResourceID() & 0xFFFF, module);
+        type = CZUVIResourceLookup::FindImageType(image.GetResourceID() & 0xFFFF, module);
     else
         module = AfxFindResourceHandle(id, type);
     if (type == nullptr || module == nullptr)

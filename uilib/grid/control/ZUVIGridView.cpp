@@ -34,8 +34,7 @@ CZUVIGridCtrl* CZUVIGridView::CreateGrid()
 void CZUVIGridView::DestroyGrid()
 {
     // The grid's class, a derived view's choice, decides whether it goes with its window.
-    if (m_pWndGridCtrl != nullptr)
-        AfxEndWindowObject(std::exchange(m_pWndGridCtrl, nullptr));
+    AfxEndWindowObject(std::exchange(m_pWndGridCtrl, nullptr));
 }
 
 int CZUVIGridView::OnCreate(LPCREATESTRUCT lpCreateStruct)

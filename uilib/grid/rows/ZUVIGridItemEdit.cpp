@@ -29,13 +29,6 @@ bool IsTypedValue(VARTYPE vt)
 {
     return (vt >= VT_I2 && vt <= VT_R8) || vt == VT_BSTR || (vt >= VT_UI1 && vt <= VT_UINT);
 }
-
-// The window's class, a derived item's choice, decides whether its object goes with it.
-void DestroyOwnedWindow(CWnd* pWnd)
-{
-    if (pWnd != nullptr)
-        AfxEndWindowObject(pWnd);
-}
 }  // namespace grid_item_edit
 
 using namespace grid_item_edit;
@@ -303,9 +296,10 @@ void CZUVIGridItem::DestroyInPlaceWindows()
     std::unique_ptr<InPlaceState> pGoing = std::move(m_pInPlace);
     if (pGoing == nullptr)
         return;
-    DestroyOwnedWindow(pGoing->pWndCombo);
-    DestroyOwnedWindow(pGoing->pWndInPlace);
-    DestroyOwnedWindow(pGoing->pWndSpin);
+    // The window's class, a derived item's choice, decides whether its object goes with it.
+    AfxEndWindowObject(pGoing->pWndCombo);
+    AfxEndWindowObject(pGoing->pWndInPlace);
+    AfxEndWindowObject(pGoing->pWndSpin);
 }
 
 CZUVIGridItem::InPlaceState& CZUVIGridItem::InPlace()

@@ -61,8 +61,7 @@ CZUVIPlannerManagerView::~CZUVIPlannerManagerView()
 void CZUVIPlannerManagerView::EndCreatedPlanner()
 {
     // The planner's class decides whether it goes with its window.
-    if (m_pWndPlanner != nullptr)
-        AfxEndWindowObject(std::exchange(m_pWndPlanner, nullptr));
+    AfxEndWindowObject(std::exchange(m_pWndPlanner, nullptr));
 }
 
 CZUVIPlannerManagerCtrl* CZUVIPlannerManagerView::GetPlanner() const

@@ -231,8 +231,7 @@ void CZUVIRibbonBackstagePagePrint::CreatePreview()
 // class deletes itself could not be told from one the page must delete.
 void CZUVIRibbonBackstagePagePrint::OnDestroy()
 {
-    if (m_pPreview != nullptr)
-        AfxEndWindowObject(std::exchange(m_pPreview, nullptr));
+    AfxEndWindowObject(std::exchange(m_pPreview, nullptr));
     CZUVIDialog::OnDestroy();
 }
 

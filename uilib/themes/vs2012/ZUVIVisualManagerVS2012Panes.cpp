@@ -260,10 +260,8 @@ void CZUVIVisualManagerVS2012::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, C
     text.Remove(L'\r');
     text.Remove(L'\n');
     const UINT format = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX;
-    CZUVIClipSelector clip(*pDC);
-    if (pFont == &ZUVIGlobalData.underlineFont)
-        TextLetters::ClipToLetters(clip, *pDC, &ZUVIGlobalData.regularFont, text, textRect, format);
-    pDC->DrawText(text, textRect, format);
+    TextLetters::DrawLine(*pDC, text, textRect, format,
+                          pFont == &ZUVIGlobalData.underlineFont ? &ZUVIGlobalData.regularFont : nullptr);
 }
 
 // Answers how far the text moves right: the image and the spacing after it.

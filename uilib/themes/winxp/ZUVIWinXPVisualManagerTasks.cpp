@@ -184,8 +184,6 @@ void CZUVIWinXPVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CI
     text.Remove(L'\r');
     text.Remove(L'\n');
     const UINT format = DT_SINGLELINE | DT_VCENTER;
-    CZUVIClipSelector clip(*pDC);
-    if (pFont == &ZUVIGlobalData.underlineFont)
-        TextLetters::ClipToLetters(clip, *pDC, &ZUVIGlobalData.regularFont, text, textRect, format);
-    pDC->DrawText(text, textRect, format);
+    TextLetters::DrawLine(*pDC, text, textRect, format,
+                          pFont == &ZUVIGlobalData.underlineFont ? &ZUVIGlobalData.regularFont : nullptr);
 }

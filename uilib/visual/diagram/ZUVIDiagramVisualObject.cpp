@@ -559,8 +559,7 @@ CWnd* CZUVIDiagramVisualObject::CreateInPlaceEdit(const CRect& rect, CZUVIDiagra
 void CZUVIDiagramVisualObject::DestroyInPlaceEdit()
 {
     // An edit of an item's own class may go with its window.
-    if (m_pInPlaceEdit != nullptr)
-        AfxEndWindowObject(std::exchange(m_pInPlaceEdit, nullptr));
+    AfxEndWindowObject(std::exchange(m_pInPlaceEdit, nullptr));
     m_fontInPlaceEdit.DeleteObject();
 }
 
