@@ -16,10 +16,10 @@
 #include "bench/BenchCanvas.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
-#include "uilib/visual/ZUVITagCloud.h"
-#include "uilib/visual/ZUVITreeMap.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
-#include "uilib/visual/ZUVIWinUITilesCtrl.h"
+#include "uilib/visual/objects/ZUVITagCloud.h"
+#include "uilib/visual/objects/ZUVITreeMap.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
 
 #include <windows.h>
 

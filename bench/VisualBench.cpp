@@ -22,7 +22,7 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"

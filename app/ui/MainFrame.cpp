@@ -19,9 +19,9 @@
 #include "app/ui/UiStyles.h"
 #include "resources/Dapplin_res.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonCheckBox.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <shellapi.h>

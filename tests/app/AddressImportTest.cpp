@@ -2,7 +2,7 @@
 // (the office stand-in registered in the test prefix), each reader chosen by the extension.
 #include "app/ui/AddressImport.h"
 
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/office/PackageWriter.h"
 
 using apptest::CBoxAnswerer;

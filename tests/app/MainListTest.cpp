@@ -1,6 +1,6 @@
 // The main list on a live window: rows from the add list, the queue feeder, results by row
 // identity, deletion, starts and resumes.
-#include "AppTestSupport.h"
+#include "tests/app/AppTestSupport.h"
 
 #include <commctrl.h>
 

@@ -23,7 +23,7 @@
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"

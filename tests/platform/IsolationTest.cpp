@@ -1,5 +1,5 @@
 // Nothing a test does may reach beyond loopback: the test run has no other network.
-#include "WinsockSession.h"
+#include "tests/platform/WinsockSession.h"
 #include <iphlpapi.h>
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,5 +1,5 @@
 // The stand-in DNS and SMTP peers listen on their real ports, each on its own loopback address.
-#include "WinsockSession.h"
+#include "tests/platform/WinsockSession.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>

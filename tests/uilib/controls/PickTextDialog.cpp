@@ -1,3 +1,3 @@
-#include "PickTextDialog.h"
+#include "tests/uilib/controls/PickTextDialog.h"
 
 IMPLEMENT_DYNCREATE(PickTextDialog, CZUVIDialog)

@@ -3,7 +3,7 @@
 // sheet asks of them, a theme that fills dialogs in a colour no system scheme uses, and a sheet
 // shown modeless at a fixed place.
 
-#include "DialogTestSupport.h"
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

@@ -3,8 +3,8 @@
 // fixture that gives a test the base theme and a sheet of that paper, and checks at the end that the
 // theme left the sheet's device context as it found it.
 
-#include "DcStateCheck.h"
-#include "TestDib.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

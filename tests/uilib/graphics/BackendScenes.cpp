@@ -1,4 +1,4 @@
-#include "BackendScenes.h"
+#include "tests/uilib/graphics/BackendScenes.h"
 
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"

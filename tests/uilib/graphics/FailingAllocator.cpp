@@ -1,4 +1,4 @@
-#include "FailingAllocator.h"
+#include "tests/uilib/graphics/FailingAllocator.h"
 
 #include <windows.h>
 

@@ -3,9 +3,9 @@
 // the scene back: pixels as colours, compared with a tolerance where edges are smoothed or colours
 // blended.
 
-#include "../drawing/DcStateCheck.h"
-#include "../drawing/TestDib.h"
-#include "PremultipliedBitmap.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/graphics/PremultipliedBitmap.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "HostileSvgDocuments.h"
+#include "tests/uilib/graphics/HostileSvgDocuments.h"
 
 #include "uilib/graphics/svg/ZUVISVGBase.h"
 #include "uilib/graphics/svg/ZUVISVGGradient.h"

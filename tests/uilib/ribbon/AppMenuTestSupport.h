@@ -3,7 +3,7 @@
 // button, an application menu (main category) and a backstage, each filled on demand, a frame that
 // can refuse either to open, and finders for the open menu and the open backstage view.
 
-#include "RibbonTestSupport.h"
+#include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"

@@ -6,7 +6,7 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 #include <vector>

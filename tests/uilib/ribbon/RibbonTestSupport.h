@@ -4,13 +4,13 @@
 // recorder of the commands, command-update requests and registered messages that reach the frame,
 // and screen helpers that aim real input at ribbon elements.
 
-#include "RibbonTestResources.h"
+#include "tests/uilib/ribbon/RibbonTestResources.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 

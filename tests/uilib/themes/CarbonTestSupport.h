@@ -3,7 +3,7 @@
 // black Office 2007 scheme, Office XP and the Office 2010 schemes, the base theme and the Luna scheme
 // put back after each test.
 
-#include "ThemeLiveTestSupport.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 

@@ -2,8 +2,8 @@
 // names empty and the rest of the document read, and a damaged Carbon document leaves its sources
 // empty without a crash, so that the drawing falls back where a skin is missing.
 
-#include "Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 

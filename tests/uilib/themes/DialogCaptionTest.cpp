@@ -2,7 +2,7 @@
 // caption: under the Office 2016 and Visual Studio 2012 themes its caption and title must still be
 // painted.
 
-#include "Office2016TestSupport.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 

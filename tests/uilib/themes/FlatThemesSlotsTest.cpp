@@ -3,8 +3,8 @@
 // grid expanding boxes, the Office 2013 planner's drawing steps, and the Visual Studio 2019 blue
 // palette's tab button glyphs, on paper and through a real tab window.
 
-#include "VS2010TestSupport.h"
-#include "VS2012TestSupport.h"
+#include "tests/uilib/themes/VS2010TestSupport.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/controls/basic/ZUVIGroup.h"

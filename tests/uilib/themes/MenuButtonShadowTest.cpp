@@ -2,8 +2,8 @@
 // 2007 look: it falls only while the menu shows and casts a shadow of its own, and the menu-shadows
 // option switches it off.
 
-#include "Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"

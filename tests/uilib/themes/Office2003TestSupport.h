@@ -2,7 +2,7 @@
 // What the Office 2003 theme tests share: a way to build the palette for a chosen Windows colour
 // scheme (the test machine has none of its own) and a fixture drawing with a temporary theme.
 
-#include "XPThemeTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 class CZUVIVisualManager2003TestAccess

@@ -3,7 +3,7 @@
 // the test the way the colour refresh reads the scheme's resource, with the process-wide style
 // state and the system colours a style rewrites put back afterwards.
 
-#include "XPThemeTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 

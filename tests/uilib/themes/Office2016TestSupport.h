@@ -3,7 +3,7 @@
 // global bar colours, all put back at the end, and a temporary theme of a chosen style whose
 // colours are rebuilt as the theme switch rebuilds them.
 
-#include "Office2003TestSupport.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
 #include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 #include <memory>

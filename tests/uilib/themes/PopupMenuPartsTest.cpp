@@ -2,11 +2,11 @@
 // image column, which a menu the frame builds for itself holds twice; the two looks of the Office
 // 2007 image column; and the visual-styles look filling a rebar inside a menu the system's way.
 
-#include "Office2007TestSupport.h"
-#include "ScenicTestSupport.h"
-#include "VS2005TestSupport.h"
-#include "ThemeTestSupport.h"
-#include "WinXPTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
+#include "tests/uilib/themes/VS2005TestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "tests/uilib/themes/WinXPTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"

@@ -2,8 +2,8 @@
 // chooses the line under it, which the sheet then draws: the raised two-line edge by default, a
 // single line one pixel lower under the Visual Studio 2010 look.
 
-#include "ThemeTestSupport.h"
-#include "XPThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"

@@ -2,9 +2,9 @@
 // module holds drawn at that scale, pixel for pixel, rather than a smooth resize of the small ones;
 // a scale without such a copy still resamples.
 
-#include "CarbonTestSupport.h"
-#include "Office2007TestSupport.h"
-#include "ScenicTestSupport.h"
+#include "tests/uilib/themes/CarbonTestSupport.h"
+#include "tests/uilib/themes/Office2007TestSupport.h"
+#include "tests/uilib/themes/ScenicTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/themes/skins/ZUVIStyleValues.h"

@@ -3,7 +3,7 @@
 // look, whatever the system) through its own colour refresh, on the classic scheme at 32 bits, with
 // the requested style and the system colours the document rewrites put back afterwards.
 
-#include "XPThemeTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 

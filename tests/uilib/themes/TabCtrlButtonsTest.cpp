@@ -2,8 +2,8 @@
 // between others is parted from its neighbour by the Office XP separator line, not drawn as a raised
 // button of its own; in each flat look a pushed button is drawn apart from the selected one.
 
-#include "ThemeTestSupport.h"
-#include "XPThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"

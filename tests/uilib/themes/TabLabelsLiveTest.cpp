@@ -1,9 +1,9 @@
 // Tab labels on a live tab window under several themes: a label keeps a margin from its tab's left
 // edge, and a theme that pads its tabs itself still shows the whole label.
 
-#include "TestDib.h"
-#include "ThemeLiveTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/themes/ThemeLiveTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"

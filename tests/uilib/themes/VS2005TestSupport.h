@@ -3,7 +3,7 @@
 // chosen by the test (the test machine has none of its own), and a fixture drawing with one of them
 // on a fresh sheet.
 
-#include "Office2003TestSupport.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
 #include "uilib/themes/vs2005/ZUVIVisualManagerVS2008.h"
 
 namespace vs2005test

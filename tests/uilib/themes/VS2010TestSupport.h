@@ -2,7 +2,7 @@
 // What the Visual Studio 2010 theme tests share: a temporary theme built under a forced colour
 // depth and contrast, drawing on a fresh sheet, with the global bar colours it rewrites restored.
 
-#include "Office2003TestSupport.h"
+#include "tests/uilib/themes/Office2003TestSupport.h"
 #include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
 namespace vs2010test

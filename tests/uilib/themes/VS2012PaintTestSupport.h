@@ -3,7 +3,7 @@
 // of a chosen palette, built with the fixture and rebuilt when the palette changes, drawing on a sheet
 // of paper. The global bar brush the theme re-creates goes back with the system colours at the end.
 
-#include "VS2012TestSupport.h"
+#include "tests/uilib/themes/VS2012TestSupport.h"
 
 namespace vs2012paint
 {

@@ -3,7 +3,7 @@
 // bar colours the themes rewrite, put back after each test, and a fixture drawing with a temporary
 // theme of a chosen class and palette on a sheet of paper.
 
-#include "XPThemeTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
 #include <memory>

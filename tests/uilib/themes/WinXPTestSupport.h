@@ -4,7 +4,7 @@
 // pixel under the classic scheme; and the global colours the theme's colour refresh overwrites,
 // put back at the end.
 
-#include "XPThemeTestSupport.h"
+#include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 namespace winxptest

@@ -3,7 +3,7 @@
 // life of an object, and a fixture that draws with a temporary XP theme on a sheet of paper no theme
 // paints, checking at the end that the theme left the device context as it found it.
 
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 

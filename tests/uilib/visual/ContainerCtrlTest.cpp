@@ -1,7 +1,7 @@
 // A container in its host window driven by real input: selection by click, Ctrl+click and rubber
 // band, moving and resizing with handles, the drag threshold, grid snapping, wheel zoom and its
 // limits, the scroll bars in the window's frame with auto-repeat, and what is painted.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 

@@ -1,6 +1,6 @@
 // The container as a picture: the visible part or the whole content, written as PNG or BMP and put
 // on the clipboard, checked by size and pixels.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/drawing/images/ZUVIPngImage.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The container without a window: object order and ownership, moving with its rectangle, scale
 // ratios, grid snapping, colour themes, the scroll bars' layout and the cached picture.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <memory>

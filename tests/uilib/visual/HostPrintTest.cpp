@@ -2,7 +2,7 @@
 // drawn or stretched from a bitmap, with the container and the window's graphics manager given
 // back afterwards; and a job on the run's PDF printer.
 #include "tests/support/PrintedDocuments.h"
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "platform/mfc/MfcDocView.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 

@@ -1,6 +1,6 @@
 // The host windows' tips in the info-tip popup driven by the real mouse, a host window floating as
 // a popup, and the window that hosts one visual object.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/frames/alerts/ZUVIPopupDlg.h"

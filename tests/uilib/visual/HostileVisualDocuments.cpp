@@ -1,4 +1,4 @@
-#include "HostileVisualDocuments.h"
+#include "tests/uilib/visual/HostileVisualDocuments.h"
 
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"

@@ -1,6 +1,6 @@
 // The window-less scroll bar: thumb size and position, paging, stepping and dragging with clamped
 // positions, the owner told only real deltas, and derived colours.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 namespace

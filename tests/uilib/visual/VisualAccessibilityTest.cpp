@@ -1,6 +1,6 @@
 // What an accessibility client gets for a container window and its objects, through the real
 // interface the window hands out.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "tests/support/AccessibleArguments.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 

@@ -1,13 +1,13 @@
 // The container saved as a visual description and rebuilt from it: the text written, read and
 // written again is the same; hostile descriptions are refused or bounded without harm.
-#include "HostileVisualDocuments.h"
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/HostileVisualDocuments.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
-#include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/objects/ZUVITreeMap.h"
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"

@@ -1,9 +1,9 @@
 // A visual description whose load runs out of memory at any one allocation, in the read or in the
 // build: the load is refused with its message instead of letting the failure out, keeps nothing
 // built of it, leaves no memory behind, and the next load reads.
-#include "FailingAllocator.h"
-#include "HostileVisualDocuments.h"
-#include "VisualTestSupport.h"
+#include "tests/uilib/graphics/FailingAllocator.h"
+#include "tests/uilib/visual/HostileVisualDocuments.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 
 #include <climits>
 #include <sstream>

@@ -1,6 +1,6 @@
 // The base visual object: handles and hit codes in edit mode, the tracking rectangle's minimum
 // size, values and their ranges, and redraw requests without an owner window.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 
 namespace visualtest
 {

@@ -2,7 +2,7 @@
 // a single-line edit is only as tall as its text, edit mode shows a picture in its place, colour
 // themes follow the container, an export shows the live window, and a hosted window object ends
 // once, whether its class deletes itself with its window or not.
-#include "VisualTestSupport.h"
+#include "tests/uilib/visual/VisualTestSupport.h"
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/ScreenPixels.h"

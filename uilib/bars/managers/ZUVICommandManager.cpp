@@ -4,7 +4,7 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 #include <climits>
 #include <utility>

@@ -10,7 +10,7 @@
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 CZUVIContextMenuManager* g_pContextMenuManager = nullptr;
 

@@ -7,7 +7,7 @@
 #include "uilib/bars/managers/ZUVIKeyHelper.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/frames/frame/ZUVIFrameImpl.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"

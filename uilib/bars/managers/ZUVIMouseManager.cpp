@@ -5,7 +5,7 @@
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 #include <algorithm>
 #include <utility>

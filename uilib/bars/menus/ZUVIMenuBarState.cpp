@@ -4,7 +4,7 @@
 
 #include "uilib/bars/managers/ZUVIMenuHash.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 namespace menu_bar_state
 {

@@ -11,7 +11,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"

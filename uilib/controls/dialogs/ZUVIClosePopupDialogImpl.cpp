@@ -3,7 +3,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/buttons/ZUVIMenuButton.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 void CZUVIParentWndPtr::ClosePopup(LPCTSTR lpszText, BOOL bOK, BOOL)
 {

@@ -7,7 +7,7 @@
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 
 namespace

@@ -6,7 +6,7 @@
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
-#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonFontComboBox.h"
 #include "resources/uilib/uilib_res.h"
 
 IMPLEMENT_DYNAMIC(CZUVIFontComboBox, CZUVIComboBox)

@@ -3,7 +3,7 @@
 #include "platform/border/CallBorder.h"
 #include "uilib/controls/edits/ZUVIFontComboBox.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonFontComboBox.h"
 
 #include <algorithm>
 #include <iterator>

@@ -8,8 +8,8 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 #include "platform/mfc/MfcApp.h"
 

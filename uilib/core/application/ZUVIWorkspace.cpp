@@ -12,7 +12,7 @@
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/model/ZUVIBaseInfo.h"
+#include "uilib/core/xml/ZUVIBaseInfo.h"
 
 #include "uilib/core/xml/ZUVITagManager.h"
 

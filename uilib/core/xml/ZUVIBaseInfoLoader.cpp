@@ -1,4 +1,4 @@
-#include "uilib/ribbon/model/ZUVIBaseInfoLoader.h"
+#include "uilib/core/xml/ZUVIBaseInfoLoader.h"
 
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcResources.h"

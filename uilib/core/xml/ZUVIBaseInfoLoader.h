@@ -1,7 +1,7 @@
 #pragma once
 // Reads a description model from a module resource, a file or a text.
 
-#include "uilib/ribbon/model/ZUVIBaseInfo.h"
+#include "uilib/core/xml/ZUVIBaseInfo.h"
 
 class CZUVIBaseInfoLoader
 {

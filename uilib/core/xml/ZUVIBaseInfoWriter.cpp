@@ -1,4 +1,4 @@
-#include "uilib/ribbon/model/ZUVIBaseInfoWriter.h"
+#include "uilib/core/xml/ZUVIBaseInfoWriter.h"
 
 #include "platform/mfc/MfcCmdTarget.h"
 #include "platform/mfc/MfcFile.h"

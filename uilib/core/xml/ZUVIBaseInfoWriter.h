@@ -1,7 +1,7 @@
 #pragma once
 // Saves a description model as an XML-declared UTF-8 file, and the small file writers behind it.
 
-#include "uilib/ribbon/model/ZUVIBaseInfo.h"
+#include "uilib/core/xml/ZUVIBaseInfo.h"
 
 class CStdioFile;
 

@@ -13,7 +13,7 @@
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/docking/layout/ZUVIBarContainer.h"
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"

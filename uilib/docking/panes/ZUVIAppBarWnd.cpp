@@ -5,7 +5,7 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

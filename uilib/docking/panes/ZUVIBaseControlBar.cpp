@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"

@@ -6,7 +6,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/docking/layout/ZUVIDockBar.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"

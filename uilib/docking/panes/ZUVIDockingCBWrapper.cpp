@@ -1,7 +1,7 @@
 #include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
 
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 IMPLEMENT_DYNCREATE(CZUVIDockingCBWrapper, CZUVIDockingControlBar)
 

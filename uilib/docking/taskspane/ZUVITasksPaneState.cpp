@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <array>

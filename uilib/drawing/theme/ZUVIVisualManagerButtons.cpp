@@ -12,7 +12,7 @@
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "resources/uilib/uilib_res.h"
-#include "uilib/visual/ZUVISwitchColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
 
 #include <algorithm>
 

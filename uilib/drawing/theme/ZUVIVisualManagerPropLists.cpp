@@ -12,10 +12,10 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
-#include "uilib/visual/ZUVILinearGaugeColors.h"
-#include "uilib/visual/ZUVISwitchColors.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -14,7 +14,7 @@
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"

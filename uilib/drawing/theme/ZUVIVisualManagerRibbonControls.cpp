@@ -18,10 +18,10 @@
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSlider.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/frames/frame/ZUVIFrameImpl.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 #include <shellapi.h>
 

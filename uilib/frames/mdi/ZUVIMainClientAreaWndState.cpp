@@ -8,7 +8,7 @@
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"

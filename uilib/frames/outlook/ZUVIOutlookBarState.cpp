@@ -7,7 +7,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"

@@ -1,7 +1,7 @@
 #pragma once
 // One entry of the application menu's recent files; with pins shown, its right part is the pin.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 // One entry of the recent files: its text is the numbered name, its tooltip the full path.
 class CZUVIRecentFileButton : public CZUVIRibbonButton

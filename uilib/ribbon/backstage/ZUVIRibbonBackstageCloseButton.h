@@ -3,7 +3,7 @@
 // closes the view.
 
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonBackstageCloseButton : public CZUVIRibbonButton
 {

@@ -7,7 +7,7 @@
 #include "platform/mfc/MfcPrinting.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/buttons/ZUVIURLLinkButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonComboGalleryCtrl.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonComboGalleryCtrl.h"
 
 #include <vector>
 

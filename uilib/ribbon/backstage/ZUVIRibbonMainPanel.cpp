@@ -11,7 +11,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonRecentFilesList.h"
-#include "uilib/ribbon/elements/ZUVIRibbonSearchBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonSearchBox.h"
 
 #include <algorithm>
 

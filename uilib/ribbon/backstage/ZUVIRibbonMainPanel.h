@@ -3,7 +3,7 @@
 // files) and a bottom row of right-aligned buttons under both. It also draws the application button
 // over the menu where the two overlap. The backstage panel derives from it.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 class CZUVIRibbonMainButton;

@@ -9,7 +9,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonSearchBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonSearchBox.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // An entry opens its file; with pins shown, its pin keeps it at the top from one run to the next.
 
 #include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 
 class CZUVIRibbonRecentFilesList : public CZUVIRibbonButtonsGroup

@@ -12,7 +12,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"

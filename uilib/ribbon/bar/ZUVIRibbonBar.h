@@ -7,7 +7,7 @@
 #include "uilib/docking/panes/ZUVIControlBar.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageCloseButton.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizationData.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 #include "uilib/ribbon/categories/ZUVIRibbonTabsGroup.h"

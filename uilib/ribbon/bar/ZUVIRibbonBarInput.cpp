@@ -7,7 +7,7 @@
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITabs.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"

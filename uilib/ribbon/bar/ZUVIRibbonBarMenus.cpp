@@ -12,8 +12,8 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteIcon.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 namespace ribbon_bar_menus

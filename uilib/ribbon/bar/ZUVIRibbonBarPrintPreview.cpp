@@ -5,7 +5,7 @@
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"

@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 
 #include <cstring>

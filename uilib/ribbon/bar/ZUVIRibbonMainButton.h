@@ -4,7 +4,7 @@
 // scenic look it is a flat tab showing its scenic text or picture instead of the round picture.
 
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonMainPanel;
 

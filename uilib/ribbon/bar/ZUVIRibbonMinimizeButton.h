@@ -1,7 +1,7 @@
 #pragma once
 // The button at the right end of the tab row that minimises and restores the ribbon.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonMinimizeButton : public CZUVIRibbonButton
 {

@@ -1,11 +1,11 @@
-#include "uilib/ribbon/elements/ZUVIClearButton.h"
+#include "uilib/ribbon/buttons/ZUVIClearButton.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 #include <optional>
 

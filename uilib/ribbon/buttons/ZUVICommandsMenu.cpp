@@ -1,6 +1,6 @@
-#include "uilib/ribbon/elements/ZUVICommandsMenu.h"
+#include "uilib/ribbon/buttons/ZUVICommandsMenu.h"
 
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"

@@ -4,7 +4,7 @@
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"

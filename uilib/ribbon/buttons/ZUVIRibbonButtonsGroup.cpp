@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
@@ -6,7 +6,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonButtonsGroup, CZUVIBaseRibbonElement)
 

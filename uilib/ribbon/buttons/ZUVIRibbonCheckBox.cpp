@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonCheckBox.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

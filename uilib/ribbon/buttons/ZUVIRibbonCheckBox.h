@@ -3,7 +3,7 @@
 // It never toggles itself: the command handler changes the application's state and the next
 // command-state update shows it.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonCheckBox : public CZUVIRibbonButton
 {

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonHyperlink.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

@@ -3,7 +3,7 @@
 // opened: a link is text from a description or the application and must not start programs or open
 // local files.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonHyperlink : public CZUVIRibbonButton
 {

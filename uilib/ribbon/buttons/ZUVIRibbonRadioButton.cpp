@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonRadioButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonRadioButton.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

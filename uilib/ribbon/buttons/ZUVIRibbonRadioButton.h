@@ -1,7 +1,7 @@
 #pragma once
 // A ribbon check box that draws a radio mark.
 
-#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonCheckBox.h"
 
 class CZUVIRibbonRadioButton : public CZUVIRibbonCheckBox
 {

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonUndoButton.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

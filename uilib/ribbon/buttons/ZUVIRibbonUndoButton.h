@@ -3,7 +3,7 @@
 // every action from the top to the row under the mouse; a label below says how many; a click runs
 // the button's command and the application reads the count.
 
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 
 // The label under the action list.
 class CZUVIRibbonUndoLabel : public CZUVIRibbonButton

@@ -2,7 +2,7 @@
 // A system button (minimise, maximise, restore, close) on the ribbon's caption or tab row; its
 // command id is the system command it sends. The auto-hide button of the caption band is one too.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonCaptionButton : public CZUVIRibbonButton
 {

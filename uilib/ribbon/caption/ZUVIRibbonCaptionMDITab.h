@@ -3,7 +3,7 @@
 // documents button that lists the documents in a menu.
 
 #include "uilib/drawing/painting/ZUVIAnimationManager.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // client area drives it as it drives a tab window.
 
 #include "uilib/frames/tabs/ZUVIBaseTabWnd.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 
 class CZUVIMainClientAreaWnd;

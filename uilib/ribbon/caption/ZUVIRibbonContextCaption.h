@@ -2,7 +2,7 @@
 // The coloured caption above the tabs of a context category group. A click activates the group's
 // first category; for accessibility clients it is a container of those categories' tabs.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // One of the two buttons at the ends of a category that scroll panels which do not fit; held down,
 // it scrolls again every 100 ms through the bar's auto-repeat.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonCategoryScroll : public CZUVIRibbonButton
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The category tabs shown on the tab row, kept (not owned) as one accessible container.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 
 class CZUVIRibbonCategory;
 

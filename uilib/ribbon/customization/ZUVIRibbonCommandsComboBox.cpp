@@ -3,7 +3,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/elements/ZUVICommandsMenu.h"
+#include "uilib/ribbon/buttons/ZUVICommandsMenu.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/elements/ZUVIRibbonSeparator.h"

@@ -4,7 +4,7 @@
 // copies of them for the commands menu it drops; choosing an entry runs the command the copy stands
 // for. The box itself sends no command.
 
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/customization/ZUVIRenameDlg.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeRibbonPage.h"
 #include "uilib/ribbon/customization/ZUVIRibbonItemDlg.h"

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonComboBox.h"
 
 #include "uilib/bars/menus/ZUVIDropDownList.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 #include "resources/uilib/uilib_res.h"
 

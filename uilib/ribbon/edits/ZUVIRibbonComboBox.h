@@ -3,7 +3,7 @@
 // type (and have the text completed from the items); without one the text is always the chosen item.
 // A choice sets the text, runs the element's command and closes the popup that holds the element.
 
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 
 #include <vector>
 

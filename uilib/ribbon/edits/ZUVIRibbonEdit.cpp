@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
@@ -7,11 +7,11 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/elements/ZUVIClearButton.h"
+#include "uilib/ribbon/buttons/ZUVIClearButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
-#include "uilib/ribbon/elements/ZUVIRibbonSpinButtonCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonSpinButtonCtrl.h"
 
 #include <algorithm>
 #include <cmath>

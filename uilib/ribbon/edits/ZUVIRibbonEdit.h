@@ -6,7 +6,7 @@
 // on every spin step; edits that share a command id on one bar show one text.
 
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVICalculator;
 class CZUVIRibbonEditCtrl;

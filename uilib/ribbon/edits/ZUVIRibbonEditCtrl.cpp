@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
@@ -6,11 +6,11 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/elements/ZUVIClearButton.h"
+#include "uilib/ribbon/buttons/ZUVIClearButton.h"
 #include "uilib/bars/menus/ZUVIDropDownList.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonEditCtrl, CRichEditCtrl)
 

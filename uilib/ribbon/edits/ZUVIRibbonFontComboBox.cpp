@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonFontComboBox.h"
 
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

@@ -2,7 +2,7 @@
 // The font combo boxes of the ribbon: one lists the installed fonts (one description per font as the
 // item's data), the other the standard point sizes in numeric order.
 
-#include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonComboBox.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonSearchBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonSearchBox.h"
 
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 

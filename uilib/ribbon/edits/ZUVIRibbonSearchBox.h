@@ -3,7 +3,7 @@
 // menu sets exactly, so the display's scale is not applied to it again. Its text makes the menu
 // list the matching ribbon commands; Up, Down and Enter go to those results.
 
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 
 class CZUVIRibbonMainPanel;
 

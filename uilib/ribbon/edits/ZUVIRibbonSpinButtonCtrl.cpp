@@ -1,8 +1,8 @@
-#include "uilib/ribbon/elements/ZUVIRibbonSpinButtonCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonSpinButtonCtrl.h"
 
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 #include <optional>
 

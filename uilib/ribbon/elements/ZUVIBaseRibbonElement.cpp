@@ -14,7 +14,7 @@
 #include "uilib/grid/rows/ZUVIGridItem.h"
 #include "uilib/grid/rows/ZUVIGridRow.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/bar/ZUVIRibbonCmdUI.h"
 #include "uilib/ribbon/bar/ZUVIRibbonKeyTip.h"

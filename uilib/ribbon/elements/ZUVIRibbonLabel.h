@@ -1,7 +1,7 @@
 #pragma once
 // A static text in a panel, on the status bar or as a bold caption row inside menus.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonLabel : public CZUVIRibbonButton
 {

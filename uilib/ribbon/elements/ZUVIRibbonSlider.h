@@ -3,7 +3,7 @@
 // buttons at its ends and, when vertical, a label under it. Every change the user makes is sent to
 // the frame as the element's command; sliders that share a command id on one bar keep one value.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonSlider;
 

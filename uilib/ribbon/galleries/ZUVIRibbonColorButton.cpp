@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonColorButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonColorButton.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"

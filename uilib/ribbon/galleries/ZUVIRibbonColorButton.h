@@ -5,7 +5,7 @@
 
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcList.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 
 class CZUVIRibbonColorButton;
 

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonComboGalleryCtrl.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonComboGalleryCtrl.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

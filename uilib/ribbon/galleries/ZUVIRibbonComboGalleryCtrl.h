@@ -5,7 +5,7 @@
 // control's id when an item is chosen and reads the selection from the gallery.
 
 #include "uilib/controls/buttons/ZUVIMenuButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 
 class CZUVIRibbonComboGalleryCtrl : public CZUVIMenuButton
 {

@@ -1,4 +1,4 @@
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

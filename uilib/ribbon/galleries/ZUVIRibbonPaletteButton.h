@@ -4,8 +4,8 @@
 // gallery as a popup. The gallery remembers the chosen item, also across its copies and popups.
 
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteIcon.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteIcon.h"
 
 #include "resources/uilib/uilib_res.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // One item of a gallery, or one of the gallery's three scroll icons (row up -1, row down -2, more -3).
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonPaletteButton;
 

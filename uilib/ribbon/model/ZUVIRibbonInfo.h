@@ -5,7 +5,7 @@
 
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcMap.h"
-#include "uilib/ribbon/model/ZUVIBaseInfo.h"
+#include "uilib/core/xml/ZUVIBaseInfo.h"
 
 class CZUVITagManager;
 

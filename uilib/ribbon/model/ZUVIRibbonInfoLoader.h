@@ -1,7 +1,7 @@
 #pragma once
 // Reads a ribbon description and loads every image strip it names, sized for the screen.
 
-#include "uilib/ribbon/model/ZUVIBaseInfoLoader.h"
+#include "uilib/core/xml/ZUVIBaseInfoLoader.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"
 
 class CZUVIRibbonInfoLoader : public CZUVIBaseInfoLoader

@@ -3,7 +3,7 @@
 // image and drops the whole panel as a popup. While the panel is laid out it stays empty and stands
 // for the panel as a group towards accessibility clients.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonPanel;
 class CZUVIToolBarImages;

@@ -2,7 +2,7 @@
 // The small dialog-launcher button in a panel's caption. The panel places it; elsewhere (on the quick
 // access toolbar, in command lists) it is an ordinary button.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonPanel;
 

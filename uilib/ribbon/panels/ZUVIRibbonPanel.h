@@ -5,7 +5,7 @@
 // a dropped panel, a menu of elements, a toolbar-like popup and a gallery popup.
 
 #include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonDefaultPanelButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 

@@ -8,10 +8,10 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonUndoButton.h"
 
 #include <algorithm>
 

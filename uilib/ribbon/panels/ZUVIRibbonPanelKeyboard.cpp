@@ -3,7 +3,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 

@@ -5,7 +5,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 IMPLEMENT_DYNAMIC(CZUVIRibbonPanelMenu, CZUVIPopupMenu)

@@ -12,10 +12,10 @@
 #include "uilib/drawing/painting/ZUVITrackMouse.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 

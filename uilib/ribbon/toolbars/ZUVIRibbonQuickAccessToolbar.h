@@ -3,8 +3,8 @@
 // below the ribbon, followed by a customize button that also lists the items that did not fit.
 // Its command list is what the bar saves and restores.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 
 #include <vector>
 

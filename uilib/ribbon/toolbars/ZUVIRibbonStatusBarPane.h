@@ -3,7 +3,7 @@
 // pressed or disabled and is no tab stop; a template text fixes the pane's width, and a text wider
 // than the template shows in full as the pane's tooltip.
 
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 class CZUVIRibbonStatusBarPane : public CZUVIRibbonButton
 {

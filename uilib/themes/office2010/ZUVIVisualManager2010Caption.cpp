@@ -9,7 +9,7 @@
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 

@@ -8,7 +8,7 @@
 #include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/controls/basic/ZUVIStatic.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 namespace

@@ -6,8 +6,8 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 namespace
 {

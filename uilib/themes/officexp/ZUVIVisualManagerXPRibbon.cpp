@@ -5,17 +5,17 @@
 #include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
 
 namespace

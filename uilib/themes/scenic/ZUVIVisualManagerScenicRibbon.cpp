@@ -7,7 +7,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"

@@ -9,13 +9,13 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/ribbon/backstage/ZUVIRecentFileButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteIcon.h"
 
 namespace
 {

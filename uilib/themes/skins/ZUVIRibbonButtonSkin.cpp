@@ -1,15 +1,15 @@
 #include "uilib/themes/skins/ZUVIRibbonButtonSkin.h"
 
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteIcon.h"
 
 int CZUVIRibbonButtonSkin::GroupRow(const State& state)
 {

@@ -17,7 +17,7 @@
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
-#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/toolbars/ZUVIRibbonStatusBar.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2010, CZUVIVisualManagerVS2008)

@@ -9,9 +9,9 @@
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
-#include "uilib/visual/ZUVILinearGaugeColors.h"
-#include "uilib/visual/ZUVISwitchColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 

@@ -11,7 +11,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 #include <vssym32.h>
 

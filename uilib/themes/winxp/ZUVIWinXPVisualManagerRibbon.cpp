@@ -4,7 +4,7 @@
 #include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 #include <vssym32.h>
 

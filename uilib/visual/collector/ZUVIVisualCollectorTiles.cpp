@@ -1,6 +1,6 @@
 // The tile view's description: its settings, the navigation button as a setting of its own, and
 // its caption buttons, group captions and tiles in the view's order.
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 

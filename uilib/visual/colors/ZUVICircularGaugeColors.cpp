@@ -1,4 +1,4 @@
-#include "uilib/visual/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

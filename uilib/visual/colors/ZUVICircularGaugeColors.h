@@ -1,7 +1,7 @@
 #pragma once
 // The colours of a round gauge: pointer, scale, text, frame, face, cap and tick marks.
 
-#include "uilib/visual/ZUVIGaugeLookColors.h"
+#include "uilib/visual/colors/ZUVIGaugeLookColors.h"
 
 class CZUVICircularGaugeColors : public CZUVIGaugeLookColors
 {

@@ -1,4 +1,4 @@
-#include "uilib/visual/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

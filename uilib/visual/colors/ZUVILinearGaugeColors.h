@@ -1,7 +1,7 @@
 #pragma once
 // The colours of a linear gauge: pointer, scale, text, frame, face and tick marks.
 
-#include "uilib/visual/ZUVIGaugeLookColors.h"
+#include "uilib/visual/colors/ZUVIGaugeLookColors.h"
 
 class CZUVILinearGaugeColors : public CZUVIGaugeLookColors
 {

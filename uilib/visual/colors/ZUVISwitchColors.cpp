@@ -1,4 +1,4 @@
-#include "uilib/visual/ZUVISwitchColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

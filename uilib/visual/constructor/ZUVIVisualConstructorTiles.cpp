@@ -1,7 +1,7 @@
 // The tile view from its description: settings, navigation button, group captions, caption
 // buttons and tiles. Class names from the description are looked up, never trusted: a part is made
 // of a named class only when it is creatable and derives from the part's own kind.
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 

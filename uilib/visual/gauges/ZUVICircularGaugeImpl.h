@@ -6,7 +6,7 @@
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeParts.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 

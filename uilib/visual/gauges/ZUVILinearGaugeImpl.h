@@ -7,7 +7,7 @@
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
-#include "uilib/visual/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
 #include "uilib/visual/gauges/ZUVIGaugeImpl.h"
 #include "uilib/visual/gauges/ZUVILinearGaugePointer.h"
 

@@ -7,7 +7,7 @@
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
-#include "uilib/visual/ZUVISwitchColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 

@@ -9,7 +9,7 @@
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcGeometry.h"
 #include "uilib/graphics/resources/ZUVIBrush.h"
-#include "uilib/ribbon/model/ZUVIBaseInfo.h"
+#include "uilib/core/xml/ZUVIBaseInfo.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 class CZUVITagManager;

@@ -6,9 +6,9 @@
 
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
-#include "uilib/visual/ZUVILinearGaugeColors.h"
-#include "uilib/visual/ZUVISwitchColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
 #include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVIGaugeColors.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"

@@ -2,8 +2,8 @@
 // Reads a visual description from a resource of type "ZUVI_VISUAL_XML", a file or a text, and
 // writes one to a file.
 
-#include "uilib/ribbon/model/ZUVIBaseInfoLoader.h"
-#include "uilib/ribbon/model/ZUVIBaseInfoWriter.h"
+#include "uilib/core/xml/ZUVIBaseInfoLoader.h"
+#include "uilib/core/xml/ZUVIBaseInfoWriter.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 class CZUVIVisualInfoLoader : public CZUVIBaseInfoLoader

@@ -1,4 +1,4 @@
-#include "uilib/visual/ZUVITagCloud.h"
+#include "uilib/visual/objects/ZUVITagCloud.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

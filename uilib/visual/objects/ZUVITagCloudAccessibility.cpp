@@ -1,6 +1,6 @@
 // What the tag cloud answers accessibility clients: a list whose items are its words, numbered
 // from 1 in display order.
-#include "uilib/visual/ZUVITagCloud.h"
+#include "uilib/visual/objects/ZUVITagCloud.h"
 
 #include <algorithm>
 

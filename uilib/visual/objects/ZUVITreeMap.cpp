@@ -1,4 +1,4 @@
-#include "uilib/visual/ZUVITreeMap.h"
+#include "uilib/visual/objects/ZUVITreeMap.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"

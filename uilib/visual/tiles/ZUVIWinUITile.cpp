@@ -1,8 +1,8 @@
 // The elements of a tile surface: their state, views and accessibility answers.
-#include "uilib/visual/ZUVIWinUITile.h"
+#include "uilib/visual/tiles/ZUVIWinUITile.h"
 
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"

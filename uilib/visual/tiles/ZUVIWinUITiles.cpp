@@ -1,5 +1,5 @@
 // The tile surface's content, settings, clicks and views.
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
@@ -7,8 +7,8 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
-#include "uilib/visual/ZUVIWinUITilesCtrl.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
-#include "uilib/visual/ZUVIWinUITile.h"
+#include "uilib/visual/tiles/ZUVIWinUITile.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"
 

@@ -2,7 +2,7 @@
 // caption buttons, group captions and tiles), with the open view window as its first child.
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/accessibility/ZUVIAccessibilityAnswers.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 
 #include <algorithm>
 

@@ -1,3 +1,3 @@
-#include "uilib/visual/ZUVIWinUITilesCtrl.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
 
 IMPLEMENT_DYNCREATE(CZUVIWinUITilesCtrl, CZUVIVisualCtrl)

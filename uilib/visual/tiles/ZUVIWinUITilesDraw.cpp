@@ -2,7 +2,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIGestures.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // (both docked at the bottom, clear of the menu), and the customization sheet beside the frame. The menu is opened by real clicks once everything is
 // shown. Run it with scripts/screenshot.sh.
 #include "tests/support/ShowcaseApp.h"
-#include "ShowcaseResources.h"
+#include "tests/uilib/bars/showcase/ShowcaseResources.h"
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"

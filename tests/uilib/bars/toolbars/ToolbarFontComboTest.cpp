@@ -8,7 +8,7 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/edits/ZUVIFontComboBox.h"
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
-#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonFontComboBox.h"
 
 #include <memory>
 #include <set>

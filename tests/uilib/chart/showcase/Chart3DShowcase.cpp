@@ -1,7 +1,7 @@
 // A window for a person to look at 3-D charts: rotated bars standing on the walls of their box,
 // and an exploded 3-D pie. The bars' title names the 3-D engine that drew them. Run it with
 // scripts/screenshot.sh.
-#include "ChartShowcaseFrame.h"
+#include "tests/uilib/chart/showcase/ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"

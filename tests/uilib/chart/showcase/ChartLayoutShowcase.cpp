@@ -1,6 +1,6 @@
 // A window for a person to look at a chart's layout: the chart title, the legend's room, both
 // primary axes with their labels, titles and grid lines. Run it with scripts/screenshot.sh.
-#include "ChartShowcaseFrame.h"
+#include "tests/uilib/chart/showcase/ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"

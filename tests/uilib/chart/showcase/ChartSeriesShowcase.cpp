@@ -1,7 +1,7 @@
 // A window for a person to look at the charts of several values per point: candlesticks, OHLC
 // bars, box plots, a line with error bars and a trend line, a polar chart, a ternary chart, a
 // surface and a doughnut with its labels outside. Run it with scripts/screenshot.sh.
-#include "ChartShowcaseFrame.h"
+#include "tests/uilib/chart/showcase/ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/model/ZUVIChartFormula.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"

@@ -2,7 +2,7 @@
 // data labels and data tables, lines of three curve kinds over an area with error bars and a zoom
 // scroll bar, a long series of a million values, bubbles, and a legend object showing two charts.
 // Run it with scripts/screenshot.sh.
-#include "ChartShowcaseFrame.h"
+#include "tests/uilib/chart/showcase/ChartShowcaseFrame.h"
 #include "tests/support/ShowcaseApp.h"
 #include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"

@@ -3,7 +3,7 @@
 // name in its own typeface.
 #include "uilib/controls/edits/ZUVIFontComboBox.h"
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
-#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonFontComboBox.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"

@@ -16,7 +16,7 @@
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
 #include <functional>
 #include <vector>

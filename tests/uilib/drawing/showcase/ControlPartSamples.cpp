@@ -1,4 +1,4 @@
-#include "ControlPartSamples.h"
+#include "tests/uilib/drawing/showcase/ControlPartSamples.h"
 
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/controls/basic/ZUVISliderCtrl.h"
@@ -10,7 +10,7 @@
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 

@@ -5,7 +5,7 @@
 // right lists every theme id of the workspace's theme switch by name and switches the live window;
 // "--theme N" starts with the theme of id N (the base look without it), for screenshots. Run it with
 // scripts/screenshot.sh.
-#include "ControlPartSamples.h"
+#include "tests/uilib/drawing/showcase/ControlPartSamples.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/core/application/ZUVIWinApp.h"

@@ -8,7 +8,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 

@@ -10,10 +10,10 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
-#include "uilib/visual/ZUVILinearGaugeColors.h"
-#include "uilib/visual/ZUVISwitchColors.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageViewPanel.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 
 namespace frame_backstage_test

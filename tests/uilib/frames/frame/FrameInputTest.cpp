@@ -16,7 +16,7 @@
 #include "uilib/controls/dialogs/ZUVILightBoxDialog.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 

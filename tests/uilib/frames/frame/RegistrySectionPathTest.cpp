@@ -2,7 +2,7 @@
 // built from the application's registry key, profile name and the saver's section.
 #include "tests/uilib/frames/FramesTestSupport.h"
 
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 namespace registry_section_path_test
 {

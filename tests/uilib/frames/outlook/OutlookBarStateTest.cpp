@@ -9,7 +9,7 @@
 #include "uilib/frames/outlook/ZUVIOutlookBar.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 
 #include <functional>
 #include <vector>

@@ -14,7 +14,7 @@
 #include "uilib/frames/outlook/ZUVIOutlookPopupWnd.h"
 #include "tests/support/CreationRefusal.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include <functional>

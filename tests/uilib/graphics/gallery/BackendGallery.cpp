@@ -2,7 +2,7 @@
 // asked for (GDI, GDI+, Direct2D), headed by the back-end that it actually gave, each drawing the
 // shared scenes and the library's SVG icon list and menu glyph sheet through its own manager. Run
 // it with scripts/screenshot.sh.
-#include "../BackendScenes.h"
+#include "tests/uilib/graphics/BackendScenes.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/core/windows/ZUVIWnd.h"

@@ -2,7 +2,7 @@
 // each set for the test and put back, and the link to a month calendar: the calendar's selection
 // follows the planner's days and its bold days are the days with appointments.
 
-#include "FailingAllocator.h"
+#include "tests/uilib/graphics/FailingAllocator.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 

@@ -3,7 +3,7 @@
 // selected, Enter runs the selected result at the frame and closes the menu, and deleting the text
 // brings the commands back.
 #include "tests/uilib/ribbon/AppMenuTestSupport.h"
-#include "uilib/ribbon/elements/ZUVIRibbonSearchBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonSearchBox.h"
 
 namespace app_menu_search_test
 {

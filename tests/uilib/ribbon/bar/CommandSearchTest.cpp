@@ -5,9 +5,9 @@
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/elements/ZUVICommandsMenu.h"
+#include "uilib/ribbon/buttons/ZUVICommandsMenu.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCommandsComboBox.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 
 namespace command_search_test
 {

@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 
 namespace ribbon_bar_test
 {

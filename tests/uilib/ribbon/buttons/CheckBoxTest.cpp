@@ -5,8 +5,8 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
-#include "uilib/ribbon/elements/ZUVIRibbonRadioButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonRadioButton.h"
 
 #include <gtest/gtest.h>
 

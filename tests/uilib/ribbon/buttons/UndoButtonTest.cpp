@@ -5,7 +5,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
-#include "uilib/ribbon/elements/ZUVIRibbonUndoButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonUndoButton.h"
 
 namespace undo_button_test
 {

@@ -9,9 +9,9 @@
 #include "uilib/bars/menus/ZUVIDropDownList.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/ribbon/elements/ZUVIRibbonComboBox.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
-#include "uilib/ribbon/elements/ZUVIRibbonFontComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonComboBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonFontComboBox.h"
 
 namespace combo_box_test
 {

@@ -7,10 +7,10 @@
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
-#include "uilib/ribbon/elements/ZUVIClearButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
-#include "uilib/ribbon/elements/ZUVIRibbonSpinButtonCtrl.h"
+#include "uilib/ribbon/buttons/ZUVIClearButton.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonSpinButtonCtrl.h"
 
 namespace edit_test
 {

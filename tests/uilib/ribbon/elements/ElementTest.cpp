@@ -443,7 +443,7 @@ TEST(RibbonButtonSubItems, CopiesAndReplacementsKeepTheTree)
 }
 }  // namespace element_test
 
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 
 namespace element_test
 {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
-#include "uilib/ribbon/elements/ZUVIRibbonHyperlink.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonHyperlink.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
 
 #include <shellapi.h>

@@ -7,8 +7,8 @@
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/controls/pickers/ZUVIColorDialog.h"
-#include "uilib/ribbon/elements/ZUVIRibbonColorButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonColorButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteIcon.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenuBar.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/ribbon/elements/ZUVIRibbonComboGalleryCtrl.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonComboGalleryCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/elements/ZUVIRibbonLabel.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 
 namespace gallery_test

@@ -3,8 +3,8 @@
 
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 
-#include "uilib/ribbon/elements/ZUVIRibbonCheckBox.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonCheckBox.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonMainPanel.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"

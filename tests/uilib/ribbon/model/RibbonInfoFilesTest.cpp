@@ -5,7 +5,7 @@
 
 #include "platform/mfc/MfcFile.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
-#include "uilib/ribbon/model/ZUVIBaseInfoWriter.h"
+#include "uilib/core/xml/ZUVIBaseInfoWriter.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfoLoader.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/ribbon/PanelTestSupport.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 

@@ -1,10 +1,10 @@
 // An MDI frame whose ribbon shows the open address lists as tabs in its caption, for a person to
 // look at: four lists open with their icons, the second one active. Run it with scripts/screenshot.sh.
-#include "RibbonShowcaseResources.h"
+#include "tests/uilib/ribbon/showcase/RibbonShowcaseResources.h"
 #include "tests/uilib/frames/showcase/ShowcaseLists.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 

@@ -11,8 +11,8 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomizeQATPage.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonPaletteIcon.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
+#include "uilib/ribbon/galleries/ZUVIRibbonPaletteIcon.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 #include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"
 

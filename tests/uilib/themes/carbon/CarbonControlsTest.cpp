@@ -14,8 +14,8 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/grid/control/ZUVIGridColors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
-#include "uilib/visual/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "tests/uilib/themes/Office2003TestSupport.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButtonsGroup.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButtonsGroup.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionMDITab.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"

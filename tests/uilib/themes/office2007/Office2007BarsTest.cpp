@@ -3,7 +3,7 @@
 // bars and menus paint from those rows into 32-bit device contexts.
 
 #include "tests/uilib/themes/Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 

@@ -1,9 +1,9 @@
 // The Office 2007 theme's buttons of edit-like controls, push buttons, group boxes, sliders and the
 // colours of lists, with the shipped Luna blue document, drawn into 32-bit device contexts.
 
-#include "DcStateCheck.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/themes/Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"

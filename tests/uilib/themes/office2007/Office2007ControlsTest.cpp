@@ -3,7 +3,7 @@
 
 #include "tests/uilib/themes/DisabledListItemSupport.h"
 #include "tests/uilib/themes/Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 
 #include <memory>
 #include <vector>

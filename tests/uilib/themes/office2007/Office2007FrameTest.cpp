@@ -5,7 +5,7 @@
 
 #include "tests/uilib/themes/Office2007TestSupport.h"
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

@@ -4,7 +4,7 @@
 // the colour set the style gives the grid.
 
 #include "tests/uilib/themes/Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/planner/views/ZUVIPlannerViewDay.h"
 #include "uilib/planner/views/ZUVIPlannerViewMonth.h"

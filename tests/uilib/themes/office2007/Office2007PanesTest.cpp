@@ -2,9 +2,9 @@
 // documents, drawn into 32-bit device contexts: each state shows its own skin row, the flat tab is
 // clipped to its slanted edge, and colours the style leaves out keep the older look's values.
 
-#include "DcStateCheck.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/themes/Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

@@ -3,7 +3,7 @@
 // border, the text colours of Outlook-bar buttons at rest and the status bar's pane borders.
 
 #include "tests/uilib/themes/Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 

@@ -2,9 +2,9 @@
 // colours of their own keep the older look that shows them, and the close button on a tab takes
 // the light glyph where that tab's text is light; and the buttons of a button-style tab control.
 
-#include "TestDib.h"
+#include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"

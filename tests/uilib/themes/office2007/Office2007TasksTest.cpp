@@ -2,14 +2,14 @@
 // with the shipped documents, drawn into 32-bit device contexts.
 
 #include "tests/uilib/themes/Office2007TestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
-#include "uilib/visual/ZUVISwitchColors.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 #include <memory>
 

@@ -22,16 +22,16 @@
 #include "uilib/planner/views/ZUVIPlannerViewDay.h"
 #include "uilib/planner/views/ZUVIPlannerViewMonth.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMinimizeButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/categories/ZUVIRibbonTab.h"
 #include "uilib/themes/office2010/ZUVIVisualManager2010.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 #include <array>
 

@@ -10,7 +10,7 @@
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanelMenu.h"
 

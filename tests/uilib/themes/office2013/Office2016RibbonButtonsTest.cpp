@@ -7,7 +7,7 @@
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"

@@ -5,7 +5,7 @@
 #include "tests/uilib/themes/Office2016TestSupport.h"
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 #include "uilib/ribbon/toolbars/ZUVIRibbonQuickAccessToolbar.h"

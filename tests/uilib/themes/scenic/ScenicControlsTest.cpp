@@ -2,7 +2,7 @@
 // the edit's clear button, list items, calculator keys and the buttons of a coloured message bar.
 
 #include "tests/uilib/themes/ScenicTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

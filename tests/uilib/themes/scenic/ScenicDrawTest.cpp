@@ -3,7 +3,7 @@
 // by row, coloured tabs, and the caption's title, system buttons and ribbon caption buttons.
 
 #include "tests/uilib/themes/ScenicTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/themes/RibbonGlassAccess.h"
 #include "tests/uilib/themes/ScenicTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"

@@ -4,10 +4,10 @@
 // and status-bar skins by state.
 
 #include "tests/uilib/themes/ScenicTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/panels/ZUVIRibbonLaunchButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 

@@ -4,7 +4,7 @@
 // named from outside loading only from the program's own folder.
 
 #include "tests/uilib/themes/ScenicTestSupport.h"
-#include "ThemeTestSupport.h"
+#include "tests/uilib/drawing/ThemeTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
-#include "uilib/visual/ZUVISwitchColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVISwitchColors.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the fills of a tab window's own buttons.
 
 #include "tests/uilib/themes/VS2012PaintTestSupport.h"
-#include "DcStateCheck.h"
+#include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/controls/lists/ZUVICheckListBox.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

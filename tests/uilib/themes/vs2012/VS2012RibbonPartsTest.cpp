@@ -5,7 +5,7 @@
 #include "tests/uilib/themes/VS2012PaintTestSupport.h"
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategoryScroll.h"
 #include "uilib/ribbon/bar/ZUVIRibbonMainButton.h"
 #include "uilib/ribbon/elements/ZUVIRibbonProgressBar.h"

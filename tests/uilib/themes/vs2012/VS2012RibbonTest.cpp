@@ -9,7 +9,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
-#include "uilib/ribbon/elements/ZUVIRibbonButton.h"
+#include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/caption/ZUVIRibbonFrameCaptionBar.h"

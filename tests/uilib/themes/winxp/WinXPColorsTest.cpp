@@ -10,7 +10,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/grid/control/ZUVIGridColors.h"
-#include "uilib/visual/ZUVIWinUITilesColors.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 #include <gtest/gtest.h>
 #include <vssym32.h>

@@ -1,6 +1,6 @@
 // The analog clock: hands from a time, its dial, the second hand switched off and on, and the
 // shared one-second timer that keeps drawn clocks current.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/visual/gauges/ZUVIAnalogClock.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
 

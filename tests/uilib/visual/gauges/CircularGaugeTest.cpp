@@ -1,6 +1,6 @@
 // The round gauge: values against angles and points, needle geometry, closed scales, sub-gauge
 // placement, colour themes, the tick walk, drawing and dragging the needle with real input.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"

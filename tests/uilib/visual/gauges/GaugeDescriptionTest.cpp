@@ -1,7 +1,7 @@
 // Gauges in visual descriptions: every kind saved, loaded and saved again gives the same text and
 // the same settings; the records' own rules (defaults left out, ranges limited, wrong pointer
 // kinds dropped, nesting bounded) hold for hand-written texts.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/xml/ZUVITagManager.h"

@@ -1,9 +1,9 @@
 // The gauge model without a window: values against their scales, ranges, level bars, animations
 // reaching their end, label formats, part themes, copies and accessibility answers.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "tests/uilib/graphics/BrushDigest.h"
-#include "uilib/visual/ZUVICircularGaugeColors.h"
-#include "uilib/visual/ZUVILinearGaugeColors.h"
+#include "uilib/visual/colors/ZUVICircularGaugeColors.h"
+#include "uilib/visual/colors/ZUVILinearGaugeColors.h"
 #include "uilib/visual/gauges/ZUVIGaugeFormat.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 
 namespace gaugetest
 {

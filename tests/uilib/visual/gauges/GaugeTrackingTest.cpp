@@ -1,6 +1,6 @@
 // Dragging a gauge's pointer with real mouse input, the tracking notifications the owner window
 // gets (and may answer with another value), cancelling, and the keyboard.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 
 using gaugetest::CBarGauge;
 

@@ -1,6 +1,6 @@
 // The image element's placement of an image inside its rectangle: alignment, stretching with and
 // without proportions, cutting, and scale ratios.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
 
 TEST(ImageElementTest, PlacementTable)

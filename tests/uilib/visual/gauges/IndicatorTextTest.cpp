@@ -1,6 +1,6 @@
 // The colour lamp and the text element: their shapes and layouts, derived flash looks, themes,
 // measuring, and accessibility answers.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"

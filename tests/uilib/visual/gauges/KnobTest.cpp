@@ -1,7 +1,7 @@
 // The knob: its set-up, marker geometry and shadows, rotate gestures, labels from a picture strip,
 // and turning it with a real drag under Xvfb.
-#include "GaugeTestSupport.h"
-#include "GaugesTestResources.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugesTestResources.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/resources/ZUVIImage.h"

@@ -1,6 +1,6 @@
 // The bar gauge: values against points in both orientations, pointer outlines, the tick walk,
 // range and level-bar shapes, colour schemes, drawing and dragging a pointer with real input.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
 

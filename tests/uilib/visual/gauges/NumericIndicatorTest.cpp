@@ -1,6 +1,6 @@
 // The numeric indicator: its formatting table, what each cell shows and in which colour, overflow,
 // and clicks on an interactive one.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
 

@@ -1,7 +1,7 @@
 // The circular progress indicator: its automatic ring width, value text, clamped values, the ring
 // drawn either way round with its non-complete part, the marquee's dots and timer, themes, a real
 // click inside the circle and its accessibility as a progress bar.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
 #include "uilib/visual/gauges/ZUVITextGaugeImpl.h"

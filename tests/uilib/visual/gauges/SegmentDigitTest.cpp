@@ -1,6 +1,6 @@
 // Seven-segment digits: which segments each character lights, the size and scale picked for a
 // cell per back-end, the lit pixels, and the digital numeric indicator that draws with them.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVIDigit.h"
 #include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"

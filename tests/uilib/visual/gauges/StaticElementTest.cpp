@@ -1,6 +1,6 @@
 // Static gauge elements: clicks of interactive ones, flashing, scrolling content that does not
 // fit, their colour themes, and the frame's drawing.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
 
 namespace

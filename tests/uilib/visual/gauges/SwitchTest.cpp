@@ -1,6 +1,6 @@
 // The switch: thumb layout, keys by orientation, toggling by a real click with the click
 // notification held back until the thumb arrives, and its accessibility as a check button.
-#include "GaugeTestSupport.h"
+#include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/gauges/ZUVISwitchImpl.h"
 

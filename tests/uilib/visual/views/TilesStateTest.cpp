@@ -1,10 +1,10 @@
 // The tile surface's description and its saved arrangement in the registry under Wine: what the
 // records read and write, classes named in a description checked before anything is made of them,
 // a round trip of every setting, and stored texts that do not read back whole refused.
-#include "ViewsTestSupport.h"
+#include "tests/uilib/visual/views/ViewsTestSupport.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
-#include "uilib/frames/frame/ZUVIRegistrySectionPath.h"
+#include "uilib/core/application/ZUVIRegistrySectionPath.h"
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"

@@ -1,11 +1,11 @@
 // The tile surface: display order, badges, derived colours, tile positions with the numbers worked
 // by hand, caption buttons that do not fit, the back button and views under a real window.
-#include "ViewsTestSupport.h"
+#include "tests/uilib/visual/views/ViewsTestSupport.h"
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/ZUVIWinUITilesCtrl.h"
+#include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <memory>

@@ -7,9 +7,9 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/visual/ZUVITagCloud.h"
-#include "uilib/visual/ZUVITreeMap.h"
-#include "uilib/visual/ZUVIWinUITiles.h"
+#include "uilib/visual/objects/ZUVITagCloud.h"
+#include "uilib/visual/objects/ZUVITreeMap.h"
+#include "uilib/visual/tiles/ZUVIWinUITiles.h"
 
 #include <vector>
 
