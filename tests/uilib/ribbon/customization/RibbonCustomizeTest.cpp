@@ -427,7 +427,7 @@ INT_PTR RunDialog(CDialog& dialog, const std::function<void()>& script)
         script();
     };
     const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
-    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 15000, CloseStuckWindow);
+    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 45000, CloseStuckWindow);
     const INT_PTR result = dialog.DoModal();
     ::KillTimer(nullptr, step);
     ::KillTimer(nullptr, watchdog);

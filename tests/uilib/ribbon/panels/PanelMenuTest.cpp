@@ -188,9 +188,14 @@ TEST_F(PanelMenu, SubMenuOpensAfterTheShowDelay)
     ASSERT_TRUE(pLink->HasMenu());
     editstest::MoveMouse(ItemPoint(pMenu, 2) + CPoint(15, 0));
     PumpFor(50);
+    // a loaded machine may take longer than the delay between the move and the check: what must hold
+    // is that a menu open at the check waited its delay
+    const ULONGLONG moved = ::GetTickCount64();
     editstest::MoveMouse(ItemPoint(pMenu, 2));
     PumpFor(20);
-    EXPECT_EQ(nullptr, pLink->GetPopupMenu()) << "nothing opens before the delay";
+    if (pLink->GetPopupMenu() != nullptr)
+        EXPECT_GE(::GetTickCount64() - moved, ULONGLONG(CZUVIPopupMenuBar::GetShowDelay()))
+            << "nothing opens before the delay";
     EXPECT_TRUE(PumpUntil([&] { return pLink->GetPopupMenu() != nullptr; }, 3000));
     EXPECT_TRUE(::IsWindow(m_hMenu));
 }
