@@ -131,12 +131,16 @@ void FurnishTiles(CZUVIWinUITiles& surface, int tiles, unsigned seed)
     }
 }
 
-// The tiles are built first; the time is that of their layout and paint.
+// The tiles are built first; the time is that of their layout and paint. The picture is painted
+// once before, as a window's paint buffer has been: the first touch of a fresh bitmap's pages
+// (some 30 ms for this one under Wine) is the system's, not the surface's.
 double TilesMs(CZUVIGraphicsManager& gm, int tiles, unsigned seed)
 {
     BenchCanvas canvas(kPicture);
     CZUVIWinUITiles surface;
     FurnishTiles(surface, tiles, seed);
+    CZUVIBrush white(CZUVIColor(RGB(255, 255, 255)));
+    canvas.Paint(gm, [&] { gm.FillRectangle(CZUVIRect(0., 0., kPicture.cx, kPicture.cy), white); });
     const auto start = Clock::now();
     PaintObject(canvas, gm, surface);
     return MsSince(start);
