@@ -2,11 +2,12 @@
 // Hash maps: the CMap template and the framework's typed maps (CMapStringToPtr, CMapStringToOb,
 // CMapStringToString, CMapPtrToPtr, CMapWordToPtr, CMapPtrToWord). They follow the framework's
 // table: 17 buckets unless InitHashTable says otherwise, the table made on the first insertion,
-// a new key put at the head of its bucket's chain, associations taken 10 at a time (the block
-// size). Walking with GetStartPosition/GetNextAssoc goes bucket by bucket, so the order of the
-// elements (and of an archived map) is the framework's while the table keeps its size. Unlike the
-// framework's, the table grows once it holds more than two keys a bucket, so that a map of many
-// keys is not searched chain by chain; the archive's format does not depend on the order.
+// a new key put at the head of its bucket's chain, associations taken from blocks of the heap
+// (the first of the block size, 10, the later ones larger). Walking with GetStartPosition/
+// GetNextAssoc goes bucket by bucket, so the order of the elements (and of an archived map) is
+// the framework's while the table keeps its size. Unlike the framework's, the table grows once it
+// holds more than two keys a bucket, so that a map of many keys is not searched chain by chain;
+// the archive's format does not depend on the order.
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcExceptions.h"
@@ -103,8 +104,10 @@ private:
     {
     public:
         explicit CAssoc(ARG_KEY keyval) : CPair(keyval) {}
-        CAssoc* pNext = nullptr;
+        // before the link, so that it fills the pair's tail padding where there is some (a string
+        // key with an int value: 24 bytes instead of 32)
         UINT nHashValue = 0;
+        CAssoc* pNext = nullptr;
     };
 
 public:

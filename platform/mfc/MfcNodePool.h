@@ -1,9 +1,13 @@
 #pragma once
-// Storage for list nodes and map associations, taken from the heap in blocks of a fixed number of
-// nodes (the collections' block size) and reused through a free list until the collection empties.
+// Storage for list nodes and map associations, taken from the heap in blocks and reused through a
+// free list until the collection empties. The first block holds the collection's block size of
+// nodes and each further one twice the last, up to about 64 KB: a collection of many nodes costs a
+// few heap blocks, not one per ten nodes, and a block's nodes are handed out in turn, so that its
+// pages are touched only as nodes are used.
 
 #include "platform/mfc/MfcExceptions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -22,11 +26,16 @@ public:
     // Raw storage for one node; the caller constructs it in place.
     void* Allocate()
     {
-        if (m_pFree == nullptr)
+        if (m_pFree != nullptr)
+        {
+            Slot* pSlot = m_pFree;
+            m_pFree = pSlot->pNext;
+            return pSlot;
+        }
+        if (m_nUnused == 0)
             Grow();
-        Slot* pSlot = m_pFree;
-        m_pFree = pSlot->pNext;
-        return pSlot;
+        --m_nUnused;
+        return m_pUnused++;
     }
     // Takes back the storage of a node the caller has destroyed.
     void Release(void* pStorage)
@@ -42,6 +51,9 @@ public:
             ::operator delete(pBlock);
         m_blocks.clear();
         m_pFree = nullptr;
+        m_pUnused = nullptr;
+        m_nUnused = 0;
+        m_nNextBlockSize = m_nBlockSize;
     }
 
 private:
@@ -56,7 +68,7 @@ private:
         Slot* pBlock = nullptr;
         try
         {
-            pBlock = static_cast<Slot*>(::operator new(sizeof(Slot) * m_nBlockSize));
+            pBlock = static_cast<Slot*>(::operator new(sizeof(Slot) * m_nNextBlockSize));
             m_blocks.push_back(pBlock);
         }
         catch (const std::bad_alloc&)
@@ -64,13 +76,20 @@ private:
             ::operator delete(pBlock);
             AfxThrowMemoryException();
         }
-        // The block's first slot is handed out first.
-        for (std::size_t i = m_nBlockSize; i-- > 0;)
-            Release(&pBlock[i]);
+        m_pUnused = pBlock;
+        m_nUnused = m_nNextBlockSize;
+        m_nNextBlockSize =
+            std::max(m_nNextBlockSize, std::min(m_nNextBlockSize * 2, kLargestBlockBytes / sizeof(Slot)));
     }
 
+    static constexpr std::size_t kLargestBlockBytes = 64 * 1024;
+
     std::size_t m_nBlockSize;
+    std::size_t m_nNextBlockSize = m_nBlockSize;
     std::vector<Slot*> m_blocks;
     Slot* m_pFree = nullptr;
+    // the part of the newest block not handed out yet
+    Slot* m_pUnused = nullptr;
+    std::size_t m_nUnused = 0;
 };
 }  // namespace MfcCollectionsDetail

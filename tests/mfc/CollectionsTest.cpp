@@ -221,6 +221,42 @@ TEST(Collections, MapTableGrowsAsItFills)
     EXPECT_EQ(strings.GetHashTableSize(), 7u);
 }
 
+// Storage freed by removals is used again and a map emptied is filled again: every key is found
+// with its value, and the archive holds the same elements in the same order as ever (its bytes'
+// FNV-1a hash was taken from the map before its storage came in growing blocks).
+TEST(Collections, MapKeepsItsElementsAndArchiveThroughRemovalsAndRefills)
+{
+    const auto name = [](int n) { return CString(std::to_wstring(n).c_str()); };
+    CMap<CString, LPCTSTR, int, int> map;
+    for (int round = 0; round < 2; ++round)
+    {
+        map.RemoveAll();
+        for (int key = 0; key < 3000; ++key)
+            map[name(key)] = key * 3;
+        for (int key = 0; key < 3000; key += 3)
+            EXPECT_TRUE(map.RemoveKey(name(key)));
+        for (int key = 3000; key < 4000; ++key)
+            map[name(key)] = key * 3;
+    }
+    ASSERT_EQ(map.GetCount(), 3000);
+    for (int key = 0; key < 4000; ++key)
+    {
+        int value = -1;
+        const bool bKept = key >= 3000 || key % 3 != 0;
+        EXPECT_EQ(map.Lookup(name(key), value), BOOL(bKept)) << key;
+        if (bKept)
+        {
+            EXPECT_EQ(value, key * 3) << key;
+        }
+    }
+    const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { map.Serialize(ar); });
+    unsigned hash = 2166136261u;
+    for (BYTE b : bytes)
+        hash = (hash ^ b) * 16777619u;
+    EXPECT_EQ(bytes.size(), 46526u);
+    EXPECT_EQ(hash, 0x3ca66044u);
+}
+
 TEST(Collections, TypedCollectionsArchiveInTheFrameworksFormat)
 {
     CByteArray bytes;

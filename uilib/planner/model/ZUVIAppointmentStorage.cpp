@@ -91,7 +91,7 @@ BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
     }
     XDay*& pDay = (*pDays)[place.nDay];
     if (pDay == nullptr)
-        pDay = new XDay;
+        pDay = new XDay(m_arena);
     place.nFinish = CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish());
     place.entry = InsertIntoDay(*pDay, CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()), place.nFinish, pApp);
     place.bMultiDay = !IsSameDay(pApp->GetStart(), pApp->GetFinish());
@@ -158,7 +158,7 @@ void CZUVIAppointmentStorage::RemoveFromDay(XDay& day, const XPlace& place)
         day.groups.erase(group);
 }
 
-void CZUVIAppointmentStorage::RemovePlace(std::unordered_multimap<const CZUVIAppointment*, XPlace>::iterator place)
+void CZUVIAppointmentStorage::RemovePlace(XPlaces::iterator place)
 {
     const XPlace& where = place->second;
     XDayMap* pDays = nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/planner/model/ZUVIAppointment.h"
+#include "uilib/planner/model/ZUVIPlannerNodeArena.h"
 
 #include <map>
 #include <unordered_map>
@@ -64,8 +65,14 @@ protected:
     // One day's appointments by start time of day; among equal starts, those of equal finish stand
     // together, the groups in the order their first member came and each group in the order of
     // addition. A tree keyed by the start minute and the group's number, so that adding and
-    // removing cost a search, not a shift of the rest of the day.
-    using XDayEntries = std::multimap<std::pair<int, unsigned>, CZUVIAppointment*>;
+    // removing cost a search, not a shift of the rest of the day. The nodes of the trees and of the
+    // index come from the storage's arena.
+    template <class Key, class Value>
+    using XTree = std::map<Key, Value, std::less<Key>, CZUVIPlannerNodeAllocator<std::pair<const Key, Value>>>;
+    template <class Key, class Value>
+    using XMultiTree =
+        std::multimap<Key, Value, std::less<Key>, CZUVIPlannerNodeAllocator<std::pair<const Key, Value>>>;
+    using XDayEntries = XMultiTree<std::pair<int, unsigned>, CZUVIAppointment*>;
     struct XDayGroup
     {
         unsigned nNumber;
@@ -73,11 +80,16 @@ protected:
     };
     struct XDay
     {
+        explicit XDay(CZUVIPlannerNodeArena& arena)
+            : entries(XDayEntries::allocator_type(arena)), groups(decltype(groups)::allocator_type(arena))
+        {
+        }
         XDayEntries entries;
         // by start and finish minute
-        std::map<std::pair<int, int>, XDayGroup> groups;
+        XTree<std::pair<int, int>, XDayGroup> groups;
         unsigned nNextGroup = 0;
     };
+    using XMultiDay = XMultiTree<LONGLONG, CZUVIAppointment*>;
     using XDayMap = CMap<int, int, XDay*, XDay*>;
     using XYearMap = CMap<int, int, XDayMap*, XDayMap*>;
     // Where an appointment was filed: the day it was filed under, its entry there and the minute of
@@ -89,26 +101,32 @@ protected:
         int nFinish;
         XDayEntries::iterator entry;
         bool bMultiDay;
-        std::multimap<LONGLONG, CZUVIAppointment*>::iterator multiDay;
+        XMultiDay::iterator multiDay;
     };
+    using XPlaces =
+        std::unordered_multimap<const CZUVIAppointment*, XPlace, std::hash<const CZUVIAppointment*>,
+                                std::equal_to<const CZUVIAppointment*>,
+                                CZUVIPlannerNodeAllocator<std::pair<const CZUVIAppointment* const, XPlace>>>;
 
     // The year and the day of the year of a date; -1 each for a date that is not valid.
     static void GetDayKey(const COleDateTime& date, int& nYear, int& nDay);
     XDay* FindDay(const COleDateTime& date) const;
     static XDayEntries::iterator InsertIntoDay(XDay& day, int nStart, int nFinish, CZUVIAppointment* pApp);
     static void RemoveFromDay(XDay& day, const XPlace& place);
-    void RemovePlace(std::unordered_multimap<const CZUVIAppointment*, XPlace>::iterator place);
+    void RemovePlace(XPlaces::iterator place);
     void AppendEarlierMultiDay(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
     // Records the occurrence's values as an exception of its master; FALSE without a master.
     BOOL RecordException(CZUVIAppointment* pOccurrence, BOOL bDeleted) const;
 
     BOOL m_bAutoDelete = TRUE;
+    // before every tree and index, which give their nodes back to it
+    CZUVIPlannerNodeArena m_arena;
     XYearMap m_mapYears;
     // Appointments whose start and finish fall on different days, by the start they were filed
     // with (a tree, so that an insert is a search and not a shift of the rest).
-    std::multimap<LONGLONG, CZUVIAppointment*> m_multiDay;
+    XMultiDay m_multiDay{XMultiDay::allocator_type(m_arena)};
     // where each appointment is (an appointment added twice is there twice)
-    std::unordered_multimap<const CZUVIAppointment*, XPlace> m_places;
+    XPlaces m_places{XPlaces::allocator_type(m_arena)};
     DWORD m_dwLastRecurrenceID = 0;
     CMap<DWORD, DWORD, CZUVIAppointment*, CZUVIAppointment*> m_mapRecurrences;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CZUVITagCloudElement, CObject)
@@ -123,11 +124,11 @@ void CZUVITagCloud::Add(CZUVITagCloudElement* pWord)
     pWord->m_pOwner = this;
     m_arWords.push_back(pWord);
     pOwned.release();
-    // A pending re-sort rebuilds the display order anyway.
-    if (m_bResortNeeded)
+    // A pending re-sort rebuilds the display order anyway; unsorted, the word goes last.
+    if (m_bResortNeeded || (m_nSortOrder != 1 && m_nSortOrder != 2))
         m_arDisplay.push_back(pWord);
     else
-        InsertSorted(pWord);
+        m_arPending.push_back(pWord);
     m_dblMinValue = std::min(m_dblMinValue, pWord->m_dblValue);
     m_dblMaxValue = std::max(m_dblMaxValue, pWord->m_dblValue);
     SetDirty();
@@ -140,6 +141,7 @@ void CZUVITagCloud::RemoveAll()
         delete pWord;
     m_arWords.clear();
     m_arDisplay.clear();
+    m_arPending.clear();
     m_dblMinValue = DBL_MAX;
     m_dblMaxValue = DBL_MIN;
     m_pHot = m_pPressed = m_pFocused = nullptr;
@@ -148,12 +150,13 @@ void CZUVITagCloud::RemoveAll()
 
 CZUVITagCloudElement* CZUVITagCloud::GetAt(int position) const
 {
-    return position >= 1 && position <= int(m_arDisplay.size()) ? m_arDisplay[size_t(position) - 1] : nullptr;
+    const std::vector<CZUVITagCloudElement*>& display = GetDisplayOrder();
+    return position >= 1 && position <= int(display.size()) ? display[size_t(position) - 1] : nullptr;
 }
 
 CZUVITagCloudElement* CZUVITagCloud::HitTestWord(const CZUVIPoint& pt) const
 {
-    for (CZUVITagCloudElement* pWord : m_arDisplay)
+    for (CZUVITagCloudElement* pWord : GetDisplayOrder())
     {
         if (!pWord->m_rect.IsRectEmpty() && pWord->m_rect.PtInRect(pt))
             return pWord;
@@ -262,20 +265,36 @@ BOOL CZUVITagCloud::IsGreater(const CZUVITagCloudElement& word, const CZUVITagCl
     return FALSE;
 }
 
-void CZUVITagCloud::InsertSorted(CZUVITagCloudElement* pWord)
+const std::vector<CZUVITagCloudElement*>& CZUVITagCloud::GetDisplayOrder() const
 {
-    if (m_nSortOrder != 1 && m_nSortOrder != 2)
+    if (m_arPending.empty())
+        return m_arDisplay;
+    // a pending re-sort rebuilds the order from every word anyway
+    if (m_bResortNeeded)
     {
-        m_arDisplay.push_back(pWord);
-        return;
+        m_arDisplay.insert(m_arDisplay.end(), m_arPending.begin(), m_arPending.end());
+        m_arPending.clear();
+        return m_arDisplay;
     }
-    // Ascending, a word goes after the ones equal to it; descending, before them.
-    const auto at = m_bSortDescending
-                        ? std::partition_point(m_arDisplay.begin(), m_arDisplay.end(),
-                                               [&](const CZUVITagCloudElement* p) { return IsGreater(*p, *pWord); })
-                        : std::partition_point(m_arDisplay.begin(), m_arDisplay.end(),
-                                               [&](const CZUVITagCloudElement* p) { return !IsGreater(*p, *pWord); });
-    m_arDisplay.insert(at, pWord);
+    // The same order as inserting each word in turn. Ascending, a word goes after the ones equal
+    // to it: the new words, stably sorted, merge in after the equal ones placed. Descending, before
+    // them: the new words, reversed and stably sorted, merge in ahead of the equal ones placed.
+    const auto before = [this](const CZUVITagCloudElement* a, const CZUVITagCloudElement* b)
+    { return m_bSortDescending ? IsGreater(*a, *b) : IsGreater(*b, *a); };
+    if (m_bSortDescending)
+        std::reverse(m_arPending.begin(), m_arPending.end());
+    std::stable_sort(m_arPending.begin(), m_arPending.end(), before);
+    std::vector<CZUVITagCloudElement*> merged;
+    merged.reserve(m_arDisplay.size() + m_arPending.size());
+    if (m_bSortDescending)
+        std::merge(m_arPending.begin(), m_arPending.end(), m_arDisplay.begin(), m_arDisplay.end(),
+                   std::back_inserter(merged), before);
+    else
+        std::merge(m_arDisplay.begin(), m_arDisplay.end(), m_arPending.begin(), m_arPending.end(),
+                   std::back_inserter(merged), before);
+    m_arDisplay = std::move(merged);
+    m_arPending.clear();
+    return m_arDisplay;
 }
 
 void CZUVITagCloud::SortWords()
@@ -283,6 +302,7 @@ void CZUVITagCloud::SortWords()
     // The same order as inserting every word in turn: a stable sort keeps equal words in
     // insertion order ascending, and in reverse insertion order when it sorts the reversed list.
     m_arDisplay = m_arWords;
+    m_arPending.clear();
     m_bResortNeeded = FALSE;
     if (m_nSortOrder != 1 && m_nSortOrder != 2)
         return;
@@ -325,6 +345,7 @@ void CZUVITagCloud::RecalcLayout(CZUVIGraphicsManager* pGM)
         SortWords();
     if (m_arWords.empty())
         return;
+    const std::vector<CZUVITagCloudElement*>& display = GetDisplayOrder();
     if (m_bWeightsNeeded)
         CalcWeights();
     const double x0 = m_rect.left + m_dblMarginHorz;
@@ -337,15 +358,15 @@ void CZUVITagCloud::RecalcLayout(CZUVIGraphicsManager* pGM)
     {
         for (size_t i = lineStart; i < end; ++i)
         {
-            CZUVIRect& rect = m_arDisplay[i]->m_rect;
+            CZUVIRect& rect = display[i]->m_rect;
             if (!rect.IsRectEmpty())
                 rect.bottom = rect.top + lineHeight;
         }
         lineStart = end;
     };
-    for (size_t i = 0; i < m_arDisplay.size(); ++i)
+    for (size_t i = 0; i < display.size(); ++i)
     {
-        CZUVITagCloudElement* pWord = m_arDisplay[i];
+        CZUVITagCloudElement* pWord = display[i];
         pWord->m_rect = CZUVIRect();
         if (pWord->m_nWeight < 0 || pWord->m_nWeight >= int(m_arLadder.size()))
             continue;
@@ -366,7 +387,7 @@ void CZUVITagCloud::RecalcLayout(CZUVIGraphicsManager* pGM)
         lineHeight = std::max(lineHeight, cellHeight);
         x += cellWidth;
     }
-    finishLine(m_arDisplay.size());
+    finishLine(display.size());
 }
 
 void CZUVITagCloud::SetRect(const CZUVIRect& rect, BOOL bRedraw)
@@ -385,7 +406,7 @@ void CZUVITagCloud::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip,
     if (!(drawFlags & VISUAL_DRAW_DYNAMIC))
         return;
     pGM->FillRectangle(m_rect, m_brFill);
-    for (CZUVITagCloudElement* pWord : m_arDisplay)
+    for (CZUVITagCloudElement* pWord : GetDisplayOrder())
     {
         CZUVIRect overlap;
         if (pWord->m_nWeight < 0 || pWord->m_nWeight >= int(m_arLadder.size()) ||
@@ -486,7 +507,8 @@ void CZUVITagCloud::SetFocusedWord(CZUVITagCloudElement* pWord)
 
 BOOL CZUVITagCloud::OnKeyDown(UINT key, UINT, UINT)
 {
-    if (m_arDisplay.empty())
+    const std::vector<CZUVITagCloudElement*>& display = GetDisplayOrder();
+    if (display.empty())
         return FALSE;
     if (key == VK_RETURN || key == VK_SPACE)
     {
@@ -495,16 +517,16 @@ BOOL CZUVITagCloud::OnKeyDown(UINT key, UINT, UINT)
         FireClickEvent(m_pFocused);
         return TRUE;
     }
-    const auto found = std::find(m_arDisplay.begin(), m_arDisplay.end(), m_pFocused);
-    const bool bNone = found == m_arDisplay.end();
-    CZUVITagCloudElement* pFirst = m_arDisplay.front();
-    CZUVITagCloudElement* pLast = m_arDisplay.back();
+    const auto found = std::find(display.begin(), display.end(), m_pFocused);
+    const bool bNone = found == display.end();
+    CZUVITagCloudElement* pFirst = display.front();
+    CZUVITagCloudElement* pLast = display.back();
     CZUVITagCloudElement* pNext = nullptr;
     switch (key)
     {
     case VK_LEFT:
     case VK_UP:
-        pNext = bNone || found == m_arDisplay.begin() ? pLast : *(found - 1);
+        pNext = bNone || found == display.begin() ? pLast : *(found - 1);
         break;
     case VK_RIGHT:
     case VK_DOWN:

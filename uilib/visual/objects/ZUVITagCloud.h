@@ -146,8 +146,9 @@ protected:
     void CalcWeights();
     // Whether the word compares greater than the other under the sort order.
     BOOL IsGreater(const CZUVITagCloudElement& word, const CZUVITagCloudElement& other) const;
-    // Inserts the word into the display order at its sorted place.
-    void InsertSorted(CZUVITagCloudElement* pWord);
+    // The display order with the words added since it was last read merged in at their sorted
+    // places, in one pass: inserting each word as it comes would shift the order once per word.
+    const std::vector<CZUVITagCloudElement*>& GetDisplayOrder() const;
     void RedrawWord(const CZUVITagCloudElement* pWord);
     void SetFocusedWord(CZUVITagCloudElement* pWord);
     // The word of a VT_I4 child id, null for the object itself or an unknown id.
@@ -161,7 +162,9 @@ protected:
     double m_dblMinValue = DBL_MAX;
     double m_dblMaxValue = DBL_MIN;
     std::vector<CZUVITagCloudElement*> m_arWords;
-    std::vector<CZUVITagCloudElement*> m_arDisplay;
+    mutable std::vector<CZUVITagCloudElement*> m_arDisplay;
+    // added under a sort order since the display order was last read, in the order of addition
+    mutable std::vector<CZUVITagCloudElement*> m_arPending;
     std::vector<CZUVITextFormat> m_arLadder;
     CZUVITextFormat m_TextFormat;
     double m_dblFontSizeStep = 0.;

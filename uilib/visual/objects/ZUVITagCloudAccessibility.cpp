@@ -25,7 +25,7 @@ HRESULT CZUVITagCloud::get_accChildCount(long* pcountChildren)
 {
     if (pcountChildren == nullptr)
         return E_INVALIDARG;
-    *pcountChildren = long(m_arDisplay.size());
+    *pcountChildren = long(GetDisplayOrder().size());
     return S_OK;
 }
 
@@ -145,6 +145,7 @@ HRESULT CZUVITagCloud::accHitTest(long xLeft, long yTop, VARIANT* pvarChild)
     CPoint point(xLeft, yTop);
     pOwner->ScreenToClient(&point);
     const CZUVITagCloudElement* pWord = HitTestWord(CZUVIPoint(point.x, point.y));
-    const auto found = std::find(m_arDisplay.begin(), m_arDisplay.end(), pWord);
-    return acc_answer::AnswerNumber(pWord != nullptr ? LONG(found - m_arDisplay.begin()) + 1 : CHILDID_SELF, pvarChild);
+    const std::vector<CZUVITagCloudElement*>& display = GetDisplayOrder();
+    const auto found = std::find(display.begin(), display.end(), pWord);
+    return acc_answer::AnswerNumber(pWord != nullptr ? LONG(found - display.begin()) + 1 : CHILDID_SELF, pvarChild);
 }

@@ -147,10 +147,13 @@ TEST(TagCloudTest, InsertsKeepTheSortOrderAndAResortGivesTheSameOrder)
         inserted.SetRect(CZUVIRect(0., 0., 100., 100.));
         LayOut(inserted);
         CZUVITagCloud resorted;
-        for (const auto& word : words)
+        for (size_t i = 0; i < std::size(words); ++i)
         {
-            inserted.Add(new CZUVITagCloudElement(word.first, word.second));
-            resorted.Add(new CZUVITagCloudElement(word.first, word.second));
+            // the order read between additions, so that later words join words already placed
+            if (i == 3)
+                EXPECT_EQ(DisplayOrder(inserted).size(), 3u);
+            inserted.Add(new CZUVITagCloudElement(words[i].first, words[i].second));
+            resorted.Add(new CZUVITagCloudElement(words[i].first, words[i].second));
         }
         EXPECT_EQ(DisplayOrder(inserted), c.expected) << "inserted, order " << c.order << " desc " << c.descending;
         resorted.SetSortOrder(c.order);
