@@ -19,7 +19,8 @@
 // manager the library gives a window that does not choose (the default back-end), with GDI's
 // figure beside it; layouts measure their text through the default manager.
 //
-// ChartBench [--rounds N] [--growth]   (default 5; the best round is reported; --growth: those only)
+// ChartBench [--rounds N] [--growth] [--gdi]   (default 5; the best round is reported; --growth: those
+// only; --gdi: GDI taken as the default, where the default back-end takes minutes a figure)
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -421,16 +422,19 @@ int wmain(int argc, wchar_t** argv)
 {
     int rounds = 5;
     BOOL growthOnly = FALSE;
+    int kind = CZUVIGraphicsManager::kDefault;
     for (int i = 1; i < argc; ++i)
     {
         if (std::wcscmp(argv[i], L"--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--growth") == 0)
             growthOnly = TRUE;
+        else if (std::wcscmp(argv[i], L"--gdi") == 0)
+            kind = CZUVIGraphicsManager::kGDI;
     }
     // Each figure shows as soon as it is taken: a slow back-end's run is followed as it goes.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    const Surface surface;
+    const Surface surface(kSize, kind);
     std::printf("default back-end: %s; best of %d rounds\n", KindName(surface.GetGM()->GetType()), rounds);
     if (growthOnly)
     {
@@ -472,7 +476,7 @@ int wmain(int argc, wchar_t** argv)
     double plotWidth = 0.;
     double decimationMs = 0.;
     const FrameFigure repaint{
-        LongDataRepaint(Surface(kWideSize), values, rounds, plotWidth, decimationMs),
+        LongDataRepaint(Surface(kWideSize, kind), values, rounds, plotWidth, decimationMs),
         LongDataRepaint(Surface(kWideSize, CZUVIGraphicsManager::kGDI), values, rounds, plotWidth, decimationMs)};
     PrintFrame("1,000,000 long-data values repainted", repaint, 16.);
     std::printf("%-52s %9.0f px\n", "  at a plot width of", plotWidth);
