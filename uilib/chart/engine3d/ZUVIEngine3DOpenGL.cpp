@@ -25,7 +25,7 @@ constexpr GLenum kGlBack = 0x0405, kGlFrontAndBack = 0x0408;
 constexpr GLenum kGlLineSmooth = 0x0B20, kGlDepthTest = 0x0B71, kGlAlphaTest = 0x0BC0, kGlBlend = 0x0BE2;
 constexpr GLenum kGlLineSmoothHint = 0x0C52, kGlPackAlignment = 0x0D05, kGlNicest = 0x1102;
 constexpr GLenum kGlUnsignedByte = 0x1401, kGlModelView = 0x1700, kGlProjection = 0x1701;
-constexpr GLenum kGlLine = 0x1B01, kGlFill = 0x1B02, kGlSmooth = 0x1D01;
+constexpr GLenum kGlFill = 0x1B02, kGlSmooth = 0x1D01;
 constexpr GLenum kGlPolygonOffsetFill = 0x8037, kGlBgra = 0x80E1;
 
 constexpr DWORD kWindowSurfaceFlags = PFD_DOUBLEBUFFER | PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
@@ -335,6 +335,12 @@ void CZUVIEngine3DOpenGL::SetupRenderState()
     gl.glBlendFunc(kGlSrcAlpha, kGlOneMinusSrcAlpha);
     gl.glEnable(kGlLineSmooth);
     gl.glHint(kGlLineSmoothHint, kGlNicest);
+    // Every polygon the engine draws is a fill pushed back behind the outlines: set once for the
+    // context, not around each of a frame's thousands of polygons (each call crosses into the driver).
+    gl.glPolygonMode(kGlFrontAndBack, kGlFill);
+    gl.glEnable(kGlPolygonOffsetFill);
+    gl.glPolygonOffset(1.f, 1.f);
+    m_fLineWidth = -1.f;
 }
 
 BOOL CZUVIEngine3DOpenGL::SetPixelFormat(HDC hDC, DWORD flags)
@@ -501,14 +507,20 @@ void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush) const
     GL().glColor4d(color.r, color.g, color.b, m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor());
 }
 
-void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPointsArray& points, CZUVIBrush& brush, double width)
+void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush,
+                                       double width)
 {
     OpenGLEntryPoints& gl = GL();
-    gl.glLineWidth(float(width));
+    // Outlines mostly share one width: it is set when it changes.
+    if (float(width) != m_fLineWidth)
+    {
+        m_fLineWidth = float(width);
+        gl.glLineWidth(m_fLineWidth);
+    }
     gl.glBegin(mode);
     gl.glNormal3dv(m_normal);
     SetColor(brush);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    for (INT_PTR i = 0; i < count; ++i)
         gl.glVertex3d(points[i].x, points[i].y, points[i].z);
     gl.glEnd();
 }
@@ -518,10 +530,8 @@ void CZUVIEngine3DOpenGL::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to,
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::DrawLine(from, to, brush, width, pStyle);
-    CZUVIPointsArray points;
-    points.Add(from);
-    points.Add(to);
-    DrawVertices(kGlLines, points, brush, width);
+    const CZUVIPoint ends[] = {from, to};
+    DrawVertices(kGlLines, ends, 2, brush, width);
 }
 
 void CZUVIEngine3DOpenGL::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
@@ -529,14 +539,14 @@ void CZUVIEngine3DOpenGL::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& 
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::DrawLines(points, brush, width, pStyle);
-    DrawVertices(kGlLineStrip, points, brush, width);
+    DrawVertices(kGlLineStrip, points.GetData(), points.GetSize(), brush, width);
 }
 
 void CZUVIEngine3DOpenGL::DrawPolygon(const CZUVIPointsArray& points, CZUVIBrush& brush, double width)
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::DrawPolygon(points, brush, width);
-    DrawVertices(kGlLineLoop, points, brush, width);
+    DrawVertices(kGlLineLoop, points.GetData(), points.GetSize(), brush, width);
 }
 
 void CZUVIEngine3DOpenGL::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush)
@@ -564,9 +574,6 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
     const bool depthOff = (alpha < 1. || m_bWallFace) && !m_bSurface;
     if (depthOff)
         gl.glDisable(kGlDepthTest);
-    gl.glPolygonMode(kGlFrontAndBack, kGlFill);
-    gl.glEnable(kGlPolygonOffsetFill);
-    gl.glPolygonOffset(1.f, 1.f);
     if (CZUVISideGradient::IsGradient(brush))
         FillShadedPieces(points, count, brush, alpha);
     else
@@ -578,7 +585,6 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
             gl.glVertex3d(points[i].x, points[i].y, points[i].z);
         gl.glEnd();
     }
-    gl.glDisable(kGlPolygonOffsetFill);
     if (depthOff)
         gl.glEnable(kGlDepthTest);
 }
@@ -611,12 +617,6 @@ void CZUVIEngine3DOpenGL::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint&
     const CZUVIPoint corners[] = {p1, p2, p3, p4};
     if (!fill.IsEmpty())
         FillVertices(corners, 4, fill);
-    if (line.IsEmpty())
-        return;
-    OpenGLEntryPoints& gl = GL();
-    gl.glPolygonMode(kGlFrontAndBack, kGlLine);
-    CZUVIPointsArray outline;
-    for (const CZUVIPoint& corner : corners)
-        outline.Add(corner);
-    DrawVertices(kGlLineLoop, outline, line, width);
+    if (!line.IsEmpty())
+        DrawVertices(kGlLineLoop, corners, 4, line, width);
 }

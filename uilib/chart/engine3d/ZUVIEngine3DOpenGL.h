@@ -54,7 +54,7 @@ private:
     // A known quad drawn and read back: a driver that starts but draws wrong counts as failed.
     BOOL DrawsKnownQuad();
     void SetColor(const CZUVIBrush& brush) const;
-    void DrawVertices(unsigned mode, const CZUVIPointsArray& points, CZUVIBrush& brush, double width);
+    void DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
     // A gradient side as pieces whose corners carry the gradient's colours.
     void FillShadedPieces(const CZUVIPoint* points, int count, const CZUVIBrush& brush, double alpha);
@@ -69,4 +69,6 @@ private:
     int m_nSurfaceWidth = 0;
     int m_nSurfaceHeight = 0;
     double m_normal[3] = {0., 0., 1.};
+    // The context's line width; below 0 while unknown.
+    float m_fLineWidth = -1.f;
 };
