@@ -9,6 +9,7 @@
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
+#include <iterator>
 
 IMPLEMENT_DYNCREATE(CZUVIEngine3DOpenGL, CZUVIEngine3D)
 
@@ -341,6 +342,8 @@ void CZUVIEngine3DOpenGL::SetupRenderState()
     gl.glEnable(kGlPolygonOffsetFill);
     gl.glPolygonOffset(1.f, 1.f);
     m_fLineWidth = -1.f;
+    ForgetSentColour();
+    m_bNormalSent = FALSE;
 }
 
 BOOL CZUVIEngine3DOpenGL::SetPixelFormat(HDC hDC, DWORD flags)
@@ -496,15 +499,36 @@ void CZUVIEngine3DOpenGL::SetNormal(double x, double y, double z)
 {
     if (!m_bInitialized)
         return;
+    m_bNormalSent = m_bNormalSent && m_normal[0] == x && m_normal[1] == y && m_normal[2] == z;
     m_normal[0] = x;
     m_normal[1] = y;
     m_normal[2] = z;
 }
 
-void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush) const
+// The current colour and normal stay with the context from one primitive to the next: each is sent
+// when it changes, not with every one of a frame's thousands of primitives.
+void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush)
 {
     const CZUVIColor& color = brush.GetColor();
-    GL().glColor4d(color.r, color.g, color.b, m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor());
+    const double rgba[4] = {color.r, color.g, color.b,
+                            m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor()};
+    if (std::equal(std::begin(rgba), std::end(rgba), std::begin(m_sentColour)))
+        return;
+    std::copy(std::begin(rgba), std::end(rgba), std::begin(m_sentColour));
+    GL().glColor4d(rgba[0], rgba[1], rgba[2], rgba[3]);
+}
+
+void CZUVIEngine3DOpenGL::ForgetSentColour()
+{
+    m_sentColour[0] = -1.;
+}
+
+void CZUVIEngine3DOpenGL::SendNormal()
+{
+    if (m_bNormalSent)
+        return;
+    GL().glNormal3dv(m_normal);
+    m_bNormalSent = TRUE;
 }
 
 void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush,
@@ -518,7 +542,7 @@ void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPoint* points, 
         gl.glLineWidth(m_fLineWidth);
     }
     gl.glBegin(mode);
-    gl.glNormal3dv(m_normal);
+    SendNormal();
     SetColor(brush);
     for (INT_PTR i = 0; i < count; ++i)
         gl.glVertex3d(points[i].x, points[i].y, points[i].z);
@@ -580,7 +604,7 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
     {
         gl.glBegin(kGlPolygon);
         SetColor(brush);
-        gl.glNormal3dv(m_normal);
+        SendNormal();
         for (int i = 0; i < count; ++i)
             gl.glVertex3d(points[i].x, points[i].y, points[i].z);
         gl.glEnd();
@@ -598,13 +622,14 @@ void CZUVIEngine3DOpenGL::FillShadedPieces(const CZUVIPoint* points, int count, 
     for (const CZUVISideGradient::Polygon& piece : gradient.Cut(CZUVISideGradient::Polygon(points, points + count)))
     {
         gl.glBegin(kGlPolygon);
-        gl.glNormal3dv(m_normal);
+        SendNormal();
         for (const CZUVIPoint& corner : piece)
         {
             const CZUVIColor color = gradient.ColourAt(corner);
             gl.glColor4d(color.r, color.g, color.b, alpha);
             gl.glVertex3d(corner.x, corner.y, corner.z);
         }
+        ForgetSentColour();
         gl.glEnd();
     }
 }

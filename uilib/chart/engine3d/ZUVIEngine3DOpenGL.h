@@ -53,7 +53,10 @@ private:
     BOOL RebuildWindowSurface(int width, int height);
     // A known quad drawn and read back: a driver that starts but draws wrong counts as failed.
     BOOL DrawsKnownQuad();
-    void SetColor(const CZUVIBrush& brush) const;
+    void SetColor(const CZUVIBrush& brush);
+    // The next colour is sent whatever it is (another colour was set behind SetColor's back).
+    void ForgetSentColour();
+    void SendNormal();
     void DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
     // A gradient side as pieces whose corners carry the gradient's colours.
@@ -71,4 +74,7 @@ private:
     double m_normal[3] = {0., 0., 1.};
     // The context's line width; below 0 while unknown.
     float m_fLineWidth = -1.f;
+    // The context's current colour (red below 0 while unknown) and whether it has m_normal.
+    double m_sentColour[4] = {-1., 0., 0., 0.};
+    BOOL m_bNormalSent = FALSE;
 };
