@@ -19,7 +19,8 @@ using GLenum = unsigned;
 using GLbitfield = unsigned;
 using GLboolean = unsigned char;
 
-constexpr GLenum kGlLines = 0x0001, kGlLineLoop = 0x0002, kGlLineStrip = 0x0003, kGlPolygon = 0x0009;
+constexpr GLenum kGlLines = 0x0001, kGlLineLoop = 0x0002, kGlLineStrip = 0x0003, kGlTriangles = 0x0004;
+constexpr GLenum kGlPolygon = 0x0009, kGlNoPrimitive = 0xFFFFFFFF;
 constexpr GLenum kGlDepthBufferBit = 0x0100, kGlColorBufferBit = 0x4000;
 constexpr GLenum kGlLequal = 0x0203, kGlGreater = 0x0204, kGlSrcAlpha = 0x0302, kGlOneMinusSrcAlpha = 0x0303;
 constexpr GLenum kGlBack = 0x0405, kGlFrontAndBack = 0x0408;
@@ -172,6 +173,7 @@ CZUVIEngine3DOpenGL::~CZUVIEngine3DOpenGL()
 void CZUVIEngine3DOpenGL::Release()
 {
     OpenGLEntryPoints& gl = GL();
+    m_nOpenPrimitive = kGlNoPrimitive;
     if (m_hRC != nullptr)
     {
         gl.wglMakeCurrent(nullptr, nullptr);
@@ -342,6 +344,7 @@ void CZUVIEngine3DOpenGL::SetupRenderState()
     gl.glEnable(kGlPolygonOffsetFill);
     gl.glPolygonOffset(1.f, 1.f);
     m_fLineWidth = -1.f;
+    m_nOpenPrimitive = kGlNoPrimitive;
     ForgetSentColour();
     m_bNormalSent = FALSE;
 }
@@ -403,6 +406,7 @@ void CZUVIEngine3DOpenGL::SetViewport(const CZUVIRect& rect, double nearest, dou
     OpenGLEntryPoints& gl = GL();
     if (m_hRC == nullptr || !gl.loaded || !gl.wglMakeCurrent(m_hDC, m_hRC))
         return;
+    ClosePrimitives();
     gl.glViewport(0, 0, width, height);
     gl.glMatrixMode(kGlProjection);
     gl.glLoadIdentity();
@@ -420,8 +424,10 @@ void CZUVIEngine3DOpenGL::SetBackgroundColor(const CZUVIColor& color)
     m_clrBackground = color;
     // Another chart's engine may hold the current context.
     OpenGLEntryPoints& gl = GL();
-    if (m_bInitialized && gl.wglMakeCurrent(m_hDC, m_hRC))
-        gl.glClearColor(float(color.r), float(color.g), float(color.b), 1.f);
+    if (!m_bInitialized || !gl.wglMakeCurrent(m_hDC, m_hRC))
+        return;
+    ClosePrimitives();
+    gl.glClearColor(float(color.r), float(color.g), float(color.b), 1.f);
 }
 
 CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
@@ -435,6 +441,7 @@ CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
         Release();
         return CZUVIEngine3D::BeginDraw(pGM);
     }
+    ClosePrimitives();
     if (m_bWindowMode)
         gl.glDrawBuffer(kGlBack);
     m_pGM = pGM;
@@ -444,6 +451,7 @@ CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
 
 void CZUVIEngine3DOpenGL::EndDraw(const CZUVIRect& destination, CZUVIGraphicsManager* pGM)
 {
+    ClosePrimitives();
     if (m_hDC != nullptr && (pGM != nullptr || m_pGM != nullptr))
         CopyPicture(destination, pGM != nullptr ? pGM : m_pGM);
     m_pGM = nullptr;
@@ -486,6 +494,7 @@ BOOL CZUVIEngine3DOpenGL::EnableAntialiasing(BOOL enable)
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::EnableAntialiasing(enable);
+    ClosePrimitives();
     OpenGLEntryPoints& gl = GL();
     const BOOL previous = gl.glIsEnabled(kGlLineSmooth) != 0;
     if (enable)
@@ -538,15 +547,35 @@ void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPoint* points, 
     // Outlines mostly share one width: it is set when it changes.
     if (float(width) != m_fLineWidth)
     {
+        ClosePrimitives();
         m_fLineWidth = float(width);
         gl.glLineWidth(m_fLineWidth);
     }
-    gl.glBegin(mode);
+    OpenPrimitives(mode);
     SendNormal();
     SetColor(brush);
     for (INT_PTR i = 0; i < count; ++i)
         gl.glVertex3d(points[i].x, points[i].y, points[i].z);
-    gl.glEnd();
+    // A strip or loop ends with its points; single lines run on into the next.
+    if (mode != kGlLines)
+        ClosePrimitives();
+}
+
+void CZUVIEngine3DOpenGL::OpenPrimitives(unsigned mode)
+{
+    if (m_nOpenPrimitive == mode)
+        return;
+    ClosePrimitives();
+    GL().glBegin(mode);
+    m_nOpenPrimitive = mode;
+}
+
+void CZUVIEngine3DOpenGL::ClosePrimitives()
+{
+    if (m_nOpenPrimitive == kGlNoPrimitive)
+        return;
+    GL().glEnd();
+    m_nOpenPrimitive = kGlNoPrimitive;
 }
 
 void CZUVIEngine3DOpenGL::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
@@ -596,9 +625,21 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
     const double alpha = m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor();
     // A see-through side must not hide the sides behind it that are drawn later.
     const bool depthOff = (alpha < 1. || m_bWallFace) && !m_bSurface;
+    const bool gradient = CZUVISideGradient::IsGradient(brush);
+    if (count == 3 && !depthOff && !gradient)
+    {
+        // A plain triangle runs on with the triangles around it.
+        OpenPrimitives(kGlTriangles);
+        SetColor(brush);
+        SendNormal();
+        for (int i = 0; i < count; ++i)
+            gl.glVertex3d(points[i].x, points[i].y, points[i].z);
+        return;
+    }
+    ClosePrimitives();
     if (depthOff)
         gl.glDisable(kGlDepthTest);
-    if (CZUVISideGradient::IsGradient(brush))
+    if (gradient)
         FillShadedPieces(points, count, brush, alpha);
     else
     {

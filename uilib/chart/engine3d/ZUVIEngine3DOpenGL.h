@@ -57,6 +57,10 @@ private:
     // The next colour is sent whatever it is (another colour was set behind SetColor's back).
     void ForgetSentColour();
     void SendNormal();
+    // Lines and plain triangles drawn one after another share one glBegin (a frame of thousands of
+    // them is mostly calls into the driver): anything else drawn or set closes it first.
+    void OpenPrimitives(unsigned mode);
+    void ClosePrimitives();
     void DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
     // A gradient side as pieces whose corners carry the gradient's colours.
@@ -77,4 +81,6 @@ private:
     // The context's current colour (red below 0 while unknown) and whether it has m_normal.
     double m_sentColour[4] = {-1., 0., 0., 0.};
     BOOL m_bNormalSent = FALSE;
+    // The mode of the glBegin left open, or none (all bits set).
+    unsigned m_nOpenPrimitive = 0xFFFFFFFF;
 };
