@@ -15,7 +15,12 @@
 // line's window of 1,920, a long-data point cloud decimated, labels placed on a line whose width
 // grows with its points, and a pie filled point by point with a share read after the last point.
 //
-// ChartBench [--rounds N] [--growth]   (default 5; the best round is reported; --growth: those only)
+// Frames are painted as a window paints them, drawing begun and ended each frame, through the
+// manager the library gives a window that does not choose (the default back-end), with GDI's
+// figure beside it; layouts measure their text through the default manager.
+//
+// ChartBench [--rounds N] [--growth] [--gdi]   (default 5; the best round is reported; --growth: those
+// only; --gdi: GDI taken as the default, where the default back-end takes minutes a figure)
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -49,27 +54,39 @@ double MillisecondsOf(const std::function<void()>& work)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A graphics manager drawing into a bitmap of the chart's size, for text measuring in layouts.
+// A graphics manager of a kind bound to a bitmap of the chart's size: layouts measure text through
+// it, and a frame begins and ends drawing round the chart's paint as a window's paint does.
 class Surface
 {
 public:
-    explicit Surface(CSize size = kSize)
+    explicit Surface(CSize size = kSize, int kind = CZUVIGraphicsManager::kDefault)
     {
         m_hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
         m_dc.CreateCompatibleDC(nullptr);
         m_hOld = ::SelectObject(m_dc.GetSafeHdc(), m_hBitmap);
-        m_pGM.reset(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI));
+        m_pGM.reset(CZUVIGraphicsManager::CreateInstance(kind, TRUE));
         m_pGM->BindDC(&m_dc, CRect(CPoint(0, 0), size));
-        m_pGM->BeginDraw();
     }
     ~Surface()
     {
-        m_pGM->EndDraw();
         m_pGM->BindDCEx(nullptr, FALSE);
         ::SelectObject(m_dc.GetSafeHdc(), m_hOld);
         ::DeleteObject(m_hBitmap);
     }
     CZUVIGraphicsManager* GetGM() const { return m_pGM.get(); }
+
+    // The milliseconds of one frame of the chart.
+    double Paint(CZUVIChartVisualObject& chart) const
+    {
+        return MillisecondsOf(
+            [&]
+            {
+                if (!m_pGM->BeginDraw())
+                    return;
+                chart.OnDraw(m_pGM.get(), chart.GetRect(), 1);
+                m_pGM->EndDraw();
+            });
+    }
 
 private:
     HBITMAP m_hBitmap = nullptr;
@@ -77,6 +94,19 @@ private:
     HGDIOBJ m_hOld = nullptr;
     std::unique_ptr<CZUVIGraphicsManager> m_pGM;
 };
+
+const char* KindName(int kind)
+{
+    switch (kind)
+    {
+    case CZUVIGraphicsManager::kD2D:
+        return "Direct2D";
+    case CZUVIGraphicsManager::kGdiPlus:
+        return "GDI+";
+    default:
+        return "GDI";
+    }
+}
 
 std::unique_ptr<CZUVIChartVisualObject> MakeChart(int category, CSize size = kSize)
 {
@@ -116,7 +146,7 @@ double LongDataRepaint(const Surface& wide, const std::vector<double>& values, i
     pSeries->m_nIntervalStep = -1;
     pSeries->AddDataPointsOptimized(values.data(), int(values.size()));
     pChart->GetChartAxis(2)->SetFixedDisplayRange(0., double(values.size() - 1), 100000.);
-    pChart->OnDraw(wide.GetGM(), pChart->GetRect(), 1);
+    wide.Paint(*pChart);
     plotWidth = pChart->GetDiagramRect().Width();
     decimationMs =
         Best(rounds, [&]
@@ -126,7 +156,7 @@ double LongDataRepaint(const Surface& wide, const std::vector<double>& values, i
                 {
                     // A changed view (a zoom, a resize) lays out and decimates again.
                     pChart->SetDirty(TRUE, FALSE);
-                    return MillisecondsOf([&] { pChart->OnDraw(wide.GetGM(), pChart->GetRect(), 1); });
+                    return wide.Paint(*pChart);
                 });
 }
 
@@ -159,7 +189,7 @@ double Line(const Surface& surface, BOOL markers)
     pSeries->m_format.m_marker.m_options.m_bShown = markers;
     for (int i = 0; i < 10000; ++i)
         pSeries->AddDataPoint(double((i * 37) % 1000));
-    return MillisecondsOf([&] { pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1); });
+    return surface.Paint(*pChart);
 }
 
 double Pie(const Surface& surface)
@@ -189,7 +219,7 @@ double WheelZoom(const Surface& surface, const std::vector<double>& values, doub
     pChart->SetOwner(&owner);
     pChart->m_bZoomEnabled = pChart->m_bScrollEnabled = TRUE;
     pChart->m_mouseConfig.wheelMode = ZUVIChartMouseConfig::WheelZooms;
-    pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+    surface.Paint(*pChart);
     const CZUVIRect plot = pChart->GetPlotAreaRect();
     const CZUVIPoint centre((plot.left + plot.right) / 2., (plot.top + plot.bottom) / 2.);
     constexpr int kSteps = 8;
@@ -209,7 +239,7 @@ double WheelZoom(const Surface& surface, const std::vector<double>& values, doub
                                         pChart->RecalcDataPointPositions(surface.GetGM());
                                     }));
         zoomedSteps += pX->GetMaxDisplayedValue() - pX->GetMinDisplayedValue() != shownBefore;
-        paintMs = std::max(paintMs, MillisecondsOf([&] { pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1); }));
+        paintMs = std::max(paintMs, surface.Paint(*pChart));
     }
     pChart->SetOwner(nullptr);
     owner.DestroyWindow();
@@ -232,17 +262,14 @@ double SurfaceFrame(const Surface& surface, int engineKind)
         for (int column = 0; column < kSide; ++column)
             pSeries->AddSurfacePoint(std::sin(column * .2) * std::cos(row * .15) * 10., column, row);
     }
-    pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+    surface.Paint(*pChart);
     constexpr int kFrames = 10;
-    const double ms = MillisecondsOf(
-        [&]
-        {
-            for (int frame = 1; frame <= kFrames; ++frame)
-            {
-                pChart->GetDiagram3D()->SetRotation(15. + frame, 15., .5);
-                pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
-            }
-        });
+    double ms = 0.;
+    for (int frame = 1; frame <= kFrames; ++frame)
+    {
+        pChart->GetDiagram3D()->SetRotation(15. + frame, 15., .5);
+        ms += surface.Paint(*pChart);
+    }
     return ms / kFrames;
 }
 
@@ -257,18 +284,15 @@ double Bars3D(const Surface& surface)
             pSeries->AddDataPoint(double(1 + (i * 37 + row * 11) % 100));
     }
     CZUVIChartDiagram3D& view = *pChart->GetDiagram3D();
-    pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
+    surface.Paint(*pChart);
     constexpr int kFrames = 10;
-    return MillisecondsOf(
-               [&]
-               {
-                   for (int frame = 1; frame <= kFrames; ++frame)
-                   {
-                       view.SetRotation(20. + 2. * frame, 15., .3);
-                       pChart->OnDraw(surface.GetGM(), pChart->GetRect(), 1);
-                   }
-               }) /
-           kFrames;
+    double ms = 0.;
+    for (int frame = 1; frame <= kFrames; ++frame)
+    {
+        view.SetRotation(20. + 2. * frame, 15., .3);
+        ms += surface.Paint(*pChart);
+    }
+    return ms / kFrames;
 }
 // A window as wide as a large desktop, filled value by value as a live feed does.
 double Historical(int count)
@@ -362,29 +386,67 @@ void BenchGrowth(const Surface& surface, int rounds)
                 Best(quick, [&] { return PieOneByOne(10000, share); }));
     std::printf("%-52s %9.4f %%\n", "  first share of the 10,000-point pie", share);
 }
+// A frame figure on the default back-end and on GDI, each the best of the rounds.
+struct FrameFigure
+{
+    double defaultMs;
+    double gdiMs;
+};
+
+template <class Measure>
+FrameFigure OnBoth(int rounds, const Surface& surface, const Surface& gdi, Measure measure)
+{
+    return FrameFigure{Best(rounds, [&] { return measure(surface); }), Best(rounds, [&] { return measure(gdi); })};
+}
+
+void PrintFrame(const char* what, const FrameFigure& figure, double target)
+{
+    char measured[16];
+    if (figure.defaultMs < 0.)
+        std::snprintf(measured, sizeof measured, "%12s", "not started");
+    else
+        std::snprintf(measured, sizeof measured, "%9.2f ms", figure.defaultMs);
+    char onGdi[16];
+    if (figure.gdiMs < 0.)
+        std::snprintf(onGdi, sizeof onGdi, "%12s", "not started");
+    else
+        std::snprintf(onGdi, sizeof onGdi, "%9.2f ms", figure.gdiMs);
+    char aim[16] = "           -";
+    if (target > 0.)
+        std::snprintf(aim, sizeof aim, "%9.0f ms", target);
+    std::printf("%-52s %s %s %s\n", what, measured, onGdi, aim);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     int rounds = 5;
     BOOL growthOnly = FALSE;
+    int kind = CZUVIGraphicsManager::kDefault;
     for (int i = 1; i < argc; ++i)
     {
         if (std::wcscmp(argv[i], L"--rounds") == 0 && i + 1 < argc)
             rounds = std::max(1, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--growth") == 0)
             growthOnly = TRUE;
+        else if (std::wcscmp(argv[i], L"--gdi") == 0)
+            kind = CZUVIGraphicsManager::kGDI;
     }
-    const Surface surface;
+    // Each figure shows as soon as it is taken: a slow back-end's run is followed as it goes.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Surface surface(kSize, kind);
+    std::printf("default back-end: %s; best of %d rounds\n", KindName(surface.GetGM()->GetType()), rounds);
     if (growthOnly)
     {
         BenchGrowth(surface, rounds);
         return 0;
     }
+    const Surface gdi(kSize, CZUVIGraphicsManager::kGDI);
     std::vector<double> values(1000000);
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = double((i * 7919) % 10007) / 10.;
 
+    std::printf("%-52s %12s %12s %12s\n", "figure", "measured", "on GDI", "target");
     double layoutMs = 0.;
     double bestLayoutMs = 1e300;
     const double longMs = Best(rounds,
@@ -394,15 +456,31 @@ int wmain(int argc, wchar_t** argv)
                                    bestLayoutMs = std::min(bestLayoutMs, layoutMs);
                                    return ms;
                                });
+    std::printf("%-52s %9.2f ms %12s %9.0f ms\n", "1,000,000 long-data values added and laid out", longMs, "-", 40.);
+    std::printf("%-52s %9.1f ns %12s %9.0f ns\n", "  per point", longMs * 1e6 / double(values.size()), "-", 40.);
+    std::printf("%-52s %9.2f ms\n", "  of which the first layout (best round)", bestLayoutMs);
     const double tenThousandMs = Best(rounds, [] { return OneByOne(10000); });
     const double hundredThousandMs = Best(rounds, [] { return OneByOne(100000); });
-    const double tinyMs = Best(rounds, [&] { return TinyUnit(surface); });
-    const double lineMs = Best(rounds, [&] { return Line(surface, TRUE); });
-    const double plainLineMs = Best(rounds, [&] { return Line(surface, FALSE); });
-    const double pieMs = Best(rounds, [&] { return Pie(surface); });
+    std::printf("%-52s %9.2f ms\n", "10,000 points added one by one", tenThousandMs);
+    std::printf("%-52s %9.2f ms\n", "100,000 points added one by one", hundredThousandMs);
+    std::printf("%-52s %9.2f x  %12s %9.0f x\n", "  growth for ten times the points", hundredThousandMs / tenThousandMs,
+                "-", 12.);
+    std::printf("%-52s %9.2f ms %12s %9.0f ms\n", "layout of an axis with a major unit of 1e-9",
+                Best(rounds, [&] { return TinyUnit(surface); }), "-", 50.);
+    PrintFrame("10,000-point line with markers painted",
+               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Line(on, TRUE); }), 100.);
+    PrintFrame("  the same line without markers",
+               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Line(on, FALSE); }), 0.);
+    std::printf("%-52s %9.2f ms %12s %9.0f ms\n", "sorted 1,000-slice pie laid out",
+                Best(rounds, [&] { return Pie(surface); }), "-", 50.);
     double plotWidth = 0.;
     double decimationMs = 0.;
-    const double repaintMs = LongDataRepaint(Surface(kWideSize), values, rounds, plotWidth, decimationMs);
+    const FrameFigure repaint{
+        LongDataRepaint(Surface(kWideSize, kind), values, rounds, plotWidth, decimationMs),
+        LongDataRepaint(Surface(kWideSize, CZUVIGraphicsManager::kGDI), values, rounds, plotWidth, decimationMs)};
+    PrintFrame("1,000,000 long-data values repainted", repaint, 16.);
+    std::printf("%-52s %9.0f px\n", "  at a plot width of", plotWidth);
+    std::printf("%-52s %9.2f ms\n", "  of which the decimation to pixel columns", decimationMs);
     double wheelPaintMs = 0.;
     double bestWheelPaintMs = 1e300;
     int zoomedSteps = 0;
@@ -413,37 +491,20 @@ int wmain(int argc, wchar_t** argv)
                                     bestWheelPaintMs = std::min(bestWheelPaintMs, wheelPaintMs);
                                     return ms;
                                 });
-
-    const double surfaceMs = Best(rounds, [&] { return SurfaceFrame(surface, CZUVIEngine3D::EngineSoftware); });
-    const double surfaceGLMs = Best(rounds, [&] { return SurfaceFrame(surface, CZUVIEngine3D::EngineOpenGL); });
-
-    const double bars3DMs = Best(rounds, [&] { return Bars3D(surface); });
-
-    std::printf("best of %d rounds\n", rounds);
-    std::printf("%-52s %12s %12s\n", "figure", "measured", "target");
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values added and laid out", longMs, 40.);
-    std::printf("%-52s %9.1f ns %9.0f ns\n", "  per point", longMs * 1e6 / double(values.size()), 40.);
-    std::printf("%-52s %9.2f ms %12s\n", "  of which the first layout (best round)", bestLayoutMs, "-");
-    std::printf("%-52s %9.2f ms %12s\n", "10,000 points added one by one", tenThousandMs, "-");
-    std::printf("%-52s %9.2f ms %12s\n", "100,000 points added one by one", hundredThousandMs, "-");
-    std::printf("%-52s %9.2f x  %9.0f x\n", "  growth for ten times the points", hundredThousandMs / tenThousandMs,
-                12.);
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "layout of an axis with a major unit of 1e-9", tinyMs, 50.);
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "10,000-point line with markers painted", lineMs, 100.);
-    std::printf("%-52s %9.2f ms %12s\n", "  the same line without markers", plainLineMs, "-");
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "sorted 1,000-slice pie laid out", pieMs, 50.);
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000,000 long-data values repainted", repaintMs, 16.);
-    std::printf("%-52s %9.0f px %12s\n", "  at a plot width of", plotWidth, "-");
-    std::printf("%-52s %9.2f ms %12s\n", "  of which the decimation to pixel columns", decimationMs, "-");
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "wheel-zoom step, 1,000,000 long-data values (worst)", wheelMs, 16.);
-    std::printf("%-52s %9.2f ms %12s\n", "  the repaint after a step (worst)", bestWheelPaintMs, "-");
+    std::printf("%-52s %9.2f ms %12s %9.0f ms\n", "wheel-zoom step, 1,000,000 long-data values (worst)", wheelMs, "-",
+                16.);
+    std::printf("%-52s %9.2f ms\n", "  the repaint after a step (worst)", bestWheelPaintMs);
     std::printf("%-52s %9d of 8\n", "  steps that changed the displayed X range", zoomedSteps);
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "50 x 50 surface, ms per frame, software engine", surfaceMs, 200.);
-    if (surfaceGLMs < 0.)
-        std::printf("%-52s %12s %9.0f ms\n", "50 x 50 surface, ms per frame, OpenGL engine", "not started", 50.);
-    else
-        std::printf("%-52s %9.2f ms %9.0f ms\n", "50 x 50 surface, ms per frame, OpenGL engine", surfaceGLMs, 50.);
-    std::printf("%-52s %9.2f ms %9.0f ms\n", "1,000 3-D bars rotate, per frame, software engine", bars3DMs, 100.);
+    PrintFrame(
+        "50 x 50 surface, ms per frame, software engine",
+        OnBoth(rounds, surface, gdi, [](const Surface& on) { return SurfaceFrame(on, CZUVIEngine3D::EngineSoftware); }),
+        200.);
+    PrintFrame(
+        "50 x 50 surface, ms per frame, OpenGL engine",
+        OnBoth(rounds, surface, gdi, [](const Surface& on) { return SurfaceFrame(on, CZUVIEngine3D::EngineOpenGL); }),
+        50.);
+    PrintFrame("1,000 3-D bars rotate, per frame, software engine",
+               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Bars3D(on); }), 100.);
     BenchGrowth(surface, rounds);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
+#include <iterator>
 
 IMPLEMENT_DYNCREATE(CZUVIEngine3DOpenGL, CZUVIEngine3D)
 
@@ -18,14 +19,15 @@ using GLenum = unsigned;
 using GLbitfield = unsigned;
 using GLboolean = unsigned char;
 
-constexpr GLenum kGlLines = 0x0001, kGlLineLoop = 0x0002, kGlLineStrip = 0x0003, kGlPolygon = 0x0009;
+constexpr GLenum kGlLines = 0x0001, kGlLineLoop = 0x0002, kGlLineStrip = 0x0003, kGlTriangles = 0x0004;
+constexpr GLenum kGlPolygon = 0x0009, kGlNoPrimitive = 0xFFFFFFFF;
 constexpr GLenum kGlDepthBufferBit = 0x0100, kGlColorBufferBit = 0x4000;
 constexpr GLenum kGlLequal = 0x0203, kGlGreater = 0x0204, kGlSrcAlpha = 0x0302, kGlOneMinusSrcAlpha = 0x0303;
 constexpr GLenum kGlBack = 0x0405, kGlFrontAndBack = 0x0408;
 constexpr GLenum kGlLineSmooth = 0x0B20, kGlDepthTest = 0x0B71, kGlAlphaTest = 0x0BC0, kGlBlend = 0x0BE2;
 constexpr GLenum kGlLineSmoothHint = 0x0C52, kGlPackAlignment = 0x0D05, kGlNicest = 0x1102;
 constexpr GLenum kGlUnsignedByte = 0x1401, kGlModelView = 0x1700, kGlProjection = 0x1701;
-constexpr GLenum kGlLine = 0x1B01, kGlFill = 0x1B02, kGlSmooth = 0x1D01;
+constexpr GLenum kGlFill = 0x1B02, kGlSmooth = 0x1D01;
 constexpr GLenum kGlPolygonOffsetFill = 0x8037, kGlBgra = 0x80E1;
 
 constexpr DWORD kWindowSurfaceFlags = PFD_DOUBLEBUFFER | PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
@@ -171,6 +173,7 @@ CZUVIEngine3DOpenGL::~CZUVIEngine3DOpenGL()
 void CZUVIEngine3DOpenGL::Release()
 {
     OpenGLEntryPoints& gl = GL();
+    m_nOpenPrimitive = kGlNoPrimitive;
     if (m_hRC != nullptr)
     {
         gl.wglMakeCurrent(nullptr, nullptr);
@@ -335,6 +338,15 @@ void CZUVIEngine3DOpenGL::SetupRenderState()
     gl.glBlendFunc(kGlSrcAlpha, kGlOneMinusSrcAlpha);
     gl.glEnable(kGlLineSmooth);
     gl.glHint(kGlLineSmoothHint, kGlNicest);
+    // Every polygon the engine draws is a fill pushed back behind the outlines: set once for the
+    // context, not around each of a frame's thousands of polygons (each call crosses into the driver).
+    gl.glPolygonMode(kGlFrontAndBack, kGlFill);
+    gl.glEnable(kGlPolygonOffsetFill);
+    gl.glPolygonOffset(1.f, 1.f);
+    m_fLineWidth = -1.f;
+    m_nOpenPrimitive = kGlNoPrimitive;
+    ForgetSentColour();
+    m_bNormalSent = FALSE;
 }
 
 BOOL CZUVIEngine3DOpenGL::SetPixelFormat(HDC hDC, DWORD flags)
@@ -394,6 +406,7 @@ void CZUVIEngine3DOpenGL::SetViewport(const CZUVIRect& rect, double nearest, dou
     OpenGLEntryPoints& gl = GL();
     if (m_hRC == nullptr || !gl.loaded || !gl.wglMakeCurrent(m_hDC, m_hRC))
         return;
+    ClosePrimitives();
     gl.glViewport(0, 0, width, height);
     gl.glMatrixMode(kGlProjection);
     gl.glLoadIdentity();
@@ -411,8 +424,10 @@ void CZUVIEngine3DOpenGL::SetBackgroundColor(const CZUVIColor& color)
     m_clrBackground = color;
     // Another chart's engine may hold the current context.
     OpenGLEntryPoints& gl = GL();
-    if (m_bInitialized && gl.wglMakeCurrent(m_hDC, m_hRC))
-        gl.glClearColor(float(color.r), float(color.g), float(color.b), 1.f);
+    if (!m_bInitialized || !gl.wglMakeCurrent(m_hDC, m_hRC))
+        return;
+    ClosePrimitives();
+    gl.glClearColor(float(color.r), float(color.g), float(color.b), 1.f);
 }
 
 CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
@@ -426,6 +441,7 @@ CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
         Release();
         return CZUVIEngine3D::BeginDraw(pGM);
     }
+    ClosePrimitives();
     if (m_bWindowMode)
         gl.glDrawBuffer(kGlBack);
     m_pGM = pGM;
@@ -435,6 +451,7 @@ CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
 
 void CZUVIEngine3DOpenGL::EndDraw(const CZUVIRect& destination, CZUVIGraphicsManager* pGM)
 {
+    ClosePrimitives();
     if (m_hDC != nullptr && (pGM != nullptr || m_pGM != nullptr))
         CopyPicture(destination, pGM != nullptr ? pGM : m_pGM);
     m_pGM = nullptr;
@@ -477,6 +494,7 @@ BOOL CZUVIEngine3DOpenGL::EnableAntialiasing(BOOL enable)
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::EnableAntialiasing(enable);
+    ClosePrimitives();
     OpenGLEntryPoints& gl = GL();
     const BOOL previous = gl.glIsEnabled(kGlLineSmooth) != 0;
     if (enable)
@@ -490,27 +508,74 @@ void CZUVIEngine3DOpenGL::SetNormal(double x, double y, double z)
 {
     if (!m_bInitialized)
         return;
+    m_bNormalSent = m_bNormalSent && m_normal[0] == x && m_normal[1] == y && m_normal[2] == z;
     m_normal[0] = x;
     m_normal[1] = y;
     m_normal[2] = z;
 }
 
-void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush) const
+// The current colour and normal stay with the context from one primitive to the next: each is sent
+// when it changes, not with every one of a frame's thousands of primitives.
+void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush)
 {
     const CZUVIColor& color = brush.GetColor();
-    GL().glColor4d(color.r, color.g, color.b, m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor());
+    const double rgba[4] = {color.r, color.g, color.b,
+                            m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor()};
+    if (std::equal(std::begin(rgba), std::end(rgba), std::begin(m_sentColour)))
+        return;
+    std::copy(std::begin(rgba), std::end(rgba), std::begin(m_sentColour));
+    GL().glColor4d(rgba[0], rgba[1], rgba[2], rgba[3]);
 }
 
-void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPointsArray& points, CZUVIBrush& brush, double width)
+void CZUVIEngine3DOpenGL::ForgetSentColour()
+{
+    m_sentColour[0] = -1.;
+}
+
+void CZUVIEngine3DOpenGL::SendNormal()
+{
+    if (m_bNormalSent)
+        return;
+    GL().glNormal3dv(m_normal);
+    m_bNormalSent = TRUE;
+}
+
+void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush,
+                                       double width)
 {
     OpenGLEntryPoints& gl = GL();
-    gl.glLineWidth(float(width));
-    gl.glBegin(mode);
-    gl.glNormal3dv(m_normal);
+    // Outlines mostly share one width: it is set when it changes.
+    if (float(width) != m_fLineWidth)
+    {
+        ClosePrimitives();
+        m_fLineWidth = float(width);
+        gl.glLineWidth(m_fLineWidth);
+    }
+    OpenPrimitives(mode);
+    SendNormal();
     SetColor(brush);
-    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    for (INT_PTR i = 0; i < count; ++i)
         gl.glVertex3d(points[i].x, points[i].y, points[i].z);
-    gl.glEnd();
+    // A strip or loop ends with its points; single lines run on into the next.
+    if (mode != kGlLines)
+        ClosePrimitives();
+}
+
+void CZUVIEngine3DOpenGL::OpenPrimitives(unsigned mode)
+{
+    if (m_nOpenPrimitive == mode)
+        return;
+    ClosePrimitives();
+    GL().glBegin(mode);
+    m_nOpenPrimitive = mode;
+}
+
+void CZUVIEngine3DOpenGL::ClosePrimitives()
+{
+    if (m_nOpenPrimitive == kGlNoPrimitive)
+        return;
+    GL().glEnd();
+    m_nOpenPrimitive = kGlNoPrimitive;
 }
 
 void CZUVIEngine3DOpenGL::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
@@ -518,10 +583,8 @@ void CZUVIEngine3DOpenGL::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to,
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::DrawLine(from, to, brush, width, pStyle);
-    CZUVIPointsArray points;
-    points.Add(from);
-    points.Add(to);
-    DrawVertices(kGlLines, points, brush, width);
+    const CZUVIPoint ends[] = {from, to};
+    DrawVertices(kGlLines, ends, 2, brush, width);
 }
 
 void CZUVIEngine3DOpenGL::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
@@ -529,14 +592,14 @@ void CZUVIEngine3DOpenGL::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& 
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::DrawLines(points, brush, width, pStyle);
-    DrawVertices(kGlLineStrip, points, brush, width);
+    DrawVertices(kGlLineStrip, points.GetData(), points.GetSize(), brush, width);
 }
 
 void CZUVIEngine3DOpenGL::DrawPolygon(const CZUVIPointsArray& points, CZUVIBrush& brush, double width)
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::DrawPolygon(points, brush, width);
-    DrawVertices(kGlLineLoop, points, brush, width);
+    DrawVertices(kGlLineLoop, points.GetData(), points.GetSize(), brush, width);
 }
 
 void CZUVIEngine3DOpenGL::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush)
@@ -562,23 +625,31 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
     const double alpha = m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor();
     // A see-through side must not hide the sides behind it that are drawn later.
     const bool depthOff = (alpha < 1. || m_bWallFace) && !m_bSurface;
+    const bool gradient = CZUVISideGradient::IsGradient(brush);
+    if (count == 3 && !depthOff && !gradient)
+    {
+        // A plain triangle runs on with the triangles around it.
+        OpenPrimitives(kGlTriangles);
+        SetColor(brush);
+        SendNormal();
+        for (int i = 0; i < count; ++i)
+            gl.glVertex3d(points[i].x, points[i].y, points[i].z);
+        return;
+    }
+    ClosePrimitives();
     if (depthOff)
         gl.glDisable(kGlDepthTest);
-    gl.glPolygonMode(kGlFrontAndBack, kGlFill);
-    gl.glEnable(kGlPolygonOffsetFill);
-    gl.glPolygonOffset(1.f, 1.f);
-    if (CZUVISideGradient::IsGradient(brush))
+    if (gradient)
         FillShadedPieces(points, count, brush, alpha);
     else
     {
         gl.glBegin(kGlPolygon);
         SetColor(brush);
-        gl.glNormal3dv(m_normal);
+        SendNormal();
         for (int i = 0; i < count; ++i)
             gl.glVertex3d(points[i].x, points[i].y, points[i].z);
         gl.glEnd();
     }
-    gl.glDisable(kGlPolygonOffsetFill);
     if (depthOff)
         gl.glEnable(kGlDepthTest);
 }
@@ -592,13 +663,14 @@ void CZUVIEngine3DOpenGL::FillShadedPieces(const CZUVIPoint* points, int count, 
     for (const CZUVISideGradient::Polygon& piece : gradient.Cut(CZUVISideGradient::Polygon(points, points + count)))
     {
         gl.glBegin(kGlPolygon);
-        gl.glNormal3dv(m_normal);
+        SendNormal();
         for (const CZUVIPoint& corner : piece)
         {
             const CZUVIColor color = gradient.ColourAt(corner);
             gl.glColor4d(color.r, color.g, color.b, alpha);
             gl.glVertex3d(corner.x, corner.y, corner.z);
         }
+        ForgetSentColour();
         gl.glEnd();
     }
 }
@@ -611,12 +683,6 @@ void CZUVIEngine3DOpenGL::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint&
     const CZUVIPoint corners[] = {p1, p2, p3, p4};
     if (!fill.IsEmpty())
         FillVertices(corners, 4, fill);
-    if (line.IsEmpty())
-        return;
-    OpenGLEntryPoints& gl = GL();
-    gl.glPolygonMode(kGlFrontAndBack, kGlLine);
-    CZUVIPointsArray outline;
-    for (const CZUVIPoint& corner : corners)
-        outline.Add(corner);
-    DrawVertices(kGlLineLoop, outline, line, width);
+    if (!line.IsEmpty())
+        DrawVertices(kGlLineLoop, corners, 4, line, width);
 }

@@ -53,8 +53,15 @@ private:
     BOOL RebuildWindowSurface(int width, int height);
     // A known quad drawn and read back: a driver that starts but draws wrong counts as failed.
     BOOL DrawsKnownQuad();
-    void SetColor(const CZUVIBrush& brush) const;
-    void DrawVertices(unsigned mode, const CZUVIPointsArray& points, CZUVIBrush& brush, double width);
+    void SetColor(const CZUVIBrush& brush);
+    // The next colour is sent whatever it is (another colour was set behind SetColor's back).
+    void ForgetSentColour();
+    void SendNormal();
+    // Lines and plain triangles drawn one after another share one glBegin (a frame of thousands of
+    // them is mostly calls into the driver): anything else drawn or set closes it first.
+    void OpenPrimitives(unsigned mode);
+    void ClosePrimitives();
+    void DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
     // A gradient side as pieces whose corners carry the gradient's colours.
     void FillShadedPieces(const CZUVIPoint* points, int count, const CZUVIBrush& brush, double alpha);
@@ -69,4 +76,11 @@ private:
     int m_nSurfaceWidth = 0;
     int m_nSurfaceHeight = 0;
     double m_normal[3] = {0., 0., 1.};
+    // The context's line width; below 0 while unknown.
+    float m_fLineWidth = -1.f;
+    // The context's current colour (red below 0 while unknown) and whether it has m_normal.
+    double m_sentColour[4] = {-1., 0., 0., 0.};
+    BOOL m_bNormalSent = FALSE;
+    // The mode of the glBegin left open, or none (all bits set).
+    unsigned m_nOpenPrimitive = 0xFFFFFFFF;
 };

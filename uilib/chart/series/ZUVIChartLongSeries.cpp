@@ -107,6 +107,14 @@ double AggregatedY(const XChartLongSeriesData& column, double first, double seco
 BOOL KeepScatterPoint(XChartLongSeriesData& column, double along, double y, double distance, BOOL aggregate)
 {
     ++column.count;
+    // Aggregated with no merge distance, nothing merges: a cloud kept whole needs no search, and a
+    // column of a million points no sorted set.
+    if (aggregate && !(distance * distance > 0.))
+    {
+        column.keptY.push_back(y);
+        column.sumX += along;
+        return TRUE;
+    }
     const auto merges = [&](double kept)
     { return aggregate ? (kept - y) * (kept - y) < distance * distance : std::floor(kept) == std::floor(y); };
     // Both tests grow with the distance from y: only the nearest kept value on each side can merge.

@@ -654,3 +654,37 @@ TEST_F(Surface, FloorSeenFromBelowKeepsItsUpperOutline)
     }
     EXPECT_EQ(2, edgesOutlined) << "all but the two the X and Z axes run along";
 }
+
+// The OpenGL engine keeps its drawing state from one frame to the next: a frame drawn after frames
+// at other angles is the frame a new chart draws first at that angle, fills, outlines and walls.
+TEST_F(Surface, OpenGLFrameAfterOtherFramesEqualsAFirstFrame)
+{
+    const auto prepare = [](CZUVIChartVisualObject& target)
+    {
+        charttest::ShowPlotOnly(target, CZUVIRect(0., 0., 240., 200.));
+        target.SetChartType(25, 1, FALSE);
+        auto* pSeries = static_cast<CZUVIChartSurfaceSeries*>(target.CreateSeries(25, 1));
+        target.AddSeries(pSeries);
+        Fill(*pSeries, 8, 8, [](int column, int row) { return std::sin(column * .7) * std::cos(row * .5) * 5.; });
+        pSeries->m_nLineMode = CZUVIChartSurfaceSeries::LinesBoth;
+        target.GetDiagram3D()->SetEngineType(CZUVIEngine3D::EngineOpenGL);
+    };
+    prepare(chart);
+    if (chart.GetDiagram3D()->GetEngine()->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+        GTEST_SKIP() << "OpenGL does not start here";
+    TestDib warm(240, 200);
+    for (const double angle : {10., 50., 30.})
+    {
+        chart.GetDiagram3D()->SetRotation(angle, 20., .5);
+        Draw(warm, CZUVIGraphicsManager::kGDI);
+    }
+    CMeasuredChart fresh;
+    prepare(fresh);
+    fresh.GetDiagram3D()->SetRotation(30., 20., .5);
+    TestDib first(240, 200);
+    ASSERT_TRUE(charttest::DrawInto(fresh, first, CZUVIGraphicsManager::kGDI, 0x000000));
+    EXPECT_EQ(0, charttest::DifferentPixels(warm, first, 0));
+    TestDib paper(240, 200);
+    paper.Fill(0x000000);
+    EXPECT_GT(charttest::DifferentPixels(first, paper, 0), 240 * 200 / 4) << "the surface is drawn";
+}
