@@ -16,13 +16,13 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
+#include "uilib/drawing/theme/ZUVIReadableLink.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <commctrl.h>
 #include <vssym32.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace
 {
@@ -38,22 +38,6 @@ constexpr UINT kPlainControlsTicksSecondSide = 0x2;
 BOOL PlainControlIsDisabled(const CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr && !pWnd->IsWindowEnabled();
-}
-
-int PlainControlsLuminance(COLORREF clr)
-{
-    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
-}
-
-// A link in the system's hot-tracking colour, unless that colour is too near the window's to read
-// (some colour schemes leave it a pale grey, paler than disabled text): then the classic link blue.
-COLORREF ReadableLinkColor(COLORREF clrLink, BOOL bHot)
-{
-    const int nContrast =
-        std::abs(PlainControlsLuminance(clrLink) - PlainControlsLuminance(ZUVIGlobalData.windowColor));
-    if (nContrast >= 96)
-        return clrLink;
-    return bHot ? RGB(0, 0, 160) : RGB(0, 0, 255);
 }
 
 DWORD PlainControlStyle(const CWnd* pWnd)
@@ -268,7 +252,7 @@ COLORREF CZUVIVisualManager::GetButtonTextColor(CZUVIButton* pButton, BOOL bHot,
 {
     if (PlainControlIsDisabled(pButton))
         return ZUVIGlobalData.grayTextColor;
-    return ReadableLinkColor(bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor, bHot);
+    return ReadableLink::Color(bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor, bHot);
 }
 
 COLORREF CZUVIVisualManager::GetButtonTextColorDefault(CZUVIButton* pButton, BOOL bHot)

@@ -5,6 +5,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/core/windows/ZUVIWnd.h"
+#include "uilib/drawing/theme/ZUVIReadableLink.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
@@ -60,7 +61,8 @@ int CShowcaseWnd::DrawFonts(CDC& dc, int y)
     for (const auto& [font, text] : fonts)
     {
         CFont* previous = dc.SelectObject(font);
-        dc.SetTextColor(font == &ZUVIGlobalData.underlineFont ? ZUVIGlobalData.hotLightColor
+        // The link sample in the colour links are drawn in, which a pale system link colour gives way to.
+        dc.SetTextColor(font == &ZUVIGlobalData.underlineFont ? ReadableLink::Color(ZUVIGlobalData.hotLightColor, FALSE)
                                                               : ZUVIGlobalData.barTextColor);
         dc.TextOut(16, y, text);
         TEXTMETRICW metrics{};

@@ -118,7 +118,12 @@ void DrawRibbon(CDC& dc, int x, int y)
     // tab text colours for.
     CZUVIRibbonBar ribbon;
     const CRect bar(x, y + 22, x + 300, y + 140);
-    Theme().OnFillBarBackground(&dc, &ribbon, bar, bar, FALSE);
+    {
+        // A bar's gradient may span the work area, as a bar's own window would clip it.
+        CZUVIClipSelector clip(dc);
+        clip.Intersect(bar);
+        Theme().OnFillBarBackground(&dc, &ribbon, bar, bar, FALSE);
+    }
     CZUVIRibbonCategory category;
     // A tab names its category, which themes measure the tab's underline by.
     category.SetName(L"Home");

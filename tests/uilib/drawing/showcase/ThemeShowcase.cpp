@@ -224,13 +224,15 @@ void CThemeShowcaseWnd::DrawGlyphs(CDC& dc, int y)
     CSize glyph;
     CZUVIMenuGlyphSet::GetSize(&glyph);
     const int pitch = glyph.cx + 6;
-    // The theme colours the glyphs for its menus, not for the window behind them.
-    dc.FillSolidRect(CRect(10, y + 22, 16 + CZUVIMenuGlyphSet::GlyphCount * pitch, y + 30 + glyph.cy),
-                     Theme()->GetMenuBkColor());
+    // The theme colours the glyphs for its menus, not for the window behind them; a dark menu takes
+    // the light variant.
+    const COLORREF menu = Theme()->GetMenuBkColor();
+    dc.FillSolidRect(CRect(10, y + 22, 16 + CZUVIMenuGlyphSet::GlyphCount * pitch, y + 30 + glyph.cy), menu);
+    const int nVariant = CZUVIMenuGlyphSet::GetVariantForColor(menu, TRUE);
     for (int id = 0; id < CZUVIMenuGlyphSet::GlyphCount; ++id)
     {
         const CRect cell(16 + id * pitch, y + 26, 16 + id * pitch + glyph.cx, y + 26 + glyph.cy);
-        CZUVIMenuGlyphSet::Draw(&dc, id, cell);
+        CZUVIMenuGlyphSet::Draw(&dc, id, cell, nVariant);
     }
 }
 

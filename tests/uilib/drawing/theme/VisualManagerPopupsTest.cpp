@@ -39,6 +39,23 @@ TEST(VisualManagerPopups, HighlightedPlannerCaptionTextSitsOnAHighlightBox)
     EXPECT_EQ(SampleColor(dib, 50, 10), kThemePaperColor);  // the box is only as wide as the text
 }
 
+// A popup's link, as a link button, reads on the window where a colour scheme leaves the system's
+// hot-tracking colours a pale grey; a readable hot-tracking colour is the link's own.
+TEST(VisualManagerPopups, PopupLinkStaysReadableWhereTheSystemHotLightIsPale)
+{
+    CZUVIGlobalData& g = ZUVIGlobalData;
+    ScopedValue<COLORREF> window(g.windowColor, RGB(255, 255, 255));
+    ScopedValue<COLORREF> hotLight(g.hotLightColor, RGB(224, 224, 224));
+    ScopedValue<COLORREF> hotLightHover(g.hotLightHoverColor, RGB(200, 200, 200));
+    CZUVIVisualManager theme(TRUE);
+    const auto luminance = [](COLORREF c)
+    { return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000; };
+    for (const BOOL bHover : {FALSE, TRUE})
+        EXPECT_LE(luminance(theme.GetPopupWindowLinkTextColor(nullptr, bHover)) + 96, 255) << bHover;
+    g.hotLightColor = RGB(0, 102, 204);
+    EXPECT_EQ(theme.GetPopupWindowLinkTextColor(nullptr, FALSE), RGB(0, 102, 204));
+}
+
 TEST(VisualManagerPopups, PopupButtonBorderIsRaised)
 {
     DibDC dib(20, 20);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 using StripPaper = xptest::XPPaperTest<260, 60>;
@@ -133,6 +135,23 @@ TEST_F(XPTasksTest, AHotTaskWithoutItsOwnColourFollowsTheSystemHotLight)
     theme.OnDrawTask(&dc, pTask, nullptr, TRUE, FALSE);
     EXPECT_GT(Pixels(RGB(160, 0, 0)), 20);
     EXPECT_EQ(Pixels(RGB(0, 140, 0)), 0);
+}
+
+// Some colour schemes leave the system's hot-tracking colour a pale grey: a hot task still reads.
+TEST_F(XPTasksTest, AHotTaskStaysReadableWhereTheSystemHotLightIsPale)
+{
+    ScopedValue<COLORREF> paleHotLight(ZUVIGlobalData.hotLightColor, RGB(224, 224, 224));
+    theme.OnUpdateSystemColors();
+    CBrush face(ZUVIGlobalData.barFaceColor);
+    dc.FillRect(pTask->m_rect, &face);
+    theme.OnDrawTask(&dc, pTask, nullptr, TRUE, FALSE);
+    const auto luminance = [](COLORREF c)
+    { return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000; };
+    int nDarkest = 255;
+    for (int y = pTask->m_rect.top; y < pTask->m_rect.bottom; ++y)
+        for (int x = pTask->m_rect.left; x < pTask->m_rect.right; ++x)
+            nDarkest = std::min(nDarkest, luminance(At(x, y)));
+    EXPECT_LE(nDarkest + 96, luminance(ZUVIGlobalData.barFaceColor)) << "darkest text " << nDarkest;
 }
 
 TEST_F(XPTasksTest, ASeparatorTaskIsOneBarShadowLineAcrossItsMiddle)
