@@ -1,7 +1,10 @@
 #pragma once
-// Whether a window object ended during a call that may end it.
+// Whether a window object ended during a call that may end it, and the owners built on that.
 
 #include <windows.h>
+
+#include <memory>
+#include <utility>
 
 class CWnd;
 
@@ -33,3 +36,53 @@ void AfxEndWindowObject(CWnd* pWnd, const CWndEndWatch& watch);
 // the watch is made here, just before the window is destroyed. Both forms take a null object as
 // nothing to end.
 void AfxEndWindowObject(CWnd* pWnd);
+
+// Makes the window of an object whose class may delete it with a window that cannot be made: create
+// is given the object and makes its window. The object comes back, or on a failure it has ended
+// once, whichever its class, and null comes back.
+template <class TWnd, class TCreate>
+TWnd* AfxCreateOrEndWindowObject(TWnd* pWnd, TCreate&& create)
+{
+    const CWndEndWatch watch(pWnd);
+    if (create(*pWnd))
+        return pWnd;
+    AfxEndWindowObject(pWnd, watch);
+    return nullptr;
+}
+
+// Owns a made window object whose class, an override's choice, may delete it with its window while it
+// is kept (its parent's window going first): the watch is made as the object is taken, the object
+// reads as null once it has gone, and ending it destroys and deletes only what is left.
+template <class TWnd>
+class CWndEndOwner
+{
+public:
+    CWndEndOwner() = default;
+    ~CWndEndOwner() { End(); }
+    CWndEndOwner(const CWndEndOwner&) = delete;
+    CWndEndOwner& operator=(const CWndEndOwner&) = delete;
+
+    // Takes an object (null: none) in place of the one kept, which ends first.
+    void Take(TWnd* pWnd)
+    {
+        End();
+        if (pWnd == nullptr)
+            return;
+        m_pWatch = std::make_unique<CWndEndWatch>(pWnd);
+        m_pWnd = pWnd;
+    }
+    void End()
+    {
+        // Let go of first: whatever its window's end calls back finds nothing kept.
+        const std::unique_ptr<CWndEndWatch> pWatch = std::move(m_pWatch);
+        if (pWatch != nullptr)
+            AfxEndWindowObject(std::exchange(m_pWnd, nullptr), *pWatch);
+    }
+    TWnd* Get() const { return m_pWatch != nullptr && !m_pWatch->Ended() ? m_pWnd : nullptr; }
+    TWnd* operator->() const { return Get(); }
+    operator TWnd*() const { return Get(); }
+
+private:
+    TWnd* m_pWnd = nullptr;
+    std::unique_ptr<CWndEndWatch> m_pWatch;
+};

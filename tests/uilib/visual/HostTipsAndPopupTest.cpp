@@ -209,12 +209,10 @@ CPopupHost* CreatePopupHost(bool& deleted, CWnd* pOwner, DWORD flags)
 {
     auto* pHost = new CPopupHost(deleted);
     pHost->SetPopup(TRUE, flags);
+    // A popup whose window cannot be made has deleted itself.
     if (!pHost->CreateEx(0, ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIVisualCtrl"), L"", WS_POPUP | WS_VISIBLE,
                          CRect(600, 100, 800, 250), pOwner, 0))
-    {
-        delete pHost;
         return nullptr;
-    }
     editstest::PumpFor(30);
     return pHost;
 }

@@ -86,12 +86,11 @@ BOOL CZUVIDropDownFrame::CreateDropDownBar()
     const BOOL bParentHorz = m_pParentBtn == nullptr || pParentToolBar == nullptr || pParentToolBar->IsHorizontal();
     const DWORD dwStyle = bParentHorz ? drop_down_frame::VerticalBarStyle : drop_down_frame::HorizontalBarStyle;
     // The bar has the source's class, which may delete it with a window that cannot be made.
-    const CWndEndWatch watch(m_pWndToolBar);
-    if (!m_pWndToolBar->CreateEx(this, 0x800, dwStyle, CRect(1, 1, 1, 1), BarId))
-    {
-        AfxEndWindowObject(std::exchange(m_pWndToolBar, nullptr), watch);
+    m_pWndToolBar =
+        AfxCreateOrEndWindowObject(m_pWndToolBar, [&](CZUVIDropDownToolBar& bar)
+                                   { return bar.CreateEx(this, 0x800, dwStyle, CRect(1, 1, 1, 1), BarId); });
+    if (m_pWndToolBar == nullptr)
         return FALSE;
-    }
     m_pWndToolBar->SetLocked(TRUE);
     m_pWndToolBar->SetBarStyle(m_pWndToolBar->GetBarStyle() & ~0x400000);
     CWnd* pSourceOwner = m_pWndOriginToolbar->GetOwner();

@@ -82,18 +82,8 @@ void CZUVIToolbarComboBoxButton::Initialize()
 
 void CZUVIToolbarComboBoxButton::DestroyWindows()
 {
-    if (m_pWndEdit != nullptr)
-    {
-        m_pWndEdit->DestroyWindow();
-        delete m_pWndEdit;
-        m_pWndEdit = nullptr;
-    }
-    if (m_pWndCombo != nullptr)
-    {
-        m_pWndCombo->DestroyWindow();
-        delete m_pWndCombo;
-        m_pWndCombo = nullptr;
-    }
+    m_pWndEdit.End();
+    m_pWndCombo.End();
 }
 
 // --- items ----------------------------------------------------------------------------------------
@@ -350,7 +340,7 @@ void CZUVIToolbarComboBoxButton::OnChangeParent(CWnd* pWndParent)
     CRect rect = m_rect;
     rect.DeflateRect(2, 0);
     rect.bottom = rect.top + m_nDropDownHeight;
-    m_pWndCombo = CreateCombo(pWndParent, rect);
+    m_pWndCombo.Take(CreateCombo(pWndParent, rect));
     if (m_pWndCombo == nullptr)
         return;
     m_pWndCombo->SetOwner(pWndParent->GetOwner());
@@ -358,7 +348,7 @@ void CZUVIToolbarComboBoxButton::OnChangeParent(CWnd* pWndParent)
     if (IsEditable())
     {
         const DWORD dwEditStyle = tcb::kEditStyle | (m_dwStyle & WS_TABSTOP);
-        m_pWndEdit = CreateEdit(pWndParent, rect, dwEditStyle);
+        m_pWndEdit.Take(CreateEdit(pWndParent, rect, dwEditStyle));
         if (m_pWndEdit != nullptr)
         {
             m_pWndEdit->SetFont(m_pFont != nullptr ? m_pFont : &ZUVIGlobalData.regularFont);

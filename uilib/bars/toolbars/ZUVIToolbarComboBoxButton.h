@@ -6,6 +6,7 @@
 // theme paints the closed combo and an editable one gets a CZUVIComboEdit over its text area.
 
 #include "platform/mfc/MfcCollections.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 
@@ -115,8 +116,10 @@ protected:
     void DrawComboText(CDC* pDC, BOOL bDisabled);
 
     DWORD m_dwStyle = DefaultComboStyle;
-    CZUVIComboBox* m_pWndCombo = nullptr;
-    CZUVIComboEdit* m_pWndEdit = nullptr;
+    // Made by the overridable CreateCombo and CreateEdit, whose classes may delete them with their
+    // windows (the toolbar's window going first).
+    CWndEndOwner<CZUVIComboBox> m_pWndCombo;
+    CWndEndOwner<CZUVIComboEdit> m_pWndEdit;
     CStringList m_lstItems;
     CList<DWORD_PTR, DWORD_PTR> m_lstItemData;
     int m_iWidth = 0;

@@ -55,10 +55,7 @@ CZUVIToolbarEditBoxButton::CZUVIToolbarEditBoxButton(UINT uiID, int iImage, DWOR
         m_iWidth = iWidth;
 }
 
-CZUVIToolbarEditBoxButton::~CZUVIToolbarEditBoxButton()
-{
-    DestroyEdit();
-}
+CZUVIToolbarEditBoxButton::~CZUVIToolbarEditBoxButton() = default;
 
 void CZUVIToolbarEditBoxButton::Initialize()
 {
@@ -73,15 +70,6 @@ void CZUVIToolbarEditBoxButton::Initialize()
     m_clrPrompt = COLORREF(-1);
     m_nVertAlign = 6;
     m_bPassThrough = FALSE;
-}
-
-void CZUVIToolbarEditBoxButton::DestroyEdit()
-{
-    if (m_pWndEdit == nullptr)
-        return;
-    m_pWndEdit->DestroyWindow();
-    delete m_pWndEdit;
-    m_pWndEdit = nullptr;
 }
 
 // --- archive and copy -----------------------------------------------------------------------------
@@ -152,13 +140,13 @@ void CZUVIToolbarEditBoxButton::OnChangeParent(CWnd* pWndParent)
             return;
         m_pWndEdit->GetWindowText(m_strContents);
     }
-    DestroyEdit();
+    m_pWndEdit.End();
     if (pWndParent == nullptr || pWndParent->GetSafeHwnd() == nullptr)
         return;
     CRect rect = m_rect;
     rect.DeflateRect(3, 1);
     rect.bottom = rect.top + ZUVIGlobalData.textHeight;
-    m_pWndEdit = CreateEdit(pWndParent, rect);
+    m_pWndEdit.Take(CreateEdit(pWndParent, rect));
     if (m_pWndEdit == nullptr)
         return;
     OnMove();

@@ -3,6 +3,7 @@
 // belongs to the button: archived with it, kept while no window exists and equal on every edit-box
 // button of the same command. The theme paints the border round the edit.
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/toolbars/ZUVIToolbarButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 
@@ -71,10 +72,11 @@ public:
 
 protected:
     void ShowEdit(BOOL bShow);
-    void DestroyEdit();
 
     DWORD m_dwStyle = DefaultEditStyle;
-    CZUVIToolbarEditCtrl* m_pWndEdit = nullptr;
+    // Made by the overridable CreateEdit, whose class may delete it with its window (the toolbar's
+    // window going first).
+    CWndEndOwner<CZUVIToolbarEditCtrl> m_pWndEdit;
     CString m_strContents;
     BOOL m_bChangingText = FALSE;
     int m_iWidth = 0;

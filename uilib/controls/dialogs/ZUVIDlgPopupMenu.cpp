@@ -75,7 +75,7 @@ CZUVIDlgPopupMenu::CZUVIDlgPopupMenu(CZUVIEdit* pEdit, std::unique_ptr<CZUVIClos
     m_bAnimationDisabled = TRUE;
     if (pDialogClass == nullptr || !pDialogClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIDialog)))
         return;
-    m_pDialog.reset(static_cast<CZUVIDialog*>(pDialogClass->CreateObject()));
+    m_pDialog.Take(static_cast<CZUVIDialog*>(pDialogClass->CreateObject()));
     if (m_pDialog != nullptr)
         m_pDialog->SetParentPopup(pBackPointer.release());
 }
@@ -115,10 +115,9 @@ BOOL CZUVIDlgPopupMenu::CreateDialogWindow()
     if (bytes.empty())
         return FALSE;
     // The dialog's class, chosen by the application, may delete it with a window that cannot be made.
-    const CWndEndWatch watch(m_pDialog.get());
     if (!m_pDialog->CreateIndirect(reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), this))
     {
-        AfxEndWindowObject(m_pDialog.release(), watch);
+        m_pDialog.End();
         return FALSE;
     }
     m_pDialog->SetWindowPos(nullptr, 0, 0, 0, 0,
@@ -220,7 +219,6 @@ void CZUVIDlgPopupMenu::OnDestroy()
 {
     if (CZUVIClosePopupDialogImpl* pBackPointer = GetBackPointer())
         pBackPointer->OnPopupDestroyed();
-    // The dialog's class may delete it with its window.
-    AfxEndWindowObject(m_pDialog.release());
+    m_pDialog.End();
     CZUVIPopupMenu::OnDestroy();
 }

@@ -6,6 +6,7 @@
 // grows and shrinks with the menu. The menu owns the dialog object; the dialog owns its back-pointer
 // to the opener.
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include <memory>
@@ -49,7 +50,7 @@ public:
 
     // Made at once, with its back-pointer, so that the opener can prepare it before the popup
     // opens; null for a class that is not a creatable library dialog.
-    CZUVIDialog* GetDialog() const { return m_pDialog.get(); }
+    CZUVIDialog* GetDialog() const { return m_pDialog.Get(); }
     // Resizable menus grow and shrink the dialog with them; set before Create.
     void SetResizable(BOOL bResizable) { AllowResize(bResizable ? 1 : 0, bResizable ? 1 : 0); }
     // The menu's right edge, not its left, stands at the point given to Create.
@@ -77,7 +78,7 @@ protected:
     // the press that took it does not open the menu again; null for other openers.
     CZUVIEdit* m_pEdit;
     CZUVIDlgPopupMenuBar m_wndDlgMenuBar;
-    // Deleted here only if its window is never tried; from then on it is let go with the window.
-    std::unique_ptr<CZUVIDialog> m_pDialog;
+    // The dialog's class, the application's choice, may delete it with its window.
+    CWndEndOwner<CZUVIDialog> m_pDialog;
     UINT m_nTemplateId;
 };

@@ -1215,14 +1215,10 @@ CZUVIToolBar* CColorPopup::CreateTearOffBar(CFrameWnd* pFrame, UINT uiBarId, LPC
     // The caller owns the bar (a frame keeps it in its list of torn-off bars). Its class, the
     // button's choice, decides whether it goes with a window that cannot be made.
     CZUVIColorBar* pBar = pMenuButton->CreateColorBar(m_wndColorBar);
-    if (pBar == nullptr)
+    if (pBar == nullptr ||
+        AfxCreateOrEndWindowObject(pBar, [&](CZUVIColorBar& bar)
+                                   { return bar.Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId); }) == nullptr)
         return nullptr;
-    const CWndEndWatch watch(pBar);
-    if (!pBar->Create(pFrame, CZUVIToolBar::DefaultBarStyle, uiBarId))
-    {
-        AfxEndWindowObject(pBar, watch);
-        return nullptr;
-    }
     pBar->SetWindowText(lpszName);
     pBar->SetBarStyle(pBar->GetBarStyle() | kBarTooltips | kBarFlyBy);
     pBar->EnableDocking(CZUVIToolBar::AlignAny);

@@ -13,6 +13,9 @@ IMPLEMENT_DYNAMIC(CZUVIBreadcrumb, CEdit)
 namespace
 {
 constexpr UINT kInplaceEditId = 4097;
+// Posted to end the path edit that lost the focus (its handle in wParam), beside the control's own
+// messages.
+constexpr UINT kEndLostEditMessage = 0x2440;
 constexpr DWORD kKeptTemplateStyles = WS_CHILD | WS_VISIBLE | WS_DISABLED | WS_BORDER | WS_GROUP | WS_TABSTOP;
 
 // Path components that hold the delimiter, or nothing, are quoted.
@@ -85,7 +88,14 @@ LRESULT CZUVIBreadcrumb::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message == WM_COMMAND && LOWORD(wParam) == kInplaceEditId && HIWORD(wParam) == EN_KILLFOCUS)
     {
-        EndEditPath();
+        // The edit is still inside its own focus handling: it ends once that has returned.
+        PostMessage(kEndLostEditMessage, WPARAM(lParam));
+        return 0;
+    }
+    if (message == kEndLostEditMessage)
+    {
+        if (m_pInplaceEdit != nullptr && m_pInplaceEdit->GetSafeHwnd() == HWND(wParam))
+            EndEditPath();
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -87,12 +87,10 @@ BOOL CZUVITooltipManager::CreateToolTip(CToolTipCtrl*& pToolTip, CWnd* pParent, 
     // The application's tip class decides whether a tip goes with its window.
     AfxEndWindowObject(std::exchange(pToolTip, nullptr));
     pToolTip = g_pTooltipManager != nullptr ? g_pTooltipManager->CreateToolTipObject(nTypeIndex) : new CToolTipCtrl;
-    const CWndEndWatch watch(pToolTip);
-    if (!pToolTip->Create(pParent, TTS_ALWAYSTIP | TTS_NOPREFIX))
-    {
-        AfxEndWindowObject(std::exchange(pToolTip, nullptr), watch);
+    pToolTip = AfxCreateOrEndWindowObject(pToolTip, [&](CToolTipCtrl& toolTip)
+                                          { return toolTip.Create(pParent, TTS_ALWAYSTIP | TTS_NOPREFIX); });
+    if (pToolTip == nullptr)
         return FALSE;
-    }
     if (pParent->GetExStyle() & WS_EX_LAYOUTRTL)
         pToolTip->ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     pToolTip->Activate(TRUE);

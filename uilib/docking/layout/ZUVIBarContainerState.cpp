@@ -117,12 +117,11 @@ CZUVIDockingControlBar* CZUVIBarContainer::ReadTabbedPane(CArchive& ar, std::vec
     ar >> dwStyle;
     if (pPane == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass);
-    CZUVIBaseTabbedBar* pCreated = pPane.release();
     // The bar's class decides whether it deletes itself with a window that cannot be made.
-    const CWndEndWatch watch(pCreated);
-    if (!pCreated->CreateFromRecord(DockSiteWnd(), dwStyle))
+    CZUVIBaseTabbedBar* pCreated = AfxCreateOrEndWindowObject(pPane.release(), [&](CZUVIBaseTabbedBar& bar)
+                                                              { return bar.CreateFromRecord(DockSiteWnd(), dwStyle); });
+    if (pCreated == nullptr)
     {
-        AfxEndWindowObject(pCreated, watch);
         tabIds.clear();
         return nullptr;
     }

@@ -315,13 +315,14 @@ CZUVIDockingControlBar* CZUVIDockingControlBar::CreateTabbedBar()
     if (pTabbedBar == nullptr)
         return nullptr;
     // The bar's class decides whether it deletes itself with a window that cannot be made.
-    const CWndEndWatch watch(pTabbedBar);
-    if (!pTabbedBar->CreateWithRect(L"", pParent, rect, TRUE, UINT(-1), GetStyle() | kTabbingWindowStyle,
-                                    kTabbedBarTabStyle, kAllBehaviourBits))
-    {
-        AfxEndWindowObject(pTabbedBar, watch);
+    if (AfxCreateOrEndWindowObject(pTabbedBar,
+                                   [&](CZUVIDockingControlBar& bar)
+                                   {
+                                       return bar.CreateWithRect(L"", pParent, rect, TRUE, UINT(-1),
+                                                                 GetStyle() | kTabbingWindowStyle, kTabbedBarTabStyle,
+                                                                 kAllBehaviourBits);
+                                   }) == nullptr)
         return nullptr;
-    }
     pTabbedBar->m_rectRecentFloatingRect = m_rectRecentFloatingRect;
     pTabbedBar->m_rectRecentDocked = m_rectRecentDocked;
     return pTabbedBar;

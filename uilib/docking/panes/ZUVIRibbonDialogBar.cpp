@@ -34,15 +34,18 @@ int CZUVIRibbonDialogBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIDockingControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    CZUVIRibbonBar& ribbon = GetRibbon();
-    // A custom ribbon's class may delete it with a window that cannot be made.
-    const CWndEndWatch watch(&ribbon);
-    if (!ribbon.Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0))
+    const auto create = [this](CZUVIRibbonBar& ribbon)
+    { return ribbon.Create(this, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, 0); };
+    if (m_pCustomRibbon == nullptr)
     {
-        AfxEndWindowObject(std::exchange(m_pCustomRibbon, nullptr), watch);
-        return -1;
+        if (!create(m_wndRibbon))
+            return -1;
     }
-    m_pCategory = ribbon.AddCategory(L"Main", m_uiSmallImagesResID, m_uiLargeImagesResID, CSize(16, 16), CSize(32, 32));
+    // A custom ribbon's class may delete it with a window that cannot be made.
+    else if ((m_pCustomRibbon = AfxCreateOrEndWindowObject(m_pCustomRibbon, create)) == nullptr)
+        return -1;
+    m_pCategory =
+        GetRibbon().AddCategory(L"Main", m_uiSmallImagesResID, m_uiLargeImagesResID, CSize(16, 16), CSize(32, 32));
     return m_pCategory != nullptr ? 0 : -1;
 }
 

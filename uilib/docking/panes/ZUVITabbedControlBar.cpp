@@ -38,12 +38,10 @@ int CZUVITabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     }
     // The tab window's class decides whether it deletes itself with a window that cannot be made.
-    const CWndEndWatch watch(pTabWnd);
-    if (!pTabWnd->Create(s_nTabsStyle, rectTabs, this, kTabWndID, nLocation))
-    {
-        AfxEndWindowObject(pTabWnd, watch);
+    if (AfxCreateOrEndWindowObject(pTabWnd, [&](CZUVITabWnd& tabs)
+                                   { return tabs.Create(s_nTabsStyle, rectTabs, this, kTabWndID, nLocation); }) ==
+        nullptr)
         return -1;
-    }
     m_pTabWnd = pTabWnd;
     // The panes are the dock manager's: a tab that goes leaves its pane alive.
     pTabWnd->EnableAutoDestroy(FALSE);

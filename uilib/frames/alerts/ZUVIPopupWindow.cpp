@@ -165,14 +165,14 @@ int CZUVIPopupWindow::GetTopTailOffset() const
 BOOL CZUVIPopupWindow::CreateDialogWindow(CZUVIPopupWndParams* pParams, CSize& sizeDialog)
 {
     // The dialog's class, chosen by the application, may delete it with a window that cannot be made.
-    const CWndEndWatch watch(m_pWndDlg);
-    const BOOL bCreated = pParams == nullptr ? m_pWndDlg->CreateFromTemplate(m_uiDlgResID, this)
-                                             : m_pWndDlg->CreateFromParams(*pParams, this);
-    if (!bCreated)
-    {
-        AfxEndWindowObject(std::exchange(m_pWndDlg, nullptr), watch);
+    m_pWndDlg = AfxCreateOrEndWindowObject(m_pWndDlg,
+                                           [&](CZUVIPopupDlg& dialog)
+                                           {
+                                               return pParams == nullptr ? dialog.CreateFromTemplate(m_uiDlgResID, this)
+                                                                         : dialog.CreateFromParams(*pParams, this);
+                                           });
+    if (m_pWndDlg == nullptr)
         return FALSE;
-    }
     sizeDialog = pParams == nullptr ? GetDialogSize() : m_pWndDlg->GetDlgSize();
     sizeDialog += m_pWndDlg->GetPreferredSize();
     sizeDialog += m_pWndDlg->GetExtraSize();

@@ -103,7 +103,7 @@ CZUVIFrameImpl::~CZUVIFrameImpl()
 {
     UnregisterFrame();
     // A bar still here never had its window, or its frame did not end it with its own.
-    AfxEndWindowObject(m_pCaptionBar.release());
+    m_pCaptionBar.End();
     DeleteUserToolbars();
     DeleteTornOffBars();
     if (m_bMenuBarOwned && m_pMenuBar != nullptr)
@@ -123,7 +123,7 @@ BOOL CZUVIFrameImpl::AddControlBar(CZUVIBaseControlBar* pBar)
 
 void CZUVIFrameImpl::SetRibbonBar(CZUVIRibbonBar* pRibbonBar)
 {
-    if (m_pCaptionBar != nullptr && pRibbonBar != m_pCaptionBar.get())
+    if (m_pCaptionBar != nullptr && pRibbonBar != m_pCaptionBar.Get())
         RemoveCaptionBar();
     m_pRibbonBar = pRibbonBar;
 }
@@ -152,7 +152,7 @@ BOOL CZUVIFrameImpl::EnableCaptionBar(BOOL bEnable, const CaptionBarOptions* pOp
     CObject* pBar = options.pBarClass != nullptr ? options.pBarClass->CreateObject() : new CZUVIRibbonFrameCaptionBar;
     if (pBar == nullptr)
         return FALSE;
-    m_pCaptionBar.reset(static_cast<CZUVIRibbonFrameCaptionBar*>(pBar));
+    m_pCaptionBar.Take(static_cast<CZUVIRibbonFrameCaptionBar*>(pBar));
     m_pCaptionBar->SetFrameCaptionFlag(options.nCaptionFlag);
     CreatePendingCaptionBar();
     return m_pCaptionBar != nullptr;
@@ -164,17 +164,17 @@ void CZUVIFrameImpl::CreatePendingCaptionBar()
     constexpr UINT kCaptionBarID = 0xE807;
     if (m_pCaptionBar == nullptr || m_pCaptionBar->GetSafeHwnd() != nullptr || m_pFrame->GetSafeHwnd() == nullptr)
         return;
-    // The bar's class, chosen by the application, may delete it with a window that cannot be made.
-    const CWndEndWatch watch(m_pCaptionBar.get());
-    if (!m_pCaptionBar->Create(m_pFrame, kCaptionBarStyle, kCaptionBarID))
+    // The bar's class, chosen by the application, may delete it with a window that cannot be made: only
+    // its address is compared afterwards.
+    CZUVIRibbonFrameCaptionBar* pBar = m_pCaptionBar.Get();
+    if (!pBar->Create(m_pFrame, kCaptionBarStyle, kCaptionBarID))
     {
-        CZUVIRibbonFrameCaptionBar* pBar = m_pCaptionBar.release();
         if (m_pRibbonBar == pBar)
             m_pRibbonBar = nullptr;
-        AfxEndWindowObject(pBar, watch);
+        m_pCaptionBar.End();
         return;
     }
-    m_pRibbonBar = m_pCaptionBar.get();
+    m_pRibbonBar = pBar;
     ReframeAfterCaptionChange();
 }
 
@@ -187,12 +187,11 @@ void CZUVIFrameImpl::EndCaptionBar()
 // The bar leaves the dock manager and goes; the frame keeps no ribbon until another registers.
 void CZUVIFrameImpl::RemoveCaptionBar()
 {
-    if (m_pRibbonBar == m_pCaptionBar.get())
+    if (m_pRibbonBar == m_pCaptionBar.Get())
         m_pRibbonBar = nullptr;
     if (m_pDockManager != nullptr)
-        m_pDockManager->RemoveControlBar(m_pCaptionBar.get());
-    // The bar's class may delete it with its window.
-    AfxEndWindowObject(m_pCaptionBar.release());
+        m_pDockManager->RemoveControlBar(m_pCaptionBar.Get());
+    m_pCaptionBar.End();
 }
 
 void CZUVIFrameImpl::ReframeAfterCaptionChange()

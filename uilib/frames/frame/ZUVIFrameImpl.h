@@ -6,6 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/frames/frame/ZUVIFullScreenImpl.h"
 
 #include <memory>
@@ -67,7 +68,7 @@ public:
     // The frame's window is going: the caption bar goes before the frame's other children, while the
     // dock manager still knows it.
     void EndCaptionBar();
-    CZUVIRibbonFrameCaptionBar* GetCaptionBar() const { return m_pCaptionBar.get(); }
+    CZUVIRibbonFrameCaptionBar* GetCaptionBar() const { return m_pCaptionBar.Get(); }
     // The ribbon has a visible window and draws the frame's caption.
     BOOL IsRibbonCaption() const;
     // Whether the theme skins this frame's non-client area, taken when the frame is built; the
@@ -346,8 +347,8 @@ protected:
     CFrameWnd* m_pFrame;
     CZUVIDockManager* m_pDockManager = nullptr;
     CZUVIRibbonBar* m_pRibbonBar = nullptr;
-    // Deleted here only if its window is never tried; from then on it is let go with the window.
-    std::unique_ptr<CZUVIRibbonFrameCaptionBar> m_pCaptionBar;
+    // The bar's class, the application's choice, may delete it with its window.
+    CWndEndOwner<CZUVIRibbonFrameCaptionBar> m_pCaptionBar;
     UINT m_nIDDefaultResource = 0;
     int m_nWideSpacing = 0;
     int m_nUserToolbarFirst = -1;

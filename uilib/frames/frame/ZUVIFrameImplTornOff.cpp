@@ -209,13 +209,11 @@ BOOL CZUVIFrameImpl::LoadTornOffBars()
         if (pToolBar == nullptr)
         {
             // The saved class decides whether the bar goes with a window that cannot be made.
-            pToolBar = entry.pBar.release();
-            const CWndEndWatch watch(pToolBar);
-            if (!pToolBar->Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(entry.nID)))
-            {
-                AfxEndWindowObject(pToolBar, watch);
+            pToolBar = AfxCreateOrEndWindowObject(
+                entry.pBar.release(), [&](CZUVIToolBar& bar)
+                { return bar.Create(m_pFrame, CZUVIToolBar::DefaultBarStyle, UINT(entry.nID)); });
+            if (pToolBar == nullptr)
                 return FALSE;
-            }
             AddTornOffBar(pToolBar);
         }
         pToolBar->SetWindowText(entry.strName);

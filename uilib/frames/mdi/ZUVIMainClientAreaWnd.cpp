@@ -360,15 +360,15 @@ CZUVITabWnd* CZUVIMainClientAreaWnd::CreateTabGroupWindow(CZUVITabWnd* pTabWnd)
     }
     else
     {
-        // A group of the frame's class may go with a window that cannot be made.
-        const CWndEndWatch watch(pTabWnd);
-        if (!pTabWnd->Create(m_settings.m_nTabStyle, CRect(), pParent, UINT(-1), m_settings.m_nTabLocation,
-                             m_settings.m_bCreationFlag))
+        const auto create = [&](CZUVITabWnd& tabWnd)
         {
-            if (pTabWnd != &m_wndTabs)
-                AfxEndWindowObject(pTabWnd, watch);
+            return tabWnd.Create(m_settings.m_nTabStyle, CRect(), pParent, UINT(-1), m_settings.m_nTabLocation,
+                                 m_settings.m_bCreationFlag);
+        };
+        // The client's own tab window stays; a group of the frame's class may go with a window that
+        // cannot be made.
+        if (pTabWnd == &m_wndTabs ? !create(m_wndTabs) : AfxCreateOrEndWindowObject(pTabWnd, create) == nullptr)
             return nullptr;
-        }
     }
     ApplySettings(*pTabWnd);
     if (!m_bTabsShown)

@@ -278,13 +278,14 @@ CWnd* CZUVIBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOO
     CRect rect;
     pWndToWrap->GetWindowRect(rect);
     // The wrapper's class decides whether it deletes itself with a window that cannot be made.
-    const CWndEndWatch watch(pWrapper);
-    if (!pWrapper->CreateWithRect(lpszTabLabel, this, CRect(0, 0, rect.Width(), rect.Height()), TRUE,
-                                  UINT(pWndToWrap->GetDlgCtrlID()), dwStyle | dwAlignment))
-    {
-        AfxEndWindowObject(pWrapper, watch);
+    if (AfxCreateOrEndWindowObject(pWrapper,
+                                   [&](CZUVIDockingCBWrapper& wrapper)
+                                   {
+                                       return wrapper.CreateWithRect(
+                                           lpszTabLabel, this, CRect(0, 0, rect.Width(), rect.Height()), TRUE,
+                                           UINT(pWndToWrap->GetDlgCtrlID()), dwStyle | dwAlignment);
+                                   }) == nullptr)
         return pWndToWrap;
-    }
     pWrapper->SetWrappedWindow(pWndToWrap);
     return pWrapper;
 }

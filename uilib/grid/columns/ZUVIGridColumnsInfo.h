@@ -3,6 +3,7 @@
 // and grouping state, the frozen columns, the stretch mode and the header check box.
 
 #include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 
 #include <map>
 #include <memory>
@@ -32,8 +33,9 @@ public:
 
     // Filtering
     ~CZUVIGridColumnsItem() override;
-    // The column's filter-bar edit; destroyed with the column.
-    std::unique_ptr<CZUVIGridFilterEdit> m_pFilterEdit;
+    // The column's filter-bar edit, ended with the column. Made by the overridable
+    // OnCreateFilterBarEdit, whose class may delete it with its window (the grid's window going first).
+    CWndEndOwner<CZUVIGridFilterEdit> m_pFilterEdit;
 };
 
 class CZUVIGridColumnsInfo : public CObject

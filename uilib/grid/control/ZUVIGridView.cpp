@@ -45,13 +45,10 @@ int CZUVIGridView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pWndGridCtrl == nullptr)
         return -1;
     // A grid whose window cannot be made may have deleted itself with it.
-    const CWndEndWatch watch(m_pWndGridCtrl);
-    if (!m_pWndGridCtrl->Create(WS_CHILD | WS_VISIBLE, CRect(), this, grid_view::kGridId))
-    {
-        AfxEndWindowObject(std::exchange(m_pWndGridCtrl, nullptr), watch);
-        return -1;
-    }
-    return 0;
+    m_pWndGridCtrl =
+        AfxCreateOrEndWindowObject(m_pWndGridCtrl, [&](CZUVIGridCtrl& grid)
+                                   { return grid.Create(WS_CHILD | WS_VISIBLE, CRect(), this, grid_view::kGridId); });
+    return m_pWndGridCtrl != nullptr ? 0 : -1;
 }
 
 void CZUVIGridView::OnDestroy()

@@ -1,5 +1,6 @@
 #include "uilib/grid/filter/ZUVIGridFilter.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/grid/columns/ZUVIGridColumnsInfo.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
@@ -111,25 +112,19 @@ BOOL CZUVIGridFilterEdit::HandleFilterKey(UINT nKey)
 
 // --- the columns' edits ------------------------------------------------------------------------------
 
-CZUVIGridColumnsItem::~CZUVIGridColumnsItem()
-{
-    if (m_pFilterEdit != nullptr && m_pFilterEdit->GetSafeHwnd() != nullptr)
-        m_pFilterEdit->DestroyWindow();
-}
+CZUVIGridColumnsItem::~CZUVIGridColumnsItem() = default;
 
 CZUVIGridFilterEdit* CZUVIGridColumnsInfo::GetFilterEdit(int nColumn) const
 {
     const CZUVIGridColumnsItem* pColumn = GetColumn(nColumn);
-    return pColumn != nullptr ? pColumn->m_pFilterEdit.get() : nullptr;
+    return pColumn != nullptr ? pColumn->m_pFilterEdit.Get() : nullptr;
 }
 
 void CZUVIGridColumnsInfo::SetFilterEdit(int nColumn, CZUVIGridFilterEdit* pEdit)
 {
-    std::unique_ptr<CZUVIGridFilterEdit> pNewEdit(pEdit);
     CZUVIGridColumnsItem* pColumn = GetColumn(nColumn);
-    if (pColumn == nullptr)
-        return;
-    if (pColumn->m_pFilterEdit != nullptr && pColumn->m_pFilterEdit->GetSafeHwnd() != nullptr)
-        pColumn->m_pFilterEdit->DestroyWindow();
-    pColumn->m_pFilterEdit = std::move(pNewEdit);
+    if (pColumn != nullptr)
+        pColumn->m_pFilterEdit.Take(pEdit);
+    else
+        AfxEndWindowObject(pEdit);
 }

@@ -200,12 +200,10 @@ CWnd* CZUVIGridItem::CreateInPlaceEdit(CRect rectEdit, BOOL& bDefaultFormat)
         dwStyle |= ES_CENTER;
 
     // An editor of a derived item's class may delete itself with a window that cannot be made.
-    const CWndEndWatch watch(pEdit);
-    if (!pEdit->Create(dwStyle, rectEdit, pGrid, CZUVIGridCtrl::kInplaceEditId))
-    {
-        AfxEndWindowObject(pEdit, watch);
+    if (AfxCreateOrEndWindowObject(pEdit, [&](CEdit& edit)
+                                   { return edit.Create(dwStyle, rectEdit, pGrid, CZUVIGridCtrl::kInplaceEditId); }) ==
+        nullptr)
         return nullptr;
-    }
     if (m_bReadOnly)
         pEdit->SetReadOnly(TRUE);
     bDefaultFormat = TRUE;

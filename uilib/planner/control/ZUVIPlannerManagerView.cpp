@@ -85,13 +85,9 @@ int CZUVIPlannerManagerView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pWndPlanner == nullptr)
         return -1;
     // The planner's class decides whether it deletes itself with a window that cannot be made.
-    const CWndEndWatch watch(m_pWndPlanner);
-    if (!m_pWndPlanner->Create(WS_CHILD | WS_VISIBLE, CRect(), this, 0))
-    {
-        AfxEndWindowObject(std::exchange(m_pWndPlanner, nullptr), watch);
-        return -1;
-    }
-    return 0;
+    m_pWndPlanner = AfxCreateOrEndWindowObject(m_pWndPlanner, [&](CZUVIPlannerManagerCtrl& planner)
+                                               { return planner.Create(WS_CHILD | WS_VISIBLE, CRect(), this, 0); });
+    return m_pWndPlanner != nullptr ? 0 : -1;
 }
 
 void CZUVIPlannerManagerView::OnDestroy()

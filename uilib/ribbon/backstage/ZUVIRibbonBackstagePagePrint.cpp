@@ -213,13 +213,15 @@ void CZUVIRibbonBackstagePagePrint::CreatePreview()
     }
     pPlaceholder->SetDlgCtrlID(0);
     // The preview's class decides whether it deletes itself with a window that cannot be made.
-    const CWndEndWatch watch(m_pPreview);
-    if (pView == nullptr ||
-        !m_pPreview->CreateControl(WS_VISIBLE | WS_TABSTOP, rect, this, IDC_ZUVI_BACKSTAGE_PRINT_PREVIEW))
-    {
-        AfxEndWindowObject(std::exchange(m_pPreview, nullptr), watch);
+    m_pPreview = AfxCreateOrEndWindowObject(m_pPreview,
+                                            [&](CZUVIPrintPreviewCtrl& preview)
+                                            {
+                                                return pView != nullptr &&
+                                                       preview.CreateControl(WS_VISIBLE | WS_TABSTOP, rect, this,
+                                                                             IDC_ZUVI_BACKSTAGE_PRINT_PREVIEW);
+                                            });
+    if (m_pPreview == nullptr)
         return;
-    }
     m_pPreview->SetZoom(m_nZoom, FALSE);
     m_pPreview->SetPageCommand(IDC_ZUVI_BACKSTAGE_PRINT_PAGE);
     m_pPreview->SetZoomCommand(IDC_ZUVI_BACKSTAGE_PRINT_ZOOM);

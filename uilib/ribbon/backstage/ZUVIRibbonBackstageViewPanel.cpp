@@ -198,12 +198,9 @@ CWnd* CZUVIRibbonBackstageViewItemForm::CreateFormWnd()
         pPrint->SetInitialZoom(m_nPrintZoom);
     // A dialog class that deletes itself has ended when its window could not be made.
     pObject.release();
-    const CWndEndWatch watch(pDialog);
-    if (!pDialog->Create(m_nTemplateID, pHost))
-    {
-        AfxEndWindowObject(pDialog, watch);
+    if (AfxCreateOrEndWindowObject(pDialog, [&](CZUVIDialog& dialog) { return dialog.Create(m_nTemplateID, pHost); }) ==
+        nullptr)
         return nullptr;
-    }
     pDialog->EnableVisualManagerStyle(TRUE, FALSE);
     pDialog->EnableBackstageMode();
     CRect rect;

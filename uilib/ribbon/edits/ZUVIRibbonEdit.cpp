@@ -71,7 +71,7 @@ CZUVIRibbonEdit::~CZUVIRibbonEdit()
 
 void CZUVIRibbonEdit::DestroyCtrl()
 {
-    DestroyChild(m_pWndEdit);
+    m_pWndEdit.End();
     DestroyChild(m_pWndSpin);
     DestroyChild(m_pBtnClear);
     m_clrAppliedText = COLORREF(-1);
@@ -247,7 +247,7 @@ BOOL CZUVIRibbonEdit::EnsureEditCtrl(CWnd* pHost)
         return TRUE;
     static const DWORD kAlign[] = {ES_LEFT, ES_CENTER, ES_RIGHT};
     const DWORD dwAlign = m_nAlign >= 0 && m_nAlign < 3 ? kAlign[m_nAlign] : ES_LEFT;
-    m_pWndEdit = CreateEdit(pHost, dwAlign | kEditStyle);
+    m_pWndEdit.Take(CreateEdit(pHost, dwAlign | kEditStyle));
     if (m_pWndEdit == nullptr)
         return FALSE;
     if (IsDisabled())

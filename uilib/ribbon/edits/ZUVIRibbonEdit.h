@@ -5,6 +5,7 @@
 // text itself. The value reaches the frame as the element's command on Enter, on leaving the box and
 // on every spin step; edits that share a command id on one bar show one text.
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 
@@ -129,7 +130,9 @@ protected:
 
     BOOL m_bEditFocused = FALSE;
     CString m_strEdit;
-    CZUVIRibbonEditCtrl* m_pWndEdit = nullptr;
+    // Made by the overridable CreateEdit, whose class may delete it with its window (the bar's window
+    // going first).
+    CWndEndOwner<CZUVIRibbonEditCtrl> m_pWndEdit;
     CZUVIRibbonSpinButtonCtrl* m_pWndSpin = nullptr;
     CZUVIClearButton* m_pBtnClear = nullptr;
     int m_nWidth = 0;

@@ -45,15 +45,6 @@ void CZUVIWndHostVisualObject::DestroyWnd()
     AfxEndWindowObject(std::exchange(m_pWnd, nullptr));
 }
 
-CWnd* CZUVIWndHostVisualObject::MadeOrEnded(CWnd* pWnd, const std::function<BOOL()>& makeWindow)
-{
-    const CWndEndWatch watch(pWnd);
-    if (makeWindow())
-        return pWnd;
-    AfxEndWindowObject(pWnd, watch);
-    return nullptr;
-}
-
 CWnd* CZUVIWndHostVisualObject::CreateWndOfClass(CRuntimeClass* pClass, CRuntimeClass* pBase)
 {
     if (pClass == nullptr || !pClass->IsDerivedFrom(pBase))
@@ -90,7 +81,8 @@ CWnd* CZUVIWndHostVisualObject::CreateWnd(const CRect& rect, UINT id, CWnd* pPar
     CWnd* pWnd = CreateWndOfClass(m_pWndClass, RUNTIME_CLASS(CWnd));
     if (pWnd == nullptr)
         return nullptr;
-    return MadeOrEnded(pWnd, [&] { return m_pParentContainer->CreateHostedWindow(this, pWnd, rect, id, pParent); });
+    return AfxCreateOrEndWindowObject(
+        pWnd, [&](CWnd& wnd) { return m_pParentContainer->CreateHostedWindow(this, &wnd, rect, id, pParent); });
 }
 
 int CZUVIWndHostVisualObject::GetWindowHeight(int height)
@@ -365,13 +357,14 @@ CWnd* CZUVIEditVisualObject::CreateWnd(const CRect& rect, UINT id, CWnd* pParent
     else
         pEdit = new CZUVIEdit();
     pEdit->SetColors(m_EditColors, FALSE);
-    if (MadeOrEnded(pEdit,
-                    [&]
-                    {
-                        return pEdit->CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                               WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect,
-                                               pParent, id);
-                    }) == nullptr)
+    if (AfxCreateOrEndWindowObject(pEdit,
+                                   [&](CZUVIEdit& edit)
+                                   {
+                                       return edit.CreateEx(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP |
+                                                                ES_AUTOHSCROLL,
+                                                            rect, pParent, id);
+                                   }) == nullptr)
         return nullptr;
     pEdit->SendMessage(RUVO_ONSETCONTROLVMMODE, TRUE);
     pEdit->SetPrompt(m_strName, COLORREF(-1), FALSE);
@@ -458,7 +451,8 @@ CWnd* CZUVIGridVisualObject::CreateWnd(const CRect& rect, UINT id, CWnd* pParent
     }
     else
         pGrid = new CZUVIGridCtrl();
-    if (MadeOrEnded(pGrid, [&] { return pGrid->Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, pParent, id); }) ==
+    if (AfxCreateOrEndWindowObject(pGrid, [&](CZUVIGridCtrl& grid)
+                                   { return grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, pParent, id); }) ==
         nullptr)
         return nullptr;
     pGrid->RedrawWindow();

@@ -9,7 +9,6 @@
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -76,9 +75,6 @@ public:
     HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
     HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
 
-    // The object when the call made its window; otherwise it has gone, whether its class deleted it
-    // with the window or not. For every maker of windows of a class chosen at run time.
-    static CWnd* MadeOrEnded(CWnd* pWnd, const std::function<BOOL()>& makeWindow);
     virtual CWnd* CreateWnd(const CRect& rect, UINT id, CWnd* pParent);
     virtual void UpdateWindowPos();
 

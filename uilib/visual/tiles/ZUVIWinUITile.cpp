@@ -1,12 +1,12 @@
 // The elements of a tile surface: their state, views and accessibility answers.
 #include "uilib/visual/tiles/ZUVIWinUITile.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
-#include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include <algorithm>
 
@@ -55,15 +55,15 @@ CWnd* CZUVIWinUIBaseObject::CreateView()
                                                   pCtrl->IsKindOf(RUNTIME_CLASS(CZUVIVisualCtrl)));
     // A window the surface's own view maker did not take is not kept.
     if (!bVisualCtrl)
-        return CZUVIWndHostVisualObject::MadeOrEnded(pWnd,
-                                                     [&] { return m_pOwner->CreateCustomView(pWnd, this) != nullptr; });
+        return AfxCreateOrEndWindowObject(pWnd,
+                                          [&](CWnd& wnd) { return m_pOwner->CreateCustomView(&wnd, this) != nullptr; });
     if (auto* pContainerCtrl = DYNAMIC_DOWNCAST(CZUVIVisualContainerCtrl, pWnd);
         pContainerCtrl != nullptr && m_nViewID != 0)
         pContainerCtrl->GetVisualContainer()->LoadFromResourceId(m_nViewID);
     const CZUVIRect& area = m_pOwner->GetTileArea();
     const CRect rect(int(area.left), int(area.top), int(area.right), int(area.bottom));
-    return CZUVIWndHostVisualObject::MadeOrEnded(
-        pWnd, [&] { return pCtrl->CreateCustomControl(rect, m_pOwner->GetOwner(), 1, WS_CHILD); });
+    return AfxCreateOrEndWindowObject(pWnd, [&](CWnd&)
+                                      { return pCtrl->CreateCustomControl(rect, m_pOwner->GetOwner(), 1, WS_CHILD); });
 }
 
 // --- tile ----------------------------------------------------------------------------------------

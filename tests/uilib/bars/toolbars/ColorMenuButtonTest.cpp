@@ -583,6 +583,42 @@ TEST_F(ColorMenuButtonTest, AFrameClosingWhileItsTornOffBarIsHeldDeletesTheBarOn
     EXPECT_EQ(barstest::ThreadWindowCount(), nWindows);
 }
 
+// A bar of a class that ends itself, whose floating frame goes while the bar is still held, ends once
+// with its window: the placement loop that lost it touches it no more, and it leaves the frame's list
+// as it goes.
+TEST_F(ColorMenuButtonTest, ATornOffBarWhoseWindowGoesWhileHeldEndsOnce)
+{
+    constexpr UINT kBarId = 0xE815;
+    FreedMemoryWatch watch;
+    m_buttons[1]->bSelfEndingBars = TRUE;
+    m_buttons[1]->SetTearOffId(kBarId);
+    CCuttingInWnd cuttingIn;
+    ASSERT_TRUE(cuttingIn.CreateHidden());
+    const HWND hCuttingIn = cuttingIn.GetSafeHwnd();
+    HWND hFloatingFrame = nullptr;
+    cuttingIn.action = [&] { ::DestroyWindow(hFloatingFrame); };
+    const CRect rectCaption = OpenPopupCaption(m_buttons[1], &m_toolBars[1]);
+    ASSERT_FALSE(rectCaption.IsRectEmpty());
+    bool bHeldBarAlive = false;
+    barstest::DragWithHandThrough(rectCaption.CenterPoint(), {rectCaption.CenterPoint() + CSize(200, 60)},
+                                  [&](size_t, CPoint ptStop)
+                                  {
+                                      bHeldBarAlive = CSelfEndingColorBar::s_nAlive == 1;
+                                      hFloatingFrame = ::GetAncestor(::WindowFromPoint(ptStop), GA_ROOT);
+                                      ::PostMessage(hCuttingIn, CCuttingInWnd::kRunAction, 0, 0);
+                                      ::Sleep(250);
+                                  });
+    EXPECT_TRUE(bHeldBarAlive);
+    EXPECT_NE(hFloatingFrame, nullptr);
+    EXPECT_FALSE(::IsWindow(hFloatingFrame));
+    EXPECT_EQ(CSelfEndingColorBar::s_nAlive, 0);
+    EXPECT_TRUE(TornOffBars(kBarId).empty());
+    m_buttons[1]->OnCancelMode();
+    PumpFor(100);
+    EXPECT_EQ(watch.Touches(), 0);
+    cuttingIn.DestroyWindow();
+}
+
 // A bar torn off a button keeps the button's rows when docked along the top and its columns when
 // docked at a side: its cells lie in that many rows or columns.
 TEST_F(ColorMenuButtonTest, ATornOffBarDocksWithTheButtonsRowsAndColumns)

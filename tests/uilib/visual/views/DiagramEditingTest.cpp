@@ -368,13 +368,11 @@ class COwnEditShape : public CZUVIDiagramShape
 protected:
     CWnd* CreateInPlaceEdit(const CRect& rect, CZUVIDiagramTextDataObject&, BOOL& bSetText) override
     {
-        auto* pEdit = new Edit;
-        const CWndEndWatch watch(pEdit);
-        if (!pEdit->Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rect, GetOwnerWindow(), 1))
-        {
-            AfxEndWindowObject(pEdit, watch);
+        Edit* pEdit = AfxCreateOrEndWindowObject(
+            new Edit,
+            [&](Edit& edit) { return edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, rect, GetOwnerWindow(), 1); });
+        if (pEdit == nullptr)
             return nullptr;
-        }
         m_pInPlaceEdit = pEdit;
         bSetText = TRUE;
         return pEdit;
