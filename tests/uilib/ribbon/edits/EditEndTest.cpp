@@ -8,8 +8,8 @@
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/WatchedControl.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEdit.h"
-#include "uilib/ribbon/elements/ZUVIRibbonEditCtrl.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
+#include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"
 
 #include <memory>
