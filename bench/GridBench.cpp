@@ -9,7 +9,9 @@
 // painting while a filter hides 99 % of the rows, a scroll step while a filter keeps only the first rows,
 // Ctrl+A Ctrl+C of rows with the log texts of a checked list, with the text it copies and the peak
 // memory it adds (after the process's first selection and its first drawing of an SVG picture, whose
-// one-time costs are shown apart), and bursts of single removals and of inserts in the middle.
+// one-time costs are shown apart), the copy of the largest selection that still goes as HTML and as
+// the grid's own data and the drag data of it, and bursts of single removals and of inserts in the
+// middle.
 //
 // Up to 100,000 rows, the memory a row costs is taken again once every row was painted.
 //
@@ -20,6 +22,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -226,6 +229,9 @@ struct ScaleFigures
     double secondCopyMs = -1;
     double copiedTextMB = -1;
     double copyPeakMB = -1;
+    double boundCopyMs = -1;
+    double boundDragDataMs = -1;
+    double boundDragDataMB = -1;
     double selectAllMs = -1;
     double firstSelectionMs = -1;
     double direct2DProbeMs = -1;
@@ -251,6 +257,7 @@ class CScaleGrid : public CZUVIGridCtrl
 public:
     using CZUVIGridCtrl::m_bColumnResizing;
     using CZUVIGridCtrl::m_nTrackColumn;
+    using CZUVIGridCtrl::WriteSerializedData;
 };
 
 // Closes the thread's visible dialog box, and stops there.
@@ -398,6 +405,26 @@ ScaleFigures MeasureScale()
                 grid.Copy();
                 Pump();
             });
+        // The largest selection that still goes as HTML and as the grid's own data: whole rows up
+        // to the copy bound, copied, then the drag data a drag of it makes.
+        const int nBoundRows = int(CZUVIGridCtrl::kMaxCopyCells / grid.GetColumnCount());
+        grid.SetCurSel(CZUVIGridItemPos(0, -1), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelWholeRows, FALSE);
+        grid.SetCurSel(CZUVIGridItemPos(nBoundRows - 1, -1), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelWholeRows,
+                       FALSE);
+        figures.boundCopyMs = MillisecondsOf(
+            [&]
+            {
+                grid.Copy();
+                Pump();
+            });
+        HGLOBAL hDragData = nullptr;
+        figures.boundDragDataMs = MillisecondsOf([&] { hDragData = grid.WriteSerializedData(); });
+        grid.GetSerializeManager()->CleanUp();
+        if (hDragData != nullptr)
+        {
+            figures.boundDragDataMB = double(::GlobalSize(hDragData)) / (1024. * 1024.);
+            ::GlobalFree(hDragData);
+        }
         ::KillTimer(nullptr, timer);
 
         figures.singleRemovalsMs = MillisecondsOf(
@@ -475,6 +502,10 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("  Ctrl+C again (ms)                      %10.1f\n", figures.secondCopyMs);
     std::printf("  text copied (MB)                       %10.1f   < 256\n", figures.copiedTextMB);
     std::printf("  peak memory the copy adds (MB)         %10.1f   < 256\n", figures.copyPeakMB);
+    std::printf("copy of %lld cells, the most as HTML (ms)%8.1f   < 1000\n", CZUVIGridCtrl::kMaxCopyCells,
+                figures.boundCopyMs);
+    std::printf("  drag data of it (ms)                   %10.1f   < 1000\n", figures.boundDragDataMs);
+    std::printf("  drag data (MB)                         %10.1f\n", figures.boundDragDataMB);
     std::printf("Direct2D check, first SVG picture (ms)   %10.1f\n", figures.direct2DProbeMs);
     std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
