@@ -296,18 +296,18 @@ ScaleFigures MeasureScale()
     host.Attach(CreateHostWindow());
     CRect client;
     host.GetClientRect(client);
-    const auto MakeGrid = [&](CZUVIGridCtrl& grid)
+    const auto MakeGrid = [&](CZUVIGridCtrl& grid, int nRows)
     {
         grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1);
         grid.InsertColumn(0, L"Address", 200, -1, TRUE);
         grid.InsertColumn(1, L"Status", 100, -1, TRUE);
         grid.InsertColumn(2, L"Log", 250, -1, TRUE);
         grid.CreateSerializeManager();
-        FillForScale(grid, kScaleRows);
+        FillForScale(grid, nRows);
     };
     {
         CScaleGrid grid;
-        MakeGrid(grid);
+        MakeGrid(grid, kScaleRows);
         // One mouse move of a live border drag: new widths, the size-only layout and the paint.
         const CRect rectHeader = grid.GetColumnsInfo().GetColumnRect(0);
         grid.m_nTrackColumn = 0;
@@ -405,26 +405,6 @@ ScaleFigures MeasureScale()
                 grid.Copy();
                 Pump();
             });
-        // The largest selection that still goes as HTML and as the grid's own data: whole rows up
-        // to the copy bound, copied, then the drag data a drag of it makes.
-        const int nBoundRows = int(CZUVIGridCtrl::kMaxCopyCells / grid.GetColumnCount());
-        grid.SetCurSel(CZUVIGridItemPos(0, -1), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelWholeRows, FALSE);
-        grid.SetCurSel(CZUVIGridItemPos(nBoundRows - 1, -1), CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelWholeRows,
-                       FALSE);
-        figures.boundCopyMs = MillisecondsOf(
-            [&]
-            {
-                grid.Copy();
-                Pump();
-            });
-        HGLOBAL hDragData = nullptr;
-        figures.boundDragDataMs = MillisecondsOf([&] { hDragData = grid.WriteSerializedData(); });
-        grid.GetSerializeManager()->CleanUp();
-        if (hDragData != nullptr)
-        {
-            figures.boundDragDataMB = double(::GlobalSize(hDragData)) / (1024. * 1024.);
-            ::GlobalFree(hDragData);
-        }
         ::KillTimer(nullptr, timer);
 
         figures.singleRemovalsMs = MillisecondsOf(
@@ -462,7 +442,7 @@ ScaleFigures MeasureScale()
     }
     {
         CZUVIGridCtrl grid;
-        MakeGrid(grid);
+        MakeGrid(grid, kScaleRows);
         grid.InsertGroupColumn(0, 1);
         Pump();
         CZUVIGridRow* pGroup = grid.GetGroupRows().empty() ? nullptr : grid.GetGroupRows().front();
@@ -479,6 +459,31 @@ ScaleFigures MeasureScale()
                     ::UpdateWindow(grid.GetSafeHwnd());
                 });
         }
+        grid.DestroyWindow();
+    }
+    {
+        // The largest selection that still goes as HTML and as the grid's own data: every row of a
+        // grid of as many rows as the copy bound allows, copied, then the drag data a drag of it makes.
+        CScaleGrid grid;
+        MakeGrid(grid, int(CZUVIGridCtrl::kMaxCopyCells / 3));
+        grid.SetFocus();
+        CtrlKey(grid.GetSafeHwnd(), 'A');
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
+        figures.boundCopyMs = MillisecondsOf(
+            [&]
+            {
+                grid.Copy();
+                Pump();
+            });
+        HGLOBAL hDragData = nullptr;
+        figures.boundDragDataMs = MillisecondsOf([&] { hDragData = grid.WriteSerializedData(); });
+        grid.GetSerializeManager()->CleanUp();
+        if (hDragData != nullptr)
+        {
+            figures.boundDragDataMB = double(::GlobalSize(hDragData)) / (1024. * 1024.);
+            ::GlobalFree(hDragData);
+        }
+        ::KillTimer(nullptr, timer);
         grid.DestroyWindow();
     }
     host.DestroyWindow();
