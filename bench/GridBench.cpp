@@ -9,7 +9,9 @@
 // painting while a filter hides 99 % of the rows, a scroll step while a filter keeps only the first rows,
 // Ctrl+A Ctrl+C of rows with the log texts of a checked list, with the text it copies and the peak
 // memory it adds (after the process's first selection and its first drawing of an SVG picture, whose
-// one-time costs are shown apart), and bursts of single removals and of inserts in the middle.
+// one-time costs are shown apart), the copy of the largest selection that still goes as HTML and as
+// the grid's own data and the drag data of it, and bursts of single removals and of inserts in the
+// middle.
 //
 // Up to 100,000 rows, the memory a row costs is taken again once every row was painted.
 //
@@ -20,6 +22,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/grid/control/ZUVIGridSerializeManager.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -226,6 +229,9 @@ struct ScaleFigures
     double secondCopyMs = -1;
     double copiedTextMB = -1;
     double copyPeakMB = -1;
+    double boundCopyMs = -1;
+    double boundDragDataMs = -1;
+    double boundDragDataMB = -1;
     double selectAllMs = -1;
     double firstSelectionMs = -1;
     double direct2DProbeMs = -1;
@@ -251,6 +257,7 @@ class CScaleGrid : public CZUVIGridCtrl
 public:
     using CZUVIGridCtrl::m_bColumnResizing;
     using CZUVIGridCtrl::m_nTrackColumn;
+    using CZUVIGridCtrl::WriteSerializedData;
 };
 
 // Closes the thread's visible dialog box, and stops there.
@@ -289,18 +296,18 @@ ScaleFigures MeasureScale()
     host.Attach(CreateHostWindow());
     CRect client;
     host.GetClientRect(client);
-    const auto MakeGrid = [&](CZUVIGridCtrl& grid)
+    const auto MakeGrid = [&](CZUVIGridCtrl& grid, int nRows)
     {
         grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1);
         grid.InsertColumn(0, L"Address", 200, -1, TRUE);
         grid.InsertColumn(1, L"Status", 100, -1, TRUE);
         grid.InsertColumn(2, L"Log", 250, -1, TRUE);
         grid.CreateSerializeManager();
-        FillForScale(grid, kScaleRows);
+        FillForScale(grid, nRows);
     };
     {
         CScaleGrid grid;
-        MakeGrid(grid);
+        MakeGrid(grid, kScaleRows);
         // One mouse move of a live border drag: new widths, the size-only layout and the paint.
         const CRect rectHeader = grid.GetColumnsInfo().GetColumnRect(0);
         grid.m_nTrackColumn = 0;
@@ -435,7 +442,7 @@ ScaleFigures MeasureScale()
     }
     {
         CZUVIGridCtrl grid;
-        MakeGrid(grid);
+        MakeGrid(grid, kScaleRows);
         grid.InsertGroupColumn(0, 1);
         Pump();
         CZUVIGridRow* pGroup = grid.GetGroupRows().empty() ? nullptr : grid.GetGroupRows().front();
@@ -452,6 +459,31 @@ ScaleFigures MeasureScale()
                     ::UpdateWindow(grid.GetSafeHwnd());
                 });
         }
+        grid.DestroyWindow();
+    }
+    {
+        // The largest selection that still goes as HTML and as the grid's own data: every row of a
+        // grid of as many rows as the copy bound allows, copied, then the drag data a drag of it makes.
+        CScaleGrid grid;
+        MakeGrid(grid, int(CZUVIGridCtrl::kMaxCopyCells / 3));
+        grid.SetFocus();
+        CtrlKey(grid.GetSafeHwnd(), 'A');
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
+        figures.boundCopyMs = MillisecondsOf(
+            [&]
+            {
+                grid.Copy();
+                Pump();
+            });
+        HGLOBAL hDragData = nullptr;
+        figures.boundDragDataMs = MillisecondsOf([&] { hDragData = grid.WriteSerializedData(); });
+        grid.GetSerializeManager()->CleanUp();
+        if (hDragData != nullptr)
+        {
+            figures.boundDragDataMB = double(::GlobalSize(hDragData)) / (1024. * 1024.);
+            ::GlobalFree(hDragData);
+        }
+        ::KillTimer(nullptr, timer);
         grid.DestroyWindow();
     }
     host.DestroyWindow();
@@ -475,6 +507,10 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("  Ctrl+C again (ms)                      %10.1f\n", figures.secondCopyMs);
     std::printf("  text copied (MB)                       %10.1f   < 256\n", figures.copiedTextMB);
     std::printf("  peak memory the copy adds (MB)         %10.1f   < 256\n", figures.copyPeakMB);
+    std::printf("copy of %lld cells, the most as HTML (ms)%8.1f   < 1000\n", CZUVIGridCtrl::kMaxCopyCells,
+                figures.boundCopyMs);
+    std::printf("  drag data of it (ms)                   %10.1f   < 1000\n", figures.boundDragDataMs);
+    std::printf("  drag data (MB)                         %10.1f\n", figures.boundDragDataMB);
     std::printf("Direct2D check, first SVG picture (ms)   %10.1f\n", figures.direct2DProbeMs);
     std::printf("%d single removals in the middle (ms)  %10.1f   < 2000\n", kBurstRows, figures.singleRemovalsMs);
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);

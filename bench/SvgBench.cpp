@@ -205,17 +205,18 @@ std::vector<HostileRow> HostileRows()
     documents.push_back({"14,000 painted squares", PaintedSquaresDocument(), true, L""});
     documents.push_back({"1,000 small circles", SmallCirclesDocument(1000), true, L""});
     documents.push_back({"8,000 small circles", SmallCirclesDocument(8000), true, L""});
-    // Not hostile: the most character data a document may give the parser, in one text, and an
-    // attribute value (an embedded image's) of three times as much.
+    // Not hostile: the most character data a document may give the parser, in one text, and the
+    // most tag bytes, in one attribute value.
     const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">";
     const size_t nText = CZUVISVGDocumentReader::kMaxCharacterData - 256;
+    const size_t nValue = CZUVISVGDocumentReader::kMaxTagBytes - 256;
     documents.push_back({"text at the character-data limit",
                          svg + "<text y='16'>" + std::string(nText, 'x') + "</text></svg>", true, L""});
-    documents.push_back({"attribute value of three times as much",
-                         svg + "<rect width='4' height='4' data-x='" + std::string(3 * nText, 'x') + "'/></svg>", true,
+    documents.push_back({"attribute value at the tag-byte limit",
+                         svg + "<rect width='4' height='4' data-x='" + std::string(nValue, 'x') + "'/></svg>", true,
                          L""});
-    documents.push_back({"class of three times as much",
-                         svg + "<rect width='4' height='4' class='" + std::string(3 * nText, 'x') + "'/></svg>", true,
+    documents.push_back({"class at the tag-byte limit",
+                         svg + "<rect width='4' height='4' class='" + std::string(nValue, 'x') + "'/></svg>", true,
                          L""});
     for (HostileSvgDocument& document : documents)
         rows.push_back({document.name, [text = std::move(document.text)](int) { return text; }});

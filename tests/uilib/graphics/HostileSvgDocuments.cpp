@@ -472,6 +472,9 @@ std::vector<HostileSvgDocument> HostileRenderDocuments()
          Document(kRed + "<g stroke='blue' stroke-width='2' stroke-dasharray='" + HugeDashList() + "'>" +
                   RepeatedText("<line x1='10' y1='10' x2='10.01' y2='10'/>", 14000) + "</g>"),
          true, L"CZUVISVGImage: dash list too long, the rest is skipped"},
+        {"8 MB attribute value",
+         Document(kRed + "<rect width='4' height='4' data-x='" + std::string(8 * 1024 * 1024 - 200, 'x') + "'/>"),
+         false, L"CZUVISVGImage: document refused: too much markup to read"},
         {"4 MB of text", Document(kRed + "<text x='0' y='16'>" + RepeatedText("text ", 800000) + "</text>"), false,
          L"CZUVISVGImage: document refused: too much text to read"},
         {"100 KB text used 160 times",

@@ -220,6 +220,7 @@ TEST(VisualDescriptionTest, TexturePathsAreResolvedAndDeviceOrNetworkPathsRefuse
                  {L"images\\COM1:", false},
                  {L"CON:.png", false},
                  {L"lpt3: .png", false},
+                 {L"images\\nul .txt", false},
                  {L"C:\\images\\pattern.png", true},
                  {L"C:pattern.png", false}};
     const CString file = TempFile(L"visual-texture.xml");

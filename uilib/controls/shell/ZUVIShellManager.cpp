@@ -4,6 +4,7 @@
 
 #include "platform/border/CallBorder.h"
 #include "uilib/core/application/ZUVIRegistry.h"
+#include "uilib/core/globals/ZUVIDeviceNames.h"
 
 #include <io.h>
 #include <shlobj.h>
@@ -25,10 +26,6 @@ const CLSID kLibrariesIds[] = {{0x031E4825, 0x7B94, 0x4DC3, {0xB1, 0x31, 0xE9, 0
 const CLSID kRecycleBinIds[] = {{0x645FF040, 0x5081, 0x101B, {0x9F, 0x08, 0x00, 0xAA, 0x00, 0x2F, 0x95, 0x4E}}};
 const CLSID kComputerIds[] = {{0x20D04FE0, 0x3AEA, 0x1069, {0xA2, 0xD8, 0x08, 0x00, 0x2B, 0x30, 0x30, 0x9D}},
                               {0x5E5F29CE, 0xE0A8, 0x49D3, {0xAF, 0x32, 0x7A, 0x7B, 0xDC, 0x17, 0x34, 0x78}}};
-
-const LPCWSTR kDeviceNames[] = {L"CON",  L"PRN",  L"AUX",  L"NUL",  L"COM1", L"COM2", L"COM3", L"COM4",
-                                L"COM5", L"COM6", L"COM7", L"COM8", L"COM9", L"LPT1", L"LPT2", L"LPT3",
-                                L"LPT4", L"LPT5", L"LPT6", L"LPT7", L"LPT8", L"LPT9"};
 
 const LPCWSTR kExplorerAdvancedValues[] = {L"IconsOnly", L"NavPaneExpandToCurrentFolder", L"NavPaneShowAllFolders",
                                            L"Hidden"};
@@ -309,9 +306,8 @@ BOOL CZUVIShellManager::IsValidFileName(LPCTSTR lpszName)
     const CString strName(lpszName);
     if (strName.FindOneOf(L"<>:\"/\\|?*") >= 0)
         return FALSE;
-    for (LPCWSTR lpszDevice : kDeviceNames)
-        if (strName.CompareNoCase(lpszDevice) == 0)
-            return FALSE;
+    if (ZUVIIsDeviceName(strName))
+        return FALSE;
     for (int i = 0; i < strName.GetLength(); ++i)
         if (strName[i] < 32)
             return FALSE;

@@ -641,6 +641,11 @@ BOOL CZUVISVGDocumentReader::Open(const BYTE* pData, UINT nBytes, CZUVIXmlDocume
         messages.Add(L"CZUVISVGImage: document refused: too much text to read");
         return FALSE;
     }
+    if (expanded.nBytes - std::min(expanded.nText, expanded.nBytes) > kMaxTagBytes)
+    {
+        messages.Add(L"CZUVISVGImage: document refused: too much markup to read");
+        return FALSE;
+    }
     if (!document.CreateDomInstance())
     {
         messages.Add(L"CZUVISVGImage: no XML parser");

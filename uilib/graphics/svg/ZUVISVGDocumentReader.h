@@ -31,6 +31,12 @@ public:
     // text is cut to CZUVISVGText::kMaxChars after: this allows many such texts and refuses a
     // document whose text alone would take seconds.
     static constexpr unsigned long long kMaxCharacterData = 1024ull * 1024ull;
+    // Bytes of start and end tags, attribute values and all, the XML parser may be given. Under
+    // Wine it reads some 3 to 4 MB of them a second, all before the first element is read. The
+    // program's drawings hold a few kilobytes of them and a detailed drawing's paths some hundreds,
+    // far below it; two elements of a megabyte's class list each still fit. Megabytes of
+    // attribute values beyond it are refused before they cost most of a second.
+    static constexpr unsigned long long kMaxTagBytes = 2304ull * 1024ull;
     // What a document refused for lack of memory says.
     static constexpr const wchar_t* kNoMemoryRefusal = L"CZUVISVGImage: document refused: not enough memory";
 

@@ -1,6 +1,7 @@
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 
 #include "uilib/controls/edits/ZUVIEdit.h"
+#include "uilib/core/globals/ZUVIDeviceNames.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/resources/ZUVIResourceLookup.h"
@@ -23,23 +24,6 @@
 
 namespace visualconstructor
 {
-// Names the system takes for devices whatever the folder: "CON", "NUL", "COM1", ... with or
-// without an extension or a colon after them ("NUL:", "CON:.png").
-bool IsDeviceName(const CString& path)
-{
-    const int slash = std::max(path.ReverseFind(L'\\'), path.ReverseFind(L'/'));
-    CString name = path.Mid(slash + 1).SpanExcluding(L".:");
-    name.TrimRight();
-    name.MakeUpper();
-    for (LPCTSTR device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
-    {
-        if (name == device)
-            return true;
-    }
-    return name.GetLength() == 4 && (name.Left(3) == L"COM" || name.Left(3) == L"LPT") && name[3] >= L'1' &&
-           name[3] <= L'9';
-}
-
 bool IsSeparator(wchar_t c)
 {
     return c == L'\\' || c == L'/';
@@ -144,7 +128,7 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
         return TRUE;
     const bool bDoubleSeparator = path.GetLength() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
     // "\\.\" and "\\?\" name devices and raw paths; any other double separator a network share.
-    if ((bDoubleSeparator || IsDeviceName(path)) && !m_bAllowRemote)
+    if ((bDoubleSeparator || ZUVIIsDeviceName(path)) && !m_bAllowRemote)
         return FALSE;
     if (bDoubleSeparator)
         return TRUE;

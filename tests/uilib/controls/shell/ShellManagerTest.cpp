@@ -86,9 +86,29 @@ TEST_F(ShellManagerTest, FileNamesRefuseReservedCharactersAndDevices)
     {
         LPCWSTR lpszName;
         BOOL bValid;
-    } cases[] = {{L"report.txt", TRUE}, {L"with space", TRUE}, {L"COM10", TRUE},      {L"com1", FALSE},
-                 {L"Lpt9", FALSE},      {L"nul", FALSE},       {L"a:b", FALSE},       {L"a/b", FALSE},
-                 {L"a\\b", FALSE},      {L"what?", FALSE},     {L"tab\there", FALSE}, {L"quote\"", FALSE}};
+    } cases[] = {{L"report.txt", TRUE},
+                 {L"with space", TRUE},
+                 {L"COM10", TRUE},
+                 {L"com1", FALSE},
+                 {L"Lpt9", FALSE},
+                 {L"nul", FALSE},
+                 {L"a:b", FALSE},
+                 {L"a/b", FALSE},
+                 {L"a\\b", FALSE},
+                 {L"what?", FALSE},
+                 {L"tab\there", FALSE},
+                 {L"quote\"", FALSE},
+                 // A device's name stays the device's with an extension, a dot or blanks after it.
+                 {L"CON.txt", FALSE},
+                 {L"nul.", FALSE},
+                 {L"LPT1 .png", FALSE},
+                 {L"aux.tar.gz", FALSE},
+                 {L"conin$", FALSE},
+                 {L"COM\x00B9.log", FALSE},
+                 {L"CONSOLE.txt", TRUE},
+                 {L"NULL", TRUE},
+                 {L"report.con", TRUE},
+                 {L"COM", TRUE}};
     for (const auto& test : cases)
         EXPECT_EQ(CZUVIShellManager::IsValidFileName(test.lpszName), test.bValid)
             << CStringA(test.lpszName).GetString();

@@ -609,6 +609,28 @@ TEST_F(SvgHostile, CharacterDataBeyondTheLimitIsRefusedUnread)
     EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
 }
 
+// The XML parser reads every tag, attribute values and all, before any element is read: beyond the
+// limit the document is refused unread, however its bytes are spread; a value just within it reads.
+TEST_F(SvgHostile, TagBytesBeyondTheLimitAreRefusedUnread)
+{
+    const size_t nLimit = size_t(CZUVISVGDocumentReader::kMaxTagBytes);
+    const std::string refused[] = {
+        Svg("<rect data-x='" + std::string(nLimit, 'x') + "'/>"),
+        Svg(RepeatedText("<rect data-x='" + std::string(1000, 'x') + "'/>", int(nLimit / 1000) + 1)),
+    };
+    for (const std::string& text : refused)
+    {
+        Read(text);
+        EXPECT_FALSE(m_document->bRead);
+        EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: too much markup to read"));
+        EXPECT_LT(m_seconds, 1.);
+    }
+    Read(Svg("<rect id='r' data-x='" + std::string(nLimit - 1024, 'x') + "'/>"));
+    EXPECT_TRUE(m_document->bRead);
+    EXPECT_NE(m_document->Element<CZUVISVGRect>(L"r"), nullptr);
+    EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 0);
+}
+
 // Every element splits its class list again on every render: a list of a megabyte is read to its
 // last whole word within the limit, with one message for the document, and the classes there still
 // apply; a list within the limit is read whole.
