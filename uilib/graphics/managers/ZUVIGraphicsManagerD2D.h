@@ -190,6 +190,8 @@ private:
     // The areas (placed on the target) filled as the figures of a few paths; FALSE when a path could
     // not be made, and the caller draws them one by one (over them: the colour is opaque).
     BOOL FillAreasAtOnce(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush);
+    // Pieces of lines along x (as rectangles) joined where they touch or overlap on the same line.
+    static void JoinLinePieces(std::vector<D2D1_RECT_F>& pieces);
     void DrawTextWithLayout(const CString& text, const CZUVIRect& rect, IDWriteTextFormat* format,
                             const CZUVITextFormat& textFormat, ID2D1Brush* brush, D2D1_DRAW_TEXT_OPTIONS options);
 

@@ -389,8 +389,10 @@ void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& en
     if (!IsPlainOpaque(brush) || !(width > 0.))
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
     // A line with Direct2D's flat caps covers the rectangle its width spans about it; a slanted
-    // one is stroked by itself.
-    std::vector<D2D1_RECT_F> areas;
+    // one is stroked by itself. Across and upright lines go in paths of their own, and the pieces
+    // of one line that meet are joined: Wine splits the figures of a path where they cross.
+    std::vector<D2D1_RECT_F> across;
+    std::vector<D2D1_RECT_F> upright;
     std::vector<CZUVIPoint> slanted;
     const float half = float(width / 2.);
     for (size_t i = 0; i + 1 < ends.size(); i += 2)
@@ -403,15 +405,38 @@ void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& en
         if (a.x == b.x && a.y == b.y)
             continue;
         if (a.y == b.y)
-            areas.push_back(D2D1_RECT_F{std::min(a.x, b.x), a.y - half, std::max(a.x, b.x), a.y + half});
+            across.push_back(D2D1_RECT_F{std::min(a.x, b.x), a.y - half, std::max(a.x, b.x), a.y + half});
         else if (a.x == b.x)
-            areas.push_back(D2D1_RECT_F{a.x - half, std::min(a.y, b.y), a.x + half, std::max(a.y, b.y)});
+            upright.push_back(D2D1_RECT_F{std::min(a.y, b.y), a.x - half, std::max(a.y, b.y), a.x + half});
         else
             slanted.insert(slanted.end(), {from, to});
     }
-    if (!FillAreasAtOnce(areas, brush))
+    JoinLinePieces(across);
+    JoinLinePieces(upright);
+    // The upright ones were kept with their axes swapped, for the joining.
+    for (D2D1_RECT_F& area : upright)
+        area = D2D1_RECT_F{area.top, area.left, area.bottom, area.right};
+    if (!FillAreasAtOnce(across, brush) || !FillAreasAtOnce(upright, brush))
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
     CZUVIGraphicsManager::DrawLineSegments(slanted, brush, width);
+}
+
+void CZUVIGraphicsManagerD2D::JoinLinePieces(std::vector<D2D1_RECT_F>& pieces)
+{
+    std::sort(pieces.begin(), pieces.end(),
+              [](const D2D1_RECT_F& a, const D2D1_RECT_F& b) {
+                  return a.top != b.top ? a.top < b.top : a.bottom != b.bottom ? a.bottom < b.bottom : a.left < b.left;
+              });
+    size_t kept = 0;
+    for (size_t i = 0; i < pieces.size(); ++i)
+    {
+        D2D1_RECT_F& last = pieces[kept == 0 ? 0 : kept - 1];
+        if (kept > 0 && last.top == pieces[i].top && last.bottom == pieces[i].bottom && pieces[i].left <= last.right)
+            last.right = std::max(last.right, pieces[i].right);
+        else
+            pieces[kept++] = pieces[i];
+    }
+    pieces.resize(kept);
 }
 
 BOOL CZUVIGraphicsManagerD2D::FillAreasAtOnce(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush)

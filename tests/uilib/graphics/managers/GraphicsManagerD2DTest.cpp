@@ -164,6 +164,19 @@ TEST_F(D2DSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
     EXPECT_NE(D2DColorAt(dib, 25, 55), D2DColorAt(dib, 10, 55)) << "darker where the faint rectangles overlap";
 }
 
+// Pieces of one line given at once, meeting or overlapping, show as one line without a lighter
+// seam where they meet; an upright line crossing them stays where it was given.
+TEST_F(D2DSceneTest, PiecesOfOneLineGivenAtOnceLeaveNoSeam)
+{
+    CZUVIBrush blue{kD2DBlue};
+    manager->DrawLineSegments({CZUVIPoint(4., 20.), CZUVIPoint(20., 20.), CZUVIPoint(20., 20.), CZUVIPoint(40., 20.),
+                               CZUVIPoint(30., 20.), CZUVIPoint(50., 20.), CZUVIPoint(30., 4.), CZUVIPoint(30., 60.)},
+                              blue);
+    EXPECT_EQ(Count(RGB(0, 0, 255), CRect(5, 20, 50, 21)), 45);
+    EXPECT_EQ(Count(RGB(0, 0, 255), CRect(30, 5, 31, 60)), 55);
+    EXPECT_EQ(Count(RGB(255, 255, 255), CRect(5, 21, 29, 60)), 24 * 39);
+}
+
 // A manager whose render target is lost, as EndDraw reports it after a device loss.
 class LosingManager : public CZUVIGraphicsManagerD2D
 {
