@@ -2,6 +2,9 @@
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 
+#include <algorithm>
+#include <memory>
+
 BOOL CZUVIMemDC::useMemoryDC = TRUE;
 BOOL CZUVIMemDC::useBufferedPaint = TRUE;
 
@@ -27,6 +30,22 @@ CRect ShownPartOfBuffer(CDC& target, const CRect& rect)
     CRect part;
     return part.IntersectRect(rect, clip) ? part : rect;
 }
+
+struct BitmapDeleter
+{
+    void operator()(HBITMAP bitmap) const { ::DeleteObject(bitmap); }
+};
+
+// The bitmap a thread's paints share, grown to the largest area one reached. One buffer at a time
+// uses it: a buffer made inside another's paint makes a bitmap of its own.
+struct KeptBitmap
+{
+    std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter> bitmap;
+    CSize size;
+    int bitsPixel = 0;
+    BOOL bInUse = FALSE;
+};
+thread_local KeptBitmap t_kept;
 }  // namespace
 
 CZUVIMemDC::CZUVIMemDC(CDC& dc, const CRect& rect, BYTE alpha, double scale)
@@ -42,7 +61,8 @@ CZUVIMemDC::CZUVIMemDC(CDC& dc, CWnd* pWnd, BYTE alpha, double scale)
 
 void CZUVIMemDC::CreateBuffer()
 {
-    if (useBufferedPaint && m_scale == 1.0 && ZUVIGlobalData.IsBufferedPaintAvailable() && !m_dc.IsPrinting())
+    const BOOL bScreen = m_scale == 1.0 && !m_dc.IsPrinting();
+    if (useBufferedPaint && bScreen && m_alpha != 0 && ZUVIGlobalData.IsBufferedPaintAvailable())
     {
         HDC hBufferDC = nullptr;
         const CRect rectBuffer = ShownPartOfBuffer(m_dc, m_rect);
@@ -55,12 +75,47 @@ void CZUVIMemDC::CreateBuffer()
             return;
         }
     }
-    if (useMemoryDC && m_memDC.CreateCompatibleDC(&m_dc) &&
-        m_bitmap.CreateCompatibleBitmap(&m_dc, m_rect.Width(), m_rect.Height()))
+    if (!useMemoryDC || !m_memDC.CreateCompatibleDC(&m_dc))
+        return;
+    if (bScreen && UseKeptBitmap())
+    {
+        isValid = 1;
+        return;
+    }
+    if (m_bitmap.CreateCompatibleBitmap(&m_dc, m_rect.Width(), m_rect.Height()))
     {
         isValid = 1;
         m_pOldBitmap = m_memDC.SelectObject(&m_bitmap);
     }
+    else
+        m_memDC.DeleteDC();
+}
+
+BOOL CZUVIMemDC::UseKeptBitmap()
+{
+    // The buffer takes the target's coordinates: it reaches from 0,0 to the far corner shown.
+    const CRect shown = ShownPartOfBuffer(m_dc, m_rect);
+    if (t_kept.bInUse || shown.IsRectEmpty() || shown.left < 0 || shown.top < 0)
+        return FALSE;
+    const int bitsPixel = m_dc.GetDeviceCaps(BITSPIXEL);
+    if (t_kept.bitmap == nullptr || t_kept.bitsPixel != bitsPixel || t_kept.size.cx < shown.right ||
+        t_kept.size.cy < shown.bottom)
+    {
+        const CSize size(std::max(t_kept.size.cx, shown.right), std::max(t_kept.size.cy, shown.bottom));
+        t_kept.bitmap.reset(::CreateCompatibleBitmap(m_dc.GetSafeHdc(), size.cx, size.cy));
+        t_kept.size = t_kept.bitmap != nullptr ? size : CSize();
+        t_kept.bitsPixel = bitsPixel;
+        if (t_kept.bitmap == nullptr)
+            return FALSE;
+    }
+    t_kept.bInUse = TRUE;
+    m_bKeptBitmap = TRUE;
+    m_pOldBitmap = m_memDC.SelectObject(CBitmap::FromHandle(t_kept.bitmap.get()));
+    // Black, as a new bitmap is, where the last paint left its picture; drawing beyond the part
+    // shown would never reach the target.
+    m_memDC.PatBlt(shown.left, shown.top, shown.Width(), shown.Height(), BLACKNESS);
+    m_memDC.IntersectClipRect(shown);
+    return TRUE;
 }
 
 CZUVIMemDC::~CZUVIMemDC()
@@ -76,6 +131,8 @@ CZUVIMemDC::~CZUVIMemDC()
     {
         CopyToTarget();
         m_memDC.SelectObject(m_pOldBitmap);
+        if (m_bKeptBitmap)
+            t_kept.bInUse = FALSE;
     }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A paint buffer for the length of a paint handler: everything is drawn into it and the destructor
-// copies the result to the screen in one operation. It takes the system's buffered painting when
-// that is bound, else a memory bitmap; it can draw at a scale (the result is stretched) and give
-// the result a constant alpha.
+// copies the result to the screen in one operation. At scale 1 it draws into a bitmap that the
+// thread keeps between paints (the system's buffered painting makes one per paint, which costs
+// more than drawing most windows), clipped to the part the target shows; it takes the system's
+// buffered painting only to give the result a constant alpha. At another scale the result is
+// stretched from a bitmap of its own.
 
 #include "platform/mfc/MfcGdi.h"
 
@@ -31,6 +33,8 @@ public:
 
 private:
     void CreateBuffer();
+    // The thread's kept bitmap over the part of the target shown; FALSE when it cannot serve.
+    BOOL UseKeptBitmap();
     void CopyToTarget();
 
     CDC& m_dc;
@@ -39,6 +43,8 @@ private:
     CDC m_memDC;
     CBitmap m_bitmap;
     CBitmap* m_pOldBitmap = nullptr;
+    // Whether the selected bitmap is the thread's kept one, given back when the buffer ends.
+    BOOL m_bKeptBitmap = FALSE;
     CRect m_rect;
     BYTE m_alpha = 0;
     double m_scale = 1.0;

@@ -91,6 +91,11 @@ public:
     }
 
     void FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& geometry1, CZUVIGeometry& geometry2) override;
+    // A plain opaque colour fills a batch of rectangles, and strokes a batch of axis-parallel lines,
+    // as the figures of a few paths: Wine's Direct2D spends a geometry and a draw on every call,
+    // over a millisecond for each leaf of a large tree map.
+    void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
+    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
 
     // The DC render target, on which device resources are made (also while off-screen).
     virtual ID2D1RenderTarget* GetRenderTarget() const;
@@ -180,6 +185,13 @@ private:
                      BOOL clockwise, BOOL largeArc, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
     void DrawOrFillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, const double* pWidth,
                             const CZUVIStrokeStyle* pStyle);
+    // Overlaps of a batch drawn at once are painted once: only an opaque plain colour looks the same.
+    BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
+    // The areas (placed on the target) filled as the figures of a few paths; FALSE when a path could
+    // not be made, and the caller draws them one by one (over them: the colour is opaque).
+    BOOL FillAreasAtOnce(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush);
+    // Pieces of lines along x (as rectangles) joined where they touch or overlap on the same line.
+    static void JoinLinePieces(std::vector<D2D1_RECT_F>& pieces);
     void DrawTextWithLayout(const CString& text, const CZUVIRect& rect, IDWriteTextFormat* format,
                             const CZUVITextFormat& textFormat, ID2D1Brush* brush, D2D1_DRAW_TEXT_OPTIONS options);
 

@@ -362,6 +362,124 @@ void CZUVIGraphicsManagerD2D::FillRectangle(const CZUVIRect& rect, CZUVIBrush& b
     m_pCurrentRenderTarget->FillRectangle(&area, realised);
 }
 
+BOOL CZUVIGraphicsManagerD2D::IsPlainOpaque(const CZUVIBrush& brush) const
+{
+    return brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
+           brush.GetColor().a >= 1. && brush.GetOpacity() >= 1. &&
+           !(GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.);
+}
+
+void CZUVIGraphicsManagerD2D::FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
+    if (!IsPlainOpaque(brush))
+        return CZUVIGraphicsManager::FillRectangles(rects, brush);
+    std::vector<D2D1_RECT_F> areas;
+    areas.reserve(rects.size());
+    for (const CZUVIRect& rect : rects)
+    {
+        if (!CoversNoArea(rect))
+            areas.push_back(ToD2DRect(rect));
+    }
+    if (!FillAreasAtOnce(areas, brush))
+        CZUVIGraphicsManager::FillRectangles(rects, brush);
+}
+
+void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
+{
+    if (!IsPlainOpaque(brush) || !(width > 0.))
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
+    // A line with Direct2D's flat caps covers the rectangle its width spans about it; a slanted
+    // one is stroked by itself. Across and upright lines go in paths of their own, and the pieces
+    // of one line that meet are joined: Wine splits the figures of a path where they cross.
+    std::vector<D2D1_RECT_F> across;
+    std::vector<D2D1_RECT_F> upright;
+    std::vector<CZUVIPoint> slanted;
+    const float half = float(width / 2.);
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+    {
+        const CZUVIPoint& from = ends[i];
+        const CZUVIPoint& to = ends[i + 1];
+        const BOOL align = m_bAlignLinesToPixels && (std::fabs(from.x - to.x) < .1 || std::fabs(from.y - to.y) < .1);
+        const D2D1_POINT_2F a = ToD2DPoint(from, align);
+        const D2D1_POINT_2F b = ToD2DPoint(to, align);
+        if (a.x == b.x && a.y == b.y)
+            continue;
+        if (a.y == b.y)
+            across.push_back(D2D1_RECT_F{std::min(a.x, b.x), a.y - half, std::max(a.x, b.x), a.y + half});
+        else if (a.x == b.x)
+            upright.push_back(D2D1_RECT_F{std::min(a.y, b.y), a.x - half, std::max(a.y, b.y), a.x + half});
+        else
+            slanted.insert(slanted.end(), {from, to});
+    }
+    JoinLinePieces(across);
+    JoinLinePieces(upright);
+    // The upright ones were kept with their axes swapped, for the joining.
+    for (D2D1_RECT_F& area : upright)
+        area = D2D1_RECT_F{area.top, area.left, area.bottom, area.right};
+    if (!FillAreasAtOnce(across, brush) || !FillAreasAtOnce(upright, brush))
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
+    CZUVIGraphicsManager::DrawLineSegments(slanted, brush, width);
+}
+
+void CZUVIGraphicsManagerD2D::JoinLinePieces(std::vector<D2D1_RECT_F>& pieces)
+{
+    std::sort(pieces.begin(), pieces.end(),
+              [](const D2D1_RECT_F& a, const D2D1_RECT_F& b) {
+                  return a.top != b.top ? a.top < b.top : a.bottom != b.bottom ? a.bottom < b.bottom : a.left < b.left;
+              });
+    size_t kept = 0;
+    for (size_t i = 0; i < pieces.size(); ++i)
+    {
+        D2D1_RECT_F& last = pieces[kept == 0 ? 0 : kept - 1];
+        if (kept > 0 && last.top == pieces[i].top && last.bottom == pieces[i].bottom && pieces[i].left <= last.right)
+            last.right = std::max(last.right, pieces[i].right);
+        else
+            pieces[kept++] = pieces[i];
+    }
+    pieces.resize(kept);
+}
+
+BOOL CZUVIGraphicsManagerD2D::FillAreasAtOnce(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush)
+{
+    if (areas.empty() || m_pCurrentRenderTarget == nullptr)
+        return TRUE;
+    ID2D1Brush* realised = PrepareBrush(brush, CZUVIRect(), brush.GetGradientType());
+    if (m_pD2DFactory == nullptr || realised == nullptr)
+        return FALSE;
+    // Wine's Direct2D fills no geometry group and tests every figure of a path against every
+    // other when it closes: paths of a few hundred figures each keep both costs small.
+    constexpr size_t kFiguresAPath = 256;
+    for (size_t first = 0; first < areas.size(); first += kFiguresAPath)
+    {
+        ID2D1PathGeometry* created = nullptr;
+        if (FAILED(m_pD2DFactory->CreatePathGeometry(&created)))
+            return FALSE;
+        const CZUVIComOwner<ID2D1PathGeometry> path(created);
+        ID2D1GeometrySink* opened = nullptr;
+        if (FAILED(path->Open(&opened)))
+            return FALSE;
+        const CZUVIComOwner<ID2D1GeometrySink> sink(opened);
+        // Every figure turns the same way: under the winding rule overlaps stay filled.
+        sink->SetFillMode(D2D1_FILL_MODE_WINDING);
+        for (size_t i = first; i < std::min(areas.size(), first + kFiguresAPath); ++i)
+        {
+            const D2D1_RECT_F& area = areas[i];
+            const float left = std::min(area.left, area.right);
+            const float right = std::max(area.left, area.right);
+            const float top = std::min(area.top, area.bottom);
+            const float bottom = std::max(area.top, area.bottom);
+            sink->BeginFigure(D2D1_POINT_2F{left, top}, D2D1_FIGURE_BEGIN_FILLED);
+            const D2D1_POINT_2F corners[] = {{right, top}, {right, bottom}, {left, bottom}};
+            sink->AddLines(corners, 3);
+            sink->EndFigure(D2D1_FIGURE_END_CLOSED);
+        }
+        if (FAILED(sink->Close()))
+            return FALSE;
+        m_pCurrentRenderTarget->FillGeometry(path.get(), realised, nullptr);
+    }
+    return TRUE;
+}
+
 void CZUVIGraphicsManagerD2D::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,
                                                    const CZUVIStrokeStyle* pStyle)
 {

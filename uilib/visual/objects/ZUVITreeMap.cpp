@@ -77,11 +77,10 @@ void CZUVIBaseTreeMapNode::DrawLabel(CZUVIGraphicsManager* pGM, const CString& t
     }
     CZUVIBrush black(CZUVIColor(0., 0., 0., 1.));
     CZUVITreeMap* pMap = GetTreeMap();
-    CZUVIBrush& shadow = pMap != nullptr ? pMap->SharedFill(black) : black;
     if (pMap != nullptr)
-        pMap->DrawQueuedFills(pGM);
-    pGM->DrawText(text, CZUVIRect(rect.left + 1., rect.top + 1., rect.right + 1., rect.bottom + 1.), format, shadow);
-    pGM->DrawText(text, rect, format, brush);
+        pMap->QueueLabel(pGM, text, rect, format, brush, pMap->SharedFill(black));
+    else
+        CZUVITreeMap::DrawLabelNow(pGM, {text, rect, &format, &brush, &black});
 }
 
 // --- leaf ----------------------------------------------------------------------------------------
@@ -463,19 +462,32 @@ void CZUVITreeMap::QueueSeparator(CZUVIGraphicsManager* pGM, const CZUVIPoint& f
     m_pQueue->separators.push_back(to);
 }
 
-void CZUVITreeMap::DrawQueuedFills(CZUVIGraphicsManager* pGM)
+void CZUVITreeMap::QueueLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect,
+                              CZUVITextFormat& format, CZUVIBrush& brush, CZUVIBrush& shadow)
 {
+    const PaintQueue::Label label{text, rect, &format, &brush, &shadow};
     if (m_pQueue == nullptr)
-        return;
-    for (CZUVIBrush* pBrush : m_pQueue->brushes)
-        pGM->FillRectangles(m_pQueue->fills[pBrush], *pBrush);
-    m_pQueue->brushes.clear();
-    m_pQueue->fills.clear();
+        return DrawLabelNow(pGM, label);
+    m_pQueue->labels.push_back(label);
+}
+
+void CZUVITreeMap::DrawLabelNow(CZUVIGraphicsManager* pGM, const PaintQueue::Label& label)
+{
+    const CZUVIRect& rect = label.rect;
+    pGM->DrawText(label.text, CZUVIRect(rect.left + 1., rect.top + 1., rect.right + 1., rect.bottom + 1.),
+                  *label.pFormat, *label.pShadow);
+    pGM->DrawText(label.text, rect, *label.pFormat, *label.pBrush);
 }
 
 void CZUVITreeMap::DrawQueue(CZUVIGraphicsManager* pGM)
 {
-    DrawQueuedFills(pGM);
+    for (CZUVIBrush* pBrush : m_pQueue->brushes)
+        pGM->FillRectangles(m_pQueue->fills[pBrush], *pBrush);
+    m_pQueue->brushes.clear();
+    m_pQueue->fills.clear();
+    for (const PaintQueue::Label& label : m_pQueue->labels)
+        DrawLabelNow(pGM, label);
+    m_pQueue->labels.clear();
     if (m_pQueue->pLine != nullptr && !m_pQueue->separators.empty())
         pGM->DrawLineSegments(m_pQueue->separators, *m_pQueue->pLine, 1.);
     m_pQueue->separators.clear();

@@ -208,22 +208,37 @@ public:
     // A plain colour fill shared by every item of the same colour (to the byte), so that items
     // realise no device object of their own however many there are; other fills are the item's.
     CZUVIBrush& SharedFill(CZUVIBrush& brush);
-    // While the map draws, its items' fills and separators wait to be drawn a brush at a time; a
-    // label first draws the fills before it. Outside the map's drawing they are drawn at once.
+    // While the map draws, its items' fills and separators wait to be drawn a brush at a time, and
+    // the labels (with their shadows) wait to be drawn over the fills and under the separators: a
+    // back-end that pays for every call draws a few batches, not a batch per label. Outside the
+    // map's drawing they are drawn at once.
     void QueueFill(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIBrush& brush);
     void QueueSeparator(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush);
-    void DrawQueuedFills(CZUVIGraphicsManager* pGM);
+    void QueueLabel(CZUVIGraphicsManager* pGM, const CString& text, const CZUVIRect& rect, CZUVITextFormat& format,
+                    CZUVIBrush& brush, CZUVIBrush& shadow);
 
 protected:
-    // What waits to be drawn: the fills by brush in the order of the brushes' first use, and the
-    // separators, which all take the line brush of the map's drawing.
+    // What waits to be drawn: the fills by brush in the order of the brushes' first use, the labels,
+    // and the separators, which all take the line brush of the map's drawing.
     struct PaintQueue
     {
+        struct Label
+        {
+            CString text;
+            CZUVIRect rect;
+            CZUVITextFormat* pFormat = nullptr;
+            CZUVIBrush* pBrush = nullptr;
+            CZUVIBrush* pShadow = nullptr;
+        };
         std::vector<CZUVIBrush*> brushes;
         std::unordered_map<CZUVIBrush*, std::vector<CZUVIRect>> fills;
+        std::vector<Label> labels;
         std::vector<CZUVIPoint> separators;
         CZUVIBrush* pLine = nullptr;
     };
+    // A node outside any map draws its label at once too.
+    friend class CZUVIBaseTreeMapNode;
+    static void DrawLabelNow(CZUVIGraphicsManager* pGM, const PaintQueue::Label& label);
     void DrawQueue(CZUVIGraphicsManager* pGM);
 
     CZUVITreeMapGroup m_Root;

@@ -76,6 +76,56 @@ TEST_F(MemDCTest, AClippedTargetReceivesTheDrawingInPlaceWithinItsClip)
     EXPECT_EQ(Pixel(10, 10), RGB(255, 255, 255));
 }
 
+// Paints share one kept bitmap: each, larger or smaller than the last, shows only its own drawing,
+// and what it leaves undrawn is black as in a new bitmap, never the last paint's picture.
+TEST_F(MemDCTest, SuccessivePaintsOfOtherSizesShowOnlyTheirOwnDrawing)
+{
+    const struct
+    {
+        CRect rect;
+        COLORREF fill;
+    } paints[] = {{CRect(0, 0, 120, 80), RGB(200, 0, 0)},
+                  {CRect(0, 0, 60, 40), RGB(0, 0, 200)},
+                  {CRect(0, 0, 200, 100), RGB(0, 200, 0)}};
+    for (const auto& paint : paints)
+    {
+        {
+            CZUVIMemDC buffer(m_target, paint.rect);
+            ASSERT_TRUE(buffer.IsMemDC());
+            buffer.GetDC().FillSolidRect(0, 0, paint.rect.Width() / 2, paint.rect.Height(), paint.fill);
+        }
+        EXPECT_EQ(Pixel(0, 0), paint.fill);
+        EXPECT_EQ(Pixel(paint.rect.Width() / 2 - 1, paint.rect.bottom - 1), paint.fill);
+        EXPECT_EQ(Pixel(paint.rect.Width() / 2, 0), RGB(0, 0, 0));
+        EXPECT_EQ(Pixel(paint.rect.right - 1, paint.rect.bottom - 1), RGB(0, 0, 0));
+        m_target.FillSolidRect(0, 0, 200, 100, RGB(255, 255, 255));
+    }
+}
+
+// A buffer made inside another's paint draws on a bitmap of its own: neither disturbs the other.
+TEST_F(MemDCTest, ABufferInsideAnothersPaintKeepsBothPictures)
+{
+    CDC inner;
+    CBitmap innerBitmap;
+    ASSERT_TRUE(inner.CreateCompatibleDC(&m_target));
+    ASSERT_TRUE(innerBitmap.CreateCompatibleBitmap(&m_target, 50, 50));
+    CBitmap* pPrevious = inner.SelectObject(&innerBitmap);
+    {
+        CZUVIMemDC outer(m_target, CRect(0, 0, 100, 60));
+        outer.GetDC().FillSolidRect(0, 0, 100, 60, RGB(200, 0, 0));
+        {
+            CZUVIMemDC nested(inner, CRect(0, 0, 50, 50));
+            ASSERT_TRUE(nested.IsMemDC());
+            nested.GetDC().FillSolidRect(0, 0, 50, 50, RGB(0, 0, 200));
+        }
+        outer.GetDC().BitBlt(10, 10, 20, 20, &inner, 0, 0, SRCCOPY);
+    }
+    inner.SelectObject(pPrevious);
+    EXPECT_EQ(Pixel(5, 5), RGB(200, 0, 0));
+    EXPECT_EQ(Pixel(15, 15), RGB(0, 0, 200));
+    EXPECT_EQ(Pixel(50, 50), RGB(200, 0, 0));
+}
+
 TEST_F(MemDCTest, HalfScaleStretchesAndFillsTheRest)
 {
     {

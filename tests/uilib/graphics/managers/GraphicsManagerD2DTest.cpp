@@ -106,6 +106,77 @@ protected:
     std::unique_ptr<CZUVIGraphicsManagerD2D> manager;
 };
 
+// Rectangles and lines given at once look as they do drawn one by one: an opaque colour's
+// rectangles and axis-parallel lines of any width in one draw, slanted lines and a translucent
+// colour's shapes (whose overlaps must darken) one by one.
+TEST_F(D2DSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
+{
+    const std::vector<CZUVIRect> rects{CZUVIRect(2.3, 3.6, 20.5, 18.2), CZUVIRect(15.5, 10., 40.25, 30.75),
+                                       CZUVIRect(60., 2., 44., 9.), CZUVIRect(50., 12., 50., 20.)};
+    const std::vector<CZUVIPoint> ends{CZUVIPoint(2., 40.),   CZUVIPoint(60., 40.), CZUVIPoint(30.4, 34.),
+                                       CZUVIPoint(30.4, 62.), CZUVIPoint(4., 44.),  CZUVIPoint(20., 60.),
+                                       CZUVIPoint(40., 50.),  CZUVIPoint(40., 50.)};
+    const std::vector<CZUVIPoint> thick{CZUVIPoint(34., 45.2), CZUVIPoint(62., 45.2), CZUVIPoint(56.7, 20.),
+                                        CZUVIPoint(56.7, 36.)};
+    const std::vector<CZUVIRect> faintRects{CZUVIRect(2., 48., 30., 62.), CZUVIRect(20., 52., 50., 60.)};
+    const auto scene = [&](CZUVIGraphicsManager& target, bool atOnce)
+    {
+        CZUVIBrush red{kD2DRed};
+        CZUVIBrush blue{kD2DBlue};
+        CZUVIBrush faint{CZUVIColor(0., .5, 0., 1.), .5};
+        if (atOnce)
+        {
+            target.FillRectangles(rects, red);
+            target.DrawLineSegments(ends, blue);
+            target.DrawLineSegments(thick, blue, 3.);
+            target.FillRectangles(faintRects, faint);
+            return;
+        }
+        for (const CZUVIRect& rect : rects)
+            target.FillRectangle(rect, red);
+        for (size_t i = 0; i < ends.size(); i += 2)
+            target.DrawLine(ends[i], ends[i + 1], blue);
+        for (size_t i = 0; i < thick.size(); i += 2)
+            target.DrawLine(thick[i], thick[i + 1], blue, 3.);
+        for (const CZUVIRect& rect : faintRects)
+            target.FillRectangle(rect, faint);
+    };
+    scene(*manager, true);
+    manager->EndDraw();
+    TestDib single(kSize, kSize);
+    single.Fill(kD2DPaper);
+    {
+        CZUVIGraphicsManagerD2D reference;
+        reference.BindDC(CDC::FromHandle(single.Dc()), CRect(0, 0, kSize, kSize));
+        ASSERT_TRUE(reference.BeginDraw());
+        reference.Clear(kD2DWhiteInk);
+        scene(reference, false);
+        reference.EndDraw();
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            differing += !D2DNear(D2DColorAt(dib, x, y), D2DColorAt(single, x, y), 2);
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 18, 15), RGB(255, 0, 0))) << "where the first two overlap";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 30, 50), RGB(0, 0, 255))) << "on the upright line";
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 56, 30), RGB(0, 0, 255))) << "on the thick upright line";
+    EXPECT_NE(D2DColorAt(dib, 25, 55), D2DColorAt(dib, 10, 55)) << "darker where the faint rectangles overlap";
+}
+
+// Pieces of one line given at once, meeting or overlapping, show as one line without a lighter
+// seam where they meet; an upright line crossing them stays where it was given.
+TEST_F(D2DSceneTest, PiecesOfOneLineGivenAtOnceLeaveNoSeam)
+{
+    CZUVIBrush blue{kD2DBlue};
+    manager->DrawLineSegments({CZUVIPoint(4., 20.), CZUVIPoint(20., 20.), CZUVIPoint(20., 20.), CZUVIPoint(40., 20.),
+                               CZUVIPoint(30., 20.), CZUVIPoint(50., 20.), CZUVIPoint(30., 4.), CZUVIPoint(30., 60.)},
+                              blue);
+    EXPECT_EQ(Count(RGB(0, 0, 255), CRect(5, 20, 50, 21)), 45);
+    EXPECT_EQ(Count(RGB(0, 0, 255), CRect(30, 5, 31, 60)), 55);
+    EXPECT_EQ(Count(RGB(255, 255, 255), CRect(5, 21, 29, 60)), 24 * 39);
+}
+
 // A manager whose render target is lost, as EndDraw reports it after a device loss.
 class LosingManager : public CZUVIGraphicsManagerD2D
 {

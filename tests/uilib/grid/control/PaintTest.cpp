@@ -444,6 +444,30 @@ TEST_F(GridPaintTest, WindowPaintsThroughTheScreen)
     EXPECT_EQ(editstest::ClientPixel(m_grid, CPoint(rectList.left + 10, rectList.bottom - 5)), RGB(250, 250, 200));
 }
 
+// Window paints share one kept buffer: after the grid shrinks and grows again, a repaint in new
+// colours reaches every corner of the list, the part that grew included.
+TEST_F(GridPaintTest, ARepaintAfterAResizeDrawsTheWholeWindowAfresh)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridColors theme = PlainTheme();
+    const auto repaintIn = [&](COLORREF background, const CRect& rect)
+    {
+        theme.m_clrBackground = background;
+        m_grid.SetColorTheme(theme);
+        m_grid.MoveWindow(rect);
+        m_grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        PumpFor(30);
+    };
+    repaintIn(RGB(250, 250, 200), CRect(10, 10, 490, 290));
+    repaintIn(RGB(200, 250, 250), CRect(10, 10, 250, 150));
+    repaintIn(RGB(250, 200, 250), CRect(10, 10, 490, 290));
+    const CRect rectList = m_grid.GetListRect();
+    for (const CPoint point :
+         {CPoint(rectList.left + 10, rectList.bottom - 5), CPoint(rectList.right - 5, rectList.bottom - 5),
+          CPoint(rectList.right - 5, rectList.top + 100)})
+        EXPECT_EQ(editstest::ClientPixel(m_grid, point), RGB(250, 200, 250)) << point.x << "," << point.y;
+}
+
 TEST_F(GridPaintTest, ColourScaleRunsFromLowThroughMiddleToHigh)
 {
     CreateGrid(m_grid, 1);
