@@ -407,10 +407,8 @@ void CZUVIPlannerViewSchedule::StackLanes(std::vector<XPlacedBar>& bars) const
     for (size_t i = 0; i < bars.size(); ++i)
         if (!bars[i].rect.IsRectEmpty())
             order.push_back(i);
-    // sorted by start, a run is mostly in left-edge order already: then it is not sorted again
-    const auto byLeft = [&bars](size_t a, size_t b) { return bars[a].rect.left < bars[b].rect.left; };
-    if (!std::is_sorted(order.begin(), order.end(), byLeft))
-        std::stable_sort(order.begin(), order.end(), byLeft);
+    std::stable_sort(order.begin(), order.end(),
+                     [&bars](size_t a, size_t b) { return bars[a].rect.left < bars[b].rect.left; });
     CArray<CRect, CRect&> spans;
     spans.SetSize(INT_PTR(order.size()));
     for (size_t k = 0; k < order.size(); ++k)
