@@ -403,22 +403,38 @@ void CMemFile::GrowFile(SIZE_T dwNewLen)
         return;
     if (m_nGrowBytes == 0)
         AfxThrowMemoryException();
-    // Whole steps of the grow size, as far as is needed.
-    const SIZE_T nSteps = (dwNewLen - m_nBufferSize + m_nGrowBytes - 1) / m_nGrowBytes;
-    if (nSteps > (std::numeric_limits<SIZE_T>::max() - m_nBufferSize) / m_nGrowBytes)
-        AfxThrowMemoryException();
-    const SIZE_T nNewSize = m_nBufferSize + nSteps * m_nGrowBytes;
-    BYTE* lpNew;
-    if (m_lpBuffer == nullptr)
-        lpNew = Alloc(nNewSize);
-    else if (m_bAutoDelete)
-        lpNew = Realloc(m_lpBuffer, nNewSize);
-    else
+    // Whole steps of the grow size, at least half the buffer again: a file written in small pieces
+    // is then copied a few times over in all, not once a step. Where that much cannot be had, only
+    // what is needed is asked for.
+    const auto GrownSize = [this](SIZE_T nLength)
     {
+        const SIZE_T nSteps = (nLength - m_nBufferSize + m_nGrowBytes - 1) / m_nGrowBytes;
+        if (nSteps > (std::numeric_limits<SIZE_T>::max() - m_nBufferSize) / m_nGrowBytes)
+            AfxThrowMemoryException();
+        return m_nBufferSize + nSteps * m_nGrowBytes;
+    };
+    const auto Regrow = [this](SIZE_T nNewSize)
+    {
+        if (m_lpBuffer == nullptr)
+            return Alloc(nNewSize);
+        if (m_bAutoDelete)
+            return Realloc(m_lpBuffer, nNewSize);
         // The caller's buffer is not ours to reallocate: move to a block of our own.
-        lpNew = Alloc(nNewSize);
+        BYTE* lpNew = Alloc(nNewSize);
         if (lpNew != nullptr)
             std::memcpy(lpNew, m_lpBuffer, m_nFileSize);
+        return lpNew;
+    };
+    const SIZE_T nNeeded = GrownSize(dwNewLen);
+    const SIZE_T nLiberal = m_nBufferSize <= (std::numeric_limits<SIZE_T>::max() - m_nBufferSize) / 2
+                                ? GrownSize(std::max(dwNewLen, m_nBufferSize + m_nBufferSize / 2))
+                                : nNeeded;
+    BYTE* lpNew = Regrow(nLiberal);
+    SIZE_T nNewSize = nLiberal;
+    if (lpNew == nullptr && nLiberal != nNeeded)
+    {
+        lpNew = Regrow(nNeeded);
+        nNewSize = nNeeded;
     }
     if (lpNew == nullptr)
         AfxThrowMemoryException();
@@ -533,9 +549,15 @@ void CSharedFile::SetHandle(HGLOBAL hGlobalMemory, BOOL bAllowGrow)
 
 HGLOBAL CSharedFile::Detach()
 {
-    const HGLOBAL hMemory = m_hGlobalMemory;
+    HGLOBAL hMemory = m_hGlobalMemory;
     if (m_lpBuffer != nullptr)
         GlobalUnlock(hMemory);
+    // The block grew ahead of the data: hand over no more than the data.
+    if (hMemory != nullptr && m_bAutoDelete && m_nFileSize < m_nBufferSize)
+    {
+        if (const HGLOBAL hTrimmed = GlobalReAlloc(hMemory, std::max<SIZE_T>(m_nFileSize, 1), GMEM_MOVEABLE))
+            hMemory = hTrimmed;
+    }
     m_hGlobalMemory = nullptr;
     m_lpBuffer = nullptr;
     m_nBufferSize = m_nFileSize = m_nPosition = 0;

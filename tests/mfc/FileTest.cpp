@@ -114,6 +114,43 @@ TEST(File, MemFileGrowsInStepsAndDetachesItsBlock)
     }
 }
 
+// Counts how often the file's block is grown.
+class CCountingSharedFile : public CSharedFile
+{
+public:
+    CCountingSharedFile() : CSharedFile(GMEM_MOVEABLE, 1024) {}
+    int m_nReallocs = 0;
+
+protected:
+    BYTE* Realloc(BYTE* lpMem, SIZE_T nBytes) override
+    {
+        ++m_nReallocs;
+        return CSharedFile::Realloc(lpMem, nBytes);
+    }
+};
+
+TEST(File, AFileWrittenInSmallPiecesGrowsAFewTimesAndHandsOverOnlyItsData)
+{
+    // 4 MB in pieces of 100 bytes, with a grow step of 1 KB: growing by the step alone would copy
+    // the block about 4,000 times, which made a large clipboard copy take most of a minute
+    CCountingSharedFile file;
+    BYTE piece[100];
+    for (int i = 0; i < 40000; ++i)
+    {
+        std::memset(piece, i % 251, sizeof(piece));
+        file.Write(piece, sizeof(piece));
+    }
+    EXPECT_LT(file.m_nReallocs, 40);
+    HGLOBAL hMemory = file.Detach();
+    ASSERT_NE(hMemory, nullptr);
+    EXPECT_LT(GlobalSize(hMemory), 4000000u + 1024u) << "no more than a step beyond the data";
+    const BYTE* pData = static_cast<const BYTE*>(GlobalLock(hMemory));
+    for (int i : {0, 1, 20000, 39999})
+        EXPECT_EQ(pData[i * 100 + 99], i % 251) << i;
+    GlobalUnlock(hMemory);
+    GlobalFree(hMemory);
+}
+
 TEST(File, AttachedBuffersKeepTheirSizeOrGrowIntoOwnMemory)
 {
     BYTE fixed[4] = {9, 8, 7, 6};
