@@ -65,21 +65,30 @@ XBase* CreateNested(const CString& strItem)
     return CZUVIBaseRibbonInfo::CreateBaseFromTag(strItem);
 }
 
+namespace
+{
+// Every item counts against the bounds of the document.
+void ReadCounted(info_blocks::ListItems& items, const std::function<void(const CString&)>& read)
+{
+    DocumentScope scope;
+    CString strItem;
+    while (!DocumentScope::Refused() && items.Next(strItem) && DocumentScope::CountObject())
+        read(strItem);
+}
+}  // namespace
+
 void ReadList(CZUVITagManager& tm, LPCTSTR lpszWrapper, LPCTSTR lpszItem,
               const std::function<void(const CString&)>& read)
 {
-    CString strList;
-    if (tm.CutTag(lpszWrapper, strList))
-        ReadItems(strList, lpszItem, read);
+    info_blocks::ListItems items(tm, lpszWrapper, lpszItem);
+    if (items.Found())
+        ReadCounted(items, read);
 }
 
 void ReadItems(const CString& strText, LPCTSTR lpszItem, const std::function<void(const CString&)>& read)
 {
-    DocumentScope scope;
-    CZUVITagManager items(strText);
-    CString strItem;
-    while (!DocumentScope::Refused() && items.CutTag(lpszItem, strItem) && DocumentScope::CountObject())
-        read(strItem);
+    info_blocks::ListItems items(strText, lpszItem);
+    ReadCounted(items, read);
 }
 
 void Write(CString& strTag, const CString& strElement)
@@ -126,23 +135,17 @@ void ReadImage(CZUVITagManager& tm, LPCTSTR lpszName, CZUVIBaseInfo::XImage& ima
 
 void WriteImage(CString& strTag, LPCTSTR lpszName, const CZUVIBaseInfo::XImage& image)
 {
-    CString strImage;
-    image.ToTag(strImage);
-    CZUVITagManager::AppendNestedTag(strTag, lpszName, strImage);
+    info_blocks::WriteNested(strTag, lpszName, image);
 }
 
 void ReadID(CZUVITagManager& tm, LPCTSTR lpszName, CZUVIBaseInfo::XID& id)
 {
-    CString strID;
-    if (tm.CutTag(lpszName, strID))
-        id.FromTag(strID);
+    info_blocks::ReadNested(tm, lpszName, id);
 }
 
 void WriteID(CString& strTag, LPCTSTR lpszName, const CZUVIBaseInfo::XID& id)
 {
-    CString strID;
-    id.ToTag(strID);
-    CZUVITagManager::AppendNestedTag(strTag, lpszName, strID);
+    info_blocks::WriteNested(strTag, lpszName, id);
 }
 
 void ReadDWord(CZUVITagManager& tm, LPCTSTR lpszName, DWORD& value)

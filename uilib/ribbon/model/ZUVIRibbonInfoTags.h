@@ -2,11 +2,13 @@
 // What every class of the ribbon description does the same way when it reads or writes its tags:
 // lists, image and id records, clamped numbers, and the bounds of one document.
 
+#include "uilib/core/xml/ZUVIInfoBlocks.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/ribbon/model/ZUVIRibbonInfo.h"
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace ribbon_info_tags
@@ -55,14 +57,7 @@ void ReadObjects(CZUVITagManager& tm, LPCTSTR lpszWrapper, LPCTSTR lpszItem, TAr
 template <class TArray>
 void WriteObjects(CString& strTag, LPCTSTR lpszWrapper, LPCTSTR lpszItem, const TArray& array)
 {
-    CString strList;
-    for (INT_PTR i = 0; i < array.GetSize(); i++)
-    {
-        CString strItem;
-        array[i]->ToTag(strItem);
-        CZUVITagManager::AppendNestedTag(strList, lpszItem, strItem);
-    }
-    CZUVITagManager::AppendNestedTag(strTag, lpszWrapper, strList);
+    info_blocks::WriteList(strTag, lpszWrapper, lpszItem, std::span(array.GetData(), size_t(array.GetSize())));
 }
 
 template <class TArray>

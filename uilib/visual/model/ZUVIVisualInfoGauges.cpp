@@ -1,5 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
+#include "uilib/core/xml/ZUVIInfoBlocks.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
@@ -196,33 +197,15 @@ template <class TRecord, class TMake>
 void ReadList(CZUVITagManager& tm, LPCTSTR lpszList, LPCTSTR lpszItem, std::vector<std::unique_ptr<TRecord>>& list,
               TMake make)
 {
-    CString strList;
-    if (!tm.CutTag(lpszList, strList))
-        return;
-    CZUVITagManager items(strList);
+    info_blocks::ListItems items(tm, lpszList, lpszItem);
     CString strItem;
     // Every part keeps its colours: one colour record each against the load's budget.
-    while (list.size() < size_t(CZUVIVisualInfo::MaxElements) && items.CutTag(lpszItem, strItem) &&
+    while (list.size() < size_t(CZUVIVisualInfo::MaxElements) && items.Next(strItem) &&
            CZUVIVisualLoadBudget::ChargeRead(1))
     {
         if (auto record = make(strItem))
             list.push_back(std::move(record));
     }
-}
-
-template <class TRecord>
-void WriteList(CString& strTag, LPCTSTR lpszList, LPCTSTR lpszItem, const std::vector<std::unique_ptr<TRecord>>& list)
-{
-    if (list.empty())
-        return;
-    CString strList;
-    for (const auto& record : list)
-    {
-        CString strItem;
-        record->ToTag(strItem);
-        CZUVITagManager::AppendNestedTag(strList, lpszItem, strItem, TRUE);
-    }
-    CZUVITagManager::AppendNestedTag(strTag, lpszList, strList);
 }
 
 template <class TRecord>
@@ -623,10 +606,10 @@ void CZUVIVisualInfoGauges::XGaugeElement::ReadParts(CZUVITagManager& tm)
 void CZUVIVisualInfoGauges::XGaugeElement::WriteParts(CString& strTag,
                                                       const std::vector<std::unique_ptr<XGaugeData>>& pointers) const
 {
-    WriteList(strTag, L"SCALES", L"SCALE", m_arScales);
-    WriteList(strTag, L"POINTERS", L"POINTER", pointers);
-    WriteList(strTag, L"RANGES", L"RANGE", m_arRanges);
-    WriteList(strTag, L"LEVELBARS", L"LEVELBAR", m_arLevelBars);
+    info_blocks::WriteList(strTag, L"SCALES", L"SCALE", m_arScales, TRUE);
+    info_blocks::WriteList(strTag, L"POINTERS", L"POINTER", pointers, TRUE);
+    info_blocks::WriteList(strTag, L"RANGES", L"RANGE", m_arRanges, TRUE);
+    info_blocks::WriteList(strTag, L"LEVELBARS", L"LEVELBAR", m_arLevelBars, TRUE);
 }
 
 // --- static elements -----------------------------------------------------------------------------
@@ -1098,9 +1081,7 @@ void CZUVIVisualInfoGauges::XElementFrame::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfoGauges::XElementImage::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    CString strImage;
-    if (tm.CutTag(L"IMAGE", strImage))
-        m_Image.FromTag(strImage);
+    info_blocks::ReadNested(tm, L"IMAGE", m_Image);
     m_nAlignHorz = ReadLimited(tm, L"ALIGN_HORZ", 0, 3);
     m_nAlignVert = ReadLimited(tm, L"ALIGN_VERT", 0, 3);
     tm.ReadBool(L"ASPECT_RATIO", m_bKeepAspectRatio);
@@ -1110,9 +1091,7 @@ BOOL CZUVIVisualInfoGauges::XElementImage::FromTag(const CString& strTag)
 void CZUVIVisualInfoGauges::XElementImage::ToTag(CString& strTag) const
 {
     XStaticGaugeElement::ToTag(strTag);
-    CString strImage;
-    m_Image.ToTag(strImage);
-    CZUVITagManager::AppendNestedTag(strTag, L"IMAGE", strImage);
+    info_blocks::WriteNested(strTag, L"IMAGE", m_Image);
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_HORZ", m_nAlignHorz, 0));
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_VERT", m_nAlignVert, 0));
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"ASPECT_RATIO", m_bKeepAspectRatio, TRUE));

@@ -1,6 +1,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/xml/ZUVIInfoBlocks.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 
 #include <algorithm>
@@ -15,32 +16,14 @@ using TM = CZUVITagManager;
 template <class Record>
 void ReadList(TM& tm, LPCTSTR lpszList, LPCTSTR lpszEntry, std::vector<std::unique_ptr<Record>>& records)
 {
-    CString strBlock;
-    if (!tm.CutTag(lpszList, strBlock))
-        return;
-    TM entries(strBlock);
+    info_blocks::ListItems entries(tm, lpszList, lpszEntry);
     CString strEntry;
-    while (records.size() < size_t(CZUVIVisualInfo::MaxElements) && entries.CutTag(lpszEntry, strEntry))
+    while (records.size() < size_t(CZUVIVisualInfo::MaxElements) && entries.Next(strEntry))
     {
         auto pRecord = std::make_unique<Record>();
         if (pRecord->FromTag(strEntry))
             records.push_back(std::move(pRecord));
     }
-}
-
-// One entry per record that writes anything; no block when none does.
-template <class Record>
-void WriteList(CString& strTag, LPCTSTR lpszList, LPCTSTR lpszEntry,
-               const std::vector<std::unique_ptr<Record>>& records)
-{
-    CString strEntries;
-    for (const auto& pRecord : records)
-    {
-        CString strEntry;
-        pRecord->ToTag(strEntry);
-        TM::AppendNestedTag(strEntries, lpszEntry, strEntry);
-    }
-    TM::AppendNestedTag(strTag, lpszList, strEntries);
 }
 
 // Lengths beyond this are no arrangement anyone made.
@@ -50,20 +33,6 @@ constexpr double kMaxMarginSquares = 100.;
 bool IsLength(double value, double minimum, double maximum = kMaxLength)
 {
     return std::isfinite(value) && value >= minimum && value <= maximum;
-}
-
-void ReadImage(TM& tm, CZUVIVisualInfo::XImage& image)
-{
-    CString strImage;
-    if (tm.CutTag(L"IMAGE", strImage))
-        image.FromTag(strImage);
-}
-
-void WriteImage(CString& strTag, LPCTSTR lpszName, const CZUVIVisualInfo::XImage& image)
-{
-    CString strImage;
-    image.ToTag(strImage);
-    TM::AppendNestedTag(strTag, lpszName, strImage);
 }
 }  // namespace visualinfotiles
 using visualinfotiles::TM;
@@ -121,7 +90,7 @@ BOOL CZUVIVisualInfoTiles::XWinUICaptionButton::FromTag(const CString& strTag)
     ReadView(tm);
     tm.ReadUInt(L"ID_CMD", m_nCommandID);
     tm.ReadString(L"TEXT_DESCRIPTION", m_strDescriptionText);
-    visualinfotiles::ReadImage(tm, m_Image);
+    info_blocks::ReadNested(tm, L"IMAGE", m_Image);
     return XWinUIBaseElement::FromTag(tm.GetBuffer());
 }
 
@@ -130,7 +99,7 @@ void CZUVIVisualInfoTiles::XWinUICaptionButton::ToTag(CString& strTag) const
     XWinUIBaseElement::ToTag(strTag);
     TM::AppendTag(strTag, TM::FormatUInt(L"ID_CMD", m_nCommandID, 0));
     TM::AppendTag(strTag, TM::FormatStringTag(L"TEXT_DESCRIPTION", m_strDescriptionText));
-    visualinfotiles::WriteImage(strTag, L"IMAGE", m_Image);
+    info_blocks::WriteNested(strTag, L"IMAGE", m_Image);
 }
 
 BOOL CZUVIVisualInfoTiles::XWinUIGroupCaption::FromTag(const CString& strTag)
@@ -170,7 +139,7 @@ BOOL CZUVIVisualInfoTiles::XWinUITile::FromTag(const CString& strTag)
     tm.ReadInt(L"TYLE_TYPE", m_nType);
     m_nType = std::clamp(m_nType, 0, 2);
     tm.ReadDouble(L"BORDER_WIDTH", m_dblBorderWidth);
-    visualinfotiles::ReadImage(tm, m_Image);
+    info_blocks::ReadNested(tm, L"IMAGE", m_Image);
     tm.ReadBool(L"IMAGE_STRETCH", m_bImageStretch);
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
     tm.ReadDrawColor(L"FILL_OUTLINE", m_clrBorder);
@@ -189,7 +158,7 @@ void CZUVIVisualInfoTiles::XWinUITile::ToTag(CString& strTag) const
     TM::AppendTag(strTag, TM::FormatInt(L"IMPORTANCE", m_nImportance, 0));
     TM::AppendTag(strTag, TM::FormatInt(L"TYLE_TYPE", m_nType, 0));
     TM::AppendTag(strTag, TM::FormatDouble(L"BORDER_WIDTH", m_dblBorderWidth, 2.));
-    visualinfotiles::WriteImage(strTag, L"IMAGE", m_Image);
+    info_blocks::WriteNested(strTag, L"IMAGE", m_Image);
     TM::AppendTag(strTag, TM::FormatBool(L"IMAGE_STRETCH", m_bImageStretch, FALSE));
     TM::AppendTag(strTag, TM::FormatBrush(L"FILL_BRUSH", m_brFill, CZUVIBrush()));
     TM::AppendTag(strTag, TM::FormatDrawColor(L"FILL_OUTLINE", m_clrBorder, CZUVIColor()));
@@ -241,9 +210,7 @@ BOOL CZUVIVisualInfoTiles::XElementWinUITiles::FromTag(const CString& strTag)
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
     tm.ReadDrawColor(L"CAPTION_BRUSH", m_clrCaption);
     tm.ReadBool(L"TILES_DND", m_bTilesDragAndDrop);
-    CString strImage;
-    if (tm.CutTag(L"BADGE_CUSTOM_IMAGE", strImage))
-        m_BadgeCustomImage.FromTag(strImage);
+    info_blocks::ReadNested(tm, L"BADGE_CUSTOM_IMAGE", m_BadgeCustomImage);
     return XElement::FromTag(tm.GetBuffer());
 }
 
@@ -262,10 +229,10 @@ void CZUVIVisualInfoTiles::XElementWinUITiles::ToTag(CString& strTag) const
     CZUVIVisualInfo::WriteForcedBrush(strTag, L"FILL_BRUSH", m_brFill);
     TM::AppendTag(strTag, TM::FormatDrawColor(L"CAPTION_BRUSH", m_clrCaption, CZUVIColor(1., 1., 1., 1.)));
     TM::AppendTag(strTag, TM::FormatBool(L"TILES_DND", m_bTilesDragAndDrop, FALSE));
-    visualinfotiles::WriteImage(strTag, L"BADGE_CUSTOM_IMAGE", m_BadgeCustomImage);
-    visualinfotiles::WriteList(strTag, L"CAPTION_BUTTONS", L"CAPTION_BUTTON", m_arCaptionButtons);
-    visualinfotiles::WriteList(strTag, L"GROUP_CAPTIONS", L"GROUP_CAPTION", m_arGroupCaptions);
-    visualinfotiles::WriteList(strTag, L"TILES", L"TILE", m_arTiles);
+    info_blocks::WriteNested(strTag, L"BADGE_CUSTOM_IMAGE", m_BadgeCustomImage);
+    info_blocks::WriteList(strTag, L"CAPTION_BUTTONS", L"CAPTION_BUTTON", m_arCaptionButtons);
+    info_blocks::WriteList(strTag, L"GROUP_CAPTIONS", L"GROUP_CAPTION", m_arGroupCaptions);
+    info_blocks::WriteList(strTag, L"TILES", L"TILE", m_arTiles);
 }
 
 CZUVIVisualInfo::XElement* CZUVIVisualInfoTiles::CreateElement(const CString& strElementName)
