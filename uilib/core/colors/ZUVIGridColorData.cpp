@@ -1,4 +1,4 @@
-#include "uilib/grid/control/ZUVIGridColorData.h"
+#include "uilib/core/colors/ZUVIGridColorData.h"
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

@@ -8,7 +8,7 @@
 
 #include "platform/mfc/MfcGeometry.h"
 #include "platform/mfc/MfcString.h"
-#include "uilib/grid/control/ZUVIGridColorData.h"
+#include "uilib/core/colors/ZUVIGridColorData.h"
 
 #include <map>
 #include <string>

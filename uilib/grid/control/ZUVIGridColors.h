@@ -4,7 +4,7 @@
 // grid holds one by value; every unset colour (-1) leaves that part to the current theme.
 
 #include "uilib/controls/basic/ZUVIScrollBar.h"
-#include "uilib/grid/control/ZUVIGridColorData.h"
+#include "uilib/core/colors/ZUVIGridColorData.h"
 
 class CZUVIGridColors : public ZUVI_GRID_COLOR_DATA
 {
