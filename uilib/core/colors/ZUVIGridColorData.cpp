@@ -2,7 +2,6 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
 
 BOOL ZUVI_GRID_COLOR_DATA::ColorData::Draw(CDC* pDC, const RECT& rect, BOOL bNoBorder) const
 {
@@ -15,9 +14,4 @@ BOOL ZUVI_GRID_COLOR_DATA::ColorData::Draw(CDC* pDC, const RECT& rect, BOOL bNoB
     if (m_clrBorder != COLORREF(-1) && !bNoBorder)
         pDC->Draw3dRect(&rect, m_clrBorder, m_clrBorder);
     return TRUE;
-}
-
-CZUVIGridColors::CZUVIGridColors(const ZUVI_GRID_COLOR_DATA& base) : ZUVI_GRID_COLOR_DATA(base)
-{
-    m_clrTreeLine = base.m_clrVertLine;
 }
