@@ -1,6 +1,6 @@
 // Descriptions of tag clouds and tree maps: what their records read and write, and a container
 // with both saved, loaded and saved again; deep or misplaced tree-map records are bounded.
-#include "tests/uilib/visual/views/ViewsTestSupport.h"
+#include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"

@@ -1,7 +1,7 @@
 // The tag cloud: its font ladder and weights with the numbers worked by hand and the ladder's
 // bounds, sorted inserts, the flowing layout, keys, accessibility, and hover and click with the
 // real mouse.
-#include "tests/uilib/visual/views/ViewsTestSupport.h"
+#include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <cmath>

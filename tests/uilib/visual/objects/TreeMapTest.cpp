@@ -1,6 +1,6 @@
 // The tree map: child order and colours, both layouts with the numbers worked by hand, margins,
 // hidden items, the depth bound, drawing, and a click with the real mouse.
-#include "tests/uilib/visual/views/ViewsTestSupport.h"
+#include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The tile surface in its own window under real mouse, wheel and keyboard input: clicks, hot
 // tracking, re-arranging by dragging (and the arrangement kept in the registry), moving the focus
 // with the keys, and what it answers accessibility clients.
-#include "tests/uilib/visual/views/ViewsTestSupport.h"
+#include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"

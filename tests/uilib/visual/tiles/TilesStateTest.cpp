@@ -1,7 +1,7 @@
 // The tile surface's description and its saved arrangement in the registry under Wine: what the
 // records read and write, classes named in a description checked before anything is made of them,
 // a round trip of every setting, and stored texts that do not read back whole refused.
-#include "tests/uilib/visual/views/ViewsTestSupport.h"
+#include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/core/application/ZUVIRegistrySectionPath.h"

@@ -1,6 +1,6 @@
 // The tile surface: display order, badges, derived colours, tile positions with the numbers worked
 // by hand, caption buttons that do not fit, the back button and views under a real window.
-#include "tests/uilib/visual/views/ViewsTestSupport.h"
+#include "tests/uilib/visual/ViewsTestSupport.h"
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
