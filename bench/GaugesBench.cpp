@@ -11,9 +11,9 @@
 #include "bench/BenchContainerPaint.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
-#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularProgressIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVINumericIndicatorImpl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <windows.h>

@@ -5,7 +5,7 @@
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 #include "uilib/visual/objects/ZUVITagCloud.h"
 #include "uilib/visual/objects/ZUVITreeMap.h"
 #include "uilib/visual/tiles/ZUVIWinUITiles.h"

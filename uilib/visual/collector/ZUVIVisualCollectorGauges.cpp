@@ -2,12 +2,12 @@
 // level bars, pointers and sub-gauges.
 #include "uilib/visual/collector/ZUVIVisualCollector.h"
 
-#include "uilib/visual/gauges/ZUVIAnalogClock.h"
-#include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
-#include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVIKnob.h"
-#include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVISwitchImpl.h"
+#include "uilib/visual/gauges/circular/ZUVIAnalogClock.h"
+#include "uilib/visual/gauges/indicators/ZUVIColorIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIImageGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVIKnob.h"
+#include "uilib/visual/gauges/linear/ZUVILinearGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVISwitchImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
 #include <algorithm>

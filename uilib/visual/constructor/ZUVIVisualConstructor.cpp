@@ -11,7 +11,7 @@
 #include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/visual/model/ZUVIVisualInfoChart.h"
 #include "uilib/visual/model/ZUVIVisualInfoControls.h"

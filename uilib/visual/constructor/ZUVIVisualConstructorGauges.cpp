@@ -3,12 +3,12 @@
 // checks as every other image of the description.
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 
-#include "uilib/visual/gauges/ZUVIAnalogClock.h"
-#include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
-#include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVIKnob.h"
-#include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVISwitchImpl.h"
+#include "uilib/visual/gauges/circular/ZUVIAnalogClock.h"
+#include "uilib/visual/gauges/indicators/ZUVIColorIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIImageGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVIKnob.h"
+#include "uilib/visual/gauges/linear/ZUVILinearGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVISwitchImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfoGauges.h"
 
 #include <algorithm>

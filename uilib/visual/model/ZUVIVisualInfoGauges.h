@@ -9,10 +9,10 @@
 #include "uilib/visual/colors/ZUVICircularGaugeColors.h"
 #include "uilib/visual/colors/ZUVILinearGaugeColors.h"
 #include "uilib/visual/colors/ZUVISwitchColors.h"
-#include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
-#include "uilib/visual/gauges/ZUVIGaugeColors.h"
-#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
-#include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularProgressIndicatorImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeColors.h"
+#include "uilib/visual/gauges/indicators/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVITextGaugeImpl.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
 #include <memory>

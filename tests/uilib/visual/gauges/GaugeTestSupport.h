@@ -9,7 +9,7 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 

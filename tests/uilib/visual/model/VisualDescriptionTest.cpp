@@ -15,8 +15,8 @@
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIImageGaugeImpl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 
 #include <algorithm>

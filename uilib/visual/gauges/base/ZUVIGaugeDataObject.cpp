@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVIGaugeDataObject.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeDataObject.h"
 
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 

@@ -2,7 +2,7 @@
 // A gauge pointer: a value on one of the gauge's scales with a fill and an outline, themed with
 // the gauge. The kinds derive their own pointers from it.
 
-#include "uilib/visual/gauges/ZUVIGaugeThemedPart.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeThemedPart.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
 class CZUVIGaugeDataObject : public CZUVIVisualDataObject, public CZUVIGaugeThemedPart<CZUVIGaugeColors>

@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVIGaugeFormat.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeFormat.h"
 
 #include <cwchar>
 

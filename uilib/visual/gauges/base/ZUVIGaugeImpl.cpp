@@ -1,8 +1,8 @@
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
-#include "uilib/visual/gauges/ZUVIGaugeFormat.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeFormat.h"
 
 #include <memory>
 

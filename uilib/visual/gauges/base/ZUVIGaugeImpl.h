@@ -4,8 +4,8 @@
 // tracks drags and keys, and tells its owner window about them. A kind supplies the geometry:
 // its natural size, how a point maps to a value, which pointer lies under a point, and drawing.
 
-#include "uilib/visual/gauges/ZUVIGaugeDataObject.h"
-#include "uilib/visual/gauges/ZUVIGaugeParts.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeDataObject.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeParts.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 class CZUVIGaugeImpl;

@@ -2,7 +2,7 @@
 // window about them, and the accessibility answers of a gauge.
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "uilib/visual/gauges/ZUVIGaugeParts.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeParts.h"
 
-#include "uilib/visual/gauges/ZUVIGaugeFormat.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeFormat.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 
 IMPLEMENT_DYNCREATE(CZUVIGaugeScaleObject, CObject)
 IMPLEMENT_DYNCREATE(CZUVIGaugeColoredRangeObject, CObject)

@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcObject.h"
 #include "uilib/drawing/painting/ZUVIAnimationManager.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
-#include "uilib/visual/gauges/ZUVIGaugeThemedPart.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeThemedPart.h"
 
 class CZUVIGaugeImpl;
 

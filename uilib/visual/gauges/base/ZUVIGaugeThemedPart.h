@@ -2,7 +2,7 @@
 // The colour-theme operations every gauge part shares: the part's present colours, the index of
 // its current theme and one colour record per theme, kept in step with the owning gauge.
 
-#include "uilib/visual/gauges/ZUVIGaugeColors.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeColors.h"
 
 template <class TColors>
 class CZUVIGaugeThemedPart

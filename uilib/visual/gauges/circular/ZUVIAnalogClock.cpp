@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVIAnalogClock.h"
+#include "uilib/visual/gauges/circular/ZUVIAnalogClock.h"
 
 #include "platform/mfc/MfcTime.h"
 

@@ -2,8 +2,8 @@
 // A wall clock drawn by the round gauge: a closed twelve-hour dial with hour, minute and second
 // hands, kept current by a one-second thread timer that starts with the first drawing.
 
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVINumericIndicatorImpl.h"
 
 class CZUVIAnalogClock : public CZUVICircularGaugeImpl
 {

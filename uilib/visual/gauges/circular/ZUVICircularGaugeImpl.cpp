@@ -1,8 +1,8 @@
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
-#include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeGeometry.h"
 #include "uilib/graphics/types/ZUVIPolygonMath.h"
 
 #include <oleacc.h>

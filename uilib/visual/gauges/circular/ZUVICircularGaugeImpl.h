@@ -7,8 +7,8 @@
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/colors/ZUVICircularGaugeColors.h"
-#include "uilib/visual/gauges/ZUVICircularGaugeParts.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeParts.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // How the round gauge draws: the static part (frame, face, ranges, scales, level-bar backgrounds)
 // into a cached picture, the dynamic part (level-bar values, pointers, cap) over it.
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
-#include "uilib/visual/gauges/ZUVIGaugeDrawing.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeDrawing.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
-#include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeGeometry.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVICircularGaugeParts.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeParts.h"
 
 IMPLEMENT_DYNCREATE(CZUVICircularGaugeScale, CZUVIGaugeScaleObject)
 IMPLEMENT_DYNCREATE(CZUVICircularGaugePointer, CZUVIGaugeDataObject)

@@ -4,8 +4,8 @@
 
 #include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/graphics/types/ZUVIRect.h"
-#include "uilib/visual/gauges/ZUVIGaugeDataObject.h"
-#include "uilib/visual/gauges/ZUVIGaugeParts.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeDataObject.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeParts.h"
 
 #include <vector>
 

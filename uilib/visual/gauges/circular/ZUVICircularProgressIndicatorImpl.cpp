@@ -1,11 +1,11 @@
-#include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularProgressIndicatorImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
-#include "uilib/visual/gauges/ZUVIGaugeFormat.h"
-#include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeFormat.h"
+#include "uilib/visual/gauges/indicators/ZUVITextGaugeImpl.h"
 
 #include <oleacc.h>
 

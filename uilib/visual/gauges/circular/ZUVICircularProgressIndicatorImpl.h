@@ -6,7 +6,7 @@
 // are the value text and the label. The window that hosts one indicator gives it its focus.
 
 #include "uilib/drawing/painting/ZUVIAnimationManager.h"
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
-#include "uilib/visual/gauges/ZUVIKnob.h"
+#include "uilib/visual/gauges/circular/ZUVIKnob.h"
 
 #include "uilib/core/globals/ZUVIGestures.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
-#include "uilib/visual/gauges/ZUVIGaugeGeometry.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // A rotary knob: a small round body with one marker, the scale's ticks and labels around it, turned
 // with the mouse or a rotate gesture. Labels may come from cells of an image strip instead of text.
 
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
 
 // Knob marker styles.
 constexpr int KNOB_POINTER_DOT = 0;

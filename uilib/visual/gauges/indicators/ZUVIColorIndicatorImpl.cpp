@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIColorIndicatorImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"

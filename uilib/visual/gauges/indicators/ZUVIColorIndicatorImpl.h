@@ -2,7 +2,7 @@
 // A status lamp: an ellipse or rectangle filled with a colour (a green radial gradient by default)
 // that flashes between its colour and a lighter one.
 
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 
 using CZUVIColorIndicatorColors = CZUVIGaugeColors;
 

@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVIDigit.h"
+#include "uilib/visual/gauges/indicators/ZUVIDigit.h"
 
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"

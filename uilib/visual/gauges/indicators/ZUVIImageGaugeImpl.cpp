@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIImageGaugeImpl.h"
 
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 

@@ -3,7 +3,7 @@
 // each axis, optionally keeping its proportions; a flash hides it every other period.
 
 #include "uilib/graphics/resources/ZUVIImage.h"
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 
 // Alignments along one axis: left or top, centre, right or bottom, stretch.
 constexpr int GAUGE_IMAGE_ALIGN_NEAR = 0;

@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVINumericIndicatorImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"

@@ -6,9 +6,9 @@
 #include "uilib/graphics/resources/ZUVIBrush.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
-#include "uilib/visual/gauges/ZUVIDigit.h"
-#include "uilib/visual/gauges/ZUVIGaugeColors.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIDigit.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeColors.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 
 IMPLEMENT_DYNCREATE(CZUVIStaticFrameImpl, CZUVIStaticGaugeImpl)
 

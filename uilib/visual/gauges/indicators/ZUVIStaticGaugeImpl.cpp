@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"

@@ -5,7 +5,7 @@
 // flashing (an alternate look every other period) and scrolling content that does not fit.
 
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
 
 // Animation modes of a static element.
 constexpr int GAUGE_ANIMATION_NONE = 0;

@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVISwitchImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVISwitchImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"

@@ -8,7 +8,7 @@
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/colors/ZUVISwitchColors.h"
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVITextGaugeImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

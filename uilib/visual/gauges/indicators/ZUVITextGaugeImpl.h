@@ -4,7 +4,7 @@
 // colour can flash to half opacity.
 
 #include "uilib/graphics/resources/ZUVITextFormat.h"
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 
 // One themed brush: the text's.
 class CZUVITextGaugeColors

@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
+#include "uilib/visual/gauges/linear/ZUVILinearGaugeImpl.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

@@ -8,8 +8,8 @@
 #include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/colors/ZUVILinearGaugeColors.h"
-#include "uilib/visual/gauges/ZUVIGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVILinearGaugePointer.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeImpl.h"
+#include "uilib/visual/gauges/linear/ZUVILinearGaugePointer.h"
 
 class CZUVILinearGaugeImpl : public CZUVIGaugeImpl
 {

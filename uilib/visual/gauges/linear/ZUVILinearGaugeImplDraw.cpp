@@ -1,8 +1,8 @@
 // How the linear gauge draws: the static part (frame, face, ranges, scales, level-bar tracks) into
 // a cached picture, the dynamic part (pointers, level-bar fills) over it.
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
-#include "uilib/visual/gauges/ZUVIGaugeDrawing.h"
-#include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeDrawing.h"
+#include "uilib/visual/gauges/linear/ZUVILinearGaugeImpl.h"
 
 #include <algorithm>
 #include <cmath>

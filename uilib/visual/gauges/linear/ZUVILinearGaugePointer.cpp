@@ -1,4 +1,4 @@
-#include "uilib/visual/gauges/ZUVILinearGaugePointer.h"
+#include "uilib/visual/gauges/linear/ZUVILinearGaugePointer.h"
 
 IMPLEMENT_DYNCREATE(CZUVILinearGaugePointer, CZUVIGaugeDataObject)
 

@@ -1,7 +1,7 @@
 #pragma once
 // The linear gauge's pointer: a marker that slides along the scale line.
 
-#include "uilib/visual/gauges/ZUVIGaugeDataObject.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeDataObject.h"
 
 // Pointer styles.
 constexpr int LINEAR_POINTER_TRIANGLE = 0;

@@ -4,7 +4,7 @@
 #include "tests/uilib/graphics/BrushDigest.h"
 #include "uilib/visual/colors/ZUVICircularGaugeColors.h"
 #include "uilib/visual/colors/ZUVILinearGaugeColors.h"
-#include "uilib/visual/gauges/ZUVIGaugeFormat.h"
+#include "uilib/visual/gauges/base/ZUVIGaugeFormat.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The analog clock: hands from a time, its dial, the second hand switched off and on, and the
 // shared one-second timer that keeps drawn clocks current.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
-#include "uilib/visual/gauges/ZUVIAnalogClock.h"
-#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/gauges/circular/ZUVIAnalogClock.h"
+#include "uilib/visual/gauges/indicators/ZUVINumericIndicatorImpl.h"
 
 #include <oleacc.h>
 

@@ -3,8 +3,8 @@
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/gauges/ZUVICircularGaugeImpl.h"
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 
 #include <cmath>
 #include <functional>

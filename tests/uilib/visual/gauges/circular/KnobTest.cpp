@@ -5,7 +5,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
-#include "uilib/visual/gauges/ZUVIKnob.h"
+#include "uilib/visual/gauges/circular/ZUVIKnob.h"
 
 #include <cmath>
 #include <numbers>

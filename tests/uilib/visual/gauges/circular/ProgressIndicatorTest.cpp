@@ -3,8 +3,8 @@
 // click inside the circle and its accessibility as a progress bar.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/gauges/ZUVICircularProgressIndicatorImpl.h"
-#include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
+#include "uilib/visual/gauges/circular/ZUVICircularProgressIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVITextGaugeImpl.h"
 
 #include <oleacc.h>
 

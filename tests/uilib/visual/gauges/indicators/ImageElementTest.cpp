@@ -1,7 +1,7 @@
 // The image element's placement of an image inside its rectangle: alignment, stretching with and
 // without proportions, cutting, and scale ratios.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
-#include "uilib/visual/gauges/ZUVIImageGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIImageGaugeImpl.h"
 
 TEST(ImageElementTest, PlacementTable)
 {

@@ -2,8 +2,8 @@
 // measuring, and accessibility answers.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
-#include "uilib/visual/gauges/ZUVIColorIndicatorImpl.h"
-#include "uilib/visual/gauges/ZUVITextGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIColorIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVITextGaugeImpl.h"
 
 namespace
 {

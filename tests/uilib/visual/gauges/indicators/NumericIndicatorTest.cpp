@@ -2,7 +2,7 @@
 // and clicks on an interactive one.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVINumericIndicatorImpl.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 // cell per back-end, the lit pixels, and the digital numeric indicator that draws with them.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/gauges/ZUVIDigit.h"
-#include "uilib/visual/gauges/ZUVINumericIndicatorImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIDigit.h"
+#include "uilib/visual/gauges/indicators/ZUVINumericIndicatorImpl.h"
 
 #include <memory>
 #include <vector>

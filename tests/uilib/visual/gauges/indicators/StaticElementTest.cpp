@@ -1,7 +1,7 @@
 // Static gauge elements: clicks of interactive ones, flashing, scrolling content that does not
 // fit, their colour themes, and the frame's drawing.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
-#include "uilib/visual/gauges/ZUVIStaticGaugeImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVIStaticGaugeImpl.h"
 
 namespace
 {

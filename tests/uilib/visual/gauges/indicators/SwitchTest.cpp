@@ -2,7 +2,7 @@
 // notification held back until the thumb arrives, and its accessibility as a check button.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/gauges/ZUVISwitchImpl.h"
+#include "uilib/visual/gauges/indicators/ZUVISwitchImpl.h"
 
 #include <oleacc.h>
 

@@ -2,7 +2,7 @@
 // range and level-bar shapes, colour schemes, drawing and dragging a pointer with real input.
 #include "tests/uilib/visual/gauges/GaugeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
-#include "uilib/visual/gauges/ZUVILinearGaugeImpl.h"
+#include "uilib/visual/gauges/linear/ZUVILinearGaugeImpl.h"
 
 #include <cmath>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "tests/uilib/visual/gauges/showcase/GaugesShowcaseDescription.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
-#include "uilib/visual/gauges/ZUVIKnob.h"
+#include "uilib/visual/gauges/circular/ZUVIKnob.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
