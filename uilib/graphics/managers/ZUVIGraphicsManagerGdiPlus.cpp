@@ -124,24 +124,15 @@ std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusNewMatrix()
 // calls it saves: the pass then draws on the context itself.
 constexpr long long kMaxCanvasPixels = 4LL * 1024 * 1024;
 
-// How a canvas takes a memory context's pixels: as they are from a 32-bit section without colour
-// masks (GDI+ blends onto its alpha too), made opaque from a device bitmap (which has none).
-enum class CanvasSource
-{
-    none,
-    premultiplied,
-    opaque,
-};
-
-CanvasSource CanvasSourceOf(HDC dc)
+// A memory context showing a 32-bit section without colour masks: GDI+ draws every shape on it
+// through a blended bitmap of the shape's extent, as it draws on a bitmap of its own. On a context
+// without alpha it fills opaque shapes and clears through GDI, which a canvas would make slower.
+bool ShowsSection32(HDC dc)
 {
     const HGDIOBJ bitmap = ::GetObjectType(dc) == OBJ_MEMDC ? ::GetCurrentObject(dc, OBJ_BITMAP) : nullptr;
     DIBSECTION dib{};
-    const int described = bitmap != nullptr ? ::GetObjectW(bitmap, sizeof(dib), &dib) : 0;
-    if (described == int(sizeof(dib)))
-        return dib.dsBm.bmBitsPixel == 32 && dib.dsBmih.biCompression == BI_RGB ? CanvasSource::premultiplied
-                                                                                : CanvasSource::none;
-    return described == int(sizeof(BITMAP)) && dib.dsBm.bmBitsPixel >= 24 ? CanvasSource::opaque : CanvasSource::none;
+    return bitmap != nullptr && ::GetObjectW(bitmap, sizeof(dib), &dib) == int(sizeof(dib)) &&
+           dib.dsBm.bmBitsPixel == 32 && dib.dsBmih.biCompression == BI_RGB;
 }
 
 // No colour above its pixel's alpha. GDI+ blends onto a context's colours as they are, onto a
@@ -174,12 +165,11 @@ public:
     // too much, or holds colours that are not premultiplied.
     static std::unique_ptr<Canvas> Open(HDC target)
     {
-        const CanvasSource source = CanvasSourceOf(target);
         CRect area;
-        if (source == CanvasSource::none || !IsPixelMapping(target) || ::GetClipBox(target, &area) <= NULLREGION ||
+        if (!ShowsSection32(target) || !IsPixelMapping(target) || ::GetClipBox(target, &area) <= NULLREGION ||
             area.IsRectEmpty() || static_cast<long long>(area.Width()) * area.Height() > kMaxCanvasPixels)
             return nullptr;
-        std::unique_ptr<Canvas> canvas(new Canvas(target, area, source));
+        std::unique_ptr<Canvas> canvas(new Canvas(target, area));
         if (!canvas->m_pDC->IsValid())
             return nullptr;
         // What the covering canvas drew is on the context when this one takes its pixels; they are
@@ -187,8 +177,7 @@ public:
         Canvas* covering = Covering(target);
         if (covering != nullptr)
             covering->Flush();
-        if (!canvas->Load() || (source == CanvasSource::premultiplied && covering == nullptr &&
-                                !IsPremultiplied(canvas->m_pBits, canvas->Count())))
+        if (!canvas->Load() || (covering == nullptr && !IsPremultiplied(canvas->m_pBits, canvas->Count())))
             return nullptr;
         Gdiplus::GpBitmap* bitmap = nullptr;
         GdipCreateBitmapFromScan0(area.Width(), area.Height(), area.Width() * 4, PixelFormat32bppPARGB,
@@ -236,10 +225,9 @@ public:
     }
 
 private:
-    Canvas(HDC target, const CRect& area, CanvasSource source)
-        : m_target(target), m_area(area), m_source(source),
-          m_hBitmap(
-              CZUVIDrawManager::CreateBitmap32(SIZE{area.Width(), -area.Height()}, reinterpret_cast<void**>(&m_pBits))),
+    Canvas(HDC target, const CRect& area)
+        : m_target(target), m_area(area), m_hBitmap(CZUVIDrawManager::CreateBitmap32(
+                                              SIZE{area.Width(), -area.Height()}, reinterpret_cast<void**>(&m_pBits))),
           m_pDC(std::make_unique<CZUVIBitmapDC>(m_hBitmap, target))
     {
         // Logical units of the canvas's context are the target's: the area's corner is its origin.
@@ -252,8 +240,6 @@ private:
         const BOOL copied = ::BitBlt(Dc(), m_area.left, m_area.top, m_area.Width(), m_area.Height(), m_target,
                                      m_area.left, m_area.top, SRCCOPY);
         ::GdiFlush();
-        if (m_source == CanvasSource::opaque)
-            std::for_each(m_pBits, m_pBits + Count(), [](DWORD& pixel) { pixel |= 0xFF000000; });
         return copied != FALSE;
     }
     // The canvases open in this thread, innermost last.
@@ -272,7 +258,6 @@ private:
 
     HDC m_target;
     CRect m_area;
-    CanvasSource m_source;
     DWORD* m_pBits = nullptr;
     HBITMAP m_hBitmap;
     std::unique_ptr<CZUVIBitmapDC> m_pDC;

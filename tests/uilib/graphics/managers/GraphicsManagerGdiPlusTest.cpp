@@ -1079,8 +1079,8 @@ TEST_F(GdiPlusSceneTest, ImageFromAFile)
 
 // A pass on a memory context draws on a canvas of the manager's own, copied back when it ends. The
 // shared scenes come out as GDI+ draws them straight onto a context, which a section that GDI
-// painted (colours at alpha 0) still gets: on a cleared section, on a device bitmap, and on a
-// section seen through a moved origin and a clip, where nothing outside the clip changes.
+// painted (colours at alpha 0) still gets: on a cleared section, and on one seen through a moved
+// origin and a clip, where nothing outside the clip changes.
 namespace
 {
 constexpr int kCanvasSide = 100;
@@ -1088,7 +1088,6 @@ constexpr int kCanvasSide = 100;
 struct CanvasSurface
 {
     const char* name;
-    bool deviceBitmap;
     // Of the context's logical units; the scene is always drawn over device pixels 0 to 100.
     CPoint origin;
     // In device pixels; empty: none.
@@ -1134,9 +1133,8 @@ bool ChannelsNear(DWORD a, DWORD b)
 TEST(GraphicsManagerGdiPlusCanvas, ScenesComeOutAsDrawnStraightOntoTheContext)
 {
     const CanvasSurface surfaces[] = {
-        {"cleared section", false, CPoint(0, 0), CRect(), 0},
-        {"device bitmap", true, CPoint(0, 0), CRect(), 0},
-        {"moved origin and a clip", false, CPoint(13, -7), CRect(21, 9, 77, 94), 8},
+        {"cleared section", CPoint(0, 0), CRect(), 0},
+        {"moved origin and a clip", CPoint(13, -7), CRect(21, 9, 77, 94), 8},
     };
     for (const BackendScene& scene : BackendScenes())
     {
@@ -1146,14 +1144,10 @@ TEST(GraphicsManagerGdiPlusCanvas, ScenesComeOutAsDrawnStraightOntoTheContext)
         const std::vector<DWORD> reference = ColoursOf(paper.Dc());
         for (const CanvasSurface& surface : surfaces)
         {
+            // Translucent and premultiplied: what a canvas takes as it is.
             TestDib section(kCanvasSide, kCanvasSide);
-            section.Fill(0);
-            const HDC screen = ::GetDC(nullptr);
-            const HBITMAP device = ::CreateCompatibleBitmap(screen, kCanvasSide, kCanvasSide);
-            ::ReleaseDC(nullptr, screen);
-            const HDC dc = surface.deviceBitmap ? ::CreateCompatibleDC(nullptr) : section.Dc();
-            const HGDIOBJ previous = surface.deviceBitmap ? ::SelectObject(dc, device) : nullptr;
-            ::PatBlt(dc, 0, 0, kCanvasSide, kCanvasSide, BLACKNESS);
+            section.Fill(Argb(0x80, 0x40, 0x20, 0x10));
+            const HDC dc = section.Dc();
             const std::vector<DWORD> before = ColoursOf(dc);
             const int saved = ::SaveDC(dc);
             ::SetViewportOrgEx(dc, -surface.origin.x, -surface.origin.y, nullptr);
@@ -1174,12 +1168,6 @@ TEST(GraphicsManagerGdiPlusCanvas, ScenesComeOutAsDrawnStraightOntoTheContext)
                 differing += !ChannelsNear(drawn[i], inside ? reference[i] : before[i]);
             }
             EXPECT_LE(differing, surface.strayPixels) << scene.name << " on a " << surface.name;
-            if (surface.deviceBitmap)
-            {
-                ::SelectObject(dc, previous);
-                ::DeleteDC(dc);
-            }
-            ::DeleteObject(device);
         }
     }
 }
