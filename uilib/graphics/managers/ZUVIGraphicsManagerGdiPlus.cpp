@@ -119,7 +119,151 @@ std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusNewMatrix()
     GdipCreateMatrix(&matrix);
     return CZUVIGdiPlusMatrix::Wrap(matrix);
 }
+
+// A canvas larger than this (a context with no clip on a huge bitmap) costs more to copy than the
+// calls it saves: the pass then draws on the context itself.
+constexpr long long kMaxCanvasPixels = 4LL * 1024 * 1024;
+
+// A memory context showing a 32-bit section without colour masks: GDI+ draws every shape on it
+// through a blended bitmap of the shape's extent, as it draws on a bitmap of its own. On a context
+// without alpha it fills opaque shapes and clears through GDI, which a canvas would make slower.
+bool ShowsSection32(HDC dc)
+{
+    const HGDIOBJ bitmap = ::GetObjectType(dc) == OBJ_MEMDC ? ::GetCurrentObject(dc, OBJ_BITMAP) : nullptr;
+    DIBSECTION dib{};
+    return bitmap != nullptr && ::GetObjectW(bitmap, sizeof(dib), &dib) == int(sizeof(dib)) &&
+           dib.dsBm.bmBitsPixel == 32 && dib.dsBmih.biCompression == BI_RGB;
+}
+
+// No colour above its pixel's alpha. GDI+ blends onto a context's colours as they are, onto a
+// bitmap's as premultiplied by their alpha: the two agree only on pixels like these. GDI's drawing
+// leaves its colours at alpha 0.
+bool IsPremultiplied(const DWORD* pixels, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+    {
+        const DWORD pixel = pixels[i];
+        const DWORD alpha = pixel >> 24;
+        if ((pixel & 0xFF) > alpha || ((pixel >> 8) & 0xFF) > alpha || ((pixel >> 16) & 0xFF) > alpha)
+            return false;
+    }
+    return true;
+}
 }  // namespace
+
+// The canvas of a pass on a context showing a 32-bit bitmap. Under Wine each GDI+ call on a device
+// context makes a bitmap of the shape's extent and blends it on through the server; on a GDI+
+// bitmap it writes the pixels in place. The canvas takes the context's pixels under its clip box,
+// GDI+ draws over the same memory, and Flush copies them back through the context, whose clip then
+// cuts them as it cut GDI+'s drawing. A canvas opened on a context that another open canvas covers
+// (a manager drawing inside another's pass) takes that one's drawing first and gives it back its
+// own when it closes.
+class CZUVIGraphicsManagerGdiPlus::Canvas
+{
+public:
+    // Null where the context shows no such bitmap, does not map pixel for pixel, shows nothing or
+    // too much, or holds colours that are not premultiplied.
+    static std::unique_ptr<Canvas> Open(HDC target)
+    {
+        CRect area;
+        if (!ShowsSection32(target) || !IsPixelMapping(target) || ::GetClipBox(target, &area) <= NULLREGION ||
+            area.IsRectEmpty() || static_cast<long long>(area.Width()) * area.Height() > kMaxCanvasPixels)
+            return nullptr;
+        std::unique_ptr<Canvas> canvas(new Canvas(target, area));
+        if (!canvas->m_pDC->IsValid())
+            return nullptr;
+        // What the covering canvas drew is on the context when this one takes its pixels; they are
+        // premultiplied as that canvas found them.
+        Canvas* covering = Covering(target);
+        if (covering != nullptr)
+            covering->Flush();
+        if (!canvas->Load() || (covering == nullptr && !IsPremultiplied(canvas->m_pBits, canvas->Count())))
+            return nullptr;
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        GdipCreateBitmapFromScan0(area.Width(), area.Height(), area.Width() * 4, PixelFormat32bppPARGB,
+                                  reinterpret_cast<BYTE*>(canvas->m_pBits), &bitmap);
+        canvas->m_pBitmap = CZUVIGdiPlusBitmap::Wrap(bitmap);
+        if (canvas->m_pBitmap == nullptr)
+            return nullptr;
+        canvas->m_pCovered = covering;
+        OpenCanvases().push_back(canvas.get());
+        return canvas;
+    }
+    ~Canvas()
+    {
+        auto& open = OpenCanvases();
+        if (const auto it = std::find(open.begin(), open.end(), this); it != open.end())
+        {
+            open.erase(it);
+            Flush();
+            if (m_pCovered != nullptr)
+                m_pCovered->Load();
+            // A pass ended before one opened inside it: that one has nothing left to give back to.
+            for (Canvas* other : open)
+            {
+                if (other->m_pCovered == this)
+                    other->m_pCovered = nullptr;
+            }
+        }
+        m_pBitmap.reset();
+        m_pDC.reset();
+        if (m_hBitmap != nullptr)
+            ::DeleteObject(m_hBitmap);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    Gdiplus::GpBitmap* Bitmap() const { return m_pBitmap->Get(); }
+    HDC Dc() const { return m_pDC->Dc(); }
+    CPoint Origin() const { return m_area.TopLeft(); }
+    // Copies the drawing onto the context.
+    void Flush() const
+    {
+        ::GdiFlush();
+        ::BitBlt(m_target, m_area.left, m_area.top, m_area.Width(), m_area.Height(), Dc(), m_area.left, m_area.top,
+                 SRCCOPY);
+    }
+
+private:
+    Canvas(HDC target, const CRect& area)
+        : m_target(target), m_area(area), m_hBitmap(CZUVIDrawManager::CreateBitmap32(
+                                              SIZE{area.Width(), -area.Height()}, reinterpret_cast<void**>(&m_pBits))),
+          m_pDC(std::make_unique<CZUVIBitmapDC>(m_hBitmap, target))
+    {
+        // Logical units of the canvas's context are the target's: the area's corner is its origin.
+        if (m_pDC->IsValid())
+            ::SetWindowOrgEx(Dc(), area.left, area.top, nullptr);
+    }
+    size_t Count() const { return size_t(m_area.Width()) * size_t(m_area.Height()); }
+    bool Load() const
+    {
+        const BOOL copied = ::BitBlt(Dc(), m_area.left, m_area.top, m_area.Width(), m_area.Height(), m_target,
+                                     m_area.left, m_area.top, SRCCOPY);
+        ::GdiFlush();
+        return copied != FALSE;
+    }
+    // The canvases open in this thread, innermost last.
+    static std::vector<Canvas*>& OpenCanvases()
+    {
+        thread_local std::vector<Canvas*> open;
+        return open;
+    }
+    static Canvas* Covering(HDC target)
+    {
+        const auto& open = OpenCanvases();
+        const auto it =
+            std::find_if(open.rbegin(), open.rend(), [target](const Canvas* c) { return c->m_target == target; });
+        return it != open.rend() ? *it : nullptr;
+    }
+
+    HDC m_target;
+    CRect m_area;
+    DWORD* m_pBits = nullptr;
+    HBITMAP m_hBitmap;
+    std::unique_ptr<CZUVIBitmapDC> m_pDC;
+    std::unique_ptr<CZUVIGdiPlusBitmap> m_pBitmap;
+    Canvas* m_pCovered = nullptr;
+};
 
 BOOL CZUVIGraphicsManagerGdiPlus::AcquireGdiplus()
 {
@@ -250,6 +394,9 @@ CZUVIGraphicsManager* CZUVIGraphicsManagerGdiPlus::CreateOffScreenManager(const 
         return nullptr;
     std::unique_ptr<CZUVIGraphicsManagerGdiPlus> offScreen(new CZUVIGraphicsManagerGdiPlus(rect, pImage));
     offScreen->InheritFrom(*this);
+    // The off-screen surface starts from what this pass has drawn so far.
+    if (m_pCanvas != nullptr)
+        m_pCanvas->Flush();
     if (!offScreen->BeginDraw())
         return nullptr;
     // Only a drawing manager holds the setting: applied once its pass has begun.
@@ -298,11 +445,17 @@ BOOL CZUVIGraphicsManagerGdiPlus::BeginDraw()
     else
         m_pCurrentDC = m_pBoundDC;
     Gdiplus::GpGraphics* graphics = nullptr;
-    GdipCreateFromHDC(m_pCurrentDC != nullptr ? m_pCurrentDC->GetSafeHdc() : nullptr, &graphics);
+    if (m_pCurrentDC != nullptr)
+        m_pCanvas = Canvas::Open(m_pCurrentDC->GetSafeHdc());
+    if (m_pCanvas != nullptr)
+        GdipGetImageGraphicsContext(m_pCanvas->Bitmap(), &graphics);
+    else
+        GdipCreateFromHDC(m_pCurrentDC != nullptr ? m_pCurrentDC->GetSafeHdc() : nullptr, &graphics);
     m_pGraphics = CZUVIGdiPlusGraphics::Wrap(graphics);
     if (m_pGraphics == nullptr)
     {
         // Reported as a failed pass: without a graphics object nothing could be drawn.
+        m_pCanvas.reset();
         m_pMemDC.reset();
         m_offScreen.Release();
         m_pCurrentDC = nullptr;
@@ -310,6 +463,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::BeginDraw()
     }
     m_pGraphics->Call(GdipSetPixelOffsetMode, Gdiplus::PixelOffsetModeHighQuality);
     m_pGraphics->Call(GdipSetPageUnit, Gdiplus::UnitPixel);
+    ResetTransform();
     EnableAntialiasing(TRUE);
     return TRUE;
 }
@@ -331,10 +485,39 @@ void CZUVIGraphicsManagerGdiPlus::EndDraw()
     if (IsDrawing())
         m_pGraphics->Call(GdipResetClip);
     m_pGraphics.reset();
-    // Copies the buffer to the window.
+    // Onto the current context, then the buffer to the window.
+    m_pCanvas.reset();
     m_pMemDC.reset();
     DeliverOffScreen();
     m_pCurrentDC = nullptr;
+}
+
+HDC CZUVIGraphicsManagerGdiPlus::CanvasDc() const
+{
+    return m_pCanvas != nullptr ? m_pCanvas->Dc() : nullptr;
+}
+
+CPoint CZUVIGraphicsManagerGdiPlus::SurfaceOrigin() const
+{
+    return (m_pCanvas != nullptr ? m_pCanvas->Origin() : CPoint(0, 0)) + LayersOrigin(m_layers);
+}
+
+void CZUVIGraphicsManagerGdiPlus::AppendSurfaceOffset(MatrixHolder& matrix) const
+{
+    const CPoint origin = SurfaceOrigin();
+    matrix.Call(GdipTranslateMatrix, Gdiplus::REAL(-origin.x), Gdiplus::REAL(-origin.y), Gdiplus::MatrixOrderAppend);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsUntransformed() const
+{
+    const auto world = GdiPlusNewMatrix();
+    Gdiplus::REAL m[6] = {};
+    if (world == nullptr || m_pGraphics->Call(GdipGetWorldTransform, world->Get()) != Gdiplus::Ok ||
+        world->Call(GdipGetMatrixElements, m) != Gdiplus::Ok)
+        return FALSE;
+    const CPoint origin = SurfaceOrigin();
+    return m[0] == 1.f && m[1] == 0.f && m[2] == 0.f && m[3] == 1.f && m[4] == Gdiplus::REAL(-origin.x) &&
+           m[5] == Gdiplus::REAL(-origin.y);
 }
 
 void CZUVIGraphicsManagerGdiPlus::DeliverOffScreen()
@@ -598,7 +781,7 @@ void CZUVIGraphicsManagerGdiPlus::GetTransform()
     // Kept in the surface's own device units, so that a world saved before a layer began is
     // restored in its place inside the layer too.
     m_pGraphics->Call(GdipGetWorldTransform, matrix->Get());
-    const CPoint origin = LayersOrigin(m_layers);
+    const CPoint origin = SurfaceOrigin();
     matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(origin.x), Gdiplus::REAL(origin.y), Gdiplus::MatrixOrderAppend);
     m_transforms.push_back(std::move(matrix));
 }
@@ -609,16 +792,20 @@ BOOL CZUVIGraphicsManagerGdiPlus::SetTransform()
         return FALSE;
     const std::unique_ptr<CZUVIGdiPlusMatrix> matrix = std::move(m_transforms.back());
     m_transforms.pop_back();
-    const CPoint origin = LayersOrigin(m_layers);
-    matrix->Call(GdipTranslateMatrix, Gdiplus::REAL(-origin.x), Gdiplus::REAL(-origin.y), Gdiplus::MatrixOrderAppend);
+    AppendSurfaceOffset(*matrix);
     m_pGraphics->Call(GdipSetWorldTransform, matrix->Get());
     return TRUE;
 }
 
 void CZUVIGraphicsManagerGdiPlus::ResetTransform()
 {
-    if (IsDrawing())
-        m_pGraphics->Call(GdipResetWorldTransform);
+    if (!IsDrawing())
+        return;
+    if (const auto none = GdiPlusNewMatrix(); none != nullptr)
+    {
+        AppendSurfaceOffset(*none);
+        m_pGraphics->Call(GdipSetWorldTransform, none->Get());
+    }
 }
 
 void CZUVIGraphicsManagerGdiPlus::PrependWorldTransform(const MatrixHolder& matrix)

@@ -1,7 +1,8 @@
 #pragma once
 // The GDI+ graphics manager: draws through the GDI+ flat interface into the bound device context,
 // into a double buffer in front of it, or (off-screen) into a 32-bit bitmap that becomes an image
-// when the pass ends. GDI+ is started by the first manager, once per process, and shut down only by
+// when the pass ends. On a context showing a 32-bit bitmap it draws into a canvas of its own that
+// is copied back when the pass ends. GDI+ is started by the first manager, once per process, and shut down only by
 // the library's clean-up at exit. Resources become GDI+ objects held on the resource: a brush a
 // GDI+ brush (a bevelled brush three of them), a text format a string format and a font, an image a
 // bitmap and a geometry a path or, once combined, a region. Pens are made per drawing call.
@@ -93,6 +94,7 @@ private:
     using BrushHolder = CZUVIGdiPlusObject<Gdiplus::GpBrush>;
     using FontHolder = CZUVIGdiPlusObject<Gdiplus::GpFont>;
     class BrushScope;
+    class Canvas;
     // A layer: the bitmap that takes the drawing, the area of the surface below that it covers,
     // the graphics object drawing there, and how the bitmap is drawn onto it when the layer ends.
     struct Layer
@@ -121,6 +123,15 @@ private:
     // Hands the off-screen bitmap to the target image.
     void DeliverOffScreen();
     CZUVIGraphicsManager* Root();
+    // The context of the canvas, in the surface's logical units; null without a canvas.
+    HDC CanvasDc() const;
+    // The surface's logical point that the graphics object's device pixel (0, 0) shows: the
+    // canvas's corner and the open layers' offsets.
+    CPoint SurfaceOrigin() const;
+    // Appends the step from the surface's logical units to the graphics object's device pixels.
+    void AppendSurfaceOffset(MatrixHolder& matrix) const;
+    // Whether the world transform is none: logical units drawn as they are.
+    BOOL IsUntransformed() const;
     // Prepends a step to the world transform.
     void PrependWorldTransform(const MatrixHolder& matrix);
     // The generic sans-serif family of the running GDI+, fetched once per start-up.
@@ -224,6 +235,8 @@ private:
     BOOL CanFillThroughGdi() const;
     // False when the surface's device context cannot be had or maps otherwise than pixel for pixel.
     BOOL FillThroughGdi(const std::vector<CZUVIRect>& rects, DWORD argb);
+    // Logical units are device pixels, at most moved by whole pixels.
+    static BOOL IsPixelMapping(HDC dc);
     // Asked once, on a small surface: rectangles with edges at awkward fractions come out alike,
     // alpha included, filled by GDI+ with and without smoothing and by GDI.
     static BOOL FillsRectanglesAsGdi();
@@ -248,6 +261,8 @@ private:
     CDC* m_pBoundDC = nullptr;
     CDC* m_pCurrentDC = nullptr;
     std::unique_ptr<CZUVIMemDC> m_pMemDC;
+    // What the pass draws on in front of the current context, where it has one.
+    std::unique_ptr<Canvas> m_pCanvas;
     BOOL m_bDoubleBuffering = FALSE;
     // An off-screen manager's surface.
     CZUVIOffScreenSurface m_offScreen;

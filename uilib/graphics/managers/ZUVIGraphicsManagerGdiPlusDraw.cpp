@@ -67,14 +67,6 @@ BOOL FillPixelsByGdi(HDC dc, const std::vector<CZUVIRect>& rects, DWORD argb)
     return TRUE;
 }
 
-// Logical units are device pixels, at most moved by whole pixels.
-BOOL IsPixelMapping(HDC dc)
-{
-    XFORM world{};
-    return ::GetMapMode(dc) == MM_TEXT && ::GetWorldTransform(dc, &world) && world.eM11 == 1.f && world.eM12 == 0.f &&
-           world.eM21 == 0.f && world.eM22 == 1.f && world.eDx == 0.f && world.eDy == 0.f;
-}
-
 // The saved transform of a gradient or texture brush; other brushes have none.
 std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusSaveBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType& type)
 {
@@ -576,20 +568,28 @@ BOOL CZUVIGraphicsManagerGdiPlus::CanFillThroughGdi() const
     // The cheap answers first: the matrix queries below cost a call each on every fill.
     if (!FillsRectanglesAsGdi() || IsShadowMode() || !m_layers.empty() || !m_clips.empty())
         return FALSE;
-    Gdiplus::GpMatrix* created = nullptr;
-    GdipCreateMatrix(&created);
-    const auto world = CZUVIGdiPlusMatrix::Wrap(created);
-    BOOL identity = FALSE;
     Gdiplus::Unit unit = Gdiplus::UnitWorld;
     Gdiplus::REAL scale = 0.f;
-    return world != nullptr && m_pGraphics->Call(GdipGetWorldTransform, world->Get()) == Gdiplus::Ok &&
-           GdipIsMatrixIdentity(world->Get(), &identity) == Gdiplus::Ok && identity &&
-           m_pGraphics->Call(GdipGetPageUnit, &unit) == Gdiplus::Ok && unit == Gdiplus::UnitPixel &&
-           m_pGraphics->Call(GdipGetPageScale, &scale) == Gdiplus::Ok && scale == 1.f;
+    return IsUntransformed() && m_pGraphics->Call(GdipGetPageUnit, &unit) == Gdiplus::Ok &&
+           unit == Gdiplus::UnitPixel && m_pGraphics->Call(GdipGetPageScale, &scale) == Gdiplus::Ok && scale == 1.f;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsPixelMapping(HDC dc)
+{
+    XFORM world{};
+    return ::GetMapMode(dc) == MM_TEXT && ::GetWorldTransform(dc, &world) && world.eM11 == 1.f && world.eM12 == 0.f &&
+           world.eM21 == 0.f && world.eM22 == 1.f && world.eDx == 0.f && world.eDy == 0.f;
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::FillThroughGdi(const std::vector<CZUVIRect>& rects, DWORD argb)
 {
+    // The canvas's memory is the GDI+ bitmap's: GDI's pixels are there for the next GDI+ call.
+    if (const HDC canvas = CanvasDc(); canvas != nullptr)
+    {
+        const BOOL filled = FillPixelsByGdi(canvas, rects, argb);
+        ::GdiFlush();
+        return filled;
+    }
     HDC dc = nullptr;
     if (m_pGraphics->Call(GdipGetDC, &dc) != Gdiplus::Ok)
         return FALSE;
@@ -994,7 +994,7 @@ void CZUVIGraphicsManagerGdiPlus::RotateTextLayout(double angle, const CZUVIPoin
     drawing->Call(GdipTranslateMatrix, -x, -y, Gdiplus::MatrixOrderAppend);
     drawing->Call(GdipRotateMatrix, GdiPlusReal(-angle), Gdiplus::MatrixOrderAppend);
     drawing->Call(GdipTranslateMatrix, x, y, Gdiplus::MatrixOrderAppend);
-    m_pGraphics->Call(GdipResetWorldTransform);
+    AppendSurfaceOffset(*drawing);
     m_pGraphics->Call(GdipSetWorldTransform, drawing->Get());
     // In the turned drawing the text keeps the room of the rectangle's turned extent.
     extent->Call(GdipTranslateMatrix, -x, -y, Gdiplus::MatrixOrderAppend);

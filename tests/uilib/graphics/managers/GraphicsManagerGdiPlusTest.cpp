@@ -3,6 +3,7 @@
 // clipping and transforms, and its resources realised, changed and released without leaking.
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/drawing/TestDib.h"
+#include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/PremultipliedBitmap.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
@@ -1074,4 +1075,141 @@ TEST_F(GdiPlusSceneTest, ImageFromAFile)
     }
     DeleteFileW(path);
     manager.EndDraw();
+}
+
+// A pass on a memory context draws on a canvas of the manager's own, copied back when it ends. The
+// shared scenes come out as GDI+ draws them straight onto a context, which a section that GDI
+// painted (colours at alpha 0) still gets: on a cleared section, and on one seen through a moved
+// origin and a clip, where nothing outside the clip changes.
+namespace
+{
+constexpr int kCanvasSide = 100;
+
+struct CanvasSurface
+{
+    const char* name;
+    // Of the context's logical units; the scene is always drawn over device pixels 0 to 100.
+    CPoint origin;
+    // In device pixels; empty: none.
+    CRect clip;
+    // Wine's path gradients leave single pixels unfilled where their device coordinates fall
+    // awkwardly: a canvas whose corner is not the context's draws them at other coordinates.
+    int strayPixels;
+};
+
+// The scene drawn by a fresh GDI+ manager over device pixels 0 to 100 of the context.
+void DrawSceneOn(HDC dc, const BackendScene& scene, CPoint origin)
+{
+    CZUVIGraphicsManagerGdiPlus manager;
+    manager.BindDCEx(CDC::FromHandle(dc), FALSE);
+    ASSERT_TRUE(manager.BeginDraw());
+    DrawBackendScene(manager, scene, CZUVIRect(origin.x, origin.y, origin.x + kCanvasSide, origin.y + kCanvasSide));
+    manager.EndDraw();
+}
+
+// The context's device pixels, their alpha dropped.
+std::vector<DWORD> ColoursOf(HDC dc)
+{
+    TestDib copy(kCanvasSide, kCanvasSide);
+    ::BitBlt(copy.Dc(), 0, 0, kCanvasSide, kCanvasSide, dc, 0, 0, SRCCOPY);
+    std::vector<DWORD> colours;
+    for (int y = 0; y < kCanvasSide; ++y)
+        for (int x = 0; x < kCanvasSide; ++x)
+            colours.push_back(copy.Pixel(x, y) & 0xFFFFFF);
+    return colours;
+}
+
+bool ChannelsNear(DWORD a, DWORD b)
+{
+    for (int shift = 0; shift < 24; shift += 8)
+    {
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 1)
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+TEST(GraphicsManagerGdiPlusCanvas, ScenesComeOutAsDrawnStraightOntoTheContext)
+{
+    const CanvasSurface surfaces[] = {
+        {"cleared section", CPoint(0, 0), CRect(), 0},
+        {"moved origin and a clip", CPoint(13, -7), CRect(21, 9, 77, 94), 8},
+    };
+    for (const BackendScene& scene : BackendScenes())
+    {
+        TestDib paper(kCanvasSide, kCanvasSide);
+        paper.Fill(0x00FFFFFF);
+        DrawSceneOn(paper.Dc(), scene, CPoint(0, 0));
+        const std::vector<DWORD> reference = ColoursOf(paper.Dc());
+        for (const CanvasSurface& surface : surfaces)
+        {
+            // Translucent and premultiplied: what a canvas takes as it is.
+            TestDib section(kCanvasSide, kCanvasSide);
+            section.Fill(Argb(0x80, 0x40, 0x20, 0x10));
+            const HDC dc = section.Dc();
+            const std::vector<DWORD> before = ColoursOf(dc);
+            const int saved = ::SaveDC(dc);
+            ::SetViewportOrgEx(dc, -surface.origin.x, -surface.origin.y, nullptr);
+            if (!surface.clip.IsRectEmpty())
+            {
+                const HRGN clip = ::CreateRectRgnIndirect(&surface.clip);
+                ::SelectClipRgn(dc, clip);
+                ::DeleteObject(clip);
+            }
+            DrawSceneOn(dc, scene, surface.origin);
+            ::RestoreDC(dc, saved);
+            const std::vector<DWORD> drawn = ColoursOf(dc);
+            int differing = 0;
+            for (int i = 0; i < kCanvasSide * kCanvasSide; ++i)
+            {
+                const bool inside =
+                    surface.clip.IsRectEmpty() || surface.clip.PtInRect(CPoint(i % kCanvasSide, i / kCanvasSide));
+                differing += !ChannelsNear(drawn[i], inside ? reference[i] : before[i]);
+            }
+            EXPECT_LE(differing, surface.strayPixels) << scene.name << " on a " << surface.name;
+        }
+    }
+}
+
+// A pass begun inside another on the same context (another manager, an off-screen one) starts from
+// what the outer pass drew so far, and the outer pass keeps what the inner one drew.
+TEST(GraphicsManagerGdiPlusCanvas, PassesInsideAPassSeeAndKeepEachOthersDrawing)
+{
+    TestDib dib(80, 20);
+    dib.Fill(0);
+    CZUVIBrush blue{CZUVIColor(RGB(0, 0, 255))};
+    CZUVIBrush halfRed{CZUVIColor(RGB(255, 0, 0), .5)};
+    CZUVIBrush green{CZUVIColor(RGB(0, 255, 0))};
+    CZUVIImage copy;
+    {
+        CZUVIGraphicsManagerGdiPlus outer(CDC::FromHandle(dib.Dc()), FALSE);
+        outer.FillRectangle(CZUVIRect(0., 0., 20., 20.), blue);
+        {
+            CZUVIGraphicsManagerGdiPlus inner(CDC::FromHandle(dib.Dc()), FALSE);
+            inner.FillRectangle(CZUVIRect(10., 0., 30., 20.), halfRed);
+        }
+        std::unique_ptr<CZUVIGraphicsManager> offScreen(
+            outer.CreateOffScreenManager(CZUVIRect(0., 0., 40., 20.), &copy));
+        ASSERT_NE(offScreen, nullptr);
+        offScreen->EndDraw();
+        outer.FillRectangle(CZUVIRect(30., 0., 40., 20.), green);
+        outer.DrawImage(copy, CZUVIPoint(40., 0.));
+        outer.EndDraw();
+    }
+    const auto isNear = [](DWORD actual, DWORD expected)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+        {
+            if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2)
+                return false;
+        }
+        return true;
+    };
+    EXPECT_PRED2(isNear, dib.Pixel(5, 10), Argb(255, 0, 0, 255)) << "the outer pass's own";
+    EXPECT_PRED2(isNear, dib.Pixel(15, 10), Argb(255, 128, 0, 127)) << "the inner pass over the outer's";
+    EXPECT_PRED2(isNear, dib.Pixel(25, 10), Argb(128, 128, 0, 0)) << "the inner pass over nothing";
+    EXPECT_PRED2(isNear, dib.Pixel(35, 10), Argb(255, 0, 255, 0)) << "after the inner pass";
+    EXPECT_PRED2(isNear, dib.Pixel(45, 10), Argb(255, 0, 0, 255)) << "the off-screen copy of the outer pass's";
+    EXPECT_PRED2(isNear, dib.Pixel(55, 10), Argb(255, 128, 0, 127)) << "the off-screen copy of the inner pass's";
 }
