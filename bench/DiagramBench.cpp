@@ -4,7 +4,9 @@
 //
 // With --load it builds a diagram from a description of 20,000 elements and of 200,000 (half shapes,
 // half connectors joining them in a chain) into a container and destroys it, and prints the growth
-// for ten times the elements beside its target of at most 12.
+// for ten times the elements beside its target of at most 12; then adds 10,000 and 100,000
+// connectors one at a time to such a chain of shapes and empties the diagram with all of it
+// selected, with the same target.
 //
 // DiagramBench [--kind K] [--grid COLUMNS ROWS]
 // DiagramBench --load
@@ -251,6 +253,38 @@ double LoadAndDestroy(int elements)
     return MsSince(start);
 }
 
+// Milliseconds to add that many connectors one at a time to a diagram of one shape more (each
+// joining a shape to the next), and then to empty the diagram with all of it selected.
+struct EditMs
+{
+    double add = 0.;
+    double remove = 0.;
+};
+
+EditMs AddAndRemoveSelected(int connectors)
+{
+    EditMs ms;
+    CZUVIDiagramVisualContainer diagram;
+    std::vector<CZUVIDiagramShape*> shapes;
+    for (int i = 0; i <= connectors; ++i)
+    {
+        auto* pShape = new CZUVIDiagramShape;
+        pShape->SetRect(CZUVIRect(i % 100 * 40, i / 100 * 25, i % 100 * 40 + 28, i / 100 * 25 + 16));
+        diagram.AddItem(pShape);
+        shapes.push_back(pShape);
+    }
+    auto start = Clock::now();
+    for (int i = 0; i < connectors; ++i)
+        Connect(diagram, *shapes[size_t(i)], HTRIGHT, *shapes[size_t(i) + 1], HTLEFT);
+    ms.add = MsSince(start);
+    for (int i = 0; i < diagram.GetCount(); ++i)
+        diagram.Select(diagram.GetAt(i), TRUE);
+    start = Clock::now();
+    diagram.RemoveAll();
+    ms.remove = MsSince(start);
+    return ms;
+}
+
 void BenchLoad()
 {
     const double small = LoadAndDestroy(20000);
@@ -258,6 +292,13 @@ void BenchLoad()
     std::wprintf(L"diagram of 20,000 elements built and destroyed: %.1f ms\n", small);
     std::wprintf(L"diagram of 200,000 elements built and destroyed: %.1f ms\n", large);
     std::wprintf(L"  growth for ten times the elements: %.2f (target at most 12)\n", large / small);
+    const EditMs fewer = AddAndRemoveSelected(10000);
+    const EditMs more = AddAndRemoveSelected(100000);
+    std::wprintf(L"%-52ls %10ls %10ls %8ls %8ls\n", L"", L"10,000", L"100,000", L"ratio", L"target");
+    std::wprintf(L"%-52ls %10.1f %10.1f %8.2f %8ls\n", L"connectors added one at a time (ms)", fewer.add, more.add,
+                 more.add / fewer.add, L"12");
+    std::wprintf(L"%-52ls %10.1f %10.1f %8.2f %8ls\n", L"all selected, the diagram emptied (ms)", fewer.remove,
+                 more.remove, more.remove / fewer.remove, L"12");
 }
 }  // namespace
 

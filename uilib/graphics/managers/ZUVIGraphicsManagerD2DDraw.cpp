@@ -447,8 +447,9 @@ BOOL CZUVIGraphicsManagerD2D::FillAreasAtOnce(const std::vector<D2D1_RECT_F>& ar
     if (m_pD2DFactory == nullptr || realised == nullptr)
         return FALSE;
     // Wine's Direct2D fills no geometry group and tests every figure of a path against every
-    // other when it closes: paths of a few hundred figures each keep both costs small.
-    constexpr size_t kFiguresAPath = 256;
+    // other when it closes: paths of a few dozen figures each cost least (measured from 8 to
+    // 1,024 on a tree map of 100,000 leaves: 256 took half as long again as 32).
+    constexpr size_t kFiguresAPath = 32;
     for (size_t first = 0; first < areas.size(); first += kFiguresAPath)
     {
         ID2D1PathGeometry* created = nullptr;

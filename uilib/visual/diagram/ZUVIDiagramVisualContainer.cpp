@@ -7,6 +7,7 @@
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualContainer, CZUVIVisualContainer)
@@ -391,21 +392,37 @@ void CZUVIDiagramVisualContainer::RedrawAreaList(const std::vector<CZUVIRect>& a
 
 void CZUVIDiagramVisualContainer::Unselect(CZUVIBaseVisualObject* pObject)
 {
-    if (auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject))
-    {
-        if (pItem == m_pEditedItem)
-            EndInPlaceEdit(FALSE);
-        if (m_ItemChangedInfo.pItem == pItem)
-            m_ItemChangedInfo.pItem = nullptr;
-        pItem->DisconnectAll(this);
-        const CZUVIDiagramItemID& id = pItem->GetItemID();
-        ElementMap& map = id.m_bConnector ? m_mapConnectors : m_mapItems;
-        CZUVIBaseVisualObject* pMapped = nullptr;
-        // Only its own entry: an element that took over the number keeps it.
-        if (map.Lookup(id.m_nId, pMapped) && pMapped == pObject)
-            map.RemoveKey(id.m_nId);
-    }
+    ForgetElement(pObject);
     CZUVIVisualContainer::Unselect(pObject);
+}
+
+void CZUVIDiagramVisualContainer::ForgetElement(CZUVIBaseVisualObject* pObject)
+{
+    auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
+    if (pItem == nullptr)
+        return;
+    if (pItem == m_pEditedItem)
+        EndInPlaceEdit(FALSE);
+    if (m_ItemChangedInfo.pItem == pItem)
+        m_ItemChangedInfo.pItem = nullptr;
+    pItem->DisconnectAll(this);
+    const CZUVIDiagramItemID& id = pItem->GetItemID();
+    ElementMap& map = id.m_bConnector ? m_mapConnectors : m_mapItems;
+    CZUVIBaseVisualObject* pMapped = nullptr;
+    // Only its own entry: an element that took over the number keeps it.
+    if (map.Lookup(id.m_nId, pMapped) && pMapped == pObject)
+        map.RemoveKey(id.m_nId);
+}
+
+void CZUVIDiagramVisualContainer::DropFromSelection(const std::vector<CZUVIBaseVisualObject*>& objects)
+{
+    const std::unordered_set<const CZUVIBaseVisualObject*> dropped(objects.begin(), objects.end());
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    {
+        const POSITION at = pos;
+        if (dropped.count(m_lstSel.GetNext(pos)) != 0)
+            m_lstSel.RemoveAt(at);
+    }
 }
 
 void CZUVIDiagramVisualContainer::RemoveSelected()
@@ -422,10 +439,12 @@ void CZUVIDiagramVisualContainer::RemoveAllConnectors()
 {
     const std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(
         [](const CZUVIBaseVisualObject* pObject) { return pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)); });
+    // Out of the selection in one walk, not one walk for each.
+    DropFromSelection(connectors);
     // The last first, as they lie from the top down.
     for (auto it = connectors.rbegin(); it != connectors.rend(); ++it)
     {
-        Unselect(*it);
+        ForgetElement(*it);
         ReleaseObject(*it);
     }
     m_mapConnectors.RemoveAll();

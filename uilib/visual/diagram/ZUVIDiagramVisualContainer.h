@@ -109,6 +109,11 @@ public:
 protected:
     using ElementMap = CMap<int, int, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
 
+    // What the removal hook does for a diagram element: its edit ends, its connections are freed
+    // and its id leaves the maps.
+    void ForgetElement(CZUVIBaseVisualObject* pObject);
+    // Takes the objects out of the selection list in one walk of it.
+    void DropFromSelection(const std::vector<CZUVIBaseVisualObject*>& objects);
     // Ends a point drag without taking it (the mouse left, the mode was cancelled).
     void CancelPointTracking();
     // Redraws the element an anchor is bound to.

@@ -72,7 +72,7 @@ void CZUVIBaseTreeMapNode::DrawLabel(CZUVIGraphicsManager* pGM, const CString& t
     if (!format.IsWordWrap() && !format.IsEndEllipsis())
     {
         const CZUVISize size = pGM->GetTextSize(text, format);
-        if (size.cx > rect.Width() || size.cy > rect.Height())
+        if (!(size.cx > 0.) || !(size.cy > 0.) || size.cx > rect.Width() || size.cy > rect.Height())
             return;
     }
     CZUVIBrush black(CZUVIColor(0., 0., 0., 1.));
@@ -96,7 +96,8 @@ void CZUVITreeMapNode::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCl
         pGM->FillRectangle(m_rect, m_brFill);
     if (m_pParent == nullptr)
         return;
-    if (!m_strLabel.IsEmpty() && m_rect.Height() >= m_pParent->m_dblLineHeight)
+    // A format that lays out no line (no font found) shows no label, however tall the item.
+    if (!m_strLabel.IsEmpty() && m_pParent->m_dblLineHeight > 0. && m_rect.Height() >= m_pParent->m_dblLineHeight)
         DrawLabel(pGM, m_strLabel, m_rect, m_pParent->m_brCaptionText, m_pParent->m_CaptionFormat);
     // Separators on the top and left sides only: one on the bottom or right side would fall on the
     // next item, whose fill and own separator cover it.

@@ -164,6 +164,39 @@ TEST_F(D2DSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
     EXPECT_NE(D2DColorAt(dib, 25, 55), D2DColorAt(dib, 10, 55)) << "darker where the faint rectangles overlap";
 }
 
+// A batch longer than one path holds (a tree map's leaves of one colour) is drawn in several and
+// shows what the rectangles drawn one by one show.
+TEST_F(D2DSceneTest, ABatchOfManyPathsMatchesTheRectanglesOneByOne)
+{
+    std::vector<CZUVIRect> rects;
+    for (int i = 0; i < 150; ++i)
+    {
+        const double x = i % 15 * 4.2 + .3;
+        const double y = i / 15 * 6.1 + .6;
+        rects.emplace_back(x, y, x + 2.9, y + 4.4);
+    }
+    CZUVIBrush red{kD2DRed};
+    manager->FillRectangles(rects, red);
+    manager->EndDraw();
+    TestDib single(kSize, kSize);
+    single.Fill(kD2DPaper);
+    {
+        CZUVIGraphicsManagerD2D reference;
+        reference.BindDC(CDC::FromHandle(single.Dc()), CRect(0, 0, kSize, kSize));
+        ASSERT_TRUE(reference.BeginDraw());
+        reference.Clear(kD2DWhiteInk);
+        for (const CZUVIRect& rect : rects)
+            reference.FillRectangle(rect, red);
+        reference.EndDraw();
+    }
+    int differing = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            differing += !D2DNear(D2DColorAt(dib, x, y), D2DColorAt(single, x, y), 2);
+    EXPECT_EQ(differing, 0);
+    EXPECT_TRUE(D2DNear(D2DColorAt(dib, 61, 56), RGB(255, 0, 0))) << "the last rectangle";
+}
+
 // Pieces of one line given at once, meeting or overlapping, show as one line without a lighter
 // seam where they meet; an upright line crossing them stays where it was given.
 TEST_F(D2DSceneTest, PiecesOfOneLineGivenAtOnceLeaveNoSeam)

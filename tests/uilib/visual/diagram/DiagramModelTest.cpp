@@ -353,6 +353,34 @@ TEST(DiagramContainerTest, RemovingASelectionKeepsTheOrderOfTheRestAndTheHubsEdg
         EXPECT_TRUE(lines[i]->GetAnchor(1).IsFree()) << i;
 }
 
+// Removing every connector while items and connectors are selected leaves the items selected in
+// their order and lets the hub go of every line.
+TEST(DiagramContainerTest, RemovingAllConnectorsKeepsTheSelectedItems)
+{
+    CZUVIDiagramVisualContainer container;
+    container.SetEditMode(TRUE);
+    CZUVIDiagramVisualObject* pHub = AddPlainItem(container, CZUVIRect(100., 100., 200., 160.));
+    CZUVIDiagramVisualObject* pOther = AddPlainItem(container, CZUVIRect(300., 100., 400., 160.));
+    container.Select(pOther, TRUE);
+    for (int i = 0; i < 6; ++i)
+    {
+        auto* pLine = new CZUVIDiagramConnector;
+        pLine->InsertPoint(0, CZUVIPoint(i * 10., 0.));
+        pLine->AddAnchor(BoundToPort(*pHub, HTTOP));
+        container.AddItem(pLine);
+        container.Select(pLine, TRUE);
+    }
+    container.Select(pHub, TRUE);
+    container.RemoveAllConnectors();
+
+    EXPECT_EQ(container.GetCount(), 2);
+    EXPECT_EQ(container.GetConnectorCount(), 0);
+    ASSERT_EQ(container.GetSelectedCount(), 2);
+    EXPECT_EQ(container.GetSelectedObject(0), pOther);
+    EXPECT_EQ(container.GetSelectedObject(1), pHub);
+    EXPECT_EQ(pHub->GetIncidentEdgeCount(), 0);
+}
+
 TEST(DiagramRoutingTest, ElbowRoutesAndSegmentRatios)
 {
     CZUVIDiagramVisualContainer container;

@@ -316,6 +316,33 @@ TEST(TreeMapTest, GdiPlusShowsTheFillsAndSeparatorsThatGdiShows)
     EXPECT_EQ(differing, 0) << byGdi << "\n" << byGdiPlus;
 }
 
+// A back-end that lays out no text (DirectWrite finding no fonts) measures every label as
+// nothing: no label is drawn then, and no leaf's label is measured one by one.
+TEST(TreeMapTest, AFormatThatLaysOutNothingShowsNoLabel)
+{
+    class CTextlessManager : public CZUVIGraphicsManagerGDI
+    {
+    public:
+        int measured = 0;
+        int drawn = 0;
+
+        CZUVISize GetTextSize(const CString&, CZUVITextFormat&, double, BOOL) override
+        {
+            ++measured;
+            return CZUVISize();
+        }
+        void DrawText(const CString&, const CZUVIRect&, CZUVITextFormat&, CZUVIBrush&) override { ++drawn; }
+    };
+    CZUVITreeMap map;
+    map.SetRect(CZUVIRect(0., 0., 400., 300.));
+    map.AddGroup(Group({5., 4., 3., 2., 1., 1., 1., 1.}));
+    map.AddGroup(Group({6., 2., 2., 1.}));
+    CTextlessManager gm;
+    ::DeleteObject(map.GetBitmap(&gm));
+    EXPECT_EQ(gm.drawn, 0);
+    EXPECT_LE(gm.measured, 3) << "a line's height for the root and each group, nothing per leaf";
+}
+
 TEST(TreeMapTest, NestingIsBoundedAndCyclesAreRefused)
 {
     CZUVITreeMap map;
