@@ -441,6 +441,9 @@ BOOL DrawDescription(CDC* pDC, XPiece& p, const CSize& sizeText, BOOL bImages)
             nFormat |= DT_WORDBREAK;
         }
     }
+    // A line that does not fit shows where it is cut.
+    if ((nFormat & DT_WORDBREAK) == 0)
+        nFormat |= DT_END_ELLIPSIS;
     pDC->DrawText(p.pApp->GetDescription(), D, nFormat);
     return D.Width() < sizeText.cx;
 }

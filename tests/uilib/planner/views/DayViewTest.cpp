@@ -653,37 +653,49 @@ TEST_F(PlannerWindowTest, AllDayBarsShowTheirTimesAndTheirStrip)
 
 namespace dayview_test
 {
-// A time text too long for its narrow box ends in an ellipsis, not in a letter cut through: the
-// last column with ink holds only the dots on the baseline.
-TEST_F(PlannerWindowTest, ANarrowBoxEndsItsTimeTextWithAnEllipsis)
+// A text too long for its narrow one-row box ends in an ellipsis, not in a letter cut through:
+// the last column with ink holds only the dots on the baseline. The times are shown where they are
+// not whole rows; a box of whole rows shows its description alone.
+TEST_F(PlannerWindowTest, ANarrowBoxEndsItsTextWithAnEllipsis)
 {
     planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
-    CZUVIAppointment* pLast = nullptr;
-    for (int i = 0; i < 10; ++i)
-        pLast = Add(1, 9, 5, 9, 20);
-    ASSERT_NE(nullptr, pLast);
-    planner->RedrawWindow();
-    editstest::PumpFor(50);
-    CRect inside = pLast->GetDrawRect(COleDateTime());
-    inside.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(6) + 2, 1, 2, 1);
-    ASSERT_GT(inside.Width(), 10);
+    const struct
+    {
+        const char* name;
+        int nStartMinute, nFinishMinute;
+        LPCTSTR lpszText;
+    } cases[] = {{"times", 5, 20, L""}, {"description", 0, 30, L"Weekly planning meeting"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner->RemoveAllAppointments();
+        CZUVIAppointment* pLast = nullptr;
+        for (int i = 0; i < 10; ++i)
+            pLast = Add(1, 9, c.nStartMinute, 9, c.nFinishMinute, c.lpszText);
+        ASSERT_NE(nullptr, pLast);
+        planner->RedrawWindow();
+        editstest::PumpFor(50);
+        CRect inside = pLast->GetDrawRect(COleDateTime());
+        inside.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(6) + 2, 1, 2, 1);
+        ASSERT_GT(inside.Width(), 10);
 
-    HDC hdc = ::GetDC(planner->GetSafeHwnd());
-    std::map<COLORREF, int> counts;
-    for (int y = inside.top; y < inside.bottom; ++y)
-        for (int x = inside.left; x < inside.right; ++x)
-            ++counts[::GetPixel(hdc, x, y)];
-    const COLORREF clrBack =
-        std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
-    int xLast = -1, yBaseline = -1;
-    for (int y = inside.top; y < inside.bottom; ++y)
-        for (int x = inside.left; x < inside.right; ++x)
-            if (::GetPixel(hdc, x, y) != clrBack)
-                xLast = std::max(xLast, x), yBaseline = std::max(yBaseline, y);
-    ASSERT_GT(xLast, inside.left + 20) << "the time is drawn";
-    for (int y = inside.top; y < yBaseline - 2; ++y)
-        EXPECT_EQ(::GetPixel(hdc, xLast, y), clrBack) << "a letter is cut at " << y;
-    ::ReleaseDC(planner->GetSafeHwnd(), hdc);
+        HDC hdc = ::GetDC(planner->GetSafeHwnd());
+        std::map<COLORREF, int> counts;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x)
+                ++counts[::GetPixel(hdc, x, y)];
+        const COLORREF clrBack =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        int xLast = -1, yBaseline = -1;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x)
+                if (::GetPixel(hdc, x, y) != clrBack)
+                    xLast = std::max(xLast, x), yBaseline = std::max(yBaseline, y);
+        EXPECT_GT(xLast, inside.left + 20) << "the text is drawn";
+        for (int y = inside.top; y < yBaseline - 2; ++y)
+            EXPECT_EQ(::GetPixel(hdc, xLast, y), clrBack) << "a letter is cut at " << y;
+        ::ReleaseDC(planner->GetSafeHwnd(), hdc);
+    }
 }
 
 // Painting one date tells which of its timed appointments lie out of sight above (bit 0) and
