@@ -25,13 +25,14 @@ void ShiftLegendRect(CZUVIRect& rect, double dx, double dy)
 }
 
 // Moves both ends of the plot in by a quarter of the end labels' size, and further where half a
-// label would then stand past the chart's own edge, as long as the plot keeps some length.
+// label would then stand past, or touch, the chart's own edge, as long as the plot keeps some length.
 void ReserveEnds(double& low, double& high, double quarter, double edgeLow, double edgeHigh, BOOL bounded)
 {
+    constexpr double kEdgeGap = 4.;
     low += quarter;
     high -= quarter;
-    const double inLow = std::max(low, edgeLow + 2. * quarter);
-    const double inHigh = std::min(high, edgeHigh - 2. * quarter);
+    const double inLow = std::max(low, edgeLow + 2. * quarter + kEdgeGap);
+    const double inHigh = std::min(high, edgeHigh - 2. * quarter - kEdgeGap);
     if (bounded && inLow < inHigh)
     {
         low = inLow;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 // Built in this order before the global data: its constructor rebuilds the fonts, which uses the
 // face names and may send the scale message.
@@ -163,6 +164,21 @@ void CZUVIGlobalData::ReadIsChineseUiLocale()
 
 // --- colours ---------------------------------------------------------------------------------------
 
+namespace
+{
+int Luminance(COLORREF clr)
+{
+    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+}
+
+// Some colour schemes (Wine's among them) leave the hot-tracking colour a pale grey, paler than
+// disabled text and too near the window's colour to read: links take the classic blue there.
+COLORREF ReadableLinkColor(COLORREF clrHotLight, COLORREF clrWindow)
+{
+    return std::abs(Luminance(clrHotLight) - Luminance(clrWindow)) >= 96 ? clrHotLight : RGB(0, 0, 255);
+}
+}  // namespace
+
 void CZUVIGlobalData::RefreshSystemColors()
 {
     ReadHighContrast();
@@ -230,7 +246,7 @@ void CZUVIGlobalData::ReadSystemColors()
         hotLightColor = hotLightHoverColor = windowTextColor;
     else if (isWin2000OrLater)
     {
-        hotLightColor = ::GetSysColor(COLOR_HOTLIGHT);
+        hotLightColor = ReadableLinkColor(::GetSysColor(COLOR_HOTLIGHT), windowColor);
         double hue, saturation, lightness;
         CZUVIDrawManager::RGBToHSL(hotLightColor, &hue, &saturation, &lightness);
         hotLightHoverColor = CZUVIDrawManager::HSLToRGB(hue, lightness * .84, saturation * .84);

@@ -16,7 +16,6 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
-#include "uilib/drawing/theme/ZUVIReadableLink.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <commctrl.h>
@@ -252,7 +251,7 @@ COLORREF CZUVIVisualManager::GetButtonTextColor(CZUVIButton* pButton, BOOL bHot,
 {
     if (PlainControlIsDisabled(pButton))
         return ZUVIGlobalData.grayTextColor;
-    return ReadableLink::Color(bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor, bHot);
+    return bHot ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
 
 COLORREF CZUVIVisualManager::GetButtonTextColorDefault(CZUVIButton* pButton, BOOL bHot)

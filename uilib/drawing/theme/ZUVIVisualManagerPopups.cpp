@@ -7,7 +7,6 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/drawing/theme/ZUVIReadableLink.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
 #include "uilib/planner/model/ZUVIAppointment.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
@@ -93,7 +92,7 @@ COLORREF CZUVIVisualManager::GetPopupWindowTextColor(CZUVIPopupWindow*)
 
 COLORREF CZUVIVisualManager::GetPopupWindowLinkTextColor(CZUVIPopupWindow*, BOOL bHover)
 {
-    return ReadableLink::Color(bHover ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor, bHover);
+    return bHover ? ZUVIGlobalData.hotLightHoverColor : ZUVIGlobalData.hotLightColor;
 }
 
 BOOL CZUVIVisualManager::OnErasePopupWindowButton(CDC* pDC, CRect, CZUVIPopupWndButton* pPopupButton)

@@ -2,6 +2,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVITextLetters.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
 
@@ -130,9 +131,10 @@ void CZUVICaptionBar::OnDrawText(CDC* pDC, CRect rect, const CString& strText)
         CFont* pOldFont = nullptr;
         COLORREF clrOld = pDC->GetTextColor();
         const BOOL bLink = m_arPartKinds[i] == SegmentHyperlink;
+        const BOOL bUnderlined = bLink && nLink != m_nHotHyperlink;
         if (bLink)
         {
-            if (nLink != m_nHotHyperlink)
+            if (bUnderlined)
                 pOldFont = pDC->SelectObject(&ZUVIGlobalData.underlineFont);
             COLORREF clrLink = m_clrHyperlink;
             if (clrLink == ButtonTextHyperlinkColor)
@@ -149,8 +151,9 @@ void CZUVICaptionBar::OnDrawText(CDC* pDC, CRect rect, const CString& strText)
         else if (m_arPartKinds[i] == SegmentBold)
             pOldFont = pDC->SelectObject(&ZUVIGlobalData.boldFont);
 
-        CRect rectRun(x, rect.top, rect.right, rect.bottom);
-        pDC->DrawText(strRun, rectRun, kTextFlags);
+        // An underline ends with the link's last letter.
+        TextLetters::DrawLine(*pDC, strRun, CRect(x, rect.top, rect.right, rect.bottom), kTextFlags,
+                              bUnderlined ? &ZUVIGlobalData.regularFont : nullptr);
         const int nExtent = pDC->GetTextExtent(strRun).cx;
         if (bLink)
         {

@@ -402,7 +402,8 @@ void DrawBoxTimes(CDC* pDC, XPiece& p)
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
     CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
     CRect rectTime(R.left + 4, R.top + 1, R.right - 1, R.bottom);
-    pDC->DrawText(strTime, rectTime, DT_NOPREFIX);
+    // A narrow box shows where its times are cut.
+    pDC->DrawText(strTime, rectTime, DT_NOPREFIX | DT_END_ELLIPSIS);
     R.left += pDC->GetTextExtent(L" ").cx + pDC->GetTextExtent(strTime).cx;
 }
 
@@ -440,6 +441,9 @@ BOOL DrawDescription(CDC* pDC, XPiece& p, const CSize& sizeText, BOOL bImages)
             nFormat |= DT_WORDBREAK;
         }
     }
+    // A line that does not fit shows where it is cut.
+    if ((nFormat & DT_WORDBREAK) == 0)
+        nFormat |= DT_END_ELLIPSIS;
     pDC->DrawText(p.pApp->GetDescription(), D, nFormat);
     return D.Width() < sizeText.cx;
 }

@@ -6,7 +6,6 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/drawing/theme/ZUVIReadableLink.h"
 #include "uilib/drawing/theme/ZUVIThemeDrawing.h"
 
 #include <algorithm>
@@ -95,7 +94,7 @@ void CZUVIVisualManagerXP::OnUpdateSystemColors()
     m_clrPressedButtonBorder = kNoColor;
     m_penHighlightBorder.DeleteObject();
     m_penHighlightBorder.CreatePen(PS_SOLID, 1, m_clrHighlightBorder);
-    m_clrTaskHotText = ReadableLink::Color(ZUVIGlobalData.hotLightColor, FALSE);
+    m_clrTaskHotText = ZUVIGlobalData.hotLightColor;
     m_clrMenuSeparator = kNoColor;
     m_clrDockingBarScrollButtonBorder = ZUVIGlobalData.barShadowColor;
     // the dialog header of this family is the bar shadow

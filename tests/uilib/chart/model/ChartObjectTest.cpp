@@ -580,7 +580,8 @@ TEST(ChartResources, TooltipTextsAndGripCursorsAreCarried)
 }  // namespace
 
 // The last label of a horizontal axis stands half past the axis' end: the plot leaves room for that
-// half inside the chart, so that a wide "1,000,000" is not cut at the chart's edge.
+// half inside the chart and a few pixels more, so that a wide "1,000,000" is neither cut at the
+// chart's edge nor touches it.
 TEST(ChartLayout, EndLabelsStayInsideTheChart)
 {
     charttest::CMeasuredChart chart;
@@ -594,6 +595,6 @@ TEST(ChartLayout, EndLabelsStayInsideTheChart)
     ASSERT_GE(x.GetMaxDisplayedValue(), 1000000.);
     const double half = x.GetLabelSize().cx / 2.;
     ASSERT_GT(half, 20.);
-    EXPECT_LE(x.GetEndPoint().x + half, 300.);
-    EXPECT_GE(x.GetStartPoint().x - half, 0.);
+    EXPECT_LE(x.GetEndPoint().x + half, 300. - 3.);
+    EXPECT_GE(x.GetStartPoint().x - half, 3.);
 }

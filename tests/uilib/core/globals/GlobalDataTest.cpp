@@ -9,6 +9,7 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "platform/mfc/MfcApp.h"
+#include "tests/support/SystemColors.h"
 
 #include <windows.h>
 
@@ -36,32 +37,6 @@ LOGFONTW FontOf(const CFont& font)
     ::GetObjectW(font.GetSafeHandle(), sizeof logFont, &logFont);
     return logFont;
 }
-
-// Changes system colours for one test and puts them back afterwards.
-class SystemColors
-{
-public:
-    SystemColors(std::initializer_list<std::pair<int, COLORREF>> colors)
-    {
-        for (const auto& [index, color] : colors)
-        {
-            m_indexes.push_back(index);
-            m_saved.push_back(::GetSysColor(index));
-            m_new.push_back(color);
-        }
-        ::SetSysColors(int(m_indexes.size()), m_indexes.data(), m_new.data());
-        Data().RefreshSystemColors();
-    }
-    ~SystemColors()
-    {
-        ::SetSysColors(int(m_indexes.size()), m_indexes.data(), m_saved.data());
-        Data().RefreshSystemColors();
-    }
-
-private:
-    std::vector<int> m_indexes;
-    std::vector<COLORREF> m_saved, m_new;
-};
 
 TEST(GlobalData, IsBuiltBeforeMainWithItsMessagesAndFaces)
 {
@@ -115,12 +90,37 @@ TEST(GlobalData, LightBrushHalvesTowardZero)
 // system's link colour and a darker hover colour.
 TEST(GlobalData, HighContrastComesFromTheSystemSettingOnWindows10)
 {
-    SystemColors colors{{COLOR_BTNFACE, RGB(255, 255, 255)}, {COLOR_3DDKSHADOW, RGB(0, 0, 0)}};
+    SystemColors colors{{COLOR_BTNFACE, RGB(255, 255, 255)},
+                        {COLOR_3DDKSHADOW, RGB(0, 0, 0)},
+                        {COLOR_WINDOW, RGB(255, 255, 255)},
+                        {COLOR_HOTLIGHT, RGB(0, 102, 204)}};
     EXPECT_FALSE(Data().IsHighContrastMode());
-    EXPECT_EQ(Data().hotLightColor, ::GetSysColor(COLOR_HOTLIGHT));
+    EXPECT_EQ(Data().hotLightColor, RGB(0, 102, 204));
     double hue, saturation, lightness;
     CZUVIDrawManager::RGBToHSL(Data().hotLightColor, &hue, &saturation, &lightness);
     EXPECT_EQ(Data().hotLightHoverColor, CZUVIDrawManager::HSLToRGB(hue, lightness * .84, saturation * .84));
+}
+
+// Some colour schemes (Wine's among them) leave the hot-tracking colour a pale grey, too near the
+// window's colour to read: links then take the classic blue, and their hover colour follows it.
+TEST(GlobalData, LinksTakeTheClassicBlueWhereTheSystemHotLightWouldNotRead)
+{
+    const struct
+    {
+        COLORREF window, hotLight, link;
+    } cases[] = {
+        {RGB(255, 255, 255), RGB(224, 224, 224), RGB(0, 0, 255)},
+        {RGB(255, 255, 255), RGB(0, 102, 204), RGB(0, 102, 204)},
+        {RGB(32, 32, 32), RGB(224, 224, 224), RGB(224, 224, 224)},  // light on a dark window reads
+    };
+    for (const auto& c : cases)
+    {
+        SystemColors colors{{COLOR_WINDOW, c.window}, {COLOR_HOTLIGHT, c.hotLight}};
+        EXPECT_EQ(Data().hotLightColor, c.link) << std::hex << c.hotLight;
+        double hue, saturation, lightness;
+        CZUVIDrawManager::RGBToHSL(c.link, &hue, &saturation, &lightness);
+        EXPECT_EQ(Data().hotLightHoverColor, CZUVIDrawManager::HSLToRGB(hue, lightness * .84, saturation * .84));
+    }
 }
 
 TEST(GlobalData, FontsDeriveFromTheMenuFont)

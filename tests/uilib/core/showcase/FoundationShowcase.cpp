@@ -5,7 +5,6 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/core/windows/ZUVIWnd.h"
-#include "uilib/drawing/theme/ZUVIReadableLink.h"
 #include "resources/uilib/uilib_res.h"
 
 #include <commctrl.h>
@@ -61,8 +60,8 @@ int CShowcaseWnd::DrawFonts(CDC& dc, int y)
     for (const auto& [font, text] : fonts)
     {
         CFont* previous = dc.SelectObject(font);
-        // The link sample in the colour links are drawn in, which a pale system link colour gives way to.
-        dc.SetTextColor(font == &ZUVIGlobalData.underlineFont ? ReadableLink::Color(ZUVIGlobalData.hotLightColor, FALSE)
+        // The link sample in the colour links are drawn in.
+        dc.SetTextColor(font == &ZUVIGlobalData.underlineFont ? ZUVIGlobalData.hotLightColor
                                                               : ZUVIGlobalData.barTextColor);
         dc.TextOut(16, y, text);
         TEXTMETRICW metrics{};

@@ -152,11 +152,15 @@ void DrawRibbon(CDC& dc, int x, int y)
     }
 }
 
-// As the grid paints its header: the colour set's fill and text first, else the theme's.
+// As the grid paints its header: the colour set's entry and text alone where it has them, else the
+// theme's fill, border and text.
 void DrawGridHeader(CDC& dc, CZUVIGridCtrl& grid, const CRect& rect, LPCTSTR name, BOOL bSorted)
 {
-    grid.OnFillHeaderItem(&dc, rect);
-    Theme().OnDrawGridHeaderItemBorder(&grid, &dc, rect, FALSE);
+    if (!grid.GetColorTheme().m_HeaderColors.Draw(&dc, rect))
+    {
+        grid.OnFillHeaderItem(&dc, rect);
+        Theme().OnDrawGridHeaderItemBorder(&grid, &dc, rect, FALSE);
+    }
     CRect text = rect;
     text.DeflateRect(4, 0);
     DrawSampleText(dc, name, text, grid.OnGetHeaderTextColor(FALSE, FALSE), ZUVIGlobalData.buttonTextColor,

@@ -243,13 +243,12 @@ TEST_F(VisualManagerControlParts, DisabledButtonTextIsGrey)
 {
     ControlsWindow<CZUVIButton> button(L"BUTTON", BS_PUSHBUTTON);
     ASSERT_NE(button.GetSafeHwnd(), nullptr);
-    // The system's hot-tracking colours, unless a colour scheme left them too pale to read.
+    // The library's link colours, which stand in for a system hot-tracking colour too pale to read.
+    EXPECT_EQ(theme.GetButtonTextColorDefault(&button, FALSE), g.hotLightColor);
+    EXPECT_EQ(theme.GetButtonTextColor(&button, TRUE), g.hotLightHoverColor);
     const auto luminance = [](COLORREF c)
     { return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000; };
-    const BOOL bReadable = std::abs(luminance(g.hotLightColor) - luminance(g.windowColor)) >= 96;
-    EXPECT_EQ(theme.GetButtonTextColorDefault(&button, FALSE), bReadable ? g.hotLightColor : RGB(0, 0, 255));
-    if (std::abs(luminance(g.hotLightHoverColor) - luminance(g.windowColor)) >= 96)
-        EXPECT_EQ(theme.GetButtonTextColor(&button, TRUE), g.hotLightHoverColor);
+    EXPECT_GE(std::abs(luminance(g.hotLightColor) - luminance(g.windowColor)), 96);
     button.EnableWindow(FALSE);
     COLORREF text = 0;
     theme.OnDrawPushButton(&dc, CRect(0, 0, 40, 24), &button, text);

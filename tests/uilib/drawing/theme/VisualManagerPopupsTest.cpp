@@ -1,5 +1,6 @@
 // The base look of popup windows, text editors and the planner.
 
+#include "tests/support/SystemColors.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
@@ -43,16 +44,15 @@ TEST(VisualManagerPopups, HighlightedPlannerCaptionTextSitsOnAHighlightBox)
 // hot-tracking colours a pale grey; a readable hot-tracking colour is the link's own.
 TEST(VisualManagerPopups, PopupLinkStaysReadableWhereTheSystemHotLightIsPale)
 {
-    CZUVIGlobalData& g = ZUVIGlobalData;
-    ScopedValue<COLORREF> window(g.windowColor, RGB(255, 255, 255));
-    ScopedValue<COLORREF> hotLight(g.hotLightColor, RGB(224, 224, 224));
-    ScopedValue<COLORREF> hotLightHover(g.hotLightHoverColor, RGB(200, 200, 200));
     CZUVIVisualManager theme(TRUE);
-    const auto luminance = [](COLORREF c)
-    { return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000; };
-    for (const BOOL bHover : {FALSE, TRUE})
-        EXPECT_LE(luminance(theme.GetPopupWindowLinkTextColor(nullptr, bHover)) + 96, 255) << bHover;
-    g.hotLightColor = RGB(0, 102, 204);
+    {
+        SystemColors pale{{COLOR_WINDOW, RGB(255, 255, 255)}, {COLOR_HOTLIGHT, RGB(224, 224, 224)}};
+        const auto luminance = [](COLORREF c)
+        { return (GetRValue(c) * 299 + GetGValue(c) * 587 + GetBValue(c) * 114) / 1000; };
+        for (const BOOL bHover : {FALSE, TRUE})
+            EXPECT_LE(luminance(theme.GetPopupWindowLinkTextColor(nullptr, bHover)) + 96, 255) << bHover;
+    }
+    SystemColors readable{{COLOR_WINDOW, RGB(255, 255, 255)}, {COLOR_HOTLIGHT, RGB(0, 102, 204)}};
     EXPECT_EQ(theme.GetPopupWindowLinkTextColor(nullptr, FALSE), RGB(0, 102, 204));
 }
 

@@ -224,12 +224,51 @@ TEST_F(CaptionBarTest, HyperlinksAreUnderlinedExceptTheOneUnderTheMouse)
     editstest::PumpFor(50);
     ASSERT_EQ(bar.GetHyperlinkRects().size(), 1u);
     const CRect rectLink = bar.GetHyperlinkRects()[0];
-    EXPECT_GT(FullestRow(bar.GetSafeHwnd(), rectLink), 0.9) << "an underline spans the link";
+    // The underline ends with the last letter, short of the advance that the link's rectangle spans.
+    EXPECT_GT(FullestRow(bar.GetSafeHwnd(), rectLink), 0.75) << "an underline spans the link";
 
     editstest::MoveMouse(ScreenPoint(rectLink));
     bar.UpdateWindow();
     editstest::PumpFor(50);
-    EXPECT_LT(FullestRow(bar.GetSafeHwnd(), rectLink), 0.9) << "the hot link has no underline";
+    EXPECT_LT(FullestRow(bar.GetSafeHwnd(), rectLink), 0.75) << "the hot link has no underline";
+}
+
+// The rightmost column of the rectangle drawn in another colour than its top-left pixel, or -1.
+int RightmostInk(HWND hWnd, const CRect& rect)
+{
+    HDC hdc = ::GetDC(hWnd);
+    const COLORREF clrBack = ::GetPixel(hdc, rect.left, rect.top);
+    int nRight = -1;
+    for (int x = rect.right - 1; x >= rect.left && nRight < 0; x--)
+        for (int y = rect.top; y < rect.bottom; y++)
+            if (::GetPixel(hdc, x, y) != clrBack)
+            {
+                nRight = x;
+                break;
+            }
+    ::ReleaseDC(hWnd, hdc);
+    return nRight;
+}
+
+// A link's underline ends with its last letter, where the font's advances may run on further.
+TEST_F(CaptionBarTest, ALinksUnderlineEndsWithItsLastLetter)
+{
+    CreateBar(TRUE);
+    bar.SetText(L"Open \aMove this file\a now");
+    PlaceBar();
+    bar.RedrawWindow();
+    editstest::PumpFor(50);
+    ASSERT_EQ(bar.GetHyperlinkRects().size(), 1u);
+    const CRect rectLink = bar.GetHyperlinkRects()[0];
+    const int nUnderlinedEnd = RightmostInk(bar.GetSafeHwnd(), rectLink);
+    EXPECT_GT(FullestRow(bar.GetSafeHwnd(), rectLink), 0.8) << "an underline runs under the link";
+
+    editstest::MoveMouse(ScreenPoint(rectLink));
+    bar.UpdateWindow();
+    editstest::PumpFor(50);
+    const int nLettersEnd = RightmostInk(bar.GetSafeHwnd(), rectLink);
+    ASSERT_GT(nLettersEnd, rectLink.left + 20);
+    EXPECT_LE(nUnderlinedEnd, nLettersEnd);
 }
 
 TEST_F(CaptionBarTest, TheCloseButtonOfAMessageBarHidesIt)

@@ -6,6 +6,7 @@
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 namespace dayview_test
@@ -652,6 +653,51 @@ TEST_F(PlannerWindowTest, AllDayBarsShowTheirTimesAndTheirStrip)
 
 namespace dayview_test
 {
+// A text too long for its narrow one-row box ends in an ellipsis, not in a letter cut through:
+// the last column with ink holds only the dots on the baseline. The times are shown where they are
+// not whole rows; a box of whole rows shows its description alone.
+TEST_F(PlannerWindowTest, ANarrowBoxEndsItsTextWithAnEllipsis)
+{
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
+    const struct
+    {
+        const char* name;
+        int nStartMinute, nFinishMinute;
+        LPCTSTR lpszText;
+    } cases[] = {{"times", 5, 20, L""}, {"description", 0, 30, L"Weekly planning meeting"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        planner->RemoveAllAppointments();
+        CZUVIAppointment* pLast = nullptr;
+        for (int i = 0; i < 10; ++i)
+            pLast = Add(1, 9, c.nStartMinute, 9, c.nFinishMinute, c.lpszText);
+        ASSERT_NE(nullptr, pLast);
+        planner->RedrawWindow();
+        editstest::PumpFor(50);
+        CRect inside = pLast->GetDrawRect(COleDateTime());
+        inside.DeflateRect(ZUVIGlobalUtils.ScaleForDpi(6) + 2, 1, 2, 1);
+        ASSERT_GT(inside.Width(), 10);
+
+        HDC hdc = ::GetDC(planner->GetSafeHwnd());
+        std::map<COLORREF, int> counts;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x)
+                ++counts[::GetPixel(hdc, x, y)];
+        const COLORREF clrBack =
+            std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+        int xLast = -1, yBaseline = -1;
+        for (int y = inside.top; y < inside.bottom; ++y)
+            for (int x = inside.left; x < inside.right; ++x)
+                if (::GetPixel(hdc, x, y) != clrBack)
+                    xLast = std::max(xLast, x), yBaseline = std::max(yBaseline, y);
+        EXPECT_GT(xLast, inside.left + 20) << "the text is drawn";
+        for (int y = inside.top; y < yBaseline - 2; ++y)
+            EXPECT_EQ(::GetPixel(hdc, xLast, y), clrBack) << "a letter is cut at " << y;
+        ::ReleaseDC(planner->GetSafeHwnd(), hdc);
+    }
+}
+
 // Painting one date tells which of its timed appointments lie out of sight above (bit 0) and
 // below (bit 1) the rows shown.
 TEST_F(PlannerWindowTest, APaintOfOneDateTellsWhereItsHiddenAppointmentsLie)

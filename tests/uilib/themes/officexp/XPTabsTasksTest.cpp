@@ -1,6 +1,7 @@
 // The Office XP theme's 3-D tabs (separators and the unfilled inactive tab), tasks (the hot text
 // colour that follows the system's hot-light colour) and push buttons (tint, frame and text colour).
 
+#include "tests/support/SystemColors.h"
 #include "tests/uilib/themes/XPThemeTestSupport.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
@@ -140,7 +141,7 @@ TEST_F(XPTasksTest, AHotTaskWithoutItsOwnColourFollowsTheSystemHotLight)
 // Some colour schemes leave the system's hot-tracking colour a pale grey: a hot task still reads.
 TEST_F(XPTasksTest, AHotTaskStaysReadableWhereTheSystemHotLightIsPale)
 {
-    ScopedValue<COLORREF> paleHotLight(ZUVIGlobalData.hotLightColor, RGB(224, 224, 224));
+    SystemColors paleHotLight{{COLOR_WINDOW, RGB(255, 255, 255)}, {COLOR_HOTLIGHT, RGB(224, 224, 224)}};
     theme.OnUpdateSystemColors();
     CBrush face(ZUVIGlobalData.barFaceColor);
     dc.FillRect(pTask->m_rect, &face);
