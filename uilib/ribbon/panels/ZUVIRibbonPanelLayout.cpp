@@ -755,11 +755,13 @@ CSize CZUVIRibbonPanel::GetCaptionSize(CDC* pDC) const
     if (strCaption.IsEmpty())
         strCaption = _T(" ");
     const CSize sizeText = pDC->GetTextExtent(strCaption);
+    // A panel of a category shows its name in a strip along its bottom; the launch button is a
+    // square at the strip's right end.
+    const int nHeight = m_nYMargin + 1 + sizeText.cy;
     int nWidth = sizeText.cx;
-    // Room for the square launch button at the caption's right end.
     if (m_btnLaunch.GetID() != 0)
-        nWidth += (m_nYMargin + 1 + sizeText.cy) + 1;
-    return CSize(nWidth, 0);
+        nWidth += nHeight + 1;
+    return CSize(nWidth, m_pParentCategory != nullptr ? nHeight : 0);
 }
 
 int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
@@ -783,8 +785,10 @@ int CZUVIRibbonPanel::GetPanelHeight(CDC* pDC)
     CString strCaption = GetDisplayName();
     if (strCaption.IsEmpty())
         strCaption = _T(" ");
+    // The category adds a line of text to every panel's height; the rest of the caption strip
+    // is the panel's own.
     const int nCaptionTextHeight = pDC->GetTextExtent(strCaption).cy;
-    return nHeight + 2 * m_nYMargin + 3 - nCaptionTextHeight;
+    return nHeight + 2 * m_nYMargin + 3 + int(GetCaptionSize(pDC).cy) - nCaptionTextHeight;
 }
 
 // Menu layout

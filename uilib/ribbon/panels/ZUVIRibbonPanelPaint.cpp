@@ -33,7 +33,11 @@ void CZUVIRibbonPanel::OnDraw(CDC* pDC)
     const COLORREF clrSaved = pDC->GetTextColor();
     COLORREF clrText = ZUVIGlobalData.barTextColor;
     if (m_pParentCategory != nullptr && m_pPaletteButton == nullptr)
+    {
         clrText = pTheme->OnDrawRibbonPanel(pDC, this, m_rect, m_rectCaption);
+        if (!IsCollapsed() && MeetsClip(m_rectCaption, rectClip))
+            pTheme->OnDrawRibbonPanelCaption(pDC, this, m_rectCaption);
+    }
 
     if (MeetsClip(m_btnLaunch.GetRect(), rectClip))
         m_btnLaunch.OnDraw(pDC);

@@ -388,9 +388,14 @@ COLORREF CZUVIVisualManagerXP::GetToolbarButtonTextColor(CZUVIToolbarButton* pBu
         disabled = pButton != nullptr && !pButton->CanBeStored();
     if (outlook)
         return disabled ? ZUVIGlobalData.grayTextColor : ZUVIGlobalData.barTextColor;
+    const UINT style = XPButtonStyle(pButton);
     if (nState == kXPButtonHighlighted &&
-        (XPButtonStyle(pButton) & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StatePressed)))
-        return ZUVIGlobalData.highlightTextColor;
+        (style & (CZUVIToolbarButton::StateChecked | CZUVIToolbarButton::StatePressed)))
+    {
+        // The text stands on the tint the button is filled with, which a light scheme makes light.
+        const BOOL bDown = (style & CZUVIToolbarButton::StateChecked) || !XPIsOnPopupMenu(pButton);
+        return CZUVIDrawManager::GetContrastColor(bDown ? m_clrHighlightDn : m_clrHighlight);
+    }
     return CZUVIVisualManager::GetToolbarButtonTextColor(pButton, nState);
 }
 

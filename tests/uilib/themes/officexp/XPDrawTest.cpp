@@ -64,6 +64,31 @@ TEST_F(XPButtonTest, EveryStateHasItsTintAndTheHighlightFrame)
     }
 }
 
+int Luma(COLORREF clr)
+{
+    return (GetRValue(clr) * 299 + GetGValue(clr) * 587 + GetBValue(clr) * 114) / 1000;
+}
+
+// A hot button that is held down or checked writes its text in a colour that reads on its tint.
+TEST_F(XPButtonTest, TheTextOfAHotButtonReadsOnItsTint)
+{
+    const CRect rect(10, 10, 50, 40);
+    for (const ButtonCase& c : kButtonCases)
+    {
+        if (c.state != 2)
+            continue;
+        SCOPED_TRACE(c.name);
+        Button button;
+        button.m_nStyle = c.style;
+        theme.OnFillButtonInterior(&dc, &button, rect, c.state);
+        EXPECT_GE(std::abs(Luma(theme.GetToolbarButtonTextColor(&button, c.state)) - Luma(At(30, 25))), 100);
+    }
+    Button held;
+    held.m_nStyle = Button::StatePressed;
+    theme.OnFillButtonInterior(&dc, &held, rect, 2);
+    EXPECT_GE(std::abs(Luma(theme.GetToolbarButtonTextColor(&held, 2)) - Luma(At(30, 25))), 100) << "held down";
+}
+
 TEST_F(XPButtonTest, AHighlightedDisabledMenuItemKeepsTheMenuBackgroundInsideTheFrame)
 {
     const CRect rect(10, 10, 100, 30);
