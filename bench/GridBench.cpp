@@ -22,7 +22,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/grid/control/ZUVIGridSerializeManager.h"
+#include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -10,7 +10,7 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>

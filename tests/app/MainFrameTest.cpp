@@ -15,7 +15,7 @@
 #include "tests/support/ScreenContrast.h"
 #include "tests/support/ScreenPixels.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/buttons/ZUVIRibbonCheckBox.h"

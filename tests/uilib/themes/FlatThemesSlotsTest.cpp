@@ -10,7 +10,7 @@
 #include "uilib/controls/basic/ZUVIGroup.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 #include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 #include "uilib/themes/vs2005/ZUVIVisualManagerVS2005.h"

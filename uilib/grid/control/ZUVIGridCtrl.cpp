@@ -1,5 +1,5 @@
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/transfer/ZUVIGridCtrlDropTarget.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/basic/ZUVIScrollBar.h"

@@ -1,4 +1,4 @@
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 
 CZUVIGridColors::CZUVIGridColors(const ZUVI_GRID_COLOR_DATA& base) : ZUVI_GRID_COLOR_DATA(base)
 {

@@ -1,4 +1,4 @@
-#include "uilib/grid/control/ZUVIGridView.h"
+#include "uilib/grid/print/ZUVIGridView.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"

@@ -3,7 +3,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/grid/control/ZUVIGridSerializeManager.h"
+#include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include <memory>
 

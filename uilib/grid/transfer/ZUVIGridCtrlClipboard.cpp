@@ -6,7 +6,7 @@
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/grid/control/ZUVIGridSerializeManager.h"
+#include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
 #include <cstdio>

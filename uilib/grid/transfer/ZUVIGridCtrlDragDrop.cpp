@@ -4,8 +4,8 @@
 #include "platform/mfc/MfcOleDataSourcePtr.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
-#include "uilib/grid/control/ZUVIGridSerializeManager.h"
+#include "uilib/grid/transfer/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 namespace grid_ctrl_drag_drop
 {

@@ -1,4 +1,4 @@
-#include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/transfer/ZUVIGridCtrlDropTarget.h"
 
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 

@@ -1,4 +1,4 @@
-#include "uilib/grid/control/ZUVIGridSerializeManager.h"
+#include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"

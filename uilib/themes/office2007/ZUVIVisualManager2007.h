@@ -9,7 +9,7 @@
 #include "uilib/drawing/images/ZUVIBitmapCache.h"
 #include "uilib/drawing/theme/ZUVIControlRenderer.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/themes/skins/ZUVIStyleValues.h"
 #include "uilib/themes/skins/ZUVIRibbonButtonSkin.h"
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"

@@ -11,7 +11,7 @@
 #include "uilib/frames/toolbox/ZUVIToolBoxEx.h"
 #include "uilib/planner/views/ZUVIPlannerViewSchedule.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 

@@ -5,7 +5,7 @@
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManagerVS2008, CZUVIVisualManagerVS2005)
 

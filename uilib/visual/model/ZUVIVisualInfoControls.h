@@ -2,7 +2,7 @@
 // Element records of the window-hosting objects: a generic hosted window, an edit and a grid,
 // each with its own colour record and colour themes, the hosted window's class name and font.
 
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
 

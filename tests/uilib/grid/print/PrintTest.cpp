@@ -6,7 +6,7 @@
 #include "tests/support/PrintedDocuments.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/grid/control/ZUVIGridView.h"
+#include "uilib/grid/print/ZUVIGridView.h"
 
 #include <winspool.h>
 

@@ -8,7 +8,7 @@
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"
-#include "uilib/grid/control/ZUVIGridSerializeManager.h"
+#include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
 #include <cstring>

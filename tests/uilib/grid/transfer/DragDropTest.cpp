@@ -5,8 +5,8 @@
 #include "tests/support/CountingDataSource.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
-#include "uilib/grid/control/ZUVIGridCtrlDropTarget.h"
-#include "uilib/grid/control/ZUVIGridSerializeManager.h"
+#include "uilib/grid/transfer/ZUVIGridCtrlDropTarget.h"
+#include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
 #include <atomic>

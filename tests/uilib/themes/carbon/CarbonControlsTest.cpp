@@ -12,7 +12,7 @@
 #include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/visual/colors/ZUVICircularGaugeColors.h"
 #include "uilib/visual/colors/ZUVILinearGaugeColors.h"

@@ -6,9 +6,9 @@
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
-#include "uilib/grid/control/ZUVIGridView.h"
+#include "uilib/grid/print/ZUVIGridView.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 
 #include <vector>
 

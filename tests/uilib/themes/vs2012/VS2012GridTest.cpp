@@ -4,7 +4,7 @@
 
 #include "tests/uilib/themes/VS2012PaintTestSupport.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"
-#include "uilib/grid/control/ZUVIGridColors.h"
+#include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
 #include <gtest/gtest.h>
