@@ -6,7 +6,7 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 
 #include <algorithm>

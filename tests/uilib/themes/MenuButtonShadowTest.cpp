@@ -6,7 +6,7 @@
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include <gtest/gtest.h>

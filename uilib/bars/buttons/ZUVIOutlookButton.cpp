@@ -1,4 +1,4 @@
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

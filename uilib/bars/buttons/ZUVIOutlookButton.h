@@ -2,7 +2,7 @@
 // A large button of an Outlook-style bar page: its image above its label, the label wrapped to the
 // page's width.
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 class CZUVIOutlookBarPane;
 

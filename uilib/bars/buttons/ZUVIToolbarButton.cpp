@@ -1,4 +1,4 @@
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcOleData.h"
@@ -6,7 +6,7 @@
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/managers/ZUVIMenuHash.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"

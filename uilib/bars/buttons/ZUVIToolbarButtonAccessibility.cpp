@@ -2,7 +2,7 @@
 // hit tests and the accessibility record.
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 
 namespace toolbar_button_accessibility

@@ -2,7 +2,7 @@
 // beside or below the image, and its row in the customization command list.
 #include "uilib/bars/managers/ZUVICommandManager.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

@@ -1,9 +1,9 @@
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

@@ -7,7 +7,7 @@
 
 #include "platform/mfc/MfcCollections.h"
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 
 class CZUVIComboBox;

@@ -1,4 +1,4 @@
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"

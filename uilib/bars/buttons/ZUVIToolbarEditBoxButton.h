@@ -4,7 +4,7 @@
 // button of the same command. The theme paints the border round the edit.
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 
 class CZUVIToolbarEditCtrl;

@@ -4,7 +4,7 @@
 #include "uilib/bars/managers/ZUVICommandManager.h"
 #include "uilib/bars/customize/ZUVIImageEditDlg.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"

@@ -1,7 +1,7 @@
 #include "uilib/bars/customize/ZUVIButtonsList.h"
 
 #include "platform/mfc/MfcOleData.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

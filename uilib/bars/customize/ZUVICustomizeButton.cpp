@@ -5,7 +5,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVILocalResource.h"

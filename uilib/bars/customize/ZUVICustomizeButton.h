@@ -3,7 +3,7 @@
 // the buttons the layout could not place and offers them in a popup menu, with the bar's customize
 // command and, optionally, the "&Add or Remove Buttons" sub-menu.
 
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 class CZUVIPopupMenuBar;
 class CZUVIToolBar;

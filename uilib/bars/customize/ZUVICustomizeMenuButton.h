@@ -4,7 +4,7 @@
 // item, or the item that puts the toolbar and its sibling bar on one or two rows. Every item
 // refers to the class-wide current toolbar, set when the menu is built.
 
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 class CZUVIToolBar;
 

@@ -5,7 +5,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/managers/ZUVICommandManager.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

@@ -1,7 +1,7 @@
 #include "uilib/bars/customize/ZUVIImageEditDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

@@ -3,7 +3,7 @@
 #include "platform/mfc/MfcMultiDocTemplate.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/globals/ZUVILocalResource.h"

@@ -12,7 +12,7 @@
 #include "uilib/bars/managers/ZUVIMouseManager.h"
 #include "uilib/bars/customize/ZUVIOptionsPage.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/customize/ZUVIToolbarsPage.h"
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
 #include "uilib/bars/customize/ZUVIToolsPage.h"

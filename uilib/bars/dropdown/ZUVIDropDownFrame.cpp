@@ -1,8 +1,8 @@
-#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
+#include "uilib/bars/dropdown/ZUVIDropDownFrame.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
-#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolBar.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolbarButton.h"
 #include "uilib/bars/menus/ZUVIMenuSounds.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

@@ -1,8 +1,8 @@
-#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolBar.h"
 
-#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
-#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/dropdown/ZUVIDropDownFrame.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 IMPLEMENT_SERIAL(CZUVIDropDownToolBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
 

@@ -1,9 +1,9 @@
-#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolbarButton.h"
 
-#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
-#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/dropdown/ZUVIDropDownFrame.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolBar.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 

@@ -4,7 +4,7 @@
 // button down for the show delay drops the palette down, and the button chosen there becomes the
 // new default command.
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 class CZUVIDropDownFrame;
 class CZUVIDropDownToolBar;

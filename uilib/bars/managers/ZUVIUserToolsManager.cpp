@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcWnd.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/application/ZUVIRegistry.h"

@@ -1,4 +1,4 @@
-#include "uilib/bars/toolbars/ZUVICalendarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVICalendarMenuButton.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"

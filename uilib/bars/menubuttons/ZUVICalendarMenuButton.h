@@ -3,7 +3,7 @@
 // every calendar button and calendar bar of the same command, and the command is sent.
 
 #include "platform/mfc/MfcTime.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 #include <map>
 

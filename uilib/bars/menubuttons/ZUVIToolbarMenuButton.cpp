@@ -1,4 +1,4 @@
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 #include "uilib/bars/menus/ZUVIDropDownList.h"
 #include "uilib/bars/menus/ZUVIMenuBar.h"

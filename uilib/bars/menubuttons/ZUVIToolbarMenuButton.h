@@ -4,7 +4,7 @@
 // is a sub-menu item with children of its own, a separator has id 0) built from a menu handle and
 // turned back into one whenever the popup opens.
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/accessibility/ZUVIAccessibilityRecord.h"
 
 class CZUVIPopupMenu;

@@ -1,4 +1,4 @@
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButtonsButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButtonsButton.h"
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

@@ -2,7 +2,7 @@
 // One of the minimize, restore and close buttons of the maximised MDI child at the right end of
 // the menu bar. The menu bar sends its system command to the active child; never stored.
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 class CZUVIToolbarMenuButtonsButton : public CZUVIToolbarButton
 {

@@ -1,4 +1,4 @@
-#include "uilib/bars/toolbars/ZUVIToolbarSystemMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarSystemMenuButton.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"

@@ -2,7 +2,7 @@
 // The icon of the maximised MDI child at the left end of the menu bar: it opens the child's system
 // menu, and a double click closes the child. Built by the menu bar, never stored.
 
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 class CZUVIToolbarSystemMenuButton : public CZUVIToolbarMenuButton
 {

@@ -5,7 +5,7 @@
 // the registry section "RUZMenuBar".
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 
 #include <memory>
 #include <utility>

@@ -3,7 +3,7 @@
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 namespace menu_bar_keyboard
 {

@@ -9,7 +9,7 @@
 #include "uilib/bars/menus/ZUVIMenuSounds.h"
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
 #include "uilib/bars/menus/ZUVIShowAllButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"

@@ -5,7 +5,7 @@
 #include "platform/mfc/MfcApp.h"
 #include "uilib/bars/managers/ZUVICommandManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 
 namespace popup_menu_items

@@ -4,7 +4,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

@@ -6,7 +6,7 @@
 
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 

@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/bars/menus/ZUVIShadowWnd.h"
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/layout/ZUVIDockBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"

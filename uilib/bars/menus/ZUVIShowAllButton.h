@@ -2,7 +2,7 @@
 // The last item of a personalised popup menu: clicking it, choosing it by keyboard or resting on
 // it expands the menu to all its commands.
 
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 class CZUVIShowAllButton : public CZUVIToolbarMenuButton
 {

@@ -1,8 +1,8 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"

@@ -3,8 +3,8 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <oleacc.h>

@@ -3,7 +3,7 @@
 // outside tools read the buttons.
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 
 namespace toolbar_command_state

@@ -6,7 +6,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVILocalResource.h"

@@ -2,7 +2,7 @@
 // request, from the frame, the command's string resource or the button's own text.
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/managers/ZUVIUserToolsManager.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVILocalResource.h"

@@ -1,7 +1,7 @@
 #include "uilib/bars/toolbars/ZUVIToolbarDropTarget.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 BOOL CZUVIToolbarDropTarget::Register(CZUVIToolBar* pOwner)
 {

@@ -1,6 +1,6 @@
 // The combo box's painting: background, selection text or prompt, drop button and frame through the
 // current theme, and its owner-drawn items with their images, indents and separators.
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

@@ -3,7 +3,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVILocalResource.h"

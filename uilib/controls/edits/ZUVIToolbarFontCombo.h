@@ -3,7 +3,7 @@
 // process from the screen and the default printer into a list that every font combo button shares;
 // the list goes when its last user does.
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 
 #include <memory>
 #include <vector>

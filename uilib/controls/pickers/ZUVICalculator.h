@@ -5,7 +5,7 @@
 // zero, roots of negatives, overflow) put it into an error state that only "C" and "CE" leave.
 
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"

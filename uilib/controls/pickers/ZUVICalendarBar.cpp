@@ -1,7 +1,7 @@
 #include "uilib/controls/pickers/ZUVICalendarBar.h"
 
 #include "platform/mfc/MfcArchive.h"
-#include "uilib/bars/toolbars/ZUVICalendarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVICalendarMenuButton.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"

@@ -8,7 +8,7 @@
 #include "platform/mfc/MfcList.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 // What a control that opens a colour popup on its own behalf offers the popup's bar.
 class CZUVIColorBarOwner

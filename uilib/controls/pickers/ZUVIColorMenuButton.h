@@ -3,7 +3,7 @@
 // colour button and colour bar of its command, and remembered per command for the whole process.
 
 #include "platform/mfc/MfcArray.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 #include <map>
 

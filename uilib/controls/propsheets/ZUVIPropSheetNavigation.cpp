@@ -1,6 +1,6 @@
 #include "uilib/controls/propsheets/ZUVIPropSheetNavigation.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"

@@ -1,7 +1,7 @@
 // The property sheet's navigation: building the control of each look, one item per page, following
 // the active page, and the user's choice of a page in it.
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

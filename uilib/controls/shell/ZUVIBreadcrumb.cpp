@@ -1,7 +1,7 @@
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

@@ -6,8 +6,8 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 class CZUVIExplorerToolBar : public CZUVIToolBar

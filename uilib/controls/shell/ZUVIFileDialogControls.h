@@ -3,7 +3,7 @@
 // the address breadcrumb, the splitter between tree and list, the folder tree and the file list.
 
 #include "platform/mfc/Mfc.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/shell/ZUVIExplorerToolBar.h"
 #include "uilib/controls/shell/ZUVIShellBreadcrumb.h"
 #include "uilib/controls/shell/ZUVIShellList.h"

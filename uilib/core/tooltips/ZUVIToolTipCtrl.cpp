@@ -1,7 +1,7 @@
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/windows/ZUVIMemDC.h"

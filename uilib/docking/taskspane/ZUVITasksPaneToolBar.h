@@ -3,8 +3,8 @@
 // rest of the row (it hides Close), and the buttons that make it up. Its commands go to the pane.
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 class CZUVITasksPane;
 class CZUVITasksPaneHistoryButton;

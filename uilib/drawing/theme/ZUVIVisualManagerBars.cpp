@@ -3,12 +3,12 @@
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/menus/ZUVIShowAllButton.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

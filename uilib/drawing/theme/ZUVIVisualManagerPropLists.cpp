@@ -2,7 +2,7 @@
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/chart/model/ZUVIChartColors.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"

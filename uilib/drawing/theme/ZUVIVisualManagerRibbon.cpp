@@ -2,7 +2,7 @@
 
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

@@ -1,7 +1,7 @@
 #include "uilib/frames/mdi/ZUVIWindowsNavigator.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"

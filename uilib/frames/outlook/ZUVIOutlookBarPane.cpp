@@ -1,6 +1,6 @@
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/windows/ZUVIMemDC.h"

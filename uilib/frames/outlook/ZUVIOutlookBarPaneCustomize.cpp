@@ -1,7 +1,7 @@
 // What an Outlook page does for customization and touch: its default buttons come back as copies,
 // a button dragged over a scroll button scrolls the column, and a pan moves the column.
 
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
 #include "uilib/core/globals/ZUVIGestures.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"
 

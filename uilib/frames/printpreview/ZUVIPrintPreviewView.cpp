@@ -3,7 +3,7 @@
 #include "uilib/bars/status/ZUVIStatusBar.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVILocalResource.h"

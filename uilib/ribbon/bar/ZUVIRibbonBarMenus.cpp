@@ -7,7 +7,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/bars/managers/ZUVIContextMenuManager.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"

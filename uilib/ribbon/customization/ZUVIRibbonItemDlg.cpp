@@ -1,7 +1,7 @@
 #include "uilib/ribbon/customization/ZUVIRibbonItemDlg.h"
 
 #include "resources/uilib/uilib_res.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 

@@ -7,7 +7,7 @@
 #include "uilib/themes/skins/ZUVINcWindow.h"
 
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

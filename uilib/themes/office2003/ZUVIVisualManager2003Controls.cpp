@@ -3,8 +3,8 @@
 
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/basic/ZUVIGroup.h"

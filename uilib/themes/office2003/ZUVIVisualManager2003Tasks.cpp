@@ -3,7 +3,7 @@
 
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/controls/lists/ZUVIHeaderCtrl.h"

@@ -9,7 +9,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/controls/pickers/ZUVICalendarBar.h"

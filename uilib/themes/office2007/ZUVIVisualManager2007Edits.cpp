@@ -3,7 +3,7 @@
 
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/edits/ZUVISpinButtonCtrl.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"

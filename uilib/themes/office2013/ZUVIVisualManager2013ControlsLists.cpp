@@ -5,7 +5,7 @@
 #include "uilib/themes/office2013/ZUVIVisualManager2013.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/lists/ZUVIHeaderCtrl.h"
 #include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/controls/edits/ZUVISpinButtonCtrl.h"

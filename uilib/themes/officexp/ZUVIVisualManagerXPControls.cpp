@@ -4,7 +4,7 @@
 
 #include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"

@@ -4,7 +4,7 @@
 #include "uilib/themes/officexp/ZUVIVisualManagerXP.h"
 
 #include "platform/mfc/MfcDialog.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/basic/ZUVISplitterWnd.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

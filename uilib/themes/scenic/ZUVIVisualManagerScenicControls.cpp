@@ -4,7 +4,7 @@
 
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

@@ -5,7 +5,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"

@@ -3,8 +3,8 @@
 
 #include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/themes/vs2010/ZUVIVisualManagerVS2010.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/basic/ZUVIGroup.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"

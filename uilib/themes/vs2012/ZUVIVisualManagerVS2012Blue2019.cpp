@@ -3,7 +3,7 @@
 
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"

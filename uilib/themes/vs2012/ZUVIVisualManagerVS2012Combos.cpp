@@ -4,8 +4,8 @@
 
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"

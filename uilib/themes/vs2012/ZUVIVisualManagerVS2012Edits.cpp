@@ -4,7 +4,7 @@
 
 #include "uilib/themes/vs2012/ZUVIVisualManagerVS2012.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/lists/ZUVICheckListBox.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"

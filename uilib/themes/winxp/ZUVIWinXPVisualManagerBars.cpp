@@ -2,12 +2,12 @@
 
 #include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
-#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolBar.h"
 #include "uilib/bars/menus/ZUVIMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

@@ -3,7 +3,7 @@
 
 #include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/basic/ZUVIProgressCtrl.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"

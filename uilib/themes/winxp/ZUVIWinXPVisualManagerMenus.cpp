@@ -5,7 +5,7 @@
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/propgrid/ZUVIPropList.h"
 #include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"

@@ -4,7 +4,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 

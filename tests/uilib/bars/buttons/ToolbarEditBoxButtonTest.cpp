@@ -4,7 +4,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <memory>

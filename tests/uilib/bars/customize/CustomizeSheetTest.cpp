@@ -9,7 +9,7 @@
 #include "uilib/bars/customize/ZUVICustomizePage.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/bars/customize/ZUVIToolbarsPage.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/lists/ZUVICheckListBox.h"

@@ -8,8 +8,8 @@
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
 
-#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
-#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
+#include "uilib/bars/dropdown/ZUVIDropDownFrame.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolBar.h"
 
 #include <utility>
 

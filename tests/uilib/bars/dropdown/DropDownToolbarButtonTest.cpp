@@ -2,9 +2,9 @@
 // drops the palette down, and the button chosen there with the mouse runs and becomes the default.
 
 #include "tests/uilib/bars/BarsTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIDropDownFrame.h"
-#include "uilib/bars/toolbars/ZUVIDropDownToolBar.h"
-#include "uilib/bars/toolbars/ZUVIDropDownToolbarButton.h"
+#include "uilib/bars/dropdown/ZUVIDropDownFrame.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolBar.h"
+#include "uilib/bars/dropdown/ZUVIDropDownToolbarButton.h"
 
 namespace drop_down_toolbar_button_test
 {

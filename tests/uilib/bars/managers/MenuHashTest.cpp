@@ -3,7 +3,7 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/bars/managers/ZUVIMenuHash.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "platform/mfc/MfcArchive.h"
 
 namespace menu_hash_test

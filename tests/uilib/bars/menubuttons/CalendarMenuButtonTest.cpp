@@ -4,7 +4,7 @@
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
-#include "uilib/bars/toolbars/ZUVICalendarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVICalendarMenuButton.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/pickers/ZUVICalendarBar.h"
 

@@ -7,7 +7,7 @@
 #include "platform/mfc/MfcFile.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 
 #include <cstring>

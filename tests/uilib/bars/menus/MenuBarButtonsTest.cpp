@@ -3,8 +3,8 @@
 
 #include "tests/uilib/bars/BarsTestSupport.h"
 #include "uilib/bars/menus/ZUVIShowAllButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButtonsButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarSystemMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButtonsButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarSystemMenuButton.h"
 
 #include <cstdlib>
 

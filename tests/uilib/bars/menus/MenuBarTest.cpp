@@ -10,7 +10,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/bars/menus/ZUVIShowAllButton.h"
 #include "uilib/bars/menus/ZUVITearOffIdPool.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "tests/support/FocusEvents.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"

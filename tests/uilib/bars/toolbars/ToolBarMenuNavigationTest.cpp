@@ -2,7 +2,7 @@
 // that one instead; moving over a plain button changes nothing.
 #include "tests/uilib/bars/BarsTestSupport.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 namespace tool_bar_menu_navigation_test
 {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 namespace tool_bar_test

@@ -9,8 +9,8 @@
 #include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/WatchedControl.h"
 
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
 
 #include <memory>

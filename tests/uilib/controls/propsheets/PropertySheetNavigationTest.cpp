@@ -4,7 +4,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/controls/PropertySheetTestSupport.h"
 #include "tests/support/ScreenPixels.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "platform/mfc/MfcCommonControls.h"
 #include "platform/mfc/MfcWnd.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"

@@ -14,7 +14,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/docking/taskspane/ZUVIThemeSelectorComboBox.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"

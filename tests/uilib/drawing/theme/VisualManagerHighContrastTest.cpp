@@ -2,7 +2,7 @@
 // forced on the global data whatever the system's own setting.
 
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
 #include "uilib/frames/tabs/ZUVITabCtrl.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

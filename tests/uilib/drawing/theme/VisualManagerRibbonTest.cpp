@@ -4,7 +4,7 @@
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"

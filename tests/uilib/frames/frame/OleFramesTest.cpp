@@ -5,7 +5,7 @@
 #include "tests/uilib/docking/DockingTestSupport.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/frames/frame/ZUVIOleCntrFrameWnd.h"

@@ -3,7 +3,7 @@
 // size themselves to their wrapped labels and draw their images centred above them.
 
 #include "tests/uilib/frames/FramesTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIOutlookButton.h"
+#include "uilib/bars/buttons/ZUVIOutlookButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarPane.h"

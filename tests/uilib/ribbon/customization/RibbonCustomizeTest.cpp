@@ -4,7 +4,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/ribbon/customization/ZUVIRenameDlg.h"
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/customization/ZUVIRibbonCustomize.h"

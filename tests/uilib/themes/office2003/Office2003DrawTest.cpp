@@ -6,7 +6,7 @@
 #include "tests/uilib/themes/Office2003TestSupport.h"
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/themes/Office2007TestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 
 #include <climits>

@@ -4,7 +4,7 @@
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/themes/Office2007TestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 #include "uilib/controls/basic/ZUVIGroup.h"

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/themes/Office2007TestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"

@@ -5,7 +5,7 @@
 #include "tests/uilib/themes/Office2016TestSupport.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/uilib/themes/ScenicTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/themes/ScenicTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
 #include "uilib/ribbon/caption/ZUVIRibbonCaptionButton.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"

@@ -6,7 +6,7 @@
 #include "tests/uilib/themes/ScenicTestSupport.h"
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/panels/ZUVIRibbonPanel.h"

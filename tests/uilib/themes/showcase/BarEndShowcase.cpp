@@ -2,7 +2,7 @@
 // dock row, the first too short for its buttons so that its customize button holds the rest, and a
 // third docked at the left. "--theme N" picks the theme of id N. Run it with scripts/screenshot.sh.
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "tests/support/ShowcaseArguments.h"

@@ -6,7 +6,7 @@
 #include "tests/uilib/themes/VS2005TestSupport.h"
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/panes/ZUVIBaseToolBar.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"

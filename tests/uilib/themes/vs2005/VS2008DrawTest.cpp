@@ -4,7 +4,7 @@
 #include "tests/uilib/themes/VS2005TestSupport.h"
 #include "uilib/bars/menus/ZUVIMenuBar.h"
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarMenuButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/grid/look/ZUVIGridColors.h"
 #include "uilib/frames/tabs/ZUVITabWnd.h"
 

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/themes/VS2010TestSupport.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 

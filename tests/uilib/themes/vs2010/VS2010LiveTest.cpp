@@ -6,7 +6,7 @@
 #include "tests/uilib/themes/VS2010TestSupport.h"
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/controls/shell/ZUVIBreadcrumbImpl.h"
 #include "uilib/controls/buttons/ZUVIButton.h"

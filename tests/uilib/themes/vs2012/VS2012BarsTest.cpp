@@ -5,7 +5,7 @@
 #include "tests/uilib/themes/VS2012PaintTestSupport.h"
 #include "uilib/bars/status/ZUVIStatusBar.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // selections with bar text, and the accent in the calendar's selection.
 
 #include "tests/uilib/themes/VS2012TestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/visual/colors/ZUVICircularGaugeColors.h"

@@ -4,7 +4,7 @@
 // the focus colour, and the colour answers of lists and selections.
 
 #include "tests/uilib/themes/VS2012TestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarComboBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"

@@ -3,7 +3,7 @@
 // and 2019 classes, the tear-off bar's dotted grip and the scroll buttons.
 
 #include "tests/uilib/themes/VS2012TestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <gtest/gtest.h>

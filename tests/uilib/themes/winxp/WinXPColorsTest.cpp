@@ -3,7 +3,7 @@
 // the style each falls back; with Wine's light style on each takes the colour the style reports.
 
 #include "tests/uilib/themes/WinXPTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarEditBoxButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarEditBoxButton.h"
 #include "uilib/controls/shell/ZUVIExplorerToolBar.h"
 #include "uilib/controls/dialogs/ZUVIMessageBox.h"
 #include "uilib/controls/propsheets/ZUVIPropertyPage.h"

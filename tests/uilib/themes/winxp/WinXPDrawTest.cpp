@@ -6,7 +6,7 @@
 
 #include "tests/uilib/themes/WinXPTestSupport.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/buttons/ZUVIStateButton.h"
 #include "uilib/frames/outlook/ZUVIOutlookBarToolBar.h"
 #include "uilib/frames/alerts/ZUVIPopupWindow.h"

@@ -3,7 +3,7 @@
 // CMakeLists.txt runs the WithStyles tests again with it forced on) the style's colours rule.
 
 #include "tests/uilib/themes/WinXPTestSupport.h"
-#include "uilib/bars/toolbars/ZUVIToolbarButton.h"
+#include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/application/ZUVIWinApp.h"
 #include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
