@@ -470,6 +470,7 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
     const int nGap = ZUVIGlobalUtils.ScaleForDpi(3);
     const int y0 = rectDay.top - GetFirstViewRow() * m_nRowHeight;
     CZUVIAppointmentArray placed;
+    placed.SetSize(0, dayList.GetSize());
     for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
     {
         CZUVIAppointment* pApp = dayList[i];
@@ -501,12 +502,11 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
 void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
                                          const CZUVIAppointmentArray& dayList) const
 {
+    // sized once: grown rectangle by rectangle, a day of thousands is copied over and over
     CArray<CRect, CRect&> rects;
+    rects.SetSize(dayList.GetSize());
     for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
-    {
-        CRect rect = dayList[i]->GetDrawRect(date);
-        rects.Add(rect);
-    }
+        rects[i] = dayList[i]->GetDrawRect(date);
     CArray<int, int> lanes;
     AssignLanes(rects, lanes);
     int nLanes = 0;
