@@ -28,9 +28,10 @@ private:
     static constexpr std::size_t kGrain = 16;
     static constexpr std::size_t kFirstBlock = 4 * 1024;
 
-    // the storage of a node of nGrains steps
+    // the storage of a node of nGrains steps, aligned as the heap aligns its blocks, which the
+    // pools are cut from
     template <std::size_t nGrains>
-    struct alignas(kGrain) XNode
+    struct alignas(std::max_align_t) XNode
     {
         std::byte bytes[nGrains * kGrain];
     };
