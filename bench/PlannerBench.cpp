@@ -6,7 +6,8 @@
 // the marks of a linked calendar for one appointment from 2024 to 9999, and the rebuilding of the
 // tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 2,000 and
 // 20,000 recurrence exceptions read (170,000 are refused), a schedule row of 10,000 bars beside the
-// 1,000, and the placement of one day of 1,000 and 10,000 appointments and of 100 and 1,000 resources' rows;
+// 1,000, and the placement of one day of 1,000 and 10,000 appointments, of 100 and 1,000 resources' rows
+// and of a work week's 1,000 and 10,000 all-day appointments;
 // and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
 // Each figure is printed beside its target.
 //
@@ -234,6 +235,26 @@ double TimePlacement(int nType, int nPerDay, int nResources)
     return MedianOf(5, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
 }
 
+// The placement of a work week whose nCount all-day appointments start on its days in turn, every
+// third one lasting two or three days, so that the band stacks many rows that free again.
+double TimeAllDayPlacement(int nCount)
+{
+    CPlannerBenchWindow window(ZUVI_PLANNER_TYPE_WORK_WEEK, 0, 0);
+    CZUVIPlannerManagerCtrl& planner = window.Planner();
+    for (int i = 0; i < nCount; ++i)
+    {
+        auto* pApp = new CZUVIAppointment;
+        const COleDateTime start = COleDateTime(2024, 3, 4, 0, 0, 0) + COleDateTimeSpan(i % 5, 0, 0, 0);
+        pApp->SetInterval(start, start + COleDateTimeSpan(i % 3 == 0 ? 1 + i % 2 : 0, 0, 0, 0));
+        pApp->SetAllDay(TRUE);
+        planner.AddAppointment(pApp, FALSE, FALSE);
+    }
+    planner.QueryAppointments();
+    planner.AdjustLayout(TRUE);
+    CZUVIPlannerView* pView = planner.GetCurrentView();
+    return MedianOf(3, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
+}
+
 // The placements whose cost must follow the number of appointments, at two sizes ten times apart.
 void PlacementGrowth()
 {
@@ -247,6 +268,11 @@ void PlacementGrowth()
     Print("schedule, 100 resources of 10 bars: placement", rows, "ms", "-");
     Print("schedule, 1,000 resources of 10 bars: placement", rowsLarge, "ms", "-");
     Print("  growth for ten times the resources and bars", rowsLarge / rows, "x", "at most 12");
+    const double allDay = TimeAllDayPlacement(1000);
+    const double allDayLarge = TimeAllDayPlacement(10000);
+    Print("work week, 1,000 all-day appointments: placement", allDay, "ms", "-");
+    Print("work week, 10,000 all-day appointments: placement", allDayLarge, "ms", "-");
+    Print("  growth for ten times the all-day appointments", allDayLarge / allDay, "x", "at most 12");
 }
 
 void ViewFigures()

@@ -1,20 +1,23 @@
 #pragma once
 // Node storage for the appointment storage's trees and index. Filing an appointment makes several
 // small nodes; taken one by one from the heap they cost a heap call each and scatter over fresh
-// pages. The arena cuts them from blocks by size (in steps of 16 bytes, up to 128), reuses those
-// freed, and gives the blocks back to the heap when it ends. Larger or array requests go to the
-// heap as usual.
+// pages. The arena hands them out of the platform's node pools, one for each size in steps of 16
+// bytes up to 128: a pool's first block holds 4 KB of nodes and each later one twice the last, up
+// to 64 KB, freed nodes are handed out again for their own size, and the blocks go back to the heap
+// when the arena ends. Larger or array requests go to the heap as usual. Without memory a pool
+// throws the framework's memory exception, as the platform's collections do.
 
-#include <array>
+#include "platform/mfc/MfcNodePool.h"
+
 #include <cstddef>
 #include <memory>
-#include <vector>
+#include <tuple>
+#include <utility>
 
 class CZUVIPlannerNodeArena
 {
 public:
     CZUVIPlannerNodeArena() = default;
-    ~CZUVIPlannerNodeArena();
     CZUVIPlannerNodeArena(const CZUVIPlannerNodeArena&) = delete;
     CZUVIPlannerNodeArena& operator=(const CZUVIPlannerNodeArena&) = delete;
 
@@ -23,28 +26,33 @@ public:
 
 private:
     static constexpr std::size_t kGrain = 16;
-    static constexpr std::size_t kLargestNode = 128;
     static constexpr std::size_t kFirstBlock = 4 * 1024;
-    static constexpr std::size_t kLargestBlock = 64 * 1024;
 
-    struct FreeNode
+    // the storage of a node of nGrains steps, aligned as the heap aligns its blocks, which the
+    // pools are cut from
+    template <std::size_t nGrains>
+    struct alignas(std::max_align_t) XNode
     {
-        FreeNode* pNext;
+        std::byte bytes[nGrains * kGrain];
     };
-    // the nodes of one size: those freed, and the part of the newest block not handed out yet
-    struct SizeClass
+    template <std::size_t nGrains>
+    class XPool : public MfcCollectionsDetail::NodePool<XNode<nGrains>>
     {
-        FreeNode* pFree = nullptr;
-        std::byte* pUnused = nullptr;
-        std::size_t nUnused = 0;
-        std::size_t nNextBlock = kFirstBlock;
+    public:
+        XPool() : MfcCollectionsDetail::NodePool<XNode<nGrains>>(kFirstBlock / sizeof(XNode<nGrains>)) {}
     };
+    template <std::size_t... I>
+    static std::tuple<XPool<I + 1>...> PoolsOf(std::index_sequence<I...>);
+    using XPools = decltype(PoolsOf(std::make_index_sequence<8>()));
+    static constexpr std::size_t kLargestNode = std::tuple_size_v<XPools> * kGrain;
 
     static std::size_t ClassOf(std::size_t nBytes) { return (nBytes + kGrain - 1) / kGrain - 1; }
-    void Grow(SizeClass& sizeClass);
+    template <std::size_t... I>
+    void* AllocateIn(std::size_t nClass, std::index_sequence<I...>);
+    template <std::size_t... I>
+    void ReleaseIn(void* p, std::size_t nClass, std::index_sequence<I...>) noexcept;
 
-    std::array<SizeClass, kLargestNode / kGrain> m_classes;
-    std::vector<std::unique_ptr<std::byte[]>> m_blocks;
+    XPools m_pools;
 };
 
 // A standard allocator over an arena: single nodes from the arena, arrays from the heap.

@@ -401,6 +401,32 @@ void CZUVIPlannerViewDay::FindNextOverlaps(const CArray<CRect, CRect&>& rects, c
     }
 }
 
+void CZUVIPlannerViewDay::StackBars(const CArray<CRect, CRect&>& bars, CArray<int, int>& lanes)
+{
+    std::vector<INT_PTR> order;
+    order.reserve(size_t(bars.GetSize()));
+    for (INT_PTR i = 0; i < bars.GetSize(); ++i)
+        if (!bars[i].IsRectEmpty())
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&bars](INT_PTR a, INT_PTR b) { return bars[a].left < bars[b].left; });
+    // Taken by left edge, a bar overlaps an earlier one in a lane only if it overlaps the lane's
+    // last: the lane search of the time rows, with the bars turned on their side.
+    CArray<CRect, CRect&> spans;
+    spans.SetSize(INT_PTR(order.size()));
+    for (size_t k = 0; k < order.size(); ++k)
+    {
+        const CRect& rect = bars[order[k]];
+        spans[INT_PTR(k)] = CRect(rect.top, rect.left, rect.bottom, rect.right);
+    }
+    CArray<int, int> sorted;
+    AssignLanes(spans, sorted);
+    lanes.SetSize(bars.GetSize());
+    for (INT_PTR i = 0; i < lanes.GetSize(); ++i)
+        lanes[i] = 0;
+    for (size_t k = 0; k < order.size(); ++k)
+        lanes[order[k]] = sorted[INT_PTR(k)];
+}
+
 void CZUVIPlannerViewDay::AdjustAppointments()
 {
     const CZUVIAppointmentArray* lists[2];
@@ -413,6 +439,7 @@ void CZUVIPlannerViewDay::AdjustAppointments()
     ResetPlaced(lists, nLists);
 
     CZUVIAppointmentArray allDay;
+    CAppointmentSet allDayIn;
     const BOOL bNoStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
@@ -423,7 +450,7 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         for (int l = 0; l < nLists; ++l)
         {
             CZUVIAppointmentArray dayList;
-            CollectDay(*lists[l], date, dayList, allDay);
+            CollectDay(*lists[l], date, dayList, allDay, allDayIn);
             PlaceTimed(date, rectDay, nLeft, dayList);
         }
     }
@@ -443,7 +470,8 @@ void CZUVIPlannerViewDay::ResetPlaced(const CZUVIAppointmentArray* lists[2], int
 }
 
 void CZUVIPlannerViewDay::CollectDay(const CZUVIAppointmentArray& apps, const COleDateTime& date,
-                                     CZUVIAppointmentArray& dayList, CZUVIAppointmentArray& allDay)
+                                     CZUVIAppointmentArray& dayList, CZUVIAppointmentArray& allDay,
+                                     CAppointmentSet& allDayIn)
 {
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
     {
@@ -451,14 +479,8 @@ void CZUVIPlannerViewDay::CollectDay(const CZUVIAppointmentArray& apps, const CO
         if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
             continue;
         if (!IsAllDayLike(pApp))
-        {
             dayList.Add(pApp);
-            continue;
-        }
-        INT_PTR j = 0;
-        while (j < allDay.GetSize() && allDay[j] != pApp)
-            ++j;
-        if (j == allDay.GetSize())
+        else if (allDayIn.insert(pApp).second)
             allDay.Add(pApp);
     }
 }
@@ -470,6 +492,7 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
     const int nGap = ZUVIGlobalUtils.ScaleForDpi(3);
     const int y0 = rectDay.top - GetFirstViewRow() * m_nRowHeight;
     CZUVIAppointmentArray placed;
+    placed.SetSize(0, dayList.GetSize());
     for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
     {
         CZUVIAppointment* pApp = dayList[i];
@@ -501,12 +524,11 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
 void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
                                          const CZUVIAppointmentArray& dayList) const
 {
+    // sized once: grown rectangle by rectangle, a day of thousands is copied over and over
     CArray<CRect, CRect&> rects;
+    rects.SetSize(dayList.GetSize());
     for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
-    {
-        CRect rect = dayList[i]->GetDrawRect(date);
-        rects.Add(rect);
-    }
+        rects[i] = dayList[i]->GetDrawRect(date);
     CArray<int, int> lanes;
     AssignLanes(rects, lanes);
     int nLanes = 0;
@@ -535,46 +557,35 @@ void CZUVIPlannerViewDay::StackAllDay(const CZUVIAppointmentArray& allDay)
     if (allDay.IsEmpty())
         return;
     const int y = m_nHeaderHeight + 1 - (m_nRowHeight + 2) * m_ScrollHeader.nPos;
-    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
-    {
-        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
-        {
-            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
-            if (IsAppointmentInDate(allDay[i], date))
-                allDay[i]->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight), date);
-        }
-    }
-    // Each bar takes the lowest row that no earlier bar it overlaps holds.
-    CArray<CRect, CRect&> placed;
+    CArray<CRect, CRect&> bars;
+    bars.SetSize(allDay.GetSize());
     for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
     {
         CZUVIAppointment* pApp = allDay[i];
+        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+        {
+            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
+            if (IsAppointmentInDate(pApp, date))
+                pApp->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight), date);
+        }
         const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
-        CRect rect = parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
-        CArray<int, int> taken;
-        for (INT_PTR j = 0; j < placed.GetSize(); ++j)
-        {
-            if (placed[j].left < rect.right && rect.left < placed[j].right)
-                taken.Add((placed[j].top - y) / (m_nRowHeight + 2));
-        }
-        int nRow = 0;
-        for (bool bFree = false; !bFree; ++nRow)
-        {
-            bFree = true;
-            for (INT_PTR t = 0; t < taken.GetSize() && bFree; ++t)
-                bFree = taken[t] != nRow;
-            if (bFree)
-                break;
-        }
-        rect.OffsetRect(0, nRow * (m_nRowHeight + 2));
-        if (nRow > 0)
-        {
-            if (parts.GetCount() > 0)
-                parts.GetAt(0)->SetRect(rect);
-            else
-                pApp->SetDrawRect(rect, planner_dates::ZeroDate());
-        }
-        placed.Add(rect);
+        bars[i] = parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
+    }
+    // Collected day by day, the bars come by left edge: each takes the lowest row that no earlier
+    // bar it overlaps holds.
+    CArray<int, int> rows;
+    StackBars(bars, rows);
+    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    {
+        if (rows[i] == 0)
+            continue;
+        CZUVIAppointment* pApp = allDay[i];
+        const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
+        const CRect rect = bars[i] + CPoint(0, rows[i] * (m_nRowHeight + 2));
+        if (parts.GetCount() > 0)
+            parts.GetAt(0)->SetRect(rect);
+        else
+            pApp->SetDrawRect(rect, planner_dates::ZeroDate());
     }
 }
 

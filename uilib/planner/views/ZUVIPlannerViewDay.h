@@ -6,6 +6,8 @@
 
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
+#include <unordered_set>
+
 enum ZUVI_PLANNER_VISIBLE_POSITION
 {
     VISIBLE_FIRST_VIEW_HOUR = 0,
@@ -39,6 +41,10 @@ public:
     // so one that is empty in a lane is empty in every higher lane too.
     static void FindNextOverlaps(const CArray<CRect, CRect&>& rects, const CArray<int, int>& lanes, int nLanes,
                                  CArray<int, int>& next);
+    // Lane of each horizontal bar, the bars taken by left edge (stable, so equal lefts keep their
+    // order): the lowest lane that no earlier bar it overlaps holds. An empty bar overlaps nothing
+    // and keeps the first lane.
+    static void StackBars(const CArray<CRect, CRect&>& bars, CArray<int, int>& lanes);
 
     // --- the view base's operations ---
     COleDateTime CalculateDateStart(const COleDateTime& date) const override;
@@ -132,8 +138,11 @@ protected:
 
     static BOOL IsAllDayLike(const CZUVIAppointment* pApp) { return pApp->IsAllDay() || pApp->IsMultiDay(); }
     void CountAllDay(const CZUVIAppointmentArray& apps, CArray<int, int>& counters) const;
+    using CAppointmentSet = std::unordered_set<const CZUVIAppointment*>;
+    // The day's timed appointments go to dayList; its all-day-like ones not in allDayIn yet go to
+    // allDay and allDayIn.
     static void CollectDay(const CZUVIAppointmentArray& apps, const COleDateTime& date, CZUVIAppointmentArray& dayList,
-                           CZUVIAppointmentArray& allDay);
+                           CZUVIAppointmentArray& allDay, CAppointmentSet& allDayIn);
     void CheckVisibleOnDay(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect, BOOL bFull) const;
     void PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, CZUVIAppointmentArray& dayList);
     // Every appointment's drawn pieces are forgotten before a placement.

@@ -224,7 +224,8 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
                 const CRect& rectColumn = resource.m_arRects[d];
                 CZUVIAppointmentArray dayList;
                 CZUVIAppointmentArray allDay;
-                CollectDay(run, date, dayList, allDay);
+                CAppointmentSet allDayIn;
+                CollectDay(run, date, dayList, allDay, allDayIn);
                 PlaceTimed(date, rectColumn, rectColumn.left + (d > 0 && bNoStrip ? 1 : 0), dayList);
                 StackAllDay(allDay, date, rectColumn);
             }

@@ -396,30 +396,18 @@ CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow)
 }
 
 // Each bar takes the first lane that no earlier bar it overlaps in time holds: the lane the
-// collision walk of the row would end in. A row's run comes sorted by start, so its bars are taken
-// by left edge (stable, so equal starts keep their order) and the day view's lane search finds
-// that lane in log time. Its bars are turned on their side: the day view stacks its lanes across,
-// the schedule down. An empty bar overlaps nothing and keeps the first lane.
+// collision walk of the row would end in. A row's run comes sorted by start, so the day view's
+// bar stacking, which takes bars by left edge, keeps equal starts in their order.
 void CZUVIPlannerViewSchedule::StackLanes(std::vector<XPlacedBar>& bars) const
 {
-    std::vector<size_t> order;
-    order.reserve(bars.size());
+    CArray<CRect, CRect&> rects;
+    rects.SetSize(INT_PTR(bars.size()));
     for (size_t i = 0; i < bars.size(); ++i)
-        if (!bars[i].rect.IsRectEmpty())
-            order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&bars](size_t a, size_t b) { return bars[a].rect.left < bars[b].rect.left; });
-    CArray<CRect, CRect&> spans;
-    spans.SetSize(INT_PTR(order.size()));
-    for (size_t k = 0; k < order.size(); ++k)
-    {
-        const CRect& rect = bars[order[k]].rect;
-        spans[INT_PTR(k)] = CRect(rect.top, rect.left, rect.bottom, rect.right);
-    }
+        rects[INT_PTR(i)] = bars[i].rect;
     CArray<int, int> lanes;
-    AssignLanes(spans, lanes);
-    for (size_t k = 0; k < order.size(); ++k)
-        bars[order[k]].rect.OffsetRect(0, lanes[INT_PTR(k)] * m_nRowHeight);
+    StackBars(rects, lanes);
+    for (size_t i = 0; i < bars.size(); ++i)
+        bars[i].rect.OffsetRect(0, lanes[INT_PTR(i)] * m_nRowHeight);
 }
 
 void CZUVIPlannerViewSchedule::AdjustAppointments()

@@ -649,6 +649,53 @@ TEST_F(PlannerWindowTest, AllDayBarsShowTheirTimesAndTheirStrip)
     editstest::PumpFor(50);
     EXPECT_EQ(RGB(220, 0, 0), editstest::ClientPixel(*planner, inStrip));
 }
+
+// The all-day band of a work week: each bar, taken by its first shown day, stands on the lowest
+// row that no bar it overlaps holds, spanning its shown days; a row frees once its bar has ended.
+TEST_F(PlannerWindowTest, AllDayBarsStackOnTheLowestRowFreeOnTheirDays)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    struct Bar
+    {
+        const wchar_t* name;
+        COleDateTime start, finish;
+        BOOL bAllDay;
+        int nFirst, nLast;  // shown days, Monday 0
+        int nRow;
+    };
+    const Bar bars[] = {
+        {L"H: from the Saturday before", Date(2024, 3, 30), Date(2024, 4, 2), TRUE, 0, 1, 0},
+        {L"A: Monday to Wednesday", Date(2024, 4, 1), Date(2024, 4, 3), TRUE, 0, 2, 1},
+        {L"F: Monday", Date(2024, 4, 1), Date(2024, 4, 1), TRUE, 0, 0, 2},
+        {L"B: Tuesday, where F has ended", Date(2024, 4, 2), Date(2024, 4, 2), TRUE, 1, 1, 2},
+        {L"C: timed, Tuesday to Thursday", Date(2024, 4, 2, 10, 0), Date(2024, 4, 4, 14, 0), FALSE, 1, 3, 3},
+        {L"E: Wednesday to Friday, the lowest row again", Date(2024, 4, 3), Date(2024, 4, 5), TRUE, 2, 4, 0},
+        {L"D: Thursday, where A has ended", Date(2024, 4, 4), Date(2024, 4, 4), TRUE, 3, 3, 1},
+        {L"G: Friday", Date(2024, 4, 5), Date(2024, 4, 5), TRUE, 4, 4, 1},
+    };
+    std::vector<CZUVIAppointment*> apps;
+    for (const Bar& bar : bars)
+    {
+        auto pApp = MakeAppointment(bar.start, bar.finish, bar.name);
+        pApp->SetAllDay(bar.bAllDay);
+        apps.push_back(pApp.get());
+        ASSERT_TRUE(planner->AddAppointment(pApp.release()));
+    }
+    editstest::PumpFor(50);
+    const CArray<CRect, CRect&>& days = DayView().GetViewRects();
+    ASSERT_EQ(5, days.GetSize());
+    const int h = DayView().GetRowHeight();
+    const int y0 = apps[0]->GetDrawRect(kMonday).top;
+    for (size_t i = 0; i < apps.size(); ++i)
+    {
+        const Bar& bar = bars[i];
+        SCOPED_TRACE(CStringA(bar.name).GetString());
+        const CRect expected(days[bar.nFirst].left, y0 + bar.nRow * (h + 2), days[bar.nLast].right,
+                             y0 + bar.nRow * (h + 2) + h);
+        EXPECT_EQ(expected, apps[i]->GetDrawRect(kMonday + COleDateTimeSpan(bar.nFirst, 0, 0, 0)));
+    }
+    EXPECT_LT(y0, DayView().GetAppsRect().top);
+}
 }  // namespace dayview_test
 
 namespace dayview_test
