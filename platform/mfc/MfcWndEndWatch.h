@@ -50,9 +50,38 @@ TWnd* AfxCreateOrEndWindowObject(TWnd* pWnd, TCreate&& create)
     return nullptr;
 }
 
+// Refers to a window object that another owns (its maker, or the object itself when its class deletes
+// it with its window) and that may end while it is referred to: it reads as null once the object has
+// ended, so that a keeper nobody tells of the end never reads it afterwards.
+template <class TWnd>
+class CWndEndRef
+{
+public:
+    CWndEndRef() = default;
+    CWndEndRef(const CWndEndRef&) = delete;
+    CWndEndRef& operator=(const CWndEndRef&) = delete;
+
+    // Refers to another object (null: none).
+    CWndEndRef& operator=(TWnd* pWnd)
+    {
+        m_pWatch = pWnd != nullptr ? std::make_unique<CWndEndWatch>(pWnd) : nullptr;
+        m_pWnd = pWnd;
+        return *this;
+    }
+    // An object was given and not let go of since, even one that has ended.
+    BOOL IsSet() const { return m_pWatch != nullptr; }
+    TWnd* Get() const { return m_pWatch != nullptr && !m_pWatch->Ended() ? m_pWnd : nullptr; }
+    TWnd* operator->() const { return Get(); }
+    operator TWnd*() const { return Get(); }
+
+private:
+    TWnd* m_pWnd = nullptr;
+    std::unique_ptr<CWndEndWatch> m_pWatch;
+};
+
 // Owns a made window object whose class, an override's choice, may delete it with its window while it
-// is kept (its parent's window going first): the watch is made as the object is taken, the object
-// reads as null once it has gone, and ending it destroys and deletes only what is left.
+// is kept (its parent's window going first): the object reads as null once it has gone, and ending it
+// destroys and deletes only what is left.
 template <class TWnd>
 class CWndEndOwner
 {
@@ -66,23 +95,21 @@ public:
     void Take(TWnd* pWnd)
     {
         End();
-        if (pWnd == nullptr)
-            return;
-        m_pWatch = std::make_unique<CWndEndWatch>(pWnd);
-        m_pWnd = pWnd;
+        m_ref = pWnd;
     }
     void End()
     {
         // Let go of first: whatever its window's end calls back finds nothing kept.
-        const std::unique_ptr<CWndEndWatch> pWatch = std::move(m_pWatch);
-        if (pWatch != nullptr)
-            AfxEndWindowObject(std::exchange(m_pWnd, nullptr), *pWatch);
+        TWnd* pWnd = m_ref.Get();
+        m_ref = nullptr;
+        AfxEndWindowObject(pWnd);
     }
-    TWnd* Get() const { return m_pWatch != nullptr && !m_pWatch->Ended() ? m_pWnd : nullptr; }
+    // An object was taken and not ended since, even one that went with its window.
+    BOOL IsSet() const { return m_ref.IsSet(); }
+    TWnd* Get() const { return m_ref.Get(); }
     TWnd* operator->() const { return Get(); }
     operator TWnd*() const { return Get(); }
 
 private:
-    TWnd* m_pWnd = nullptr;
-    std::unique_ptr<CWndEndWatch> m_pWatch;
+    CWndEndRef<TWnd> m_ref;
 };

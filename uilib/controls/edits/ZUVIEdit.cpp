@@ -1,5 +1,6 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/edits/ZUVIEditDropDownList.h"
 #include "uilib/controls/edits/ZUVIIPAddressCtrl.h"
@@ -571,8 +572,12 @@ void CZUVIEdit::OnKillFocus(CWnd* pNewWnd)
         SetTextFromAutoComplete(strItem);
     }
     CloseAutoCompleteList();
+    // The parent may end the edit on the notice of the focus loss, and with it this object (an
+    // in-place editor ended as the focus leaves it).
+    const CWndEndWatch watch(this);
     CEdit::OnKillFocus(pNewWnd);
-    RepaintParentFrameOrSelf();
+    if (!watch.Ended())
+        RepaintParentFrameOrSelf();
 }
 
 void CZUVIEdit::OnContextMenu(CWnd* pWnd, CPoint point)
@@ -638,9 +643,11 @@ LRESULT CZUVIEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (m_bOnGlass && bInput)
         ::GetCaretPos(&ptCaret);
 
+    // The message may end this object (its class deleting it with its last message, or its keeper
+    // ending it from a notice it sent): none of it is read then.
+    const CWndEndWatch watch(this);
     const LRESULT lResult = CEdit::WindowProc(message, wParam, lParam);
-    // The last message may have ended an object whose class deletes itself: none of it is read then.
-    if (message == WM_NCDESTROY || GetSafeHwnd() == nullptr)
+    if (watch.Ended() || GetSafeHwnd() == nullptr)
         return lResult;
 
     if (m_bOnGlass && bInput)

@@ -106,12 +106,8 @@ CZUVIFrameImpl::~CZUVIFrameImpl()
     m_pCaptionBar.End();
     DeleteUserToolbars();
     DeleteTornOffBars();
-    if (m_bMenuBarOwned && m_pMenuBar != nullptr)
-    {
-        if (m_pMenuBar->GetSafeHwnd() != nullptr)
-            m_pMenuBar->DestroyWindow();
-        delete m_pMenuBar;
-    }
+    if (m_bMenuBarOwned)
+        AfxEndWindowObject(m_pMenuBar.Get());
 }
 
 BOOL CZUVIFrameImpl::AddControlBar(CZUVIBaseControlBar* pBar)

@@ -346,7 +346,9 @@ protected:
 
     CFrameWnd* m_pFrame;
     CZUVIDockManager* m_pDockManager = nullptr;
-    CZUVIRibbonBar* m_pRibbonBar = nullptr;
+    // The application's bar, which may go first through a public call (its class may delete it with
+    // its window): the frame reads it as null once it has gone.
+    CWndEndRef<CZUVIRibbonBar> m_pRibbonBar;
     // The bar's class, the application's choice, may delete it with its window.
     CWndEndOwner<CZUVIRibbonFrameCaptionBar> m_pCaptionBar;
     UINT m_nIDDefaultResource = 0;
@@ -365,7 +367,8 @@ protected:
     BOOL m_bLoadingFrame = FALSE;
     BOOL m_bSkinnedNcArea = FALSE;
     // Menu bar
-    CZUVIMenuBar* m_pMenuBar = nullptr;
+    // The application's bar, or the frame's own when it made one (owned then): as the ribbon.
+    CWndEndRef<CZUVIMenuBar> m_pMenuBar;
     BOOL m_bMenuBarOwned = FALSE;
     HMENU m_hDefaultMenu = nullptr;
     BOOL m_bAltAlone = FALSE;

@@ -6,6 +6,7 @@
 #include "platform/mfc/Mfc.h"
 #include "platform/mfc/MfcList.h"
 #include "platform/mfc/MfcVariant.h"
+#include "platform/mfc/MfcWndEndWatch.h"
 #include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/grid/rows/ZUVIGridItemCustomPart.h"
 #include "uilib/grid/control/ZUVIGridRange.h"
@@ -284,9 +285,9 @@ public:
     virtual BOOL SpareHookH() { return TRUE; }
     virtual BOOL IsEditPending() { return FALSE; }
     BOOL IsInPlaceEditing() const { return m_pInPlace != nullptr && m_pInPlace->bInPlaceEdit; }
-    CWnd* GetInPlaceWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndInPlace : nullptr; }
-    CComboBox* GetComboWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndCombo : nullptr; }
-    CSpinButtonCtrl* GetSpinWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndSpin : nullptr; }
+    CWnd* GetInPlaceWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndInPlace.Get() : nullptr; }
+    CComboBox* GetComboWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndCombo.Get() : nullptr; }
+    CSpinButtonCtrl* GetSpinWnd() const { return m_pInPlace != nullptr ? m_pInPlace->pWndSpin.Get() : nullptr; }
     BOOL IsButtonDroppedDown() const { return m_pInPlace != nullptr && m_pInPlace->bButtonDroppedDown; }
     // Accessibility
     // Children: 0 is the item, 1 its value part.
@@ -406,9 +407,11 @@ protected:
         BOOL bInPlaceEdit = FALSE;
         // The list or popup of the item's button is open.
         BOOL bButtonDroppedDown = FALSE;
-        CWnd* pWndInPlace = nullptr;
-        CComboBox* pWndCombo = nullptr;
-        CSpinButtonCtrl* pWndSpin = nullptr;
+        // Made by overridable makers, of classes that may delete themselves with their windows (the
+        // grid's window going first): each reads as null once it has gone.
+        CWndEndOwner<CWnd> pWndInPlace;
+        CWndEndOwner<CComboBox> pWndCombo;
+        CWndEndOwner<CSpinButtonCtrl> pWndSpin;
     };
     InPlaceState& InPlace();
     std::unique_ptr<InPlaceState> m_pInPlace;

@@ -95,7 +95,7 @@ BOOL CZUVIGridItem::OnEdit(LPPOINT)
     AdjustInPlaceEditRect(rectEdit, rectSpin);
 
     BOOL bDefaultFormat = FALSE;
-    InPlace().pWndInPlace = CreateInPlaceEdit(rectEdit, bDefaultFormat);
+    InPlace().pWndInPlace.Take(CreateInPlaceEdit(rectEdit, bDefaultFormat));
     pGrid->SpareHookV(this, GetInPlaceWnd());
     if (GetInPlaceWnd() == nullptr)
         return FALSE;
@@ -108,7 +108,7 @@ BOOL CZUVIGridItem::OnEdit(LPPOINT)
     if ((m_dwFlags & kFlagDropDown) != 0)
         AttachOptionsToCombo();
     if ((m_dwFlags & kFlagSpin) != 0)
-        InPlace().pWndSpin = CreateSpinControl(rectSpin);
+        InPlace().pWndSpin.Take(CreateSpinControl(rectSpin));
 
     SetEditFont();
     GetInPlaceWnd()->SetFocus();
@@ -128,7 +128,7 @@ void CZUVIGridItem::AttachOptionsToCombo()
     GetInPlaceWnd()->GetWindowRect(rectEdit);
     pGrid->ScreenToClient(rectEdit);
     rectCombo.left = rectEdit.left - kComboLeftOffset;
-    InPlace().pWndCombo = CreateCombo(pGrid, rectCombo);
+    InPlace().pWndCombo.Take(CreateCombo(pGrid, rectCombo));
     if (GetComboWnd() == nullptr)
         return;
     SetComboFont();
@@ -295,9 +295,9 @@ void CZUVIGridItem::DestroyInPlaceWindows()
     if (pGoing == nullptr)
         return;
     // The window's class, a derived item's choice, decides whether its object goes with it.
-    AfxEndWindowObject(pGoing->pWndCombo);
-    AfxEndWindowObject(pGoing->pWndInPlace);
-    AfxEndWindowObject(pGoing->pWndSpin);
+    pGoing->pWndCombo.End();
+    pGoing->pWndInPlace.End();
+    pGoing->pWndSpin.End();
 }
 
 CZUVIGridItem::InPlaceState& CZUVIGridItem::InPlace()

@@ -261,7 +261,7 @@ BOOL CZUVIGridColorItem::OnEdit(LPPOINT)
         delete pEdit;
         return FALSE;
     }
-    InPlace().pWndInPlace = pEdit;
+    InPlace().pWndInPlace.Take(pEdit);
     pEdit->SetWindowText(FormatItem());
     SetEditFont();
     pEdit->SetFocus();

@@ -440,7 +440,8 @@ void CZUVIWinUITiles::OnClickCaptionButton(CZUVIWinUITilesCaptionButton* pButton
         return;
     if (pButton->IsKindOf(RUNTIME_CLASS(CZUVIWinUITilesNavigationButton)))
     {
-        if (m_pViewWnd != nullptr)
+        // A view that went with its own window still covers the tiles until it is closed.
+        if (m_pViewWnd.IsSet())
             CloseView();
         else
             pTarget->PostMessage(RUVO_ON_CLICK_WINUI_NAV_BACK_BUTTON, WPARAM(m_nID), 0);
@@ -456,18 +457,15 @@ void CZUVIWinUITiles::OnClickCaptionButton(CZUVIWinUITilesCaptionButton* pButton
 
 void CZUVIWinUITiles::DestroyView()
 {
-    if (m_pViewWnd == nullptr)
-        return;
     // A view class may end with its window (as views do); the surface deletes only what is left.
-    const std::unique_ptr<CWndEndWatch> pViewEnd = std::move(m_pViewEnd);
-    AfxEndWindowObject(std::exchange(m_pViewWnd, nullptr), *pViewEnd);
+    m_pViewWnd.End();
 }
 
 void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)
 {
     if (pElement == nullptr)
         return;
-    if (m_pViewWnd != nullptr)
+    if (m_pViewWnd.IsSet())
     {
         if (pElement == m_pViewOwner && IsViewOpen())
             return;
@@ -482,8 +480,7 @@ void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)
         AfxEndWindowObject(pView);
         return;
     }
-    m_pViewWnd = pView;
-    m_pViewEnd = std::make_unique<CWndEndWatch>(pView);
+    m_pViewWnd.Take(pView);
     m_pViewOwner = pElement;
     m_bViewFromFocus = pElement == m_pFocused;
     for (CZUVIWinUITile* pTile : m_arTiles)
@@ -493,7 +490,7 @@ void CZUVIWinUITiles::OpenView(CZUVIWinUIBaseObject* pElement)
     ShowBackButton(TRUE);
     m_pViewWnd->SetFocus();
     if (CWnd* pTarget = GetNotifyTarget())
-        pTarget->SendMessage(RUVO_ON_CREATE_WINUI_VIEW, 0, reinterpret_cast<LPARAM>(m_pViewWnd));
+        pTarget->SendMessage(RUVO_ON_CREATE_WINUI_VIEW, 0, reinterpret_cast<LPARAM>(pView));
     if (IsViewOpen())
         m_pViewWnd->ShowWindow(SW_SHOWNOACTIVATE);
     SetDirty(TRUE, TRUE);

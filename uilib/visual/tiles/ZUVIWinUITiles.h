@@ -179,7 +179,7 @@ public:
     CZUVIWinUIBaseObject* GetFocusedItem() const { return m_pFocused; }
     CZUVIWinUIBaseObject* GetViewOwner() const { return m_pViewOwner; }
     // The open view; none once its window has gone.
-    CWnd* GetViewWnd() const { return IsViewOpen() ? m_pViewWnd : nullptr; }
+    CWnd* GetViewWnd() const { return IsViewOpen() ? m_pViewWnd.Get() : nullptr; }
     const CZUVIRect& GetTileArea() const { return m_rectTiles; }
     const CZUVIRect& GetCaptionArea() const { return m_rectCaption; }
     double GetContentExtent() const { return m_dblContentExtent; }
@@ -236,10 +236,7 @@ protected:
     void DrawDraggedTile(CZUVIGraphicsManager* pGM);
     // The layout made now with the owner window's graphics manager; FALSE without one.
     BOOL LayOutNow();
-    BOOL IsViewOpen() const
-    {
-        return m_pViewWnd != nullptr && !m_pViewEnd->Ended() && m_pViewWnd->GetSafeHwnd() != nullptr;
-    }
+    BOOL IsViewOpen() const { return m_pViewWnd != nullptr && m_pViewWnd->GetSafeHwnd() != nullptr; }
 
     BOOL m_bHorizontal = TRUE;
     BOOL m_bRoundedShapes = FALSE;
@@ -302,8 +299,7 @@ protected:
     CZUVIImage m_CustomBadgeImages;
     CZUVIImage m_BackArrow;
     // The view is the surface's until it ends, by the surface or with its own window when its class
-    // deletes itself: the watch tells which, so that an ended view is neither read nor ended again.
-    CWnd* m_pViewWnd = nullptr;
-    std::unique_ptr<CWndEndWatch> m_pViewEnd;
+    // deletes itself: an ended view is neither read nor ended again.
+    CWndEndOwner<CWnd> m_pViewWnd;
     CString m_strSavedCaption;
 };

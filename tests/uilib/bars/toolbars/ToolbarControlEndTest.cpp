@@ -6,7 +6,6 @@
 
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "tests/support/CreationRefusal.h"
-#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/WatchedControl.h"
 
 #include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
@@ -73,21 +72,14 @@ enum class End
     ButtonFirst,
 };
 
-class ToolbarControlEnd : public ::testing::Test
+class ToolbarControlEnd : public WatchedControlTest<>
 {
 protected:
-    void SetUp() override
-    {
-        g_nAliveWatchedControls = 0;
-        ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 640, 340)));
-    }
-
-    void TearDown() override
+    void MakeHost() override { ASSERT_TRUE(m_frame.CreateFrame(CRect(40, 40, 640, 340))); }
+    void EndHost() override
     {
         m_pToolBar.reset();
         m_frame.DestroyWindow();
-        EXPECT_EQ(g_nAliveWatchedControls, 0);
-        EXPECT_EQ(m_watch.Touches(), 0);
     }
 
     // A new toolbar holding one new button.
@@ -127,8 +119,7 @@ protected:
                 ASSERT_EQ(pButton->Controls(), nControls);
                 EXPECT_EQ(g_nAliveWatchedControls, nControls);
                 EndButton(end);
-                EXPECT_EQ(g_nAliveWatchedControls, 0);
-                EXPECT_EQ(m_watch.Touches(), 0);
+                ExpectAllEnded();
             }
     }
 
@@ -152,12 +143,10 @@ protected:
                 EXPECT_EQ(pButton->Controls(), 0);
                 EXPECT_EQ(g_nAliveWatchedControls, 0);
                 EndButton(End::ButtonFirst);
-                EXPECT_EQ(g_nAliveWatchedControls, 0);
-                EXPECT_EQ(m_watch.Touches(), 0);
+                ExpectAllEnded();
             }
     }
 
-    FreedMemoryWatch m_watch;
     barstest::CBarsTestFrame m_frame;
     std::unique_ptr<CZUVIToolBar> m_pToolBar;
 };

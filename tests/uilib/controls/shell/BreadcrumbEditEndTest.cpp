@@ -5,7 +5,6 @@
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 
 #include "platform/mfc/MfcWndEndWatch.h"
-#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/WatchedControl.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
@@ -40,13 +39,11 @@ protected:
     }
 };
 
-class BreadcrumbEditEnd : public HostedTest
+class BreadcrumbEditEnd : public WatchedControlTest<HostedTest>
 {
 protected:
-    void SetUp() override
+    void MakeHost() override
     {
-        g_nAliveWatchedControls = 0;
-        HostedTest::SetUp();
         ASSERT_TRUE(
             m_crumb.Create(CRect(20, 20, 320, 44), &m_host, kBreadcrumbId, WS_CHILD | WS_VISIBLE | BCCS_INPLACEEDIT));
         HBREADCRUMBITEM hParent = m_crumb.GetRootItem();
@@ -56,13 +53,10 @@ protected:
         ASSERT_TRUE(m_other.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(20, 80, 200, 104), &m_host, 152));
         PumpFor(100);
     }
-    void TearDown() override
+    void EndHost() override
     {
         m_crumb.DestroyWindow();
         m_other.DestroyWindow();
-        HostedTest::TearDown();
-        EXPECT_EQ(g_nAliveWatchedControls, 0);
-        EXPECT_EQ(m_watch.Touches(), 0);
     }
 
     // A click on the free area right of the items.
@@ -74,7 +68,6 @@ protected:
         PumpUntil([&] { return m_crumb.IsEditing(); });
     }
 
-    FreedMemoryWatch m_watch;
     CWatchedEditCrumb m_crumb;
     // Another control to click, which takes the focus.
     CEdit m_other;

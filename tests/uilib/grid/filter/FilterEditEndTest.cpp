@@ -6,7 +6,6 @@
 
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "tests/support/CreationRefusal.h"
-#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/WatchedControl.h"
 #include "uilib/grid/filter/ZUVIGridFilter.h"
 
@@ -34,21 +33,14 @@ private:
     bool m_bEndsItself;
 };
 
-class FilterEditEnd : public ::testing::Test
+class FilterEditEnd : public WatchedControlTest<>
 {
 protected:
-    void SetUp() override
-    {
-        g_nAliveWatchedControls = 0;
-        ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 600, 400)));
-    }
-
-    void TearDown() override
+    void MakeHost() override { ASSERT_TRUE(m_host.CreateHost(CRect(100, 100, 600, 400))); }
+    void EndHost() override
     {
         m_pGrid.reset();
         m_host.DestroyWindow();
-        EXPECT_EQ(g_nAliveWatchedControls, 0);
-        EXPECT_EQ(m_watch.Touches(), 0);
     }
 
     // A new grid of three columns with its filter bar on.
@@ -70,7 +62,6 @@ protected:
         return nEdits;
     }
 
-    FreedMemoryWatch m_watch;
     CGridHostWnd m_host;
     std::unique_ptr<CWatchedFilterGrid> m_pGrid;
 };
@@ -93,8 +84,7 @@ TEST_F(FilterEditEnd, TheEditsEndOnceWithTheGridOrTheBar)
                 EXPECT_EQ(g_nAliveWatchedControls, 0);
             }
             m_pGrid.reset();
-            EXPECT_EQ(g_nAliveWatchedControls, 0);
-            EXPECT_EQ(m_watch.Touches(), 0);
+            ExpectAllEnded();
         }
 }
 
@@ -115,8 +105,7 @@ TEST_F(FilterEditEnd, AnEditWhoseWindowCannotBeMadeEndsOnce)
             // The layout tries the refused column again; every edit alive is one the grid holds.
             EXPECT_EQ(g_nAliveWatchedControls, Edits());
             m_pGrid.reset();
-            EXPECT_EQ(g_nAliveWatchedControls, 0);
-            EXPECT_EQ(m_watch.Touches(), 0);
+            ExpectAllEnded();
         }
 }
 }  // namespace filter_edit_end_test

@@ -6,7 +6,6 @@
 
 #include "platform/mfc/MfcWndEndWatch.h"
 #include "tests/support/CreationRefusal.h"
-#include "tests/support/FreedMemoryWatch.h"
 #include "tests/support/WatchedControl.h"
 #include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 #include "uilib/ribbon/edits/ZUVIRibbonEditCtrl.h"
@@ -35,21 +34,14 @@ private:
     bool m_bEndsItself;
 };
 
-class RibbonEditEnd : public ::testing::Test
+class RibbonEditEnd : public WatchedControlTest<>
 {
 protected:
-    void SetUp() override
-    {
-        g_nAliveWatchedControls = 0;
-        ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 420)));
-    }
-
-    void TearDown() override
+    void MakeHost() override { ASSERT_TRUE(m_frame.CreateFrame(CRect(60, 60, 660, 420))); }
+    void EndHost() override
     {
         m_pBar.reset();
         m_frame.DestroyWindow();
-        EXPECT_EQ(g_nAliveWatchedControls, 0);
-        EXPECT_EQ(m_watch.Touches(), 0);
     }
 
     // A new bar showing one new edit in a panel of its own.
@@ -65,7 +57,6 @@ protected:
         return pEdit;
     }
 
-    FreedMemoryWatch m_watch;
     framestest::CFramesTestFrame m_frame;
     std::unique_ptr<CElementHostBar> m_pBar;
     CZUVIRibbonPanel* m_pPanel = nullptr;
@@ -84,8 +75,7 @@ TEST_F(RibbonEditEnd, TheBoxEndsOnceWhicheverGoesFirst)
             else
                 ASSERT_TRUE(m_pPanel->Remove(0));
             m_pBar.reset();
-            EXPECT_EQ(g_nAliveWatchedControls, 0);
-            EXPECT_EQ(m_watch.Touches(), 0);
+            ExpectAllEnded();
         }
 }
 
