@@ -1,9 +1,11 @@
 // A visual description whose load runs out of memory at any one allocation, in the read or in the
 // build: the load is refused with its message instead of letting the failure out, keeps nothing
-// built of it, leaves no memory behind, and the next load reads.
+// built of it, leaves no memory behind and the container the user had as it was, and the next load
+// reads.
 #include "tests/uilib/graphics/FailingAllocator.h"
 #include "tests/uilib/visual/HostileVisualDocuments.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
+#include "uilib/visual/objects/ZUVITagCloud.h"
 
 #include <climits>
 #include <sstream>
@@ -27,6 +29,55 @@ CString Dashboard()
                        L"<ROOT><NODES><NODE><NAME>TreeMapGroup</NAME><NODES><NODE><NAME>TreeMapNode</NAME><VALUE>2"
                        L"</VALUE></NODE></NODES></NODE></NODES></ROOT>") +
         L"</ELEMENTS>" + VisualThemes(2));
+}
+
+// A description that changes every setting of the container it loads into: its rectangle (which
+// moves the objects already there), fill, outline, scroll bars and themes, beside new objects.
+CString Rearrangement()
+{
+    return VisualDescription(L"<SCROLLBARS><ENABLE>TRUE</ENABLE><STYLE>3</STYLE></SCROLLBARS><ELEMENTS>" +
+                             VisualElements(L"CircularGauge", 2) + VisualElements(L"TagCloud", 1) +
+                             L"</ELEMENTS><VISUAL_THEMES><SELECTED>2</SELECTED><VISUAL_THEME></VISUAL_THEME>"
+                             L"<VISUAL_THEME></VISUAL_THEME><VISUAL_THEME></VISUAL_THEME></VISUAL_THEMES>"
+                             L"<RECT>50, 60, 500, 400</RECT><FILL_BRUSH><COLOR>1, 2, 3</COLOR></FILL_BRUSH>"
+                             L"<FILL_OUTLINE><COLOR>4, 5, 6</COLOR></FILL_OUTLINE>");
+}
+
+// A container the user filled: an object of their own, two themes (the second current), brushes,
+// a rectangle and scroll bars of a style; the object is the caller's to look at, the container's.
+CZUVIBaseVisualObject* FillAsUser(CZUVIVisualContainer& container)
+{
+    container.SetRect(CZUVIRect(0., 0., 300., 200.), FALSE);
+    auto* pObject = new CZUVITagCloud;
+    pObject->SetRect(CZUVIRect(10., 20., 110., 80.));
+    container.Add(pObject);
+    container.AddColorTheme(0, L"Night");
+    container.SetColorTheme(1);
+    container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(9, 8, 7))));
+    container.SetOutlineBrush(CZUVIBrush(CZUVIColor(RGB(7, 8, 9))));
+    container.EnableScrollBars(TRUE, nullptr, 2);
+    return pObject;
+}
+
+// What a load may change in the container, written out to compare.
+CString StateOf(CZUVIVisualContainer& container)
+{
+    CString objects;
+    for (int i = 0; i < container.GetCount(); ++i)
+    {
+        const CZUVIRect rect = container.GetAt(i)->GetRect();
+        objects.AppendFormat(L" %p at %g,%g,%g,%g;", container.GetAt(i), rect.left, rect.top, rect.right, rect.bottom);
+    }
+    const CZUVIRect rect = container.GetRect();
+    CString state;
+    state.Format(L"objects:%s themes %d, current %d, second %s; fill %06x, outline %06x; rect %g,%g,%g,%g; "
+                 L"bars %d, styles %d %d",
+                 LPCTSTR(objects), container.GetColorThemeCount(), container.GetColorTheme(),
+                 LPCTSTR(container.GetColorThemeName(1)), COLORREF(container.GetFillBrush().GetColor()),
+                 COLORREF(container.GetOutlineBrush().GetColor()), rect.left, rect.top, rect.right, rect.bottom,
+                 container.IsScrollBarsEnabled(), container.GetScrollBarVert().GetStyle(),
+                 container.GetScrollBarHorz().GetStyle());
+    return state;
 }
 
 bool SaysNoMemory(const CZUVIVisualContainer& container)
@@ -97,4 +148,45 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
     EXPECT_TRUE(next.LoadFromBuffer(text));
     EXPECT_EQ(next.GetCount(), 4);
     EXPECT_EQ(next.GetLoadMessages().GetSize(), 0);
+}
+
+TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryLeavesTheUsersContainerAsItWas)
+{
+    const CString text = Rearrangement();
+    long nAllocations = 0;
+    {
+        CZUVIVisualContainer counted;
+        FillAsUser(counted);
+        const CString before = StateOf(counted);
+        failing_allocator::FailAllocation(LONG_MAX);
+        ASSERT_TRUE(counted.LoadFromBuffer(text));
+        nAllocations = failing_allocator::AllocationsSinceArmed();
+        failing_allocator::Disarm();
+        // The load changes every setting compared, else keeping them would prove nothing.
+        ASSERT_EQ(counted.GetCount(), 4);
+        ASSERT_NE(StateOf(counted), before);
+        ASSERT_EQ(counted.GetColorThemeCount(), 3);
+    }
+    long nChanged = 0, nFirstChanged = 0;
+    CString firstChange;
+    for (long nth = 1; nth <= nAllocations; nth++)
+    {
+        CZUVIVisualContainer container;
+        CZUVIBaseVisualObject* pObject = FillAsUser(container);
+        const CString before = StateOf(container);
+        failing_allocator::FailAllocation(nth);
+        const BOOL bLoaded = container.LoadFromBuffer(text);
+        if (!failing_allocator::Disarm() || bLoaded)
+            continue;
+        const CString after = StateOf(container);
+        if (after != before && nChanged++ == 0)
+        {
+            nFirstChanged = nth;
+            firstChange = L"before " + before + L"\nafter  " + after;
+        }
+        // The object is still the container's, whole.
+        EXPECT_EQ(container.FindIndex(pObject), 0);
+    }
+    EXPECT_EQ(nChanged, 0) << "first at allocation " << nFirstChanged << " of " << nAllocations << ":\n"
+                           << CStringA(firstChange).GetString();
 }
