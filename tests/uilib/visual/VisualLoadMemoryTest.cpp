@@ -5,9 +5,13 @@
 #include "tests/uilib/graphics/FailingAllocator.h"
 #include "tests/uilib/visual/HostileVisualDocuments.h"
 #include "tests/uilib/visual/VisualTestSupport.h"
+#include "uilib/visual/diagram/ZUVIDiagramShape.h"
+#include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/objects/ZUVITagCloud.h"
 
 #include <climits>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 namespace
@@ -32,31 +36,34 @@ CString Dashboard()
 }
 
 // A description that changes every setting of the container it loads into: its rectangle (which
-// moves the objects already there), fill, outline, scroll bars and themes, beside new objects.
-CString Rearrangement()
+// moves the objects already there), fill, outline, scroll bars and themes, beside the elements.
+CString Rearrangement(const CString& elements)
 {
-    return VisualDescription(L"<SCROLLBARS><ENABLE>TRUE</ENABLE><STYLE>3</STYLE></SCROLLBARS><ELEMENTS>" +
-                             VisualElements(L"CircularGauge", 2) + VisualElements(L"TagCloud", 1) +
+    return VisualDescription(L"<SCROLLBARS><ENABLE>TRUE</ENABLE><STYLE>3</STYLE></SCROLLBARS><ELEMENTS>" + elements +
                              L"</ELEMENTS><VISUAL_THEMES><SELECTED>2</SELECTED><VISUAL_THEME></VISUAL_THEME>"
                              L"<VISUAL_THEME></VISUAL_THEME><VISUAL_THEME></VISUAL_THEME></VISUAL_THEMES>"
                              L"<RECT>50, 60, 500, 400</RECT><FILL_BRUSH><COLOR>1, 2, 3</COLOR></FILL_BRUSH>"
                              L"<FILL_OUTLINE><COLOR>4, 5, 6</COLOR></FILL_OUTLINE>");
 }
 
-// A container the user filled: an object of their own, two themes (the second current), brushes,
-// a rectangle and scroll bars of a style; the object is the caller's to look at, the container's.
-CZUVIBaseVisualObject* FillAsUser(CZUVIVisualContainer& container)
+// A container the user filled: an object of their own (a tag cloud, or a shape in a diagram), two
+// themes (the second current), brushes, a rectangle and scroll bars of a style.
+void FillAsUser(CZUVIVisualContainer& container)
 {
     container.SetRect(CZUVIRect(0., 0., 300., 200.), FALSE);
-    auto* pObject = new CZUVITagCloud;
+    auto* pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, &container);
+    CZUVIBaseVisualObject* pObject =
+        pDiagram != nullptr ? static_cast<CZUVIBaseVisualObject*>(new CZUVIDiagramShape) : new CZUVITagCloud;
     pObject->SetRect(CZUVIRect(10., 20., 110., 80.));
-    container.Add(pObject);
+    if (pDiagram != nullptr)
+        pDiagram->AddItem(pObject);
+    else
+        container.Add(pObject);
     container.AddColorTheme(0, L"Night");
     container.SetColorTheme(1);
     container.SetFillBrush(CZUVIBrush(CZUVIColor(RGB(9, 8, 7))));
     container.SetOutlineBrush(CZUVIBrush(CZUVIColor(RGB(7, 8, 9))));
     container.EnableScrollBars(TRUE, nullptr, 2);
-    return pObject;
 }
 
 // What a load may change in the container, written out to compare.
@@ -77,7 +84,41 @@ CString StateOf(CZUVIVisualContainer& container)
                  COLORREF(container.GetOutlineBrush().GetColor()), rect.left, rect.top, rect.right, rect.bottom,
                  container.IsScrollBarsEnabled(), container.GetScrollBarVert().GetStyle(),
                  container.GetScrollBarHorz().GetStyle());
+    if (const auto* pDiagram = DYNAMIC_DOWNCAST(CZUVIDiagramVisualContainer, &container))
+    {
+        state.AppendFormat(L"; items %d, connectors %d", pDiagram->GetItemCount(), pDiagram->GetConnectorCount());
+        for (int i = 0; i < container.GetCount(); ++i)
+        {
+            if (const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, container.GetAt(i)))
+                state.AppendFormat(L"; item %d linked %d", i, pItem->HasIncidentEdge(HTLEFT));
+        }
+    }
     return state;
+}
+
+// Two shapes and connectors between them and to the user's shape (the diagram's first item), listed
+// before the shapes they bind.
+CString DiagramElements()
+{
+    const auto connector = [](int id, int from, int to)
+    {
+        CString text;
+        text.Format(L"<ELEMENT><ELEMENT_NAME>DiagramConnector</ELEMENT_NAME><ITEM_ID><VALUE>%d</VALUE><CONNECTOR>"
+                    L"TRUE</CONNECTOR></ITEM_ID><ANCHORS><ANCHOR><OBJECT_ID><VALUE>%d</VALUE></OBJECT_ID>"
+                    L"<CONNECTION_ID>%d</CONNECTION_ID></ANCHOR><ANCHOR><OBJECT_ID><VALUE>%d</VALUE></OBJECT_ID>"
+                    L"<CONNECTION_ID>%d</CONNECTION_ID></ANCHOR></ANCHORS></ELEMENT>",
+                    id, from, HTRIGHT, to, HTLEFT);
+        return text;
+    };
+    CString shapes;
+    for (int id : {11, 12})
+        shapes.AppendFormat(L"<ELEMENT><ELEMENT_NAME>DiagramShape</ELEMENT_NAME><RECT>%d, 0, %d, 20</RECT><ITEM_ID>"
+                            L"<VALUE>%d</VALUE></ITEM_ID></ELEMENT>",
+                            id * 30, id * 30 + 20, id);
+    CZUVIDiagramVisualContainer probe;
+    FillAsUser(probe);
+    const int userShape = static_cast<CZUVIDiagramVisualObject*>(probe.GetAt(0))->GetItemID().m_nId;
+    return connector(13, 11, 12) + connector(14, 12, userShape) + shapes;
 }
 
 bool SaysNoMemory(const CZUVIVisualContainer& container)
@@ -150,43 +191,61 @@ TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryAnywhereIsRefusedAndKeepsNothing)
     EXPECT_EQ(next.GetLoadMessages().GetSize(), 0);
 }
 
+// Plain and diagram containers: the diagram's maps of items and connectors, and the links of its
+// own items to connectors the load made, go back too.
 TEST(VisualLoadMemory, ALoadThatRunsOutOfMemoryLeavesTheUsersContainerAsItWas)
 {
-    const CString text = Rearrangement();
-    long nAllocations = 0;
+    struct Case
     {
-        CZUVIVisualContainer counted;
-        FillAsUser(counted);
-        const CString before = StateOf(counted);
-        failing_allocator::FailAllocation(LONG_MAX);
-        ASSERT_TRUE(counted.LoadFromBuffer(text));
-        nAllocations = failing_allocator::AllocationsSinceArmed();
-        failing_allocator::Disarm();
-        // The load changes every setting compared, else keeping them would prove nothing.
-        ASSERT_EQ(counted.GetCount(), 4);
-        ASSERT_NE(StateOf(counted), before);
-        ASSERT_EQ(counted.GetColorThemeCount(), 3);
-    }
-    long nChanged = 0, nFirstChanged = 0;
-    CString firstChange;
-    for (long nth = 1; nth <= nAllocations; nth++)
+        const char* name;
+        std::function<std::unique_ptr<CZUVIVisualContainer>()> make;
+        CString text;
+        int nLoadedObjects;
+    };
+    const Case cases[] = {
+        {"plain", [] { return std::make_unique<CZUVIVisualContainer>(); },
+         Rearrangement(VisualElements(L"CircularGauge", 2) + VisualElements(L"TagCloud", 1)), 4},
+        {"diagram", [] { return std::make_unique<CZUVIDiagramVisualContainer>(); }, Rearrangement(DiagramElements()),
+         5},
+    };
+    for (const Case& c : cases)
     {
-        CZUVIVisualContainer container;
-        CZUVIBaseVisualObject* pObject = FillAsUser(container);
-        const CString before = StateOf(container);
-        failing_allocator::FailAllocation(nth);
-        const BOOL bLoaded = container.LoadFromBuffer(text);
-        if (!failing_allocator::Disarm() || bLoaded)
-            continue;
-        const CString after = StateOf(container);
-        if (after != before && nChanged++ == 0)
+        long nAllocations = 0;
         {
-            nFirstChanged = nth;
-            firstChange = L"before " + before + L"\nafter  " + after;
+            const auto pCounted = c.make();
+            FillAsUser(*pCounted);
+            const CString before = StateOf(*pCounted);
+            failing_allocator::FailAllocation(LONG_MAX);
+            ASSERT_TRUE(pCounted->LoadFromBuffer(c.text)) << c.name;
+            nAllocations = failing_allocator::AllocationsSinceArmed();
+            failing_allocator::Disarm();
+            // The load changes every setting compared, else keeping them would prove nothing.
+            ASSERT_EQ(pCounted->GetCount(), c.nLoadedObjects) << c.name;
+            ASSERT_NE(StateOf(*pCounted), before) << c.name;
+            ASSERT_EQ(pCounted->GetColorThemeCount(), 3) << c.name;
         }
-        // The object is still the container's, whole.
-        EXPECT_EQ(container.FindIndex(pObject), 0);
+        long nChanged = 0, nFirstChanged = 0;
+        CString firstChange;
+        for (long nth = 1; nth <= nAllocations; nth++)
+        {
+            const auto pContainer = c.make();
+            FillAsUser(*pContainer);
+            const CZUVIBaseVisualObject* pObject = pContainer->GetAt(0);
+            const CString before = StateOf(*pContainer);
+            failing_allocator::FailAllocation(nth);
+            const BOOL bLoaded = pContainer->LoadFromBuffer(c.text);
+            if (!failing_allocator::Disarm() || bLoaded)
+                continue;
+            const CString after = StateOf(*pContainer);
+            if (after != before && nChanged++ == 0)
+            {
+                nFirstChanged = nth;
+                firstChange = L"before " + before + L"\nafter  " + after;
+            }
+            // The object is still the container's, whole.
+            EXPECT_EQ(pContainer->FindIndex(pObject), 0) << c.name;
+        }
+        EXPECT_EQ(nChanged, 0) << c.name << ", first at allocation " << nFirstChanged << " of " << nAllocations << ":\n"
+                               << CStringA(firstChange).GetString();
     }
-    EXPECT_EQ(nChanged, 0) << "first at allocation " << nFirstChanged << " of " << nAllocations << ":\n"
-                           << CStringA(firstChange).GetString();
 }
