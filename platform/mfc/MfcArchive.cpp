@@ -399,7 +399,10 @@ void CArchive::WriteObject(const CObject* pOb)
         return;
     }
     WriteClass(pOb->GetRuntimeClass());
-    MapObject(pOb);
+    // Not in the map, as looked up above: entered without a second look-up.
+    if (m_nMapCount >= nMaxMapCount)
+        Fail(CArchiveException::badIndex);
+    m_storeMap.emplace(pOb, m_nMapCount++);
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 
