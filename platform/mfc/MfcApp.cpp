@@ -568,13 +568,18 @@ HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection)
     return hSectionKey;
 }
 
-// Reads one registry value of the given type into the buffer; false when missing or of another type.
+// The most bytes a profile value is read with: no setting comes near it, and anyone who can write
+// the user's registry could otherwise make a read ask for gigabytes.
+constexpr DWORD kMaxProfileValueBytes = 1024 * 1024;
+
+// Reads one registry value of the given type into the buffer; false when missing, of another type
+// or larger than any setting.
 static bool QueryProfileValue(HKEY hSection, LPCTSTR lpszEntry, DWORD type, std::vector<BYTE>& data)
 {
     DWORD storedType = 0;
     DWORD size = 0;
     if (::RegQueryValueEx(hSection, lpszEntry, nullptr, &storedType, nullptr, &size) != ERROR_SUCCESS ||
-        storedType != type)
+        storedType != type || size > kMaxProfileValueBytes)
         return false;
     data.resize(size);
     return ::RegQueryValueEx(hSection, lpszEntry, nullptr, &storedType, data.data(), &size) == ERROR_SUCCESS;

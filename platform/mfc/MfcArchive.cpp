@@ -187,6 +187,14 @@ void CArchive::ReadExactly(void* lpBuf, UINT nCount)
 void CArchive::Write(const void* lpBuf, UINT nMax)
 {
     RequireStoring();
+    // A block the buffer cannot hold goes to the file at once, after what the buffer holds:
+    // megabytes are then copied once, not buffer by buffer.
+    if (nMax >= m_buffer.size())
+    {
+        WriteBuffer();
+        m_pFile->Write(lpBuf, nMax);
+        return;
+    }
     const auto* pIn = static_cast<const BYTE*>(lpBuf);
     while (nMax > 0)
     {
@@ -391,7 +399,10 @@ void CArchive::WriteObject(const CObject* pOb)
         return;
     }
     WriteClass(pOb->GetRuntimeClass());
-    MapObject(pOb);
+    // Not in the map, as looked up above: entered without a second look-up.
+    if (m_nMapCount >= nMaxMapCount)
+        Fail(CArchiveException::badIndex);
+    m_storeMap.emplace(pOb, m_nMapCount++);
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 

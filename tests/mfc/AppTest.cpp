@@ -48,6 +48,38 @@ TEST_F(ProfileTest, ValuesRoundTripThroughTheRegistry)
     EXPECT_EQ(pData, nullptr);
 }
 
+// Values written past the application, as anyone who can write the user's registry can: one larger
+// than any setting is not read, one at the bound is.
+TEST_F(ProfileTest, ValuesLargerThanAnySettingAreNotRead)
+{
+    CWinApp& app = TestApp();
+    ASSERT_TRUE(app.WriteProfileInt(_T("Profile"), _T("Count"), 1));
+    HKEY hKey = nullptr;
+    ASSERT_EQ(
+        ::RegOpenKeyEx(HKEY_CURRENT_USER, _T("Software\\Dapplin Tests\\MfcTests\\Profile"), 0, KEY_SET_VALUE, &hKey),
+        ERROR_SUCCESS);
+    const DWORD nBound = 1024 * 1024;
+    const std::vector<BYTE> atBound(nBound, 0x5A);
+    const std::vector<BYTE> pastBound(nBound + 2, 0x5A);
+    std::vector<wchar_t> text(nBound / sizeof(wchar_t) + 1, L'a');
+    text.back() = L'\0';
+    ::RegSetValueEx(hKey, _T("AtBound"), 0, REG_BINARY, atBound.data(), DWORD(atBound.size()));
+    ::RegSetValueEx(hKey, _T("PastBound"), 0, REG_BINARY, pastBound.data(), DWORD(pastBound.size()));
+    ::RegSetValueEx(hKey, _T("Text"), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.data()),
+                    DWORD(text.size() * sizeof(wchar_t)));
+    ::RegCloseKey(hKey);
+
+    LPBYTE pData = nullptr;
+    UINT size = 0;
+    EXPECT_FALSE(app.GetProfileBinary(_T("Profile"), _T("PastBound"), &pData, &size));
+    EXPECT_EQ(pData, nullptr);
+    delete[] pData;
+    EXPECT_EQ(app.GetProfileString(_T("Profile"), _T("Text"), _T("fallback")), CString(_T("fallback")));
+    ASSERT_TRUE(app.GetProfileBinary(_T("Profile"), _T("AtBound"), &pData, &size));
+    EXPECT_EQ(size, nBound);
+    delete[] pData;
+}
+
 TEST_F(ProfileTest, RecentFilesKeepTheirOrderAndSurviveARestart)
 {
     CRecentFileList list(0, _T("Profile"), _T("File%d"), 3);

@@ -55,6 +55,11 @@ public:
     virtual BOOL WriteInt(LPCTSTR lpszName, int value);
     virtual BOOL WriteDWord(LPCTSTR lpszName, DWORD value);
 
+    // The most bytes a value read whole (text, raw bytes, archives) may have; its size is asked
+    // first and a larger one is not read. No reader keeps more: the longest, a tile view's
+    // arrangement, fits hundreds of tiles in it, and one of that size loads well under a second.
+    static constexpr DWORD MaxValueBytes = 1024 * 1024;
+
     // Re-creates a stored object; its class must be pExpectedClass or derive from it. The caller
     // owns the object; pObject is left as it was when the read fails.
     virtual BOOL ReadObjectPointer(LPCTSTR lpszName, CObject*& pObject, const CRuntimeClass* pExpectedClass);

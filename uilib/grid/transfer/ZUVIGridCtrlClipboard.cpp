@@ -19,15 +19,13 @@ const char kHTMLPrefix[] = "<HTML>\r\n<BODY>\r\n<!--StartFragment -->\r\n";
 const char kHTMLSuffix[] = "<!--EndFragment -->\r\n</BODY>\r\n</HTML>\r\n";
 const wchar_t kHTMLFormatName[] = L"HTML Format";
 
-std::string ToUTF8(const CString& strText)
+// The length of the text in UTF-8, in bytes.
+size_t UTF8Length(const CString& strText)
 {
     if (strText.IsEmpty())
-        return std::string();
-    const int nBytes = ::WideCharToMultiByte(CP_UTF8, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr);
-    std::string utf8(size_t(std::max(nBytes, 0)), '\0');
-    if (nBytes > 0)
-        ::WideCharToMultiByte(CP_UTF8, 0, strText, strText.GetLength(), utf8.data(), nBytes, nullptr, nullptr);
-    return utf8;
+        return 0;
+    return size_t(
+        std::max(::WideCharToMultiByte(CP_UTF8, 0, strText, strText.GetLength(), nullptr, 0, nullptr, nullptr), 0));
 }
 
 std::string FormatHTMLHeader(size_t nHeader, size_t nPrefix, size_t nFragment, size_t nSuffix)
@@ -55,21 +53,28 @@ std::string MakeHTMLHeader(size_t nPrefix, size_t nFragment, size_t nSuffix)
     return header;
 }
 
-// A shared global block holding the bytes, for the clipboard; null when it could not be made.
-HGLOBAL MakeSharedBlock(const void* pData, SIZE_T nBytes)
+// A shared global block of the given size that the filler writes, for the clipboard; null when it
+// could not be made.
+template <typename Fill>
+HGLOBAL MakeSharedBlock(SIZE_T nBytes, Fill fill)
 {
     HGLOBAL hGlobal = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, nBytes);
     if (hGlobal == nullptr)
         return nullptr;
-    void* pTarget = ::GlobalLock(hGlobal);
+    auto* pTarget = static_cast<char*>(::GlobalLock(hGlobal));
     if (pTarget == nullptr)
     {
         ::GlobalFree(hGlobal);
         return nullptr;
     }
-    std::memcpy(pTarget, pData, nBytes);
+    fill(pTarget);
     ::GlobalUnlock(hGlobal);
     return hGlobal;
+}
+
+HGLOBAL MakeSharedBlock(const void* pData, SIZE_T nBytes)
+{
+    return MakeSharedBlock(nBytes, [&](char* pTarget) { std::memcpy(pTarget, pData, nBytes); });
 }
 
 // Hands the block to the open clipboard, which then owns it; the block is freed when refused.
@@ -298,12 +303,23 @@ BOOL CZUVIGridCtrl::CopyToClipboardAsHTML()
 BOOL CZUVIGridCtrl::CopyHTMLToClipboard(const CString& strHTML)
 {
     static const UINT s_cfHTML = ::RegisterClipboardFormatW(kHTMLFormatName);
-    const std::string fragment = ToUTF8(strHTML);
+    const size_t nFragment = UTF8Length(strHTML);
     const size_t nPrefix = std::strlen(kHTMLPrefix);
     const size_t nSuffix = std::strlen(kHTMLSuffix);
-    std::string block = MakeHTMLHeader(nPrefix, fragment.size(), nSuffix);
-    block.append(kHTMLPrefix).append(fragment).append(kHTMLSuffix);
-    return PutBlock(s_cfHTML, MakeSharedBlock(block.c_str(), block.size() + 1));
+    const std::string header = MakeHTMLHeader(nPrefix, nFragment, nSuffix);
+    // The fragment is converted straight into the block: megabytes of HTML are not copied on the way.
+    const auto Fill = [&](char* pBlock)
+    {
+        std::memcpy(pBlock, header.data(), header.size());
+        pBlock += header.size();
+        std::memcpy(pBlock, kHTMLPrefix, nPrefix);
+        pBlock += nPrefix;
+        if (nFragment > 0)
+            ::WideCharToMultiByte(CP_UTF8, 0, strHTML, strHTML.GetLength(), pBlock, int(nFragment), nullptr, nullptr);
+        pBlock += nFragment;
+        std::memcpy(pBlock, kHTMLSuffix, nSuffix + 1);
+    };
+    return PutBlock(s_cfHTML, MakeSharedBlock(header.size() + nPrefix + nFragment + nSuffix + 1, Fill));
 }
 
 BOOL CZUVIGridCtrl::PutUnicodeTextOnClipboard(const CString& strText)

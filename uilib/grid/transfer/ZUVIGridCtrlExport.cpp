@@ -4,6 +4,7 @@
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace grid_ctrl_export
 {
@@ -23,9 +24,12 @@ CString ColorStyle(LPCTSTR lpszProperty, COLORREF clr)
     return style;
 }
 
+// Pieces are appended one by one: a copy of hundreds of thousands of cells makes no temporary
+// string per piece.
 void AppendTableRow(CString& strHTML, const CString& strCells)
 {
-    strHTML += CString(kIndent) + L"<TR>" + kLineEnd + strCells + kIndent + L"</TR>" + kLineEnd;
+    for (LPCTSTR lpszPiece : {kIndent, L"<TR>", kLineEnd, strCells.GetString(), kIndent, L"</TR>", kLineEnd})
+        strHTML += lpszPiece;
 }
 }  // namespace grid_ctrl_export
 
@@ -199,21 +203,19 @@ void CZUVIGridCtrl::ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& ra
         if ((dwFlags & kExportBackColors) && clrBackground != COLORREF(-1))
             strStyle += ColorStyle(L"background-color", clrBackground);
 
-        CString strCell = CString(kIndent) + kIndent + L"<TD";
-        CString strAttribute;
+        for (LPCTSTR lpszPiece : {kIndent, kIndent, L"<TD"})
+            strCells += lpszPiece;
         if (nColSpan > 1)
-        {
-            strAttribute.Format(L" colspan=\"%d\"", nColSpan);
-            strCell += strAttribute;
-        }
+            strCells.AppendFormat(L" colspan=\"%d\"", nColSpan);
         if (nRowSpan > 1)
-        {
-            strAttribute.Format(L" rowspan=\"%d\"", nRowSpan);
-            strCell += strAttribute;
-        }
+            strCells.AppendFormat(L" rowspan=\"%d\"", nRowSpan);
         if (!strStyle.IsEmpty())
-            strCell += L" style=\"" + strStyle + L"\"";
-        strCells += strCell + L">" + strText + L"</TD>" + kLineEnd;
+        {
+            for (LPCTSTR lpszPiece : {L" style=\"", strStyle.GetString(), L"\""})
+                strCells += lpszPiece;
+        }
+        for (LPCTSTR lpszPiece : {L">", strText.GetString(), L"</TD>", kLineEnd})
+            strCells += lpszPiece;
     };
     const auto EndRow = [&](CZUVIGridRow*)
     {

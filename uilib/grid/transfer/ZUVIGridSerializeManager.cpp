@@ -13,9 +13,6 @@ const wchar_t kRowsFormatName[] = L"ZUVIGridCtrlFmt1";
 const wchar_t kItemsFormatName[] = L"ZUVIGridCtrlFmt2";
 CLIPFORMAT g_cfRows = 0;
 CLIPFORMAT g_cfItems = 0;
-// A range of the copy bound's size runs to megabytes: the file grows in steps that keep its
-// reallocations few.
-constexpr UINT kFileGrowBytes = 64 * 1024;
 // The smallest range record: five integers and one byte of data.
 constexpr ULONGLONG kMinRangeRecordBytes = 5 * sizeof(int) + 1;
 
@@ -72,6 +69,24 @@ BOOL RunArchived(Operation operation)
         return FALSE;
     }
 }
+
+// The archive of a range written straight into the bytes the manager keeps: a range of the copy
+// bound's size runs to megabytes, which a memory file would grow in steps and then hand over as a
+// copy.
+class CByteSink : public CFile
+{
+public:
+    explicit CByteSink(std::vector<BYTE>& bytes) : m_bytes(bytes) {}
+
+    void Write(const void* lpBuf, UINT nCount) override
+    {
+        const auto* pBytes = static_cast<const BYTE*>(lpBuf);
+        m_bytes.insert(m_bytes.end(), pBytes, pBytes + nCount);
+    }
+
+private:
+    std::vector<BYTE>& m_bytes;
+};
 }  // namespace grid_serialize_manager
 
 using namespace grid_serialize_manager;
@@ -334,21 +349,17 @@ BOOL CZUVIGridSerializeManager::StoreRange(const CZUVIGridRange& range)
 {
     if (!IsStorableSpan(range))
         return FALSE;
-    CMemFile file(kFileGrowBytes);
+    std::vector<BYTE> data;
+    CByteSink sink(data);
     const BOOL bWritten = RunArchived(
         [&]
         {
-            CArchive ar(&file, CArchive::store);
+            CArchive ar(&sink, CArchive::store);
             const BOOL bDone = m_nFormatType == kFormatRows ? WriteRows(ar, range) : WriteItems(ar, range);
             ar.Close();
             return bDone;
         });
-    const UINT nLength = UINT(file.GetLength());
-    if (!bWritten || nLength == 0)
-        return FALSE;
-    std::vector<BYTE> data(nLength);
-    file.SeekToBegin();
-    if (file.Read(data.data(), nLength) != nLength)
+    if (!bWritten || data.empty() || data.size() > UINT_MAX)
         return FALSE;
     const CZUVIGridRange relative(range.m_nLeft - m_nOriginColumn, range.m_nTop - m_nOriginRow,
                                   range.m_nRight - m_nOriginColumn, range.m_nBottom - m_nOriginRow);
@@ -403,9 +414,16 @@ BOOL CZUVIGridSerializeManager::WriteToFile(CMemFile& file)
 {
     if (m_arrRanges.empty())
         return FALSE;
+    // The file takes its whole length at once: megabytes grown in steps would be copied at each.
+    ULONGLONG nLength = 4 * sizeof(int);
+    for (const SerializedRange& stored : m_arrRanges)
+        nLength += 5 * sizeof(int) + stored.data.size();
     return RunArchived(
         [&]
         {
+            const ULONGLONG nStart = file.GetPosition();
+            file.SetLength(std::max(file.GetLength(), nStart + nLength));
+            file.Seek(LONGLONG(nStart), CFile::begin);
             CArchive ar(&file, CArchive::store);
             ar << m_nFormatType << m_nOriginRow << m_nOriginColumn << int(m_arrRanges.size());
             for (const SerializedRange& stored : m_arrRanges)

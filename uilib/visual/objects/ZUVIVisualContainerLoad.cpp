@@ -6,7 +6,10 @@
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 namespace containerload
 {
@@ -30,6 +33,81 @@ CString AbsolutePath(LPCTSTR lpszPath)
     const DWORD length = ::GetFullPathNameW(lpszPath, MAX_PATH, full, nullptr);
     return length > 0 && length < MAX_PATH ? CString(full) : CString(lpszPath);
 }
+
+// What a load replaces in the container, as it stood before the load: its own settings and where
+// each object it held was. A load that fails puts them back; the objects it added only the
+// container can take out.
+class ContainerBefore
+{
+public:
+    explicit ContainerBefore(CZUVIVisualContainer& container);
+    void RestoreSettings(CZUVIVisualContainer& container) const;
+    bool Held(const CZUVIBaseVisualObject* pObject) const { return m_objectRects.count(pObject) != 0; }
+    int GetColorTheme() const { return m_nColorTheme; }
+
+private:
+    struct BarBefore
+    {
+        explicit BarBefore(const CZUVIVisualScrollBar& bar) : colors(bar.GetColorTheme()), nStyle(bar.GetStyle()) {}
+        // The style first: setting it changes the colours.
+        void Restore(CZUVIVisualScrollBar& bar) const
+        {
+            bar.SetStyle(nStyle);
+            bar.SetColorTheme(colors);
+        }
+        CZUVIVisualScrollBarColorTheme colors;
+        int nStyle;
+    };
+
+    std::unordered_map<const CZUVIBaseVisualObject*, CZUVIRect> m_objectRects;
+    CArray<CZUVIVisualContainerColorTheme, const CZUVIVisualContainerColorTheme&> m_arColorThemes;
+    CStringArray m_arColorThemeNames;
+    int m_nColorTheme;
+    BOOL m_bScrollBars;
+    BarBefore m_barVert;
+    BarBefore m_barHorz;
+    BOOL m_bDrawDynamicObjectsOnTop;
+    CZUVIRect m_rect;
+    CZUVIBrush m_brFill;
+    CZUVIBrush m_brOutline;
+};
+
+ContainerBefore::ContainerBefore(CZUVIVisualContainer& container)
+    : m_nColorTheme(container.GetColorTheme()), m_bScrollBars(container.IsScrollBarsEnabled()),
+      m_barVert(container.GetScrollBarVert()), m_barHorz(container.GetScrollBarHorz()),
+      m_bDrawDynamicObjectsOnTop(container.IsDrawDynamicObjectsOnTop()), m_rect(container.GetRect()),
+      m_brFill(container.GetFillBrush()), m_brOutline(container.GetOutlineBrush())
+{
+    for (int i = 0; i < container.GetCount(); ++i)
+        m_objectRects.emplace(container.GetAt(i), container.GetAt(i)->GetRect());
+    for (int i = 0; i < container.GetColorThemeCount(); ++i)
+    {
+        m_arColorThemes.Add(container.GetColorThemeAt(i));
+        m_arColorThemeNames.Add(container.GetColorThemeName(i));
+    }
+}
+
+// The themes come back without a current one: the container alone sets its index again, without
+// passing the theme's colours to the objects, which a load may not have changed.
+void ContainerBefore::RestoreSettings(CZUVIVisualContainer& container) const
+{
+    // A load that set the container's rectangle moved the objects with it.
+    for (int i = 0; i < container.GetCount(); ++i)
+    {
+        CZUVIBaseVisualObject* pObject = container.GetAt(i);
+        const auto found = m_objectRects.find(pObject);
+        if (found != m_objectRects.end() && !(pObject->GetRect() == found->second))
+            pObject->SetRect(found->second, FALSE);
+    }
+    container.SetColorThemes(m_arColorThemes, m_arColorThemeNames);
+    container.EnableScrollBars(m_bScrollBars);
+    m_barVert.Restore(container.GetScrollBarVert());
+    m_barHorz.Restore(container.GetScrollBarHorz());
+    container.SetDrawDynamicObjectsOnTop(m_bDrawDynamicObjectsOnTop);
+    container.SetRect(m_rect, FALSE);
+    container.SetFillBrush(m_brFill);
+    container.SetOutlineBrush(m_brOutline);
+}
 }  // namespace containerload
 using namespace containerload;
 
@@ -52,6 +130,26 @@ BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualI
                                            const std::function<CString()>& imageFolder)
 {
     m_arLoadMessages.RemoveAll();
+    // Kept from before the build begins to change the container, for a load that fails: it keeps
+    // none of the objects it made (connectors first, they hold on to items) and leaves the
+    // container's own as it found them.
+    std::unique_ptr<ContainerBefore> pBefore;
+    const auto putBack = [this](const ContainerBefore& before)
+    {
+        std::vector<CZUVIBaseVisualObject*> added =
+            TakeObjects([&before](const CZUVIBaseVisualObject* pObject) { return !before.Held(pObject); });
+        std::stable_partition(added.begin(), added.end(), IsDiagramConnector);
+        for (CZUVIBaseVisualObject* pObject : added)
+        {
+            Unselect(pObject);
+            ReleaseObject(pObject);
+        }
+        before.RestoreSettings(*this);
+        m_nColorTheme = before.GetColorTheme();
+        DropCache();
+        SetDirtyAll(TRUE);
+        AdjustLayout();
+    };
     // The border of the load: a description that asks for more than the program has is refused
     // here rather than ending the program. The folder is made inside it too.
     try
@@ -59,8 +157,13 @@ BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualI
         CZUVIVisualLoadBudget budget;
         CZUVIVisualInfo info;
         CZUVIVisualInfoLoader loader(info);
-        if (read(loader) && BuildFrom(info, imageFolder()))
-            return TRUE;
+        if (read(loader))
+        {
+            pBefore = std::make_unique<ContainerBefore>(*this);
+            if (BuildFrom(info, imageFolder()))
+                return TRUE;
+            putBack(*pBefore);
+        }
         if (CZUVIVisualLoadBudget::Refused())
             m_arLoadMessages.Add(CZUVIVisualLoadBudget::kRefusal);
         return FALSE;
@@ -72,8 +175,8 @@ BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualI
     {
         pException->Delete();
     }
-    // A build cut short keeps none of the objects it made.
-    RemoveAll();
+    if (pBefore != nullptr)
+        putBack(*pBefore);
     m_arLoadMessages.Add(kNoMemoryRefusal);
     return FALSE;
 }

@@ -7,6 +7,7 @@
 #include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -116,6 +117,26 @@ void ExpectConsistentHTMLBlock(const std::string& block, const std::string& frag
     EXPECT_GE(block.size(), 9u);
     EXPECT_EQ(block.compare(block.size() - 9, 9, "</HTML>\r\n"), 0);
 }
+
+// What the grid's own data of the range in TheGridsOwnDataKeepsItsBytesAndPastesBack is, byte for byte.
+const char kExpectedGridData[] =
+    "02000000010000000000000002000000000000000000000002000000030000004102000003000000ffff01000d00435a55564947"
+    "7269644974656d080006000000e9007400e90000000000fffeff0230003000fffeff025f005f00fffeff0a300031003200330034"
+    "003500360037003800390002000000fffeff036f006e006500fffeff03740077006f000200000007000000000000003200000090"
+    "01000001000000010000002000000000000000000000000102030004050600020000000180080008000000720031006300310000"
+    "000000fffeff00fffeff00fffeff00000000000000000032000000900100000100000001000000200000000000000000000000ff"
+    "ffffffffffffffffffffffffff01001200435a55564947726964436865636b4974656d0b00000000000000fffeff00fffeff00ff"
+    "feff00000000000000000032000000900100000100000000000000200000000000000000000000ffffffffffffffffffffffffff"
+    "feff0000000000030000000180080008000000720032006300300000000000fffeff00fffeff00fffeff00000000000000000032"
+    "000000900100000100000001000000200000000000000000000000ffffffffffffffffffffffff01800800080000007200320063"
+    "00310000000000fffeff00fffeff00fffeff00000000000000000032000000900100000100000001000000200000000000000000"
+    "000000ffffffffffffffffffffffff04800b00ffff00000000fffeff00fffeff00fffeff00000000000000000032000000900100"
+    "000100000000000000200000000000000000000000fffffffffffffffffffffffffffeff00000000000200000001000000010000"
+    "0002000000c900000002000000ffff01000d00435a555649477269644974656d080008000000720033006300310000000000fffe"
+    "ff00fffeff00fffeff00000000000000000032000000900100000100000001000000200000000000000000000000ffffffffffff"
+    "ffffffffffffffff01001200435a55564947726964436865636b4974656d0b00000000000000fffeff00fffeff00fffeff000000"
+    "00000000000032000000900100000100000000000000200000000000000000000000fffffffffffffffffffffffffffeff000000"
+    "0000";
 
 class ClipboardTest : public GridFixture
 {
@@ -416,4 +437,45 @@ TEST_F(ClipboardTest, ASelectionBeyondTheCellBoundIsCopiedAsTextAloneAndTextBeyo
     Select(m_source, 0, 0, 2, nRows - 2);
     EXPECT_TRUE(m_source.Copy());
     EXPECT_GT(ClipboardBytes(GridItemsFormat()).size(), 0u);
+}
+
+// The grid's own data is read by other instances of the program: a range of plain, edited and check
+// cells in two ranges keeps its exact bytes, and pastes back with its values and settings.
+TEST_F(ClipboardTest, TheGridsOwnDataKeepsItsBytesAndPastesBack)
+{
+    CZUVIGridItem* pEdited = m_source.GetRow(1)->GetItem(0);
+    pEdited->SetEditMask(L"00", L"__", L"0123456789");
+    pEdited->AddOption(L"one", 7);
+    pEdited->AddOption(L"two");
+    pEdited->SetBackgroundColor(RGB(1, 2, 3));
+    pEdited->SetTextColor(RGB(4, 5, 6), FALSE);
+    pEdited->SetImage(2, FALSE);
+    pEdited->SetValue(COleVariant(CString(L"\u00e9t\u00e9")), FALSE);
+    Select(m_source, 0, 1, 2, 2);
+    Select(m_source, 1, 3, 2, 3, TRUE);
+    ASSERT_TRUE(m_source.Copy());
+
+    const Bytes bytes = ClipboardBytes(GridItemsFormat());
+    const std::string expected = kExpectedGridData;
+    std::string hex;
+    for (BYTE by : bytes)
+    {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", by);
+        hex += digits;
+    }
+    EXPECT_EQ(hex, expected);
+
+    m_target.SetCurSel(CZUVIGridItemPos(0, 0));
+    ASSERT_TRUE(m_target.Paste());
+    const std::vector<CString> texts = Texts(m_target);
+    EXPECT_EQ(texts[1], L"r2c0|r2c1||");
+    EXPECT_EQ(texts[2].Left(6), L"t0|r3c");
+    CZUVIGridItem* pPasted = m_target.GetRow(0)->GetItem(0);
+    EXPECT_EQ(pPasted->GetLabel(), CString(L"\u00e9t\u00e9"));
+    EXPECT_EQ(pPasted->GetOptionCount(), 2);
+    EXPECT_EQ(pPasted->GetOption(0), L"one");
+    EXPECT_EQ(pPasted->GetEditMask(), L"00");
+    EXPECT_EQ(pPasted->GetBackgroundColor(), RGB(1, 2, 3));
+    EXPECT_EQ(pPasted->GetImage(), 2);
 }

@@ -1,6 +1,7 @@
 // The tile surface's description and its saved arrangement in the registry under Wine: what the
 // records read and write, classes named in a description checked before anything is made of them,
-// a round trip of every setting, and stored texts that do not read back whole refused.
+// a round trip of every setting, and stored texts that do not read back whole, or are longer than
+// the registry reads, refused.
 #include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
@@ -272,6 +273,20 @@ TEST(TilesStateTest, TextsThatDoNotReadBackWholeLeaveTheSurfaceAlone)
         ASSERT_EQ(surface.GetTileCount(), 1);
         EXPECT_EQ(surface.GetDisplayOrder()[0]->GetName(), L"kept");
     }
+    // Blanks after the arrangement read as nothing, but a text longer than the registry reads is not
+    // read at all: anyone who can write the registry could make it gigabytes.
+    const int nLongest = int(CZUVIRegistry::MaxValueBytes / sizeof(wchar_t)) - 1;
+    for (const bool bTooLong : {true, false})
+    {
+        WriteValue(key, good + CString(L' ', (bTooLong ? nLongest + 1 : nLongest) - good.GetLength()));
+        CZUVIWinUITiles surface;
+        surface.SetID(8);
+        surface.SetCaption(L"kept");
+        EXPECT_EQ(surface.LoadState(kProfile), !bTooLong);
+        EXPECT_EQ(surface.GetCaption(), bTooLong ? CString(L"kept") : CString(L"Start <here>"));
+    }
+    WriteValue(key, L"");
+
     CZUVIWinUITiles none;
     none.SetID(9);
     EXPECT_FALSE(none.LoadState(kProfile));
