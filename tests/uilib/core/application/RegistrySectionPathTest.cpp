@@ -1,8 +1,12 @@
 // The registry key every saver starts from: a path handed in is kept as it is, otherwise it is
 // built from the application's registry key, profile name and the saver's section.
-#include "tests/uilib/frames/FramesTestSupport.h"
-
 #include "uilib/core/application/ZUVIRegistrySectionPath.h"
+
+#include "platform/mfc/Mfc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace registry_section_path_test
 {
