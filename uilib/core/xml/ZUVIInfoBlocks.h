@@ -15,6 +15,18 @@ void ReadNested(CZUVITagManager& tm, LPCTSTR lpszName, TRecord& record)
         record.FromTag(strRecord);
 }
 
+// Cuts the tag and hands read a tag manager over its text, for fields kept outside a record of
+// their own; nothing is read without the tag.
+template <class TRead>
+void ReadFields(CZUVITagManager& tm, LPCTSTR lpszName, TRead read)
+{
+    CString strFields;
+    if (!tm.CutTag(lpszName, strFields))
+        return;
+    CZUVITagManager fields(strFields);
+    read(fields);
+}
+
 // The record's text under the tag; nothing when the record writes nothing, unless forced.
 template <class TRecord>
 void WriteNested(CString& strTag, LPCTSTR lpszName, const TRecord& record, BOOL bForce = FALSE)

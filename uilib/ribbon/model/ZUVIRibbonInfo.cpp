@@ -31,21 +31,12 @@ void ReadPart(CZUVITagManager& tm, LPCTSTR lpszName, T*& pPart)
     pPart->FromTag(strPart);
 }
 
-template <class T>
-void ReadPart(CZUVITagManager& tm, LPCTSTR lpszName, T& part)
-{
-    CString strPart;
-    if (tm.CutTag(lpszName, strPart))
-        part.FromTag(strPart);
-}
-
+// A nested part given by pointer: nothing without one.
 template <class T>
 void WritePart(CString& strTag, LPCTSTR lpszName, const T* pPart)
 {
-    CString strPart;
     if (pPart != nullptr)
-        pPart->ToTag(strPart);
-    CZUVITagManager::AppendNestedTag(strTag, lpszName, strPart);
+        info_blocks::WriteNested(strTag, lpszName, *pPart);
 }
 
 // The images of an element and of what it holds, for the image loader.
@@ -237,7 +228,7 @@ BOOL CZUVIBaseRibbonInfo::XPanel::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     ReadElements(tm, L"ELEMENTS", m_arElements);
-    ReadPart(tm, L"BUTTON_LAUNCH", m_btnLaunch);
+    info_blocks::ReadNested(tm, L"BUTTON_LAUNCH", m_btnLaunch);
     tm.ReadString(L"NAME", m_strName);
     tm.ReadString(L"KEYS", m_strKeys);
     tm.ReadInt(L"INDEX", m_nImageIndex);
@@ -260,7 +251,7 @@ void CZUVIBaseRibbonInfo::XPanel::ToTag(CString& strTag) const
     WriteInt(strTag, L"COLLAPSE_MODE", m_nCollapseMode, 0);
     WriteUInt(strTag, L"APPLICATION_MODES", m_dwApplicationModes, 0xFFFFFFFF);
     WriteBool(strTag, L"ALWAYS_ALIGN_BY_COLUMN", m_bAlwaysAlignByColumn, FALSE);
-    WritePart(strTag, L"BUTTON_LAUNCH", &m_btnLaunch);
+    info_blocks::WriteNested(strTag, L"BUTTON_LAUNCH", m_btnLaunch);
     WriteElements(strTag, L"ELEMENTS", m_arElements);
 }
 
@@ -337,24 +328,22 @@ BOOL CZUVIBaseRibbonInfo::XCategoryMain::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     ReadElements(tm, L"ELEMENTS", m_arElements);
-    CString strRecent;
-    if (tm.CutTag(L"RECENT_FILE_LIST", strRecent))
-    {
-        CZUVITagManager recent(strRecent);
-        recent.ReadBool(L"ENABLE", m_bRecentListEnable);
-        recent.ReadString(L"LABEL", m_strRecentListLabel);
-        recent.ReadInt(L"WIDTH", m_nRecentListWidth);
-        recent.ReadBool(L"SHOW_PINS", m_bRecentListShowPins);
-    }
-    CString strSearch;
-    if (tm.CutTag(L"SEARCH_COMMAND", strSearch))
-    {
-        CZUVITagManager search(strSearch);
-        search.ReadBool(L"ENABLE", m_bSearchEnable);
-        search.ReadString(L"LABEL", m_strSearchLabel);
-        search.ReadString(L"KEYS", m_strSearchKeys);
-        search.ReadInt(L"WIDTH", m_nSearchWidth);
-    }
+    info_blocks::ReadFields(tm, L"RECENT_FILE_LIST",
+                            [this](CZUVITagManager& recent)
+                            {
+                                recent.ReadBool(L"ENABLE", m_bRecentListEnable);
+                                recent.ReadString(L"LABEL", m_strRecentListLabel);
+                                recent.ReadInt(L"WIDTH", m_nRecentListWidth);
+                                recent.ReadBool(L"SHOW_PINS", m_bRecentListShowPins);
+                            });
+    info_blocks::ReadFields(tm, L"SEARCH_COMMAND",
+                            [this](CZUVITagManager& search)
+                            {
+                                search.ReadBool(L"ENABLE", m_bSearchEnable);
+                                search.ReadString(L"LABEL", m_strSearchLabel);
+                                search.ReadString(L"KEYS", m_strSearchKeys);
+                                search.ReadInt(L"WIDTH", m_nSearchWidth);
+                            });
     ReadImage(tm, L"IMAGE_SMALL", m_SmallImages);
     ReadImage(tm, L"IMAGE_LARGE", m_LargeImages);
     tm.ReadString(L"NAME", m_strName);
@@ -483,30 +472,28 @@ void CZUVIBaseRibbonInfo::XRibbonBar::ReadMainParts(CZUVITagManager& tm)
     ReadPart(tm, L"BUTTON_MAIN", m_btnMain);
     ReadPart(tm, L"CATEGORY_MAIN", m_MainCategory);
     ReadPart(tm, L"CATEGORY_BACKSTAGE", m_BackstageCategory);
-    ReadPart(tm, L"QAT_ELEMENTS", m_QAT);
-    ReadPart(tm, L"TAB_ELEMENTS", m_TabElements);
+    info_blocks::ReadNested(tm, L"QAT_ELEMENTS", m_QAT);
+    info_blocks::ReadNested(tm, L"TAB_ELEMENTS", m_TabElements);
 }
 
 void CZUVIBaseRibbonInfo::XRibbonBar::ReadHelpAndSearch(CZUVITagManager& tm)
 {
-    CString strHelp;
-    if (tm.CutTag(L"HELP_CONTEXT", strHelp))
-    {
-        CZUVITagManager help(strHelp);
-        help.ReadBool(L"ENABLE", m_bHelpEnable);
-        help.ReadString(L"TOOLTIP_PROMPT", m_strHelpToolTipPrompt);
-    }
-    CString strSearch;
-    if (tm.CutTag(L"COMMAND_SEARCH", strSearch))
-    {
-        CZUVITagManager search(strSearch);
-        search.ReadBool(L"ENABLE", m_bCommandSearchEnable);
-        search.ReadInt(L"WIDTH", m_nCommandSearchWidth);
-        search.ReadString(L"TOOLTIP_PROMPT", m_strCommandSearchToolTipPrompt);
-        search.ReadString(L"TOOLTIP", m_strCommandSearchToolTip);
-        search.ReadString(L"DESCRIPTION", m_strCommandSearchDescription);
-        search.ReadString(L"KEYS", m_strCommandSearchKeys);
-    }
+    info_blocks::ReadFields(tm, L"HELP_CONTEXT",
+                            [this](CZUVITagManager& help)
+                            {
+                                help.ReadBool(L"ENABLE", m_bHelpEnable);
+                                help.ReadString(L"TOOLTIP_PROMPT", m_strHelpToolTipPrompt);
+                            });
+    info_blocks::ReadFields(tm, L"COMMAND_SEARCH",
+                            [this](CZUVITagManager& search)
+                            {
+                                search.ReadBool(L"ENABLE", m_bCommandSearchEnable);
+                                search.ReadInt(L"WIDTH", m_nCommandSearchWidth);
+                                search.ReadString(L"TOOLTIP_PROMPT", m_strCommandSearchToolTipPrompt);
+                                search.ReadString(L"TOOLTIP", m_strCommandSearchToolTip);
+                                search.ReadString(L"DESCRIPTION", m_strCommandSearchDescription);
+                                search.ReadString(L"KEYS", m_strCommandSearchKeys);
+                            });
 }
 
 void CZUVIBaseRibbonInfo::XRibbonBar::ToTag(CString& strTag) const
@@ -524,8 +511,8 @@ void CZUVIBaseRibbonInfo::XRibbonBar::ToTag(CString& strTag) const
     WritePart(strTag, L"CATEGORY_MAIN", m_MainCategory);
     WritePart(strTag, L"CATEGORY_BACKSTAGE", m_BackstageCategory);
     WriteHelpAndSearch(strTag);
-    WritePart(strTag, L"QAT_ELEMENTS", &m_QAT);
-    WritePart(strTag, L"TAB_ELEMENTS", &m_TabElements);
+    info_blocks::WriteNested(strTag, L"QAT_ELEMENTS", m_QAT);
+    info_blocks::WriteNested(strTag, L"TAB_ELEMENTS", m_TabElements);
     WriteObjects(strTag, L"CATEGORIES", L"CATEGORY", m_arCategories);
     WriteObjects(strTag, L"CONTEXTS", L"CONTEXT", m_arContexts);
 }
@@ -622,7 +609,7 @@ BOOL CZUVIRibbonInfo::FromTag(const CString& strTag)
         m_RibbonBar.FromTag(strRibbon);
     if (bStatus)
         m_StatusBar.FromTag(strStatus);
-    ReadPart(tm, L"APPLICATION_MODES", m_ApplicationModes);
+    info_blocks::ReadNested(tm, L"APPLICATION_MODES", m_ApplicationModes);
     if (DocumentScope::Refused())
         return FALSE;
 
@@ -641,14 +628,13 @@ BOOL CZUVIRibbonInfo::ReadHeader(CZUVITagManager& tm)
     CZUVITagManager header(strHeader);
     ReadDWord(header, L"VERSION", m_dwVersion);
     ReadDWord(header, L"VERSION_STAMP", m_dwVersionStamp);
-    CString strSizes;
-    if (header.CutTag(L"SIZES", strSizes))
-    {
-        CZUVITagManager sizes(strSizes);
-        sizes.ReadSize(L"IMAGE_SMALL", m_sizeImage[0]);
-        sizes.ReadSize(L"IMAGE_LARGE", m_sizeImage[1]);
-        sizes.ReadSize(L"IMAGE_SBGROUP", m_sizeImage[2]);
-    }
+    info_blocks::ReadFields(header, L"SIZES",
+                            [this](CZUVITagManager& sizes)
+                            {
+                                sizes.ReadSize(L"IMAGE_SMALL", m_sizeImage[0]);
+                                sizes.ReadSize(L"IMAGE_LARGE", m_sizeImage[1]);
+                                sizes.ReadSize(L"IMAGE_SBGROUP", m_sizeImage[2]);
+                            });
     return TRUE;
 }
 
@@ -685,11 +671,11 @@ void CZUVIRibbonInfo::ToTag(CString& strTag) const
         return;
     CString strRoot;
     WriteHeader(strRoot);
-    WritePart(strRoot, L"APPLICATION_MODES", &m_ApplicationModes);
+    info_blocks::WriteNested(strRoot, L"APPLICATION_MODES", m_ApplicationModes);
     if ((m_dwFlags & e_UseRibbon) != 0)
-        WritePart(strRoot, L"RIBBON_BAR", &m_RibbonBar);
+        info_blocks::WriteNested(strRoot, L"RIBBON_BAR", m_RibbonBar);
     if ((m_dwFlags & e_UseStatus) != 0)
-        WritePart(strRoot, L"STATUS_BAR", &m_StatusBar);
+        info_blocks::WriteNested(strRoot, L"STATUS_BAR", m_StatusBar);
     CZUVITagManager::AppendNestedTag(strTag, L"ZUVI_RIBBON", strRoot);
 }
 

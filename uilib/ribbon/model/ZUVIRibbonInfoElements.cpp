@@ -447,23 +447,21 @@ BOOL CZUVIBaseRibbonInfo::XElementButtonColor::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     const CString strSubItems = CutSubItems(tm);
-    CString strAutomatic;
-    if (tm.CutTag(L"AUTOMATIC_BTN", strAutomatic))
-    {
-        CZUVITagManager automatic(strAutomatic);
-        automatic.ReadString(L"LABEL", m_strAutomaticBtnLabel);
-        automatic.ReadString(L"TOOLTIP", m_strAutomaticBtnToolTip);
-        automatic.ReadColor(L"COLOR", m_clrAutomaticBtnColor);
-        automatic.ReadBool(L"PALETTE_TOP", m_bAutomaticBtnOnTop);
-        automatic.ReadBool(L"BORDER", m_bAutomaticBtnBorder);
-    }
-    CString strOther;
-    if (tm.CutTag(L"OTHER_BTN", strOther))
-    {
-        CZUVITagManager other(strOther);
-        other.ReadString(L"LABEL", m_strOtherBtnLabel);
-        other.ReadString(L"TOOLTIP", m_strOtherBtnToolTip);
-    }
+    info_blocks::ReadFields(tm, L"AUTOMATIC_BTN",
+                            [this](CZUVITagManager& automatic)
+                            {
+                                automatic.ReadString(L"LABEL", m_strAutomaticBtnLabel);
+                                automatic.ReadString(L"TOOLTIP", m_strAutomaticBtnToolTip);
+                                automatic.ReadColor(L"COLOR", m_clrAutomaticBtnColor);
+                                automatic.ReadBool(L"PALETTE_TOP", m_bAutomaticBtnOnTop);
+                                automatic.ReadBool(L"BORDER", m_bAutomaticBtnBorder);
+                            });
+    info_blocks::ReadFields(tm, L"OTHER_BTN",
+                            [this](CZUVITagManager& other)
+                            {
+                                other.ReadString(L"LABEL", m_strOtherBtnLabel);
+                                other.ReadString(L"TOOLTIP", m_strOtherBtnToolTip);
+                            });
     tm.ReadColor(L"COLOR", m_clrColor);
     tm.ReadBool(L"SIMPLE_LOOK", m_bSimpleButtonLook);
     return XElementButtonPalette::FromTag(tm.GetBuffer() + strSubItems);

@@ -1,5 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 
+#include "uilib/core/xml/ZUVIInfoBlocks.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwctype>
+#include <span>
 #include <string>
 
 namespace visualinfo
@@ -69,6 +71,40 @@ std::wstring WithoutIndent(const std::wstring& value, std::size_t tabs)
     }
     return plain.append(value, copied, std::wstring::npos);
 }
+
+// Cuts "VISUAL_THEMES" and hands add the text of each "VISUAL_THEME" in it, at most limit of them
+// and each charged to the load's budget; the selected theme is read first when asked for.
+template <class TAdd>
+void ReadThemes(CZUVITagManager& tm, int limit, int* pSelected, TAdd add)
+{
+    CString strThemes;
+    if (!tm.CutTag(L"VISUAL_THEMES", strThemes))
+        return;
+    CZUVITagManager themes(strThemes);
+    if (pSelected != nullptr)
+        themes.ReadInt(L"SELECTED", *pSelected);
+    info_blocks::ListItems items(themes.GetBuffer(), L"VISUAL_THEME");
+    CString strTheme;
+    for (int i = 0; i < limit && items.Next(strTheme) && CZUVIVisualLoadBudget::ChargeRead(1); ++i)
+        add(strTheme);
+}
+
+// "VISUAL_THEMES" starting with the given text, then one "VISUAL_THEME" per theme, each written by
+// write; nothing without a theme.
+template <class TWrite>
+void WriteThemes(CString& strTag, const CString& strFirst, int count, TWrite write)
+{
+    if (count <= 0)
+        return;
+    CString strThemes = strFirst;
+    for (int i = 0; i < count; ++i)
+    {
+        CString strTheme;
+        write(strTheme, i);
+        CZUVITagManager::AppendNestedTag(strThemes, L"VISUAL_THEME", strTheme, TRUE);
+    }
+    CZUVITagManager::AppendNestedTag(strTag, L"VISUAL_THEMES", strThemes, TRUE);
+}
 }  // namespace visualinfo
 using namespace visualinfo;
 
@@ -123,9 +159,7 @@ void CZUVIVisualInfo::WriteScrollBarColors(CString& strTag, const CZUVIVisualScr
 BOOL CZUVIVisualInfo::XImage::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    CString strID;
-    if (tm.CutTag(L"RESOURCE_ID", strID))
-        m_ID.FromTag(strID);
+    info_blocks::ReadNested(tm, L"RESOURCE_ID", m_ID);
     tm.ReadRawString(L"RESOURCE_TYPE", m_strResourceType);
     tm.ReadString(L"PATH", m_strPath);
     CSize icon;
@@ -181,9 +215,7 @@ void CZUVIVisualInfo::XData::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfo::XElement::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    CString strID;
-    if (tm.CutTag(L"ID", strID))
-        m_ID.FromTag(strID);
+    info_blocks::ReadNested(tm, L"ID", m_ID);
     ReadBoundedRect(tm, L"RECT", m_Rect);
     tm.ReadBool(L"VISIBLE", m_bIsVisible);
     tm.ReadBool(L"ENABLED", m_bIsEnabled);
@@ -194,9 +226,7 @@ BOOL CZUVIVisualInfo::XElement::FromTag(const CString& strTag)
 void CZUVIVisualInfo::XElement::ToTag(CString& strTag) const
 {
     XBase::ToTag(strTag);
-    CString strID;
-    m_ID.ToTag(strID);
-    CZUVITagManager::AppendNestedTag(strTag, L"ID", strID);
+    info_blocks::WriteNested(strTag, L"ID", m_ID);
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"VISIBLE", m_bIsVisible, TRUE));
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"ENABLED", m_bIsEnabled, TRUE));
@@ -205,28 +235,13 @@ void CZUVIVisualInfo::XElement::ToTag(CString& strTag) const
 
 void CZUVIVisualInfo::XElement::ReadVisualThemes(CZUVITagManager& tm)
 {
-    CString strThemes;
-    if (!tm.CutTag(L"VISUAL_THEMES", strThemes))
-        return;
-    CZUVITagManager themes(strThemes);
-    CString strTheme;
-    for (int i = 0;
-         i < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme) && CZUVIVisualLoadBudget::ChargeRead(1); ++i)
-        AddColorTheme(strTheme, -1);
+    ReadThemes(tm, MaxColorThemes, nullptr, [this](const CString& strTheme) { AddColorTheme(strTheme, -1); });
 }
 
 void CZUVIVisualInfo::XElement::WriteVisualThemes(CString& strTag) const
 {
-    if (GetColorThemeCount() <= 0)
-        return;
-    CString strThemes;
-    for (int i = 0; i < GetColorThemeCount(); ++i)
-    {
-        CString strTheme;
-        WriteColorTheme(strTheme, i);
-        CZUVITagManager::AppendNestedTag(strThemes, L"VISUAL_THEME", strTheme, TRUE);
-    }
-    CZUVITagManager::AppendNestedTag(strTag, L"VISUAL_THEMES", strThemes, TRUE);
+    WriteThemes(strTag, CString(), GetColorThemeCount(),
+                [this](CString& strTheme, int index) { WriteColorTheme(strTheme, index); });
 }
 
 // --- container -----------------------------------------------------------------------------------
@@ -273,33 +288,21 @@ CZUVIVisualInfo::XContainer::~XContainer()
 BOOL CZUVIVisualInfo::XContainer::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    CString strBlock;
-    if (tm.CutTag(L"SCROLLBARS", strBlock))
-        m_ScrollBars.FromTag(strBlock);
-    if (tm.CutTag(L"ELEMENTS", strBlock))
+    info_blocks::ReadNested(tm, L"SCROLLBARS", m_ScrollBars);
+    info_blocks::ListItems elements(tm, L"ELEMENTS", L"ELEMENT");
+    CString strElement;
+    while (m_arElements.GetSize() < MaxElements && !CZUVIVisualLoadBudget::Refused() && elements.Next(strElement))
     {
-        CZUVITagManager elements(strBlock);
-        CString strElement;
-        while (m_arElements.GetSize() < MaxElements && !CZUVIVisualLoadBudget::Refused() &&
-               elements.CutTag(L"ELEMENT", strElement))
+        std::unique_ptr<XElement> pElement(CreateElementFromTag(strElement));
+        if (pElement != nullptr)
         {
-            std::unique_ptr<XElement> pElement(CreateElementFromTag(strElement));
-            if (pElement != nullptr)
-            {
-                m_arElements.Add(pElement.get());
-                pElement.release();
-            }
+            m_arElements.Add(pElement.get());
+            pElement.release();
         }
     }
-    if (tm.CutTag(L"VISUAL_THEMES", strBlock))
-    {
-        CZUVITagManager themes(strBlock);
-        themes.ReadInt(L"SELECTED", m_nColorTheme);
-        CString strTheme;
-        while (m_arColorThemes.GetSize() < MaxColorThemes && themes.CutTag(L"VISUAL_THEME", strTheme) &&
-               CZUVIVisualLoadBudget::ChargeRead(1))
-            AddColorTheme(strTheme, -1);
-    }
+    // Every theme read adds one: the room left is what the list may still take.
+    ReadThemes(tm, MaxColorThemes - int(m_arColorThemes.GetSize()), &m_nColorTheme,
+               [this](const CString& strTheme) { AddColorTheme(strTheme, -1); });
     tm.ReadBool(L"DYNAMIC_OBJECTS_ON_TOP", m_bDrawDynamicObjectsOnTop);
     ReadBoundedRect(tm, L"RECT", m_Rect);
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
@@ -315,31 +318,13 @@ void CZUVIVisualInfo::XContainer::ToTag(CString& strTag) const
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatRect(L"RECT", m_Rect, CRect(0, 0, 0, 0)));
     WriteForcedBrush(strTag, L"FILL_BRUSH", m_brFill);
     WriteForcedBrush(strTag, L"FILL_OUTLINE", m_brOutline);
-    CString strScrollBars;
-    m_ScrollBars.ToTag(strScrollBars);
-    CZUVITagManager::AppendNestedTag(strTag, L"SCROLLBARS", strScrollBars, TRUE);
-    if (!m_arElements.IsEmpty())
-    {
-        CString strElements;
-        for (INT_PTR i = 0; i < m_arElements.GetSize(); ++i)
-        {
-            CString strElement;
-            m_arElements[i]->ToTag(strElement);
-            CZUVITagManager::AppendNestedTag(strElements, L"ELEMENT", strElement, TRUE);
-        }
-        CZUVITagManager::AppendNestedTag(strTag, L"ELEMENTS", strElements);
-    }
-    if (m_arColorThemes.IsEmpty())
-        return;
-    CString strThemes;
-    CZUVITagManager::AppendTag(strThemes, CZUVITagManager::FormatInt(L"SELECTED", m_nColorTheme, -1));
-    for (int i = 0; i < int(m_arColorThemes.GetSize()); ++i)
-    {
-        CString strTheme;
-        WriteColorTheme(strTheme, i);
-        CZUVITagManager::AppendNestedTag(strThemes, L"VISUAL_THEME", strTheme, TRUE);
-    }
-    CZUVITagManager::AppendNestedTag(strTag, L"VISUAL_THEMES", strThemes, TRUE);
+    info_blocks::WriteNested(strTag, L"SCROLLBARS", m_ScrollBars, TRUE);
+    info_blocks::WriteList(strTag, L"ELEMENTS", L"ELEMENT",
+                           std::span(m_arElements.GetData(), size_t(m_arElements.GetSize())), TRUE);
+    CString strSelected;
+    CZUVITagManager::AppendTag(strSelected, CZUVITagManager::FormatInt(L"SELECTED", m_nColorTheme, -1));
+    WriteThemes(strTag, strSelected, int(m_arColorThemes.GetSize()),
+                [this](CString& strTheme, int index) { WriteColorTheme(strTheme, index); });
 }
 
 BOOL CZUVIVisualInfo::XContainer::AddColorTheme(const CString& strTag, int)

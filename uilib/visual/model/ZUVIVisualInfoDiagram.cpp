@@ -1,5 +1,6 @@
 #include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 
+#include "uilib/core/xml/ZUVIInfoBlocks.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 
 #include <algorithm>
@@ -29,22 +30,6 @@ void AppendRecord(CString& strTag, LPCTSTR lpszName, const DiagramModel::XDiagra
     CString strID;
     id.ToTag(strID);
     CZUVITagManager::AppendNestedTag(strTag, lpszName, strID);
-}
-
-// A list of records as one nested tag of nested entries; nothing for an empty list.
-template <class Records>
-void AppendRecordList(CString& strTag, LPCTSTR lpszList, LPCTSTR lpszEntry, const Records& records)
-{
-    if (records.empty())
-        return;
-    CString strList;
-    for (const auto& pRecord : records)
-    {
-        CString strEntry;
-        pRecord->ToTag(strEntry);
-        CZUVITagManager::AppendNestedTag(strList, lpszEntry, strEntry, TRUE);
-    }
-    CZUVITagManager::AppendNestedTag(strTag, lpszList, strList);
 }
 
 CString FormatPoint(LPCTSTR lpszName, const CPoint& point)
@@ -108,21 +93,17 @@ BOOL CZUVIVisualInfoDiagram::XDiagramElement::FromTag(const CString& strTag)
     if (!tm.CutTag(L"ITEM_ID", strBlock))
         return FALSE;
     m_idItem.FromTag(strBlock);
-    if (tm.CutTag(L"DATA_OBJECTS", strBlock))
+    info_blocks::ListItems objects(tm, L"DATA_OBJECTS", L"DATA_OBJECT");
+    CString strObject;
+    while (m_arDataObjects.size() < size_t(CZUVIVisualInfo::MaxElements) && objects.Next(strObject))
     {
-        CZUVITagManager objects(strBlock);
-        CString strObject;
-        while (m_arDataObjects.size() < size_t(CZUVIVisualInfo::MaxElements) &&
-               objects.CutTag(L"DATA_OBJECT", strObject))
+        std::unique_ptr<CZUVIVisualInfo::XData> pData(CZUVIVisualInfo::CreateDataFromTag(strObject));
+        // Only texts: other data objects (gauge pointers) are dropped.
+        if (auto* pText = dynamic_cast<XDiagramTextData*>(pData.get()))
         {
-            std::unique_ptr<CZUVIVisualInfo::XData> pData(CZUVIVisualInfo::CreateDataFromTag(strObject));
-            // Only texts: other data objects (gauge pointers) are dropped.
-            if (auto* pText = dynamic_cast<XDiagramTextData*>(pData.get()))
-            {
-                // Let go only once the list holds it: the list may fail to grow.
-                m_arDataObjects.emplace_back(pText);
-                pData.release();
-            }
+            // Let go only once the list holds it: the list may fail to grow.
+            m_arDataObjects.emplace_back(pText);
+            pData.release();
         }
     }
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
@@ -146,7 +127,7 @@ void CZUVIVisualInfoDiagram::XDiagramElement::ToTag(CString& strTag) const
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatTag(L"CUSTOM_NAME", m_strCustomName));
     if (!m_strCustomProps.IsEmpty())
         CZUVITagManager::AppendNestedTag(strTag, L"CUSTOM_PROPS", m_strCustomProps);
-    AppendRecordList(strTag, L"DATA_OBJECTS", L"DATA_OBJECT", m_arDataObjects);
+    info_blocks::WriteList(strTag, L"DATA_OBJECTS", L"DATA_OBJECT", m_arDataObjects, TRUE);
 }
 
 BOOL CZUVIVisualInfoDiagram::XElementDiagramShape::FromTag(const CString& strTag)
@@ -179,17 +160,13 @@ void CZUVIVisualInfoDiagram::XElementDiagramTable::ToTag(CString& strTag) const
     XElementDiagramShape::ToTag(strTag);
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatBool(L"CAPTION", m_bCaption, FALSE));
     CZUVIVisualInfo::WriteForcedBrush(strTag, L"CAPTION_BRUSH", m_brCaption);
-    CString strCaption;
-    m_Caption.ToTag(strCaption);
-    CZUVITagManager::AppendNestedTag(strTag, L"DATA_CAPTION", strCaption, TRUE);
+    info_blocks::WriteNested(strTag, L"DATA_CAPTION", m_Caption, TRUE);
 }
 
 BOOL CZUVIVisualInfoDiagram::XElementDiagramImage::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    CString strImage;
-    if (tm.CutTag(L"IMAGE", strImage))
-        m_Image.FromTag(strImage);
+    info_blocks::ReadNested(tm, L"IMAGE", m_Image);
     if (tm.ReadDouble(L"IMAGE_OPACITY", m_dblOpacity))
         m_dblOpacity = std::isnan(m_dblOpacity) ? 1. : std::clamp(m_dblOpacity, 0., 1.);
     m_nAlignHorz = ReadLimitedInt(tm, L"ALIGN_HORZ", 0, 0, 3);
@@ -201,9 +178,7 @@ BOOL CZUVIVisualInfoDiagram::XElementDiagramImage::FromTag(const CString& strTag
 void CZUVIVisualInfoDiagram::XElementDiagramImage::ToTag(CString& strTag) const
 {
     XDiagramElement::ToTag(strTag);
-    CString strImage;
-    m_Image.ToTag(strImage);
-    CZUVITagManager::AppendNestedTag(strTag, L"IMAGE", strImage);
+    info_blocks::WriteNested(strTag, L"IMAGE", m_Image);
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatDouble(L"IMAGE_OPACITY", m_dblOpacity, 1.));
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_HORZ", m_nAlignHorz, 0));
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"ALIGN_VERT", m_nAlignVert, 0));
@@ -215,9 +190,7 @@ void CZUVIVisualInfoDiagram::XElementDiagramImage::ToTag(CString& strTag) const
 BOOL CZUVIVisualInfoDiagram::XDiagramAnchorPoint::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    CString strID;
-    if (tm.CutTag(L"OBJECT_ID", strID))
-        m_idObject.FromTag(strID);
+    info_blocks::ReadNested(tm, L"OBJECT_ID", m_idObject);
     tm.ReadUInt(L"CONNECTION_ID", m_nConnectionID);
     ReadBoundedPoint(tm, L"POINT", m_Point);
     return TRUE;
@@ -259,23 +232,17 @@ CZUVIVisualInfoDiagram::XDiagramElementConnector::XDiagramElementConnector(const
 BOOL CZUVIVisualInfoDiagram::XDiagramElementConnector::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
-    CString strBlock;
-    if (tm.CutTag(L"ANCHORS", strBlock))
+    info_blocks::ListItems anchors(tm, L"ANCHORS", L"ANCHOR");
+    CString strAnchor;
+    while (m_arAnchors.size() < size_t(CZUVIVisualInfo::MaxElements) && anchors.Next(strAnchor))
     {
-        CZUVITagManager anchors(strBlock);
-        CString strAnchor;
-        while (m_arAnchors.size() < size_t(CZUVIVisualInfo::MaxElements) && anchors.CutTag(L"ANCHOR", strAnchor))
-        {
-            auto pAnchor = std::make_unique<XDiagramAnchorPoint>();
-            if (pAnchor->FromTag(strAnchor))
-                m_arAnchors.push_back(std::move(pAnchor));
-        }
+        auto pAnchor = std::make_unique<XDiagramAnchorPoint>();
+        if (pAnchor->FromTag(strAnchor))
+            m_arAnchors.push_back(std::move(pAnchor));
     }
     m_nCurveType = ReadLimitedInt(tm, L"CURVE_TYPE", 1, 0, 1);
-    if (tm.CutTag(L"START_ARROW", strBlock))
-        m_StartArrow.FromTag(strBlock);
-    if (tm.CutTag(L"FINISH_ARROW", strBlock))
-        m_FinishArrow.FromTag(strBlock);
+    info_blocks::ReadNested(tm, L"START_ARROW", m_StartArrow);
+    info_blocks::ReadNested(tm, L"FINISH_ARROW", m_FinishArrow);
     return XDiagramElement::FromTag(tm.GetBuffer());
 }
 
@@ -283,15 +250,9 @@ void CZUVIVisualInfoDiagram::XDiagramElementConnector::ToTag(CString& strTag) co
 {
     XDiagramElement::ToTag(strTag);
     CZUVITagManager::AppendTag(strTag, CZUVITagManager::FormatInt(L"CURVE_TYPE", m_nCurveType, 1));
-    const auto appendArrow = [&strTag](LPCTSTR name, const XDiagramArrow& arrow)
-    {
-        CString strArrow;
-        arrow.ToTag(strArrow);
-        CZUVITagManager::AppendNestedTag(strTag, name, strArrow);
-    };
-    appendArrow(L"START_ARROW", m_StartArrow);
-    appendArrow(L"FINISH_ARROW", m_FinishArrow);
-    AppendRecordList(strTag, L"ANCHORS", L"ANCHOR", m_arAnchors);
+    info_blocks::WriteNested(strTag, L"START_ARROW", m_StartArrow);
+    info_blocks::WriteNested(strTag, L"FINISH_ARROW", m_FinishArrow);
+    info_blocks::WriteList(strTag, L"ANCHORS", L"ANCHOR", m_arAnchors, TRUE);
 }
 
 BOOL CZUVIVisualInfoDiagram::XElementDiagramConnectorShelf::FromTag(const CString& strTag)

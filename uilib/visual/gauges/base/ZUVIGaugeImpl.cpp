@@ -51,6 +51,34 @@ int CZUVIGaugeImpl::AdoptScale(CZUVIGaugeScaleObject* pScale)
     return index;
 }
 
+int CZUVIGaugeImpl::AdoptPointer(std::unique_ptr<CZUVIGaugeDataObject> pPointer, const CZUVIVisualDataObject& settings,
+                                 int scale, BOOL bRedraw)
+{
+    const CZUVIGaugeScaleObject* pScale = GetScale(scale);
+    if (pScale == nullptr)
+        return -1;
+    pPointer->CopyFrom(settings);
+    pPointer->SetParentVisual(this);
+    pPointer->SetColorThemeCount(GetColorThemeCount());
+    pPointer->SetColorTheme(GetColorTheme());
+    pPointer->m_nScale = scale;
+    pPointer->SetValue(pScale->m_dblStart);
+    const int index = AddData(pPointer.release());
+    if (bRedraw)
+        Redraw();
+    return index;
+}
+
+void CZUVIGaugeImpl::ResetPartShapes()
+{
+    for (int i = 0; i < GetColoredRangesCount(); ++i)
+        GetColoredRange(i)->ResetShape();
+    for (int i = 0; i < GetLevelBarsCount(); ++i)
+        GetLevelBar(i)->ResetShape();
+    for (int i = 0; i < GetScalesCount(); ++i)
+        GetScale(i)->ResetShape();
+}
+
 int CZUVIGaugeImpl::AddColoredRange(double start, double finish, const CZUVIBrush& brFill, const CZUVIBrush& brOutline,
                                     int scale, double startWidth, double finishWidth, double offsetFromFrame,
                                     const CZUVIBrush& brText, const CZUVIBrush& brTickMarkOutline,

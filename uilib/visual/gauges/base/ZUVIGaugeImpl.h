@@ -8,6 +8,8 @@
 #include "uilib/visual/gauges/base/ZUVIGaugeParts.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
+#include <memory>
+
 class CZUVIGaugeImpl;
 class CZUVIImage;
 class CZUVITextFormat;
@@ -168,6 +170,12 @@ protected:
     double ClampToScale(double value, int scale) const;
     BOOL IsInScale(double value, int scale) const;
     void ResetTracking();
+    // Takes a new pointer of the kind with the settings and this gauge's themes, on the scale and
+    // at its start; its index, or -1 (the pointer dropped) without that scale.
+    int AdoptPointer(std::unique_ptr<CZUVIGaugeDataObject> pPointer, const CZUVIVisualDataObject& settings, int scale,
+                     BOOL bRedraw);
+    // Drops the shapes of every range, level bar and scale, to be laid out anew.
+    void ResetPartShapes();
 
     // The cached picture of a kind's static part. Begin answers the passes still to draw: while the
     // gauge is clean the static pass is the picture, drawn at once; otherwise, when the static pass

@@ -180,20 +180,7 @@ void CZUVICircularGaugeImpl::SetRange(double start, double finish, int scale)
 
 int CZUVICircularGaugeImpl::AddPointer(const CZUVICircularGaugePointer& settings, int scale, BOOL bRedraw)
 {
-    const CZUVIGaugeScaleObject* pScale = GetScale(scale);
-    if (pScale == nullptr)
-        return -1;
-    auto pPointer = std::make_unique<CZUVICircularGaugePointer>();
-    pPointer->CopyFrom(settings);
-    pPointer->SetParentVisual(this);
-    pPointer->SetColorThemeCount(GetColorThemeCount());
-    pPointer->SetColorTheme(GetColorTheme());
-    pPointer->m_nScale = scale;
-    pPointer->SetValue(pScale->m_dblStart);
-    const int index = AddData(pPointer.release());
-    if (bRedraw)
-        Redraw();
-    return index;
+    return AdoptPointer(std::make_unique<CZUVICircularGaugePointer>(), settings, scale, bRedraw);
 }
 
 BOOL CZUVICircularGaugeImpl::ModifyPointer(int pointer, const CZUVICircularGaugePointer& settings, BOOL bRedraw)

@@ -67,12 +67,7 @@ void CZUVICircularGaugeImpl::ResetShapes()
     m_shapeFrameOuter.Clear();
     m_shapeFrameInner.Destroy(TRUE);
     m_shapeFrameInner.Clear();
-    for (int i = 0; i < GetColoredRangesCount(); ++i)
-        GetColoredRange(i)->ResetShape();
-    for (int i = 0; i < GetLevelBarsCount(); ++i)
-        GetLevelBar(i)->ResetShape();
-    for (int i = 0; i < GetScalesCount(); ++i)
-        GetScale(i)->ResetShape();
+    ResetPartShapes();
 }
 
 void CZUVICircularGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD drawFlags)

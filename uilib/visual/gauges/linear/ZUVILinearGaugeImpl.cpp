@@ -47,20 +47,7 @@ int CZUVILinearGaugeImpl::AddScale()
 
 int CZUVILinearGaugeImpl::AddPointer(const CZUVILinearGaugePointer& settings, int scale, BOOL bRedraw)
 {
-    const CZUVIGaugeScaleObject* pScale = GetScale(scale);
-    if (pScale == nullptr)
-        return -1;
-    auto pPointer = std::make_unique<CZUVILinearGaugePointer>();
-    pPointer->CopyFrom(settings);
-    pPointer->SetParentVisual(this);
-    pPointer->SetColorThemeCount(GetColorThemeCount());
-    pPointer->SetColorTheme(GetColorTheme());
-    pPointer->m_nScale = scale;
-    pPointer->SetValue(pScale->m_dblStart);
-    const int index = AddData(pPointer.release());
-    if (bRedraw)
-        Redraw();
-    return index;
+    return AdoptPointer(std::make_unique<CZUVILinearGaugePointer>(), settings, scale, bRedraw);
 }
 
 BOOL CZUVILinearGaugeImpl::SetValue(double value, int index, UINT animationTime, BOOL bRedraw)

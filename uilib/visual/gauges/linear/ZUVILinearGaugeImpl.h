@@ -85,7 +85,6 @@ protected:
     void WalkTicks(const CZUVIGaugeScaleObject& scale, TVisit visit) const;
     void MeasureLabels(CZUVIGraphicsManager* pGM);
     void ComputeMargins();
-    void ResetShapes();
     void DrawFrame(CZUVIGraphicsManager* pGM);
     void DrawStaticPart(CZUVIGraphicsManager* pGM);
     void DrawDynamicPart(CZUVIGraphicsManager* pGM);

@@ -101,16 +101,6 @@ void CZUVILinearGaugeImpl::ComputeMargins()
     }
 }
 
-void CZUVILinearGaugeImpl::ResetShapes()
-{
-    for (int i = 0; i < GetColoredRangesCount(); ++i)
-        GetColoredRange(i)->ResetShape();
-    for (int i = 0; i < GetLevelBarsCount(); ++i)
-        GetLevelBar(i)->ResetShape();
-    for (int i = 0; i < GetScalesCount(); ++i)
-        GetScale(i)->ResetShape();
-}
-
 void CZUVILinearGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, DWORD drawFlags)
 {
     if (pGM == nullptr || m_rect.Width() == 0. || m_rect.Height() == 0. || !m_bIsVisible)
@@ -122,7 +112,7 @@ void CZUVILinearGaugeImpl::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect&, D
         return;
     if (m_bIsDirty)
     {
-        ResetShapes();
+        ResetPartShapes();
         SetDirty(FALSE, FALSE);
     }
     if (drawFlags & VISUAL_DRAW_STATIC)
