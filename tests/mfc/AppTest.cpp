@@ -78,6 +78,14 @@ TEST_F(ProfileTest, ValuesLargerThanAnySettingAreNotRead)
     ASSERT_TRUE(app.GetProfileBinary(_T("Profile"), _T("AtBound"), &pData, &size));
     EXPECT_EQ(size, nBound);
     delete[] pData;
+    // Three megabytes are not left in the user's settings for the tests after this one.
+    if (::RegOpenKeyEx(HKEY_CURRENT_USER, _T("Software\\Dapplin Tests\\MfcTests\\Profile"), 0, KEY_SET_VALUE, &hKey) ==
+        ERROR_SUCCESS)
+    {
+        for (LPCTSTR name : {_T("AtBound"), _T("PastBound"), _T("Text")})
+            ::RegDeleteValue(hKey, name);
+        ::RegCloseKey(hKey);
+    }
 }
 
 TEST_F(ProfileTest, RecentFilesKeepTheirOrderAndSurviveARestart)

@@ -266,7 +266,9 @@ BOOL CZUVIRegistry::ReadBinary(LPCTSTR lpszName, BYTE*& pData, UINT& nBytes)
     DWORD size = 0;
     m_lastResult = ::RegQueryValueExW(m_hKey, lpszName, nullptr, &m_lastType, nullptr, &size);
     m_lastSize = size;
-    if (m_lastResult != ERROR_SUCCESS || size > MaxValueBytes)
+    if (m_lastResult == ERROR_SUCCESS && size > MaxValueBytes)
+        m_lastResult = ERROR_MORE_DATA;
+    if (m_lastResult != ERROR_SUCCESS)
         return FALSE;
     nBytes = size;
     if (size == 0)
@@ -289,7 +291,9 @@ BOOL CZUVIRegistry::ReadString(LPCTSTR lpszName, CString& text)
     DWORD size = 0;
     m_lastResult = ::RegQueryValueExW(m_hKey, lpszName, nullptr, &m_lastType, nullptr, &size);
     m_lastSize = size;
-    if (m_lastResult != ERROR_SUCCESS || size == 0 || size > MaxValueBytes)
+    if (m_lastResult == ERROR_SUCCESS && size > MaxValueBytes)
+        m_lastResult = ERROR_MORE_DATA;
+    if (m_lastResult != ERROR_SUCCESS || size == 0)
         return FALSE;
     std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 1, L'\0');
     DWORD read = size;

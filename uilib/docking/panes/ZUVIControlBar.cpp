@@ -74,6 +74,8 @@ CZUVIControlBar::CZUVIControlBar() : m_pFloatingFrameClass(RUNTIME_CLASS(CZUVIMi
 
 CZUVIControlBar::~CZUVIControlBar()
 {
+    // A bar deleted while its window lives gets no WM_DESTROY here.
+    s_allBars.erase(std::remove(s_allBars.begin(), s_allBars.end(), this), s_allBars.end());
     std::free(m_pLayoutBuffer);
 }
 

@@ -165,6 +165,11 @@ public:
     // too much, or holds colours that are not premultiplied.
     static std::unique_ptr<Canvas> Open(HDC target)
     {
+        // What a covering canvas drew is on the context before this pass draws there, with a canvas
+        // or without one.
+        Canvas* covering = Covering(target);
+        if (covering != nullptr)
+            covering->Flush();
         CRect area;
         if (!ShowsSection32(target) || !IsPixelMapping(target) || ::GetClipBox(target, &area) <= NULLREGION ||
             area.IsRectEmpty() || static_cast<long long>(area.Width()) * area.Height() > kMaxCanvasPixels)
@@ -172,11 +177,7 @@ public:
         std::unique_ptr<Canvas> canvas(new Canvas(target, area));
         if (!canvas->m_pDC->IsValid())
             return nullptr;
-        // What the covering canvas drew is on the context when this one takes its pixels; they are
-        // premultiplied as that canvas found them.
-        Canvas* covering = Covering(target);
-        if (covering != nullptr)
-            covering->Flush();
+        // The covering canvas's pixels are premultiplied as it found them.
         if (!canvas->Load() || (covering == nullptr && !IsPremultiplied(canvas->m_pBits, canvas->Count())))
             return nullptr;
         Gdiplus::GpBitmap* bitmap = nullptr;
@@ -212,6 +213,14 @@ public:
     }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
+
+    // After a pass that drew on the context itself: a canvas covering it takes that drawing, or
+    // its copy back would paint over it.
+    static void ReloadCovering(HDC target)
+    {
+        if (Canvas* covering = Covering(target); covering != nullptr)
+            covering->Load();
+    }
 
     Gdiplus::GpBitmap* Bitmap() const { return m_pBitmap->Get(); }
     HDC Dc() const { return m_pDC->Dc(); }
@@ -484,9 +493,12 @@ void CZUVIGraphicsManagerGdiPlus::EndDraw()
     m_clips.clear();
     if (IsDrawing())
         m_pGraphics->Call(GdipResetClip);
+    const HDC drawnOnContext = m_pCanvas == nullptr && m_pCurrentDC != nullptr ? m_pCurrentDC->GetSafeHdc() : nullptr;
     m_pGraphics.reset();
     // Onto the current context, then the buffer to the window.
     m_pCanvas.reset();
+    if (drawnOnContext != nullptr)
+        Canvas::ReloadCovering(drawnOnContext);
     m_pMemDC.reset();
     DeliverOffScreen();
     m_pCurrentDC = nullptr;

@@ -361,6 +361,8 @@ BOOL CZUVIGridSerializeManager::StoreRange(const CZUVIGridRange& range)
         });
     if (!bWritten || data.empty() || data.size() > UINT_MAX)
         return FALSE;
+    // The sink grew by doubling: the range keeps only its bytes for as long as the copy lives.
+    data.shrink_to_fit();
     const CZUVIGridRange relative(range.m_nLeft - m_nOriginColumn, range.m_nTop - m_nOriginRow,
                                   range.m_nRight - m_nOriginColumn, range.m_nBottom - m_nOriginRow);
     m_arrRanges.push_back({relative, std::move(data)});

@@ -175,8 +175,19 @@ BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualI
     {
         pException->Delete();
     }
-    if (pBefore != nullptr)
-        putBack(*pBefore);
+    // Putting back allocates too: a second refusal leaves what it reached, the load still refused.
+    try
+    {
+        if (pBefore != nullptr)
+            putBack(*pBefore);
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+    catch (CMemoryException* pException)
+    {
+        pException->Delete();
+    }
     m_arLoadMessages.Add(kNoMemoryRefusal);
     return FALSE;
 }

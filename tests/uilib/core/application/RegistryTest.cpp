@@ -339,6 +339,28 @@ TEST_F(RegistryTest, MalformedValuesLeaveTheOutputsAlone)
     EXPECT_TRUE(text.IsEmpty());
 }
 
+// A value longer than any the library writes is not read, and the refusal is not reported as a
+// success.
+TEST_F(RegistryTest, ValuesPastTheBoundAreRefusedAsTooLong)
+{
+    StoreRaw(L"LongBinary", REG_BINARY, std::vector<BYTE>(CZUVIRegistry::MaxValueBytes + 1, 'a'));
+    StoreRaw(L"LongText", REG_SZ, std::vector<BYTE>(CZUVIRegistry::MaxValueBytes + 2, 'a'));
+
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& reg = Reader(provider);
+    BYTE* data = nullptr;
+    UINT count = 0;
+    CString text;
+    EXPECT_FALSE(reg.ReadBinary(L"LongBinary", data, count));
+    EXPECT_EQ(reg.GetLastResult(), ERROR_MORE_DATA);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_FALSE(reg.ReadString(L"LongText", text));
+    EXPECT_EQ(reg.GetLastResult(), ERROR_MORE_DATA);
+    EXPECT_TRUE(text.IsEmpty());
+    for (LPCTSTR name : {L"LongBinary", L"LongText"})
+        ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kTestRoot, name);
+}
+
 // Every truncation of a stored string array is refused without a crash.
 TEST_F(RegistryTest, EveryTruncationOfAnArchiveIsRefused)
 {

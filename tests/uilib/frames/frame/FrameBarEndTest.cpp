@@ -7,6 +7,7 @@
 #include "tests/support/WatchedControl.h"
 
 #include "uilib/bars/menus/ZUVIMenuBar.h"
+#include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include <functional>
@@ -91,6 +92,26 @@ TEST_F(FrameBarEnd, ABarWhoseWindowGoesFirstIsForgottenAsItGoes)
             UseFrame();
             ExpectAllEnded();
         }
+    m_frame.DestroyWindow();
+    EXPECT_EQ(m_watch.Touches(), 0);
+}
+
+// Deleted by its maker while its window still lives (its class gets no WM_DESTROY of its own then):
+// the frame and the theme's repaint of every bar read nothing freed.
+TEST_F(FrameBarEnd, ABarDeletedWhileItsWindowLivesLeavesNoTrace)
+{
+    for (const BarCase& bar : kBars)
+    {
+        SCOPED_TRACE(bar.name);
+        CWnd* pBar = bar.make(m_frame, false);
+        m_frame.RecalcLayout();
+        ASSERT_EQ(bar.kept(m_frame), pBar);
+        delete pBar;
+        EXPECT_EQ(bar.kept(m_frame), nullptr);
+        UseFrame();
+        CZUVIVisualManager::RedrawAll();
+        ExpectAllEnded();
+    }
     m_frame.DestroyWindow();
     EXPECT_EQ(m_watch.Touches(), 0);
 }

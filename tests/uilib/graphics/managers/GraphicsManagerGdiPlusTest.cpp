@@ -1119,14 +1119,20 @@ std::vector<DWORD> ColoursOf(HDC dc)
     return colours;
 }
 
-bool ChannelsNear(DWORD a, DWORD b)
+// The colour channels (with alpha: all four) each within the tolerance.
+bool ChannelsNear(DWORD a, DWORD b, int tolerance = 1, bool withAlpha = false)
 {
-    for (int shift = 0; shift < 24; shift += 8)
+    for (int shift = 0; shift < (withAlpha ? 32 : 24); shift += 8)
     {
-        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 1)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance)
             return false;
     }
     return true;
+}
+
+bool IsNearArgb(DWORD actual, DWORD expected)
+{
+    return ChannelsNear(actual, expected, 2, true);
 }
 }  // namespace
 
@@ -1197,19 +1203,39 @@ TEST(GraphicsManagerGdiPlusCanvas, PassesInsideAPassSeeAndKeepEachOthersDrawing)
         outer.DrawImage(copy, CZUVIPoint(40., 0.));
         outer.EndDraw();
     }
-    const auto isNear = [](DWORD actual, DWORD expected)
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(5, 10), Argb(255, 0, 0, 255)) << "the outer pass's own";
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(15, 10), Argb(255, 128, 0, 127)) << "the inner pass over the outer's";
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(25, 10), Argb(128, 128, 0, 0)) << "the inner pass over nothing";
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(35, 10), Argb(255, 0, 255, 0)) << "after the inner pass";
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(45, 10), Argb(255, 0, 0, 255)) << "the off-screen copy of the outer pass's";
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(55, 10), Argb(255, 128, 0, 127)) << "the off-screen copy of the inner pass's";
+}
+
+// A pass inside another that cannot have a canvas of its own (here: the context no longer maps pixel
+// for pixel) draws on the context: over what the outer pass drew so far, and kept by its end.
+TEST(GraphicsManagerGdiPlusCanvas, APassWithoutACanvasInsideOneWithACanvasKeepsBoth)
+{
+    TestDib dib(40, 20);
+    dib.Fill(0);
+    CZUVIBrush blue{CZUVIColor(RGB(0, 0, 255))};
+    CZUVIBrush halfRed{CZUVIColor(RGB(255, 0, 0), .5)};
+    CZUVIBrush green{CZUVIColor(RGB(0, 255, 0))};
     {
-        for (int shift = 0; shift < 32; shift += 8)
+        CZUVIGraphicsManagerGdiPlus outer(CDC::FromHandle(dib.Dc()), FALSE);
+        outer.FillRectangle(CZUVIRect(0., 0., 20., 20.), blue);
+        // The same pixels, but not the mapping a canvas is made for.
+        ::SetMapMode(dib.Dc(), MM_ANISOTROPIC);
+        ::SetWindowExtEx(dib.Dc(), 1, 1, nullptr);
+        ::SetViewportExtEx(dib.Dc(), 1, 1, nullptr);
         {
-            if (std::abs(int((actual >> shift) & 0xFF) - int((expected >> shift) & 0xFF)) > 2)
-                return false;
+            CZUVIGraphicsManagerGdiPlus inner(CDC::FromHandle(dib.Dc()), FALSE);
+            inner.FillRectangle(CZUVIRect(10., 0., 30., 20.), halfRed);
         }
-        return true;
-    };
-    EXPECT_PRED2(isNear, dib.Pixel(5, 10), Argb(255, 0, 0, 255)) << "the outer pass's own";
-    EXPECT_PRED2(isNear, dib.Pixel(15, 10), Argb(255, 128, 0, 127)) << "the inner pass over the outer's";
-    EXPECT_PRED2(isNear, dib.Pixel(25, 10), Argb(128, 128, 0, 0)) << "the inner pass over nothing";
-    EXPECT_PRED2(isNear, dib.Pixel(35, 10), Argb(255, 0, 255, 0)) << "after the inner pass";
-    EXPECT_PRED2(isNear, dib.Pixel(45, 10), Argb(255, 0, 0, 255)) << "the off-screen copy of the outer pass's";
-    EXPECT_PRED2(isNear, dib.Pixel(55, 10), Argb(255, 128, 0, 127)) << "the off-screen copy of the inner pass's";
+        ::SetMapMode(dib.Dc(), MM_TEXT);
+        outer.FillRectangle(CZUVIRect(30., 0., 40., 20.), green);
+        outer.EndDraw();
+    }
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(5, 10), Argb(255, 0, 0, 255)) << "the outer pass's own";
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(15, 10), Argb(255, 128, 0, 127)) << "the inner pass over the outer's";
+    EXPECT_PRED2(IsNearArgb, dib.Pixel(35, 10), Argb(255, 0, 255, 0)) << "after the inner pass";
 }
