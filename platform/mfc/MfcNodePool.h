@@ -48,7 +48,7 @@ public:
     void FreeAll()
     {
         for (Slot* pBlock : m_blocks)
-            ::operator delete(pBlock);
+            ::operator delete(pBlock, kAlignment);
         m_blocks.clear();
         m_pFree = nullptr;
         m_pUnused = nullptr;
@@ -68,12 +68,12 @@ private:
         Slot* pBlock = nullptr;
         try
         {
-            pBlock = static_cast<Slot*>(::operator new(sizeof(Slot) * m_nNextBlockSize));
+            pBlock = static_cast<Slot*>(::operator new(sizeof(Slot) * m_nNextBlockSize, kAlignment));
             m_blocks.push_back(pBlock);
         }
         catch (const std::bad_alloc&)
         {
-            ::operator delete(pBlock);
+            ::operator delete(pBlock, kAlignment);
             AfxThrowMemoryException();
         }
         m_pUnused = pBlock;
@@ -83,6 +83,9 @@ private:
     }
 
     static constexpr std::size_t kLargestBlockBytes = 64 * 1024;
+    // Asked for explicitly: the 32-bit heap aligns its blocks to 8 bytes while the compiler takes
+    // plain new to give 16, which nodes aligned for any type need.
+    static constexpr std::align_val_t kAlignment{alignof(Slot)};
 
     std::size_t m_nBlockSize;
     std::size_t m_nNextBlockSize = m_nBlockSize;

@@ -28,8 +28,8 @@ private:
     static constexpr std::size_t kGrain = 16;
     static constexpr std::size_t kFirstBlock = 4 * 1024;
 
-    // the storage of a node of nGrains steps, aligned as the heap aligns its blocks, which the
-    // pools are cut from
+    // the storage of a node of nGrains steps, aligned for any type (the pools ask the heap for
+    // that alignment)
     template <std::size_t nGrains>
     struct alignas(std::max_align_t) XNode
     {

@@ -195,8 +195,8 @@ TEST_F(PlannerHostViewDragTest, ADragOverFreeCellsReachesTheHostViewAsAnInterval
     EXPECT_EQ(Date(2024, 4, 1, 11, 30), pView->intervals[0].second);
 }
 
-// Today's view keeps the timer and marks the time bar; the day before shows the same rows unmarked
-// and runs no timer.
+// Today's view keeps the timer and marks the time bar; the same weekday a week before shows the
+// same rows unmarked and runs no timer.
 TEST_F(PlannerWindowTest, TheCurrentTimeTimerRunsWhileNowIsShownAndMarksTheTimeBar)
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
@@ -208,7 +208,7 @@ TEST_F(PlannerWindowTest, TheCurrentTimeTimerRunsWhileNowIsShownAndMarksTheTimeB
         DayView().EnsureVisibleTime(day + COleDateTimeSpan(0, now.GetHour(), now.GetMinute(), 0), FALSE);
         return PaintedPixels(*planner, DayView().GetTimeBarRect());
     };
-    const std::vector<COLORREF> before = showDay(today - COleDateTimeSpan(1, 0, 0, 0));
+    const std::vector<COLORREF> before = showDay(today - COleDateTimeSpan(7, 0, 0, 0));
     EXPECT_FALSE(DayView().IsCurrentTimeVisible());
     EXPECT_FALSE(::KillTimer(planner->GetSafeHwnd(), nTimer)) << "a timer for a day that is not today";
     const std::vector<COLORREF> shown = showDay(today);
@@ -229,8 +229,8 @@ TEST_F(PlannerWindowTest, TheCurrentTimeTimerRunsWhileNowIsShownAndMarksTheTimeB
 }
 
 // With the full-width flag the mark of now runs on across the day column as a band less than a
-// row high, in the base look and in the look of the Windows theme; the day before shows the same
-// cells without it.
+// row high, in the base look and in the look of the Windows theme; the same weekday a week before
+// (a working day or not, as today is) shows the same cells without it.
 TEST_F(PlannerWindowTest, TheFullWidthCurrentTimeLineCrossesTheDayColumn)
 {
     planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_TIME_LINE_FULL_WIDTH, FALSE);
@@ -253,7 +253,7 @@ TEST_F(PlannerWindowTest, TheFullWidthCurrentTimeLineCrossesTheDayColumn)
         SCOPED_TRACE(pTheme->m_lpszClassName);
         CZUVIVisualManager::SetDefaultManager(pTheme);
         CRect rectBefore, rectBand;
-        const std::vector<COLORREF> before = showDay(today - COleDateTimeSpan(1, 0, 0, 0), rectBefore);
+        const std::vector<COLORREF> before = showDay(today - COleDateTimeSpan(7, 0, 0, 0), rectBefore);
         const std::vector<COLORREF> shown = showDay(today, rectBand);
         ASSERT_TRUE(DayView().IsCurrentTimeVisible());
         ASSERT_EQ(rectBefore, rectBand);
@@ -275,14 +275,14 @@ TEST_F(PlannerWindowTest, TheFullWidthCurrentTimeLineCrossesTheDayColumn)
     }
 }
 
-// A work week shown with now in sight, the full-width line switched on without a redraw and then
-// a scroll by rows: the moved rows are what a whole repaint shows, the line across the days
-// included.
+// A full week shown with now in sight (a work week holds no weekend day), the full-width line
+// switched on without a redraw and then a scroll by rows: the moved rows are what a whole repaint
+// shows, the line across the days included.
 TEST_F(PlannerWindowTest, ARowScrollAfterAChangeWithoutRedrawShowsTheNewLook)
 {
     const COleDateTime now = COleDateTime::GetCurrentTime();
     const COleDateTime today = planner_dates::CutToDay(now);
-    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    planner->SetType(ZUVI_PLANNER_TYPE_FULL_WEEK);
     planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
     planner->SetDate(today, TRUE);
     CZUVIPlannerViewDay& view = DayView();
