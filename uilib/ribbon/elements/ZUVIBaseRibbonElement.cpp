@@ -918,16 +918,21 @@ void CZUVIBaseRibbonElement::OnDrawOnList(CDC* pDC, CString strText, int nTextOf
 
 // --- mouse ---
 
-// A press elsewhere ends the drop-downs that could stay open beside this element.
+// A press elsewhere ends the drop-downs that could stay open beside this element. A press on a
+// menu item whose sub-menu is open keeps that sub-menu, as menus do: nothing in the click opens it
+// again.
 void CZUVIBaseRibbonElement::OnLButtonDown(CPoint)
 {
-    if (CZUVIRibbonPanel* pPanel = GetParentPanel())
-        if (CZUVIBaseRibbonElement* pDropped = pPanel->GetDroppedDown())
+    const auto closeOther = [this](CZUVIBaseRibbonElement* pDropped)
+    {
+        if (pDropped != nullptr && !(pDropped == this && IsInMenuModePanel()))
             pDropped->ClosePopupMenu();
+    };
+    if (CZUVIRibbonPanel* pPanel = GetParentPanel())
+        closeOther(pPanel->GetDroppedDown());
     if (IsInMenu(FALSE) || m_pParentCategory == nullptr)
         return;
-    if (CZUVIBaseRibbonElement* pDropped = m_pParentCategory->GetDroppedDown())
-        pDropped->ClosePopupMenu();
+    closeOther(m_pParentCategory->GetDroppedDown());
 }
 
 void CZUVIBaseRibbonElement::OnMouseMove(CPoint)

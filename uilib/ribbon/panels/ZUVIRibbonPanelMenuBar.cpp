@@ -724,7 +724,9 @@ void CZUVIRibbonPanelMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CZUVIPopupMenuBar::OnLButtonDown(nFlags, point);
     const HWND hWnd = GetSafeHwnd();
-    if (CZUVIRibbonButton* pOpen = GetDroppedDown())
+    // A press on the element whose sub-menu is open keeps it (see the element's press).
+    CZUVIRibbonButton* pOpen = GetDroppedDown();
+    if (pOpen != nullptr && !pOpen->GetRect().PtInRect(point))
         pOpen->ClosePopupMenu();
     m_ptStartMenu = CPoint(-1, -1);
     MoveAt(point);

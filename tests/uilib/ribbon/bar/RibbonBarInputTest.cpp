@@ -228,7 +228,8 @@ TEST_F(RibbonBarInputTest, TooltipShowsTextAndDescription)
 }
 // A drop-down whose menu comes from a menu with a pop-up in it (as a menu resource gives it): a
 // click opens the menu, the pop-up item opens its own menu when the mouse rests on it and when it is
-// clicked, and an item chosen there reaches the frame and closes every menu.
+// clicked, a click on it once its menu is open keeps that menu, and an item chosen there reaches the
+// frame and closes every menu.
 TEST_F(RibbonBarInputTest, AMenuWithASubMenuOpensBothAndRunsTheItemChosenInTheSubMenu)
 {
     HMENU hMenu = ::CreatePopupMenu();
@@ -261,16 +262,31 @@ TEST_F(RibbonBarInputTest, AMenuWithASubMenuOpensBothAndRunsTheItemChosenInTheSu
         CZUVIBaseRibbonElement* pItem = subBar.GetPanel()->GetElement(nID == kCmdItalic ? 0 : 1);
         ASSERT_EQ(pItem->GetID(), nID);
         const CPoint point = ElementScreenPoint(subBar, pItem->GetRect());
+        const auto nBefore = CountCommand(frame, nID);
         editstest::MoveMouse(point);
         PumpFor(100);
         editstest::Click(point);
-        EXPECT_TRUE(PumpUntil([&] { return CountCommand(frame, nID) == 1; }));
+        EXPECT_TRUE(PumpUntil([&] { return CountCommand(frame, nID) == nBefore + 1; }));
         EXPECT_TRUE(PumpUntil([&] { return CZUVIPopupMenu::GetCurrentMenu() == nullptr; }));
     };
 
-    for (const bool byClick : {false, true})
+    enum class Click
     {
-        SCOPED_TRACE(byClick ? "sub-menu opened by a click" : "sub-menu opened by the resting mouse");
+        None,
+        AtOnce,
+        OnceOpen
+    };
+    const struct
+    {
+        const char* name;
+        Click click;
+        UINT nChosen;
+    } cases[] = {{"sub-menu opened by the resting mouse", Click::None, kCmdItalic},
+                 {"sub-menu opened by a click", Click::AtOnce, kCmdZoom},
+                 {"sub-menu clicked once open", Click::OnceOpen, kCmdItalic}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
         CZUVIRibbonPanelMenuBar* pMenuBar = openMenu();
         ASSERT_NE(pMenuBar, nullptr);
         ASSERT_EQ(pMenuBar->GetPanel()->GetCount(), 2);
@@ -280,10 +296,18 @@ TEST_F(RibbonBarInputTest, AMenuWithASubMenuOpensBothAndRunsTheItemChosenInTheSu
         editstest::MoveMouse(point + CPoint(12, 0));
         PumpFor(50);
         editstest::MoveMouse(point);
-        if (byClick)
+        if (c.click == Click::AtOnce)
             editstest::Click(point);
         ASSERT_TRUE(PumpUntil([&] { return pMore->GetPopupMenu() != nullptr; }, 3000));
-        chooseInSubMenu(pMore, byClick ? kCmdZoom : kCmdItalic);
+        if (c.click == Click::OnceOpen)
+        {
+            editstest::Click(point);
+            UINT nShowDelay = 0;
+            ::SystemParametersInfoW(SPI_GETMENUSHOWDELAY, 0, &nShowDelay, 0);
+            PumpFor(int(nShowDelay) + 200);
+            ASSERT_NE(pMore->GetPopupMenu(), nullptr) << "the click closed the open sub-menu";
+        }
+        chooseInSubMenu(pMore, c.nChosen);
     }
     EXPECT_EQ(CountCommand(frame, kCmdBold), 0);
 }
