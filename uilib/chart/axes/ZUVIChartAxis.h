@@ -504,6 +504,10 @@ protected:
     void MeasureLabel(CZUVIGraphicsManager* pGM, double value, CZUVISize& largest);
     // The number of labels a walk may measure: about four per pixel of length, never above the cap.
     int GetLabelWalkLimit() const;
+    // Every how-many-th label is drawn where labels of the length stand the distance apart (both in
+    // pixels along the axis): 1 when they fit, when skipping is off, in 3-D, on a broken axis, or
+    // when the axis has too few intervals to thin.
+    int GetLabelThinningInterval(double labelLength, double distance) const;
     // The across coordinate where an axis-line segment ends: the screen direction a tick of the
     // kind points to (+1 right or down, -1 left or up, 0 both ways).
     int GetTickDirection(int kind) const;

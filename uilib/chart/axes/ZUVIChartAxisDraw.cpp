@@ -459,6 +459,14 @@ void CZUVIChartAxis::OnDrawAxisLine(CZUVIGraphicsManager* pGM)
         m_pChart->OnDrawAxisLine3D(pGM, m_ptStart, m_ptEnd, m_formatAxisLine, TRUE, m_dblMinDisplayedValue);
 }
 
+int CZUVIChartAxis::GetLabelThinningInterval(double labelLength, double distance) const
+{
+    if (labelLength <= distance || !m_bSkipOverlappingLabels || m_pChart == nullptr || m_pChart->IsChart3D() ||
+        HasScaleBreaks() || (m_nIntervalCount <= m_nLabelSkipThreshold && !m_bFixedMajorUnit))
+        return 1;
+    return distance > DBL_EPSILON ? int(std::min(labelLength / distance, double(INT_MAX - 1))) + 1 : 1;
+}
+
 void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& plot)
 {
     if (pGM == nullptr || !CanDrawScale() || !IsLabelsVisible() || GetEffectiveLabelPosition() == 0)
@@ -476,12 +484,9 @@ void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect
         extent = std::pow(walk.Base(), ConvertLog(walk.Step(), TRUE) + ConvertLog(minimum, TRUE));
     }
     const double distance = std::abs(GetValueExtent(extent));
-    const double labelLength = IsVertical() ? m_sizeMaxLabel.cy : m_sizeMaxLabel.cx;
-    const BOOL thinning = labelLength > distance && m_bSkipOverlappingLabels && !m_pChart->IsChart3D();
-    const int every = distance > DBL_EPSILON ? int(std::min(labelLength / distance, double(INT_MAX - 1))) + 1 : 1;
+    const int every = GetLabelThinningInterval(IsVertical() ? m_sizeMaxLabel.cy : m_sizeMaxLabel.cx, distance);
     // A broken axis has no one label spacing: a label that would cover the one before is skipped.
     const BOOL broken = HasScaleBreaks();
-    const BOOL thinnable = !broken && thinning && (m_nIntervalCount > m_nLabelSkipThreshold || m_bFixedMajorUnit);
     CZUVIRect lastDrawn;
     // Categories are labelled in the middle of their interval.
     const BOOL between = IsDataBetweenTickMarks();
@@ -503,7 +508,7 @@ void CZUVIChartAxis::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect
         if (between && value >= m_dblMaxDisplayedValue)
             break;
         const int index = count++;
-        if (thinnable && index % every != 0)
+        if (index % every != 0)
             continue;
         (IsVertical() ? pt.y : pt.x) += shift;
         CString text;

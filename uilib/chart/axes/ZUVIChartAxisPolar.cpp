@@ -629,8 +629,8 @@ void CZUVIChartAxisPolarX::OnDrawTickMarks(CZUVIGraphicsManager* pGM, const CZUV
                      format.GetScaledWidth(), &format.m_strokeStyle);
 }
 
-// The labels around the circle, each with its place; every n-th of them is drawn, n the smallest
-// that keeps neighbours (the last and the first included) and the radius labels apart.
+// The labels around the circle, each with its place; every n-th of them is drawn, thinned as every
+// axis thins its labels, and the radius labels are kept clear.
 void CZUVIChartAxisPolarX::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZUVIRect& plot)
 {
     m_rectLabels = CZUVIRect();
@@ -648,7 +648,7 @@ void CZUVIChartAxisPolarX::OnDrawAxisLabels(CZUVIGraphicsManager* pGM, const CZU
     }
     const CZUVIChartAxisPolarY* pRadius = GetRadiusAxis();
     const CZUVIRect radial = pRadius != nullptr ? pRadius->GetLabelsRect() : CZUVIRect();
-    const size_t step = m_bSkipOverlappingLabels ? LabelThinning(labels) : 1;
+    const size_t step = LabelThinning(labels.size());
     for (size_t i = 0; i < labels.size(); i += step)
     {
         const AngleLabel& label = labels[i];
@@ -689,21 +689,20 @@ CZUVIChartAxisPolarX::AngleLabel CZUVIChartAxisPolarX::PlaceLabel(CZUVIGraphicsM
     return label;
 }
 
-size_t CZUVIChartAxisPolarX::LabelThinning(const std::vector<AngleLabel>& labels)
+size_t CZUVIChartAxisPolarX::LabelThinning(size_t count) const
 {
-    const size_t count = labels.size();
-    for (size_t step = 1; step < count; ++step)
-    {
-        BOOL apart = TRUE;
-        for (size_t i = 0; i < count && apart; i += step)
-        {
-            // The next one drawn, or the first again once around the circle.
-            const size_t next = i + step < count ? i + step : 0;
-            CZUVIRect overlap;
-            apart = next == i || !overlap.IntersectRect(labels[i].rect, labels[next].rect);
-        }
-        if (apart)
-            return step;
-    }
-    return std::max<size_t>(count, 1);
+    if (count == 0)
+        return 1;
+    CZUVIPoint centre;
+    const double radius = GetPolarCenter(centre);
+    // The labels' middles stand on a ring outside the circle, one step of it apart; turned any way
+    // round it, two neighbours can meet corner to corner, so their diagonal is what must fit.
+    const double ring = radius + GetLabelDistance() + std::min(m_sizeMaxLabel.cx, m_sizeMaxLabel.cy) / 2.;
+    const double distance = 2. * kPi * ring / double(count);
+    const double diagonal = std::hypot(m_sizeMaxLabel.cx, m_sizeMaxLabel.cy);
+    // The same step all round, from the last label back to the first too.
+    size_t step = std::min(size_t(GetLabelThinningInterval(diagonal, distance)), count);
+    while (count % step != 0)
+        ++step;
+    return step;
 }

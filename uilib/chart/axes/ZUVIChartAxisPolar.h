@@ -153,7 +153,8 @@ protected:
         CZUVIRect rect;
     };
     AngleLabel PlaceLabel(CZUVIGraphicsManager* pGM, double degrees, double value);
-    static size_t LabelThinning(const std::vector<AngleLabel>& labels);
+    // Every how-many-th of the count labels round the circle is drawn.
+    size_t LabelThinning(size_t count) const;
     ZUVIChartFormatLine& GetTickFormat() { return m_bGridFormatTicks ? m_formatMajorGrid : m_formatAxisLine; }
 
     BOOL m_bCustomAngleUnit = FALSE;

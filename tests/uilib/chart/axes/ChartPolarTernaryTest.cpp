@@ -11,6 +11,7 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <tuple>
@@ -67,6 +68,34 @@ CZUVIChartTernarySeries* AddTernary(CZUVIChartVisualObject& chart)
 BOOL NearPoint(const CZUVIPoint& a, const CZUVIPoint& b, double tolerance = 1e-6)
 {
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
+
+// A chart that records the angle labels it draws: their values and rects.
+class CAngleLabelChart : public CMeasuredChart
+{
+public:
+    void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
+                         const CZUVIRect& label, const CZUVIRect& labels, const CZUVIRect& plot) override
+    {
+        if (pAxis->GetAxisId() == 7)
+            m_labels.push_back({value, label});
+        CMeasuredChart::OnDrawAxisLabel(pGM, value, text, pAxis, label, labels, plot);
+    }
+    std::vector<std::pair<double, CZUVIRect>> m_labels;
+};
+
+// A polar chart of points every 30 degrees in a square plot of the side, its angle axis set up,
+// drawn.
+void DrawHourlyPolar(CAngleLabelChart& chart, double side, const std::function<void(CZUVIChartAxisPolarX&)>& setUp = {})
+{
+    ShowPlotOnly(chart, CZUVIRect(0., 0., side, side));
+    CZUVIChartPolarSeries* pSeries = AddPolar(chart);
+    if (setUp)
+        setUp(AngleAxis(chart));
+    for (int hour = 0; hour < 24; hour += 2)
+        pSeries->AddDataPoint(30. + hour, hour * 15.);
+    TestDib dib(int(side), 10);
+    Draw(chart, CZUVIGraphicsManager::kGDI, dib);
 }
 }  // namespace
 
@@ -479,28 +508,11 @@ TEST(ChartPolar, MinorTicksRoundTheCircleStayWithinTheWalkCap)
 // drawn, the same n all round, so that no two drawn labels touch; on a large circle all are drawn.
 TEST(ChartPolar, CrowdedAngleLabelsAreThinnedEvenly)
 {
-    class CLabelRecordingChart : public CMeasuredChart
-    {
-    public:
-        void OnDrawAxisLabel(CZUVIGraphicsManager* pGM, double value, const CString& text, CZUVIChartAxis* pAxis,
-                             const CZUVIRect& label, const CZUVIRect& labels, const CZUVIRect& plot) override
-        {
-            if (pAxis->GetAxisId() == 7)
-                m_labels.push_back({value, label});
-            CMeasuredChart::OnDrawAxisLabel(pGM, value, text, pAxis, label, labels, plot);
-        }
-        std::vector<std::pair<double, CZUVIRect>> m_labels;
-    };
     for (const double side : {120., 2000.})
     {
         SCOPED_TRACE(side);
-        CLabelRecordingChart chart;
-        ShowPlotOnly(chart, CZUVIRect(0., 0., side, side));
-        CZUVIChartPolarSeries* pSeries = AddPolar(chart);
-        for (int hour = 0; hour < 24; hour += 2)
-            pSeries->AddDataPoint(30. + hour, hour * 15.);
-        TestDib dib(int(side), 10);
-        Draw(chart, CZUVIGraphicsManager::kGDI, dib);
+        CAngleLabelChart chart;
+        DrawHourlyPolar(chart, side);
         const auto& labels = chart.m_labels;
         ASSERT_GE(labels.size(), 2u);
         if (side > 1000.)
@@ -517,6 +529,36 @@ TEST(ChartPolar, CrowdedAngleLabelsAreThinnedEvenly)
             CZUVIRect overlap;
             EXPECT_FALSE(overlap.IntersectRect(labels[i].second, next)) << i;
         }
+    }
+}
+
+// Round the circle the labels are thinned as along any axis: not when skipping overlapping labels is
+// off, nor when the axis has no more intervals (24 steps of 15 degrees) than the thinning threshold.
+TEST(ChartPolar, AngleLabelsFollowTheAxisThinningSettings)
+{
+    const struct
+    {
+        BOOL skip;
+        int threshold;
+        BOOL thinned;
+    } cases[] = {{TRUE, 3, TRUE}, {FALSE, 3, FALSE}, {TRUE, 24, FALSE}, {TRUE, 23, TRUE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.skip << " " << c.threshold);
+        CAngleLabelChart chart;
+        DrawHourlyPolar(chart, 120.,
+                        [&](CZUVIChartAxisPolarX& angle)
+                        {
+                            angle.m_bSkipOverlappingLabels = c.skip;
+                            angle.m_nLabelSkipThreshold = c.threshold;
+                        });
+        // Labels that cover the radius labels are left out either way.
+        ASSERT_GE(chart.m_labels.size(), 2u);
+        const double step = chart.m_labels[1].first - chart.m_labels[0].first;
+        if (c.thinned)
+            EXPECT_GT(step, 15.);
+        else
+            EXPECT_EQ(15., step);
     }
 }
 
