@@ -348,11 +348,7 @@ void CArchive::MapObject(const CObject* pOb)
     if (IsStoring())
     {
         if (pOb != nullptr && m_storeMap.find(pOb) == m_storeMap.end())
-        {
-            if (m_nMapCount >= nMaxMapCount)
-                Fail(CArchiveException::badIndex);
-            m_storeMap.emplace(pOb, m_nMapCount++);
-        }
+            AddStoreEntry(pOb);
     }
     else
         AddLoadEntry(const_cast<CObject*>(pOb), false, 0);
@@ -364,6 +360,13 @@ DWORD CArchive::AddLoadEntry(void* pEntry, bool bClass, UINT nSchema)
         Fail(CArchiveException::badIndex);
     m_loadArray.push_back({pEntry, bClass, nSchema});
     return DWORD(m_loadArray.size() - 1);
+}
+
+void CArchive::AddStoreEntry(const void* pEntry)
+{
+    if (m_nMapCount >= nMaxMapCount)
+        Fail(CArchiveException::badIndex);
+    m_storeMap.emplace(pEntry, m_nMapCount++);
 }
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
@@ -379,9 +382,7 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     }
     *this << wNewClassTag;
     pClassRef->Store(*this);
-    if (m_nMapCount >= nMaxMapCount)
-        Fail(CArchiveException::badIndex);
-    m_storeMap.emplace(pClassRef, m_nMapCount++);
+    AddStoreEntry(pClassRef);
 }
 
 void CArchive::WriteObject(const CObject* pOb)
@@ -399,10 +400,8 @@ void CArchive::WriteObject(const CObject* pOb)
         return;
     }
     WriteClass(pOb->GetRuntimeClass());
-    // Not in the map, as looked up above: entered without a second look-up.
-    if (m_nMapCount >= nMaxMapCount)
-        Fail(CArchiveException::badIndex);
-    m_storeMap.emplace(pOb, m_nMapCount++);
+    // Not in the map, as looked up above.
+    AddStoreEntry(pOb);
     const_cast<CObject*>(pOb)->Serialize(*this);
 }
 

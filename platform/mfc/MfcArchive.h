@@ -181,6 +181,8 @@ private:
     void WriteReference(DWORD nIndex, DWORD dwFlag);
     CObject* LoadNewObject(const CRuntimeClass* pClassRef, UINT nSchema);
     DWORD AddLoadEntry(void* pEntry, bool bClass, UINT nSchema);
+    // Enters a class record or object not yet in the store map under the next index.
+    void AddStoreEntry(const void* pEntry);
 
     struct LoadEntry
     {

@@ -44,7 +44,9 @@ TEST(GridHeaderText, EveryThemeWritesItsGridHeadersApartFromTheirFill)
         grid.SetVisualManagerColorTheme(TRUE, FALSE);
         const COLORREF fill = HeaderFill(grid);
         if (nTheme == CZUVIWinApp::ThemeVS2012Dark)
+        {
             EXPECT_LT(Lightness(fill), 100) << "the dark theme took";
+        }
         COLORREF text = grid.OnGetHeaderTextColor(FALSE, FALSE);
         // Without a colour of the theme's the header writes in the system's button text.
         if (text == kNoColor)

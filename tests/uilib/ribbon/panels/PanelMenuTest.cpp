@@ -194,8 +194,10 @@ TEST_F(PanelMenu, SubMenuOpensAfterTheShowDelay)
     editstest::MoveMouse(ItemPoint(pMenu, 2));
     PumpFor(20);
     if (pLink->GetPopupMenu() != nullptr)
+    {
         EXPECT_GE(::GetTickCount64() - moved, ULONGLONG(CZUVIPopupMenuBar::GetShowDelay()))
             << "nothing opens before the delay";
+    }
     EXPECT_TRUE(PumpUntil([&] { return pLink->GetPopupMenu() != nullptr; }, 3000));
     EXPECT_TRUE(::IsWindow(m_hMenu));
 }

@@ -151,7 +151,9 @@ TEST(TagCloudTest, InsertsKeepTheSortOrderAndAResortGivesTheSameOrder)
         {
             // the order read between additions, so that later words join words already placed
             if (i == 3)
+            {
                 EXPECT_EQ(DisplayOrder(inserted).size(), 3u);
+            }
             inserted.Add(new CZUVITagCloudElement(words[i].first, words[i].second));
             resorted.Add(new CZUVITagCloudElement(words[i].first, words[i].second));
         }
