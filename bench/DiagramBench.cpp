@@ -2,11 +2,13 @@
 // of dragging an item that 10 connectors hang on (the move handled and the diagram painted).
 // Targets: a mouse move under 2 ms, a drag frame under 16 ms.
 //
-// With --load it builds a diagram from a description of 20,000 elements and of 200,000 (half shapes,
-// half connectors joining them in a chain) into a container and destroys it, and prints the growth
-// for ten times the elements beside its target of at most 12; then adds 10,000 and 100,000
-// connectors one at a time to such a chain of shapes and empties the diagram with all of it
-// selected, with the same target.
+// With --load it builds a diagram from a description of 2,000 elements and of 20,000 (half shapes,
+// half connectors joining them in a chain; a load builds at most some 32,000 objects, so 200,000 are
+// refused) into a container and destroys it, and prints the growth for ten times the elements
+// beside its target of at most 12; then adds 10,000 and 100,000 connectors one at a time to such a
+// chain of shapes and empties the diagram with all of it selected, with the same target. Each is
+// the best of three, taken once the heap has grown to the larger size: under Wine the first touch
+// of fresh heap pages costs microseconds an object, which would fall on the larger size alone.
 //
 // DiagramBench [--kind K] [--grid COLUMNS ROWS]
 // DiagramBench --load
@@ -245,8 +247,9 @@ double LoadAndDestroy(int elements)
     const auto start = Clock::now();
     {
         CZUVIDiagramVisualContainer diagram;
-        CZUVIVisualConstructor(info).Build(diagram);
-        if (diagram.GetCount() != int(info.m_Container.m_arElements.GetSize()))
+        if (!CZUVIVisualConstructor(info).Build(diagram))
+            std::wprintf(L"  the description of %d elements was refused\n", elements);
+        else if (diagram.GetCount() != int(info.m_Container.m_arElements.GetSize()))
             std::wprintf(L"  built %d objects of %d\n", diagram.GetCount(),
                          int(info.m_Container.m_arElements.GetSize()));
     }
@@ -285,15 +288,39 @@ EditMs AddAndRemoveSelected(int connectors)
     return ms;
 }
 
+// The best of three runs of each figure.
+EditMs BestEdit(int connectors)
+{
+    EditMs best{1e300, 1e300};
+    for (int round = 0; round < 3; ++round)
+    {
+        const EditMs ms = AddAndRemoveSelected(connectors);
+        best.add = std::min(best.add, ms.add);
+        best.remove = std::min(best.remove, ms.remove);
+    }
+    return best;
+}
+
+double BestLoad(int elements)
+{
+    double best = 1e300;
+    for (int round = 0; round < 3; ++round)
+        best = std::min(best, LoadAndDestroy(elements));
+    return best;
+}
+
 void BenchLoad()
 {
-    const double small = LoadAndDestroy(20000);
-    const double large = LoadAndDestroy(200000);
-    std::wprintf(L"diagram of 20,000 elements built and destroyed: %.1f ms\n", small);
-    std::wprintf(L"diagram of 200,000 elements built and destroyed: %.1f ms\n", large);
+    LoadAndDestroy(200000);
+    LoadAndDestroy(20000);
+    const double small = BestLoad(2000);
+    const double large = BestLoad(20000);
+    std::wprintf(L"diagram of 2,000 elements built and destroyed: %.1f ms\n", small);
+    std::wprintf(L"diagram of 20,000 elements built and destroyed: %.1f ms\n", large);
     std::wprintf(L"  growth for ten times the elements: %.2f (target at most 12)\n", large / small);
-    const EditMs fewer = AddAndRemoveSelected(10000);
-    const EditMs more = AddAndRemoveSelected(100000);
+    AddAndRemoveSelected(100000);
+    const EditMs fewer = BestEdit(10000);
+    const EditMs more = BestEdit(100000);
     std::wprintf(L"%-52ls %10ls %10ls %8ls %8ls\n", L"", L"10,000", L"100,000", L"ratio", L"target");
     std::wprintf(L"%-52ls %10.1f %10.1f %8.2f %8ls\n", L"connectors added one at a time (ms)", fewer.add, more.add,
                  more.add / fewer.add, L"12");

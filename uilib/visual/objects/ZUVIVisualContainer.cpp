@@ -113,7 +113,7 @@ void CZUVIVisualContainer::InsertObjectAt(int index, CZUVIBaseVisualObject* pObj
     m_setObjects.insert(pObject);
     try
     {
-        m_arObjects.InsertAt(index, pObject);
+        m_arObjects.insert(m_arObjects.begin() + index, pObject);
     }
     catch (...)
     {
@@ -126,8 +126,7 @@ void CZUVIVisualContainer::MoveToBottom(int first)
 {
     if (first <= 0 || first >= GetCount())
         return;
-    CZUVIBaseVisualObject** pObjects = m_arObjects.GetData();
-    std::rotate(pObjects, pObjects + first, pObjects + GetCount());
+    std::rotate(m_arObjects.begin(), m_arObjects.begin() + first, m_arObjects.end());
     DropCache();
 }
 
@@ -151,7 +150,7 @@ std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeObjects(
         else
             m_arObjects[kept++] = pObject;
     }
-    m_arObjects.SetSize(kept);
+    m_arObjects.resize(size_t(kept));
     return taken;
 }
 
@@ -198,7 +197,7 @@ void CZUVIVisualContainer::RemoveAll()
     m_lstSel.RemoveAll();
     for (int i = 0; i < GetCount(); ++i)
         ReleaseObject(m_arObjects[i]);
-    m_arObjects.RemoveAll();
+    m_arObjects.clear();
     m_setObjects.clear();
     AdjustLayout();
 }

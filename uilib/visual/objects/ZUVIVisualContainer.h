@@ -10,6 +10,7 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_set>
@@ -194,7 +195,7 @@ public:
     BOOL Contains(const CZUVIBaseVisualObject* pObject) const { return m_setObjects.count(pObject) != 0; }
     // Puts the objects from the index to the end beneath all the others, each part in its order.
     void MoveToBottom(int first);
-    int GetCount() const { return int(m_arObjects.GetSize()); }
+    int GetCount() const { return int(m_arObjects.size()); }
     CZUVIBaseVisualObject* GetAt(int index) const;
     CZUVIRect GetObjectsRect(BOOL bVisibleOnly = FALSE) const;
     void SetRect(const CZUVIRect& rect, BOOL bMoveObjects = TRUE, BOOL bRedraw = FALSE);
@@ -367,7 +368,9 @@ protected:
     CStringArray m_arColorThemeNames;
     CStringArray m_arLoadMessages;
     int m_nColorTheme = -1;
-    CArray<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_arObjects;
+    // Bottom first. A double-ended queue, as connectors go to the front one at a time: an array
+    // would move every object for each of them.
+    std::deque<CZUVIBaseVisualObject*> m_arObjects;
     // The same objects, for a membership test that does not walk the list.
     std::unordered_set<const CZUVIBaseVisualObject*> m_setObjects;
     int m_nLayoutBatches = 0;

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -265,6 +267,56 @@ TEST(DiagramDescriptionTest, DiagramRoundTripsWithItsBindings)
     EXPECT_TRUE(pTableBack->HasIncidentEdge(32));
     EXPECT_EQ(pShelfBack->GetAnchor(1).m_ptNullAnchor, pShelf->GetAnchor(1).m_ptNullAnchor);
 
+    ASSERT_TRUE(loaded.SaveToFile(second));
+    EXPECT_EQ(FileBytes(first), FileBytes(second));
+}
+
+// A chain of shapes joined one connector at a time, each connector beneath all: saved, loaded and
+// saved again, the objects come back in the same order and the file is the same byte for byte.
+TEST(DiagramDescriptionTest, ConnectorsAddedOneAtATimeComeBackInTheirOrder)
+{
+    CZUVIDiagramVisualContainer original;
+    constexpr int kShapes = 200;
+    std::vector<CZUVIDiagramShape*> shapes;
+    for (int i = 0; i < kShapes; ++i)
+    {
+        auto* pShape = new CZUVIDiagramShape;
+        pShape->SetRect(CZUVIRect(i % 20 * 40., i / 20 * 30., i % 20 * 40. + 28., i / 20 * 30. + 16.));
+        original.AddItem(pShape);
+        shapes.push_back(pShape);
+        if (i == 0)
+            continue;
+        auto* pLine = new CZUVIDiagramConnector;
+        pLine->AddAnchor(AnchorOn(*shapes[size_t(i) - 1], HTRIGHT));
+        pLine->AddAnchor(AnchorOn(*pShape, HTLEFT));
+        original.AddItem(pLine);
+    }
+    const auto order = [](const CZUVIDiagramVisualContainer& container)
+    {
+        std::vector<std::pair<int, BOOL>> ids;
+        for (int i = 0; i < container.GetCount(); ++i)
+        {
+            const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, container.GetAt(i));
+            ids.emplace_back(pItem != nullptr ? pItem->GetItemID().m_nId : -1,
+                             pItem != nullptr ? pItem->GetItemID().m_bConnector : FALSE);
+        }
+        return ids;
+    };
+    const std::vector<std::pair<int, BOOL>> ids = order(original);
+    ASSERT_EQ(ids.size(), size_t(2 * kShapes - 1));
+    // One counter numbers both: the latest connector (the last number) lowest, the first (3) just
+    // beneath the shapes, which lie in the order they came.
+    EXPECT_EQ(ids.front(), std::make_pair(2 * kShapes - 1, TRUE));
+    EXPECT_EQ(ids[size_t(kShapes) - 2], std::make_pair(3, TRUE));
+    EXPECT_EQ(ids[size_t(kShapes) - 1], std::make_pair(1, FALSE));
+    EXPECT_EQ(ids.back(), std::make_pair(2 * kShapes - 2, FALSE));
+
+    const CString first = DiagramTempFile(L"diagram-chain-first.xml");
+    const CString second = DiagramTempFile(L"diagram-chain-second.xml");
+    ASSERT_TRUE(original.SaveToFile(first));
+    CZUVIDiagramVisualContainer loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(first));
+    EXPECT_EQ(order(loaded), ids);
     ASSERT_TRUE(loaded.SaveToFile(second));
     EXPECT_EQ(FileBytes(first), FileBytes(second));
 }

@@ -13,6 +13,7 @@
 #include "uilib/visual/diagram/ZUVIDiagramShelfConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -379,6 +380,56 @@ TEST(DiagramContainerTest, RemovingAllConnectorsKeepsTheSelectedItems)
     EXPECT_EQ(container.GetSelectedObject(0), pOther);
     EXPECT_EQ(container.GetSelectedObject(1), pHub);
     EXPECT_EQ(pHub->GetIncidentEdgeCount(), 0);
+}
+
+// Hundreds of items and connectors added in turn, some at given places, then a selection removed
+// and the items moved beneath: the container's order, its hit testing and its indexes follow a
+// plain list given the same steps (each connector beneath all, each item on top).
+TEST(DiagramContainerTest, ItemsAndConnectorsAddedInTurnStackAsAPlainListWould)
+{
+    CZUVIDiagramVisualContainer container;
+    container.SetEditMode(TRUE);
+    std::vector<CZUVIBaseVisualObject*> expected;
+    std::vector<CZUVIBaseVisualObject*> items;
+    constexpr int kEach = 300;
+    for (int i = 0; i < kEach; ++i)
+    {
+        CZUVIDiagramVisualObject* pItem = AddPlainItem(container, CZUVIRect(i * 3., 0., i * 3. + 100., 100.));
+        expected.push_back(pItem);
+        items.push_back(pItem);
+        CZUVIDiagramConnector* pLine = AddFreeLine(container, {CZUVIPoint(0., i), CZUVIPoint(5., i)});
+        expected.insert(expected.begin(), pLine);
+        if (i % 50 == 25)
+        {
+            auto* pPlaced = new CZUVIDiagramVisualObject;
+            pPlaced->SetRect(CZUVIRect(1000., 1000., 1010., 1010.));
+            const int at = int(expected.size()) / 3;
+            ASSERT_TRUE(container.Insert(pPlaced, at));
+            expected.insert(expected.begin() + at, pPlaced);
+        }
+    }
+    const auto expectOrder = [&](const char* step)
+    {
+        ASSERT_EQ(container.GetCount(), int(expected.size())) << step;
+        for (int i = 0; i < container.GetCount(); ++i)
+            ASSERT_EQ(container.GetAt(i), expected[size_t(i)]) << step << ", index " << i;
+        EXPECT_EQ(container.FindIndex(expected.back()), int(expected.size()) - 1) << step;
+    };
+    expectOrder("added");
+    // The last item added covers the others where they overlap.
+    EXPECT_EQ(container.GetObjectAtPoint(CPoint(950, 50)), items.back());
+
+    for (int i = 0; i < kEach; i += 7)
+        container.Select(items[size_t(i)], TRUE);
+    container.RemoveSelected();
+    for (int i = 0; i < kEach; i += 7)
+        expected.erase(std::find(expected.begin(), expected.end(), items[size_t(i)]));
+    expectOrder("a selection removed");
+
+    const int lines = container.GetConnectorCount();
+    container.MoveToBottom(lines);
+    std::rotate(expected.begin(), expected.begin() + lines, expected.end());
+    expectOrder("the upper part moved beneath");
 }
 
 TEST(DiagramRoutingTest, ElbowRoutesAndSegmentRatios)
