@@ -5,6 +5,7 @@
 #include "uilib/docking/panes/ZUVISlider.h"
 
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIBarContainer, CObject)
 
@@ -55,10 +56,28 @@ int CZUVIBarContainer::GetReleasedNodeCount()
     return ReleasedNodes().Count();
 }
 
+// A parked node belongs to no tree: the tree it left may go before the records that name it.
 void CZUVIBarContainer::Release()
 {
     m_bReleased = TRUE;
+    m_pParent = nullptr;
+    m_pManager = nullptr;
     ReleasedNodes().Park(this);
+}
+
+void CZUVIBarContainer::DisposeNode(CZUVIBarContainer* pNode)
+{
+    if (pNode == nullptr)
+        return;
+    if (pNode->m_nRefCount <= 0)
+    {
+        delete pNode;
+        return;
+    }
+    pNode->DestroySubtree();
+    pNode->m_pFirstPane = pNode->m_pSecondPane = nullptr;
+    pNode->m_pSlider = nullptr;
+    pNode->Release();
 }
 
 // --- queries ---
@@ -309,13 +328,7 @@ void CZUVIBarContainer::UpdateSliderVisibility()
 void CZUVIBarContainer::DestroySubtree()
 {
     for (CZUVIBarContainer** ppNode : {&m_pFirstNode, &m_pSecondNode})
-    {
-        if (*ppNode == nullptr)
-            continue;
-        (*ppNode)->DestroySubtree();
-        delete *ppNode;
-        *ppNode = nullptr;
-    }
+        DisposeNode(std::exchange(*ppNode, nullptr));
     if (m_pSlider != nullptr && !m_pSlider->IsDefault() && m_pSlider->GetSafeHwnd() != nullptr)
     {
         m_pSlider->DestroyWindow();

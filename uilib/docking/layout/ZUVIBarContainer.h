@@ -67,6 +67,9 @@ public:
     void UpdateShares();
     void UpdateSliderVisibility();
     void DestroySubtree();
+    // The end of a node's tree: a node that a recent-dock record still names is emptied and parked,
+    // so that the record never names freed memory; any other node is deleted.
+    static void DisposeNode(CZUVIBarContainer* pNode);
     CZUVIBarContainer* FindNode(const CObject* pObject, FindKind kind);
     // The node holding the pane on its first side, else on its second; bFirst tells which.
     CZUVIBarContainer* FindNodeOfPane(const CZUVIDockingControlBar* pPane, BOOL& bFirst);
@@ -110,7 +113,7 @@ public:
     const CRect& GetRememberedSliderRect() const { return m_rectRememberedSlider; }
     DWORD GetRememberedSliderStyle() const { return m_dwRememberedSliderStyle; }
 
-    // Collapsed nodes wait here until the program ends.
+    // Collapsed nodes, and named nodes of trees that ended, wait here until the program ends.
     static int GetReleasedNodeCount();
     // Saved layout: a refused layout takes down the tabbed panes its records made in this subtree.
     void DestroyLoadedTabbedPanes();

@@ -53,7 +53,7 @@ CZUVIBarContainerManager::~CZUVIBarContainerManager()
     // Sliders that outlive the nodes must not call back into this tree.
     for (POSITION pos = m_lstSliders.GetHeadPosition(); pos != nullptr;)
         static_cast<CZUVISlider*>(m_lstSliders.GetNext(pos))->SetContainerManager(nullptr);
-    delete m_pRootContainer;
+    CZUVIBarContainer::DisposeNode(m_pRootContainer);
 }
 
 BOOL CZUVIBarContainerManager::Create(CWnd* pParentWnd, CZUVISlider* pOwnerSlider, CRuntimeClass* pNodeClass)

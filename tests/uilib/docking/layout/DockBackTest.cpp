@@ -118,6 +118,38 @@ TEST_F(DockBack, ALonePaneFloatedAndDockedBackTakesItsSideAndRectangleAgain)
     EXPECT_PRED2(NearlyEqual, RectInFrame(m_top), rectTop);
 }
 
+// The floating frame a pane left goes once it is empty; the pane's record of its floating place
+// still names the frame's node, which must stay a node (parked, out of any tree) and not freed
+// memory, since the next recording of the pane's place lets it go.
+TEST_F(DockBack, TheFloatingPlaceOfAPaneOutlivesTheFrameItNamed)
+{
+    ASSERT_TRUE(m_bottom.FloatBar(CRect(300, 200, 500, 420), 0, true));
+    CZUVIMiniFrameWnd* pFloating = m_bottom.GetParentMiniFrame();
+    ASSERT_NE(pFloating, nullptr);
+    m_bottom.SaveRecentDockInfo();
+    const CZUVIBarContainer* pPlace = m_bottom.m_recentDockInfo.GetRecentContainer(FALSE);
+    ASSERT_NE(pPlace, nullptr);
+    const int nParked = CZUVIBarContainer::GetReleasedNodeCount();
+
+    const HWND hFloating = pFloating->GetSafeHwnd();
+    ASSERT_TRUE(m_bottom.DockToFrameSide(Bar::AlignRight));
+    PumpUntil([&] { return !::IsWindow(hFloating); }, 2000);
+    ASSERT_FALSE(::IsWindow(hFloating));
+    ASSERT_EQ(m_bottom.m_recentDockInfo.GetRecentContainer(FALSE), pPlace);
+    ASSERT_EQ(CZUVIBarContainer::GetReleasedNodeCount(), nParked + 1);
+    EXPECT_TRUE(pPlace->IsReleased());
+    EXPECT_EQ(pPlace->GetManager(), nullptr);
+
+    // Floating again records the new frame's node and drops the parked one.
+    ASSERT_TRUE(m_bottom.FloatBar(CRect(300, 200, 500, 420), 0, true));
+    m_bottom.SaveRecentDockInfo();
+    const CZUVIBarContainer* pNewPlace = m_bottom.m_recentDockInfo.GetRecentContainer(FALSE);
+    ASSERT_NE(pNewPlace, nullptr);
+    EXPECT_NE(pNewPlace, pPlace);
+    EXPECT_FALSE(pNewPlace->IsReleased());
+    EXPECT_EQ(pNewPlace->GetRefCount(), 1);
+}
+
 // With two tabs the tabbed pane does not outlive the detach: the tab left behind takes its place,
 // and the detached pane comes back as its tab in a tabbed pane at the same place.
 TEST_F(DockBack, ATabTakenOutOfTwoLeavesItsNeighbourInThePlaceAndRejoinsItOnADoubleClick)

@@ -7,6 +7,8 @@
 #include "uilib/docking/layout/ZUVIRecentDockInfo.h"
 #include "uilib/docking/panes/ZUVISlider.h"
 
+#include <memory>
+
 namespace recent_dock_info_test
 {
 using dockingtest::CDockingTestFrame;
@@ -147,5 +149,52 @@ TEST_F(RecentDockInfo, DockedAndFloatingPlacesCopyAcrossRecordsAndBack)
     // A slider that is gone is found missing through its window handle.
     pSlider->DestroyWindow();
     EXPECT_EQ(back.GetRecentDefaultSlider(), nullptr);
+}
+
+// A tree ends (its floating frame or its default slider went) while records still name nodes of it:
+// those nodes wait emptied and parked, so that recording a new place later lets them go without
+// reaching into the freed tree; a node that no record names goes with the tree.
+TEST_F(RecentDockInfo, NodesThatRecordsNameOutliveTheirTreeEmptied)
+{
+    CZUVIDockingControlBar third;
+    ASSERT_TRUE(dockingtest::CreateDockingPane(third, m_frame, CRect(270, 20, 370, 220), 303));
+    auto pTree = std::make_unique<CZUVIBarContainerManager>();
+    ASSERT_TRUE(pTree->Create(&m_frame));
+    pTree->SetFirstBar(&m_pane);
+    ASSERT_TRUE(pTree->InsertBarBeside(&m_other, &m_pane, CZUVIBaseControlBar::AlignRight));
+    ASSERT_TRUE(pTree->InsertBarBeside(&third, &m_other, CZUVIBaseControlBar::AlignBottom));
+    BOOL bFirst = FALSE;
+    CZUVIBarContainer* pLower = pTree->FindNodeOfBar(&third, bFirst);
+    ASSERT_NE(pLower, nullptr);
+    ASSERT_NE(pLower->GetParentNode(), pTree->GetRoot());  // the node between them is named by nobody
+    ASSERT_EQ(pTree->CountNodes(), 3);
+
+    CZUVIRecentContainerInfo beside;
+    CZUVIRecentContainerInfo asTab;
+    beside.StoreDockInfo(pLower, &third);
+    asTab.StoreDockInfo(pTree->GetRoot(), &m_other, &m_pane);
+    const int nParked = CZUVIBarContainer::GetReleasedNodeCount();
+    pTree.reset();
+
+    ASSERT_EQ(CZUVIBarContainer::GetReleasedNodeCount(), nParked + 2);
+    for (const CZUVIBarContainer* pNode : {beside.m_pRecentBarContainer, asTab.m_pRecentContainerOfTabWnd})
+    {
+        ASSERT_NE(pNode, nullptr);
+        EXPECT_TRUE(pNode->IsReleased());
+        EXPECT_EQ(pNode->GetManager(), nullptr);
+        EXPECT_EQ(pNode->GetParentNode(), nullptr);
+        EXPECT_TRUE(pNode->HoldsNoPane());
+        EXPECT_EQ(pNode->GetFirstNode(), nullptr);
+        EXPECT_EQ(pNode->GetSecondNode(), nullptr);
+        EXPECT_EQ(pNode->GetSlider(), nullptr);
+    }
+
+    CZUVIBarContainer next(&m_manager, &third);
+    beside.StoreDockInfo(&next, &third);
+    asTab.StoreDockInfo(&next, &m_other, &third);
+    EXPECT_EQ(beside.m_pRecentBarContainer, &next);
+    EXPECT_EQ(asTab.m_pRecentContainerOfTabWnd, &next);
+    EXPECT_EQ(next.GetRefCount(), 2);
+    third.DestroyWindow();
 }
 }  // namespace recent_dock_info_test
