@@ -165,6 +165,33 @@ TEST_F(VisualManagerButtons, NumericBadges)
     EXPECT_GT(differ, 0);
 }
 
+// More than 99 on a large badge: three separate white dots on the disc's middle row, centred, in
+// the default and a requested colour.
+TEST_F(VisualManagerButtons, ALargeBadgesEllipsisStandsOnTheDiscsMiddleRow)
+{
+    for (const COLORREF colour : {COLORREF(0xFF000000), RGB(0, 0, 200)})
+    {
+        DibDC large(30, 30);
+        large.Fill(kThemePaper);
+        theme.OnDrawNumericBadge(&large.Cdc(), CRect(0, 0, 30, 30), 150, colour);
+        int runs = 0, first = -1, last = -1;
+        BOOL bInRun = FALSE;
+        for (int x = 0; x < 30; ++x)
+        {
+            const BOOL bWhite = SampleColor(large, x, 15) == RGB(255, 255, 255);
+            runs += bWhite && !bInRun;
+            bInRun = bWhite;
+            if (bWhite)
+            {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        EXPECT_EQ(runs, 3) << colour;
+        EXPECT_LE(std::abs((first + last) - 30), 2) << first << ".." << last;
+    }
+}
+
 TEST_F(VisualManagerButtons, ColouredBadgeFollowsTheRequestedColour)
 {
     DibDC small(14, 14);
