@@ -105,11 +105,12 @@ void CZUVICalendar::MeasureCells(CDC& dc)
     }
 }
 
-// Cells are not widened for names of one or two letters: where those would run into each other, all
-// names lose letters alike until each takes no more room than the two digits of a day below it.
+// Only a popup's cells and those for long names were widened for the names. Elsewhere names that
+// would run into each other lose letters alike until each takes no more room than the two digits
+// of a day below it.
 void CZUVICalendar::FitDayNames(CDC& dc)
 {
-    if (m_nDayNameLength >= 3)
+    if (m_nDayNameLength >= 3 || m_bSelfDeleting)
         return;
     const auto fits = [&]
     {
