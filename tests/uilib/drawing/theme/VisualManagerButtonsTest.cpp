@@ -192,6 +192,20 @@ TEST_F(VisualManagerButtons, ALargeBadgesEllipsisStandsOnTheDiscsMiddleRow)
     }
 }
 
+// More than nine on a small badge: the "9+" image's plus is a sharp white cross on the disc.
+TEST_F(VisualManagerButtons, ASmallBadgesPlusIsASharpCross)
+{
+    DibDC small(14, 14);
+    small.Fill(kThemePaper);
+    theme.OnDrawNumericBadge(&small.Cdc(), CRect(0, 0, 14, 14), 12, 0xFF000000);
+    // The 12 x 12 image stands at (1, 1); its plus is centred on image pixel (8, 6).
+    for (const CPoint arm : {CPoint(0, 0), CPoint(-1, 0), CPoint(1, 0), CPoint(0, -1), CPoint(0, 1)})
+        EXPECT_EQ(SampleColor(small, 9 + arm.x, 7 + arm.y), RGB(255, 255, 255)) << arm.x << "," << arm.y;
+    for (const CPoint corner : {CPoint(-1, -1), CPoint(1, -1), CPoint(-1, 1), CPoint(1, 1)})
+        EXPECT_TRUE(ColorNear(SampleColor(small, 9 + corner.x, 7 + corner.y), CZUVIVisualManager::s_clrDefaultBadge, 4))
+            << corner.x << "," << corner.y;
+}
+
 TEST_F(VisualManagerButtons, ColouredBadgeFollowsTheRequestedColour)
 {
     DibDC small(14, 14);
