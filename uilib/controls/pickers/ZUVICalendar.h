@@ -184,6 +184,7 @@ protected:
     void LayoutTodayButton(CDC& dc, CRect& rectClient);
     void ReadDayNames();
     void MeasureCells(CDC& dc);
+    void FitDayNames(CDC& dc);
     void PlaceArrows();
     // Lays out again for a month change: a selection out of view follows.
     void Navigate();

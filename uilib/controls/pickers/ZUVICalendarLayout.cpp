@@ -52,6 +52,7 @@ void CZUVICalendar::RecalcLayout(BOOL bRedraw)
         LayoutTodayButton(dc, m_rectMonthsArea);
         ReadDayNames();
         MeasureCells(dc);
+        FitDayNames(dc);
     }
     m_nMonthHeight = 3 * m_nCaptionGap + 8 * m_nRowHeight;
     m_nMonthWidth = 7 * m_nCellWidth + m_nRightMargin + m_nWeekColumnWidth;
@@ -102,6 +103,24 @@ void CZUVICalendar::MeasureCells(CDC& dc)
         m_nCellWidth = std::min(m_nCellWidth * 3 / 2, nFreeWidth);
         m_nRowHeight = std::min(m_nRowHeight * 3 / 2, nFreeHeight);
     }
+}
+
+// Only a popup's cells and those for long names were widened for the names. Elsewhere names that
+// would run into each other lose letters alike until each takes no more room than the two digits
+// of a day below it.
+void CZUVICalendar::FitDayNames(CDC& dc)
+{
+    if (m_nDayNameLength >= 3 || m_bSelfDeleting)
+        return;
+    const auto fits = [&]
+    {
+        return std::all_of(std::begin(m_dayNames), std::end(m_dayNames),
+                           [&](const CString& name)
+                           { return dc.GetTextExtent(name).cx + m_nTextInset <= m_nCellWidth; });
+    };
+    for (int nLength = m_nDayNameLength - 1; nLength >= 1 && !fits(); --nLength)
+        for (CString& name : m_dayNames)
+            name = name.Left(nLength);
 }
 
 // The previous arrow in the first month's caption, the next arrow in the last month of the first row.

@@ -170,7 +170,7 @@ void CZUVICalendar::DrawDayNames(CDC& dc, const CRect& rectMonth)
     for (int i = 0; i < 7; ++i)
     {
         CRect rectName(nLeft - 1 + i * m_nCellWidth, nTop, nLeft - 1 + (i + 1) * m_nCellWidth, nTop + m_nRowHeight);
-        dc.DrawText(m_dayNames[i], rectName, DayTextFormat() | (m_dayNames[i].GetLength() > 1 ? DT_CENTER : 0));
+        dc.DrawText(m_dayNames[i], rectName, DayTextFormat() | (m_nDayNameLength > 1 ? DT_CENTER : 0));
     }
     CZUVIPenSelector pen(dc, palette.line);
     dc.MoveTo(nLeft, nTop + m_nRowHeight);

@@ -26,6 +26,21 @@ CRect ButtonsSquareIn(CRect rect)
     return CRect(centre.x - side / 2, centre.y - side / 2, centre.x - side / 2 + side, centre.y - side / 2 + side);
 }
 
+// For more than 99: the regular font's dots sit low on its baseline, a pixel each, and hardly show
+// on the disc; three dots of their own stand on the disc's middle row instead.
+void ButtonsDrawBadgeEllipsis(CDC& dc, const CRect& badge)
+{
+    const int dot = std::max(2, ZUVIGlobalUtils.ScaleForDpi(2));
+    const CPoint centre = badge.CenterPoint();
+    const int left = centre.x - (5 * dot) / 2;
+    const int top = centre.y - dot / 2;
+    for (int i = 0; i < 3; ++i)
+    {
+        const CRect rectDot(left + 2 * i * dot, top, left + 2 * i * dot + dot, top + dot);
+        ::FillRect(dc.GetSafeHdc(), rectDot, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    }
+}
+
 // A strip of the library's images, loaded and scaled for the screen's DPI, black recoloured.
 std::unique_ptr<CZUVIToolBarImages> ButtonsLoadImages(UINT id, CSize imageSize, COLORREF black)
 {
@@ -187,11 +202,13 @@ void CZUVIVisualManager::OnDrawNumericBadge(CDC* pDC, CRect rect, int nNumber, C
     ZUVIGlobalUtils.AlignSizeInRect(badge, rect, large, kCentred, kCentred);
     badge.DeflateRect(one, one);
     images.Draw(pDC, badge, 0, 3, 3, RECT{0, 0, 0, 0}, 255);
+    if (nNumber >= 100)
+    {
+        ButtonsDrawBadgeEllipsis(*pDC, badge);
+        return;
+    }
     CString text;
-    if (nNumber < 100)
-        text.Format(_T("%d"), nNumber);
-    else
-        text = _T("...");
+    text.Format(_T("%d"), nNumber);
     CZUVIFontSelector font(*pDC, &ZUVIGlobalData.regularFont, RGB(255, 255, 255), TRUE);
     pDC->DrawText(text, badge, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

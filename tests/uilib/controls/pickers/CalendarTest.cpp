@@ -12,6 +12,7 @@
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 #include "resources/uilib/uilib_res.h"
@@ -315,7 +316,10 @@ TEST_F(CalendarTest, MonthAndDayNamesAreTheUsersAndTheWheelScrolls)
         SYSTEMTIME day{2026, 3, 0, WORD(1 + nColumn), 0, 0, 0, 0};
         wchar_t szDay[64] = {};
         ::GetDateFormatW(LOCALE_USER_DEFAULT, 0, &day, L"ddd", szDay, 64);
-        EXPECT_EQ(m_calendar.GetDayName(nColumn), CString(szDay).Left(2)) << nColumn;
+        // Two letters at most, fewer where two would not fit the column.
+        const CString name = m_calendar.GetDayName(nColumn);
+        EXPECT_TRUE(!name.IsEmpty() && name.GetLength() <= 2 && CString(szDay).Left(name.GetLength()) == name)
+            << nColumn << ": " << std::wstring(name.GetString());
     }
 
     // Towards the user shows later months, one per notch at least.
@@ -329,6 +333,36 @@ TEST_F(CalendarTest, MonthAndDayNamesAreTheUsersAndTheWheelScrolls)
     ::SendInput(1, &input, sizeof input);
     PumpFor(100);
     EXPECT_EQ(m_calendar.GetFirstMonth(), 4);
+}
+
+// Names are never wider than the day numbers' room: at the usual size they lose a letter rather
+// than run into the next column, and a single month grown with its window keeps its two letters.
+TEST_F(CalendarTest, DayNamesFitTheirColumnsWithAGap)
+{
+    for (const BOOL bSingleMonth : {FALSE, TRUE})
+    {
+        m_calendar.SetSingleMonthMode(bSingleMonth);
+        CreateCalendar();
+        if (bSingleMonth)
+            m_calendar.SetWindowPos(nullptr, 0, 0, 300, 260, SWP_NOMOVE | SWP_NOZORDER);
+        CRect cell;
+        ASSERT_TRUE(m_calendar.GetDayCellRect(Day(2026, 3, 14), cell));
+        CClientDC dc(&m_calendar);
+        CZUVIObjectSelector font(dc,
+                                 m_calendar.GetFont() != nullptr ? m_calendar.GetFont() : &ZUVIGlobalData.regularFont);
+        for (int nColumn = 0; nColumn < 7; ++nColumn)
+        {
+            const CString name = m_calendar.GetDayName(nColumn);
+            EXPECT_FALSE(name.IsEmpty()) << nColumn;
+            EXPECT_LE(dc.GetTextExtent(name).cx + 4, cell.Width())
+                << bSingleMonth << ": " << std::wstring(name.GetString());
+            if (bSingleMonth)
+            {
+                EXPECT_EQ(name.GetLength(), 2) << std::wstring(name.GetString());
+            }
+        }
+        m_calendar.DestroyWindow();
+    }
 }
 
 // Export and network threads format under the process-wide C locale while the calendar paints: the

@@ -20,6 +20,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,7 +34,8 @@ enum Column
     kColumns
 };
 
-constexpr short kLabelWidth = 62, kColumnWidth = 112, kMargin = 6, kHeadingHeight = 12, kRowGap = 3;
+// A column holds the widest control, the date-time control that sizes itself to its parts.
+constexpr short kLabelWidth = 62, kColumnWidth = 124, kMargin = 6, kHeadingHeight = 12, kRowGap = 3;
 constexpr UINT_PTR kFocusTimer = 1, kMessageBoxTimer = 2, kPlaceBoxTimer = 3;
 
 struct ControlRow
@@ -82,8 +84,14 @@ void FillTree(CWnd& control)
 void FillList(CWnd& control)
 {
     auto& list = static_cast<CListCtrl&>(control);
-    list.InsertColumn(0, L"Address", LVCFMT_LEFT, 120);
-    list.InsertColumn(1, L"Status", LVCFMT_LEFT, 60);
+    // The columns stay within the list, so that its edge clips no text: Status as wide as its
+    // texts, Address the rest.
+    CRect client;
+    list.GetClientRect(client);
+    const auto width = [&](LPCWSTR text) { return int(list.SendMessageW(LVM_GETSTRINGWIDTHW, 0, LPARAM(text))); };
+    const int status = std::max(width(L"Status"), width(L"Invalid")) + 16;
+    list.InsertColumn(0, L"Address", LVCFMT_LEFT, client.Width() - status);
+    list.InsertColumn(1, L"Status", LVCFMT_LEFT, status);
     const LPCWSTR rows[][2] = {{L"alice@example.com", L"Valid"}, {L"bob@example.org", L"Invalid"}};
     for (int i = 0; i < 2; ++i)
     {

@@ -165,6 +165,47 @@ TEST_F(VisualManagerButtons, NumericBadges)
     EXPECT_GT(differ, 0);
 }
 
+// More than 99 on a large badge: three separate white dots on the disc's middle row, centred, in
+// the default and a requested colour.
+TEST_F(VisualManagerButtons, ALargeBadgesEllipsisStandsOnTheDiscsMiddleRow)
+{
+    for (const COLORREF colour : {COLORREF(0xFF000000), RGB(0, 0, 200)})
+    {
+        DibDC large(30, 30);
+        large.Fill(kThemePaper);
+        theme.OnDrawNumericBadge(&large.Cdc(), CRect(0, 0, 30, 30), 150, colour);
+        int runs = 0, first = -1, last = -1;
+        BOOL bInRun = FALSE;
+        for (int x = 0; x < 30; ++x)
+        {
+            const BOOL bWhite = SampleColor(large, x, 15) == RGB(255, 255, 255);
+            runs += bWhite && !bInRun;
+            bInRun = bWhite;
+            if (bWhite)
+            {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        EXPECT_EQ(runs, 3) << colour;
+        EXPECT_LE(std::abs((first + last) - 30), 2) << first << ".." << last;
+    }
+}
+
+// More than nine on a small badge: the "9+" image's plus is a sharp white cross on the disc.
+TEST_F(VisualManagerButtons, ASmallBadgesPlusIsASharpCross)
+{
+    DibDC small(14, 14);
+    small.Fill(kThemePaper);
+    theme.OnDrawNumericBadge(&small.Cdc(), CRect(0, 0, 14, 14), 12, 0xFF000000);
+    // The 12 x 12 image stands at (1, 1); its plus is centred on image pixel (8, 6).
+    for (const CPoint arm : {CPoint(0, 0), CPoint(-1, 0), CPoint(1, 0), CPoint(0, -1), CPoint(0, 1)})
+        EXPECT_EQ(SampleColor(small, 9 + arm.x, 7 + arm.y), RGB(255, 255, 255)) << arm.x << "," << arm.y;
+    for (const CPoint corner : {CPoint(-1, -1), CPoint(1, -1), CPoint(-1, 1), CPoint(1, 1)})
+        EXPECT_TRUE(ColorNear(SampleColor(small, 9 + corner.x, 7 + corner.y), CZUVIVisualManager::s_clrDefaultBadge, 4))
+            << corner.x << "," << corner.y;
+}
+
 TEST_F(VisualManagerButtons, ColouredBadgeFollowsTheRequestedColour)
 {
     DibDC small(14, 14);
