@@ -58,10 +58,7 @@ protected:
         return pBar;
     }
 
-    CZUVIDockBar* TopDockBar()
-    {
-        return m_frame.GetDockManager()->DockBarForSide(CZUVIBaseControlBar::AlignTop);
-    }
+    CZUVIDockBar* TopDockBar() { return m_frame.GetDockManager()->DockBarForSide(CZUVIBaseControlBar::AlignTop); }
 
     // Whether any list of the dock site still holds the object (compared, never read).
     bool IsListed(const void* pBar)
