@@ -261,6 +261,9 @@ BOOL CZUVIToolBar::RemoveButton(int nIndex)
         return FALSE;
     CZUVIToolbarButton* pButton = ToolBarButtonAt(m_Buttons, pos);
     m_Buttons.RemoveAt(pos);
+    // A resize of the button goes on without it until the release.
+    if (m_pDragButton == pButton)
+        m_pDragButton = nullptr;
     pButton->OnCancelMode();
     delete pButton;
 
@@ -299,6 +302,7 @@ void CZUVIToolBar::RemoveAllButtons()
     m_iButtonCapture = -1;
     m_iHot = -1;
     m_iSelected = -1;
+    m_pDragButton = nullptr;
     while (!m_Buttons.IsEmpty())
     {
         auto* pButton = static_cast<CZUVIToolbarButton*>(m_Buttons.RemoveHead());

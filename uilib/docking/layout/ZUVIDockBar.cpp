@@ -32,8 +32,23 @@ constexpr DWORD kDockBarWindowStyle = 0x46000000;
 
 CZUVIDockBar::~CZUVIDockBar()
 {
+    ForgetRows();
+}
+
+void CZUVIDockBar::ForgetRows()
+{
     while (!m_lstDockBarRows.IsEmpty())
-        delete static_cast<CZUVIDockBarRow*>(m_lstDockBarRows.RemoveHead());
+    {
+        auto* pRow = static_cast<CZUVIDockBarRow*>(m_lstDockBarRows.RemoveHead());
+        for (POSITION pos = pRow->GetBars().GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pBar = static_cast<CZUVIControlBar*>(pRow->GetBars().GetNext(pos));
+            if (pBar->GetDockBarRow() == pRow)
+                pBar->SetDockBarRow(nullptr);
+        }
+        delete pRow;
+    }
+    m_lstControlBars.RemoveAll();
 }
 
 UINT CZUVIDockBar::IdOfSide(DWORD dwAlignment)
@@ -704,6 +719,9 @@ void CZUVIDockBar::OnContextMenu(CWnd*, CPoint point)
 void CZUVIDockBar::OnDestroy()
 {
     RemoveControlBarFromFrame(this);
+    // The bars docked here go with it: as they go they find nothing to leave, and nothing lays
+    // the rows out again meanwhile.
+    ForgetRows();
     CZUVIBaseControlBar::OnDestroy();
 }
 

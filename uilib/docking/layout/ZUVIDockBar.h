@@ -112,6 +112,9 @@ protected:
                            int nThickness);
     int Thickness(CSize size) const { return IsHorizontal() ? size.cy : size.cx; }
 
+    // Lets go of every row and bar, laying nothing out.
+    void ForgetRows();
+
     void PostNcDestroy() override;
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);

@@ -75,6 +75,8 @@ CZUVIControlBar::CZUVIControlBar() : m_pFloatingFrameClass(RUNTIME_CLASS(CZUVIMi
 CZUVIControlBar::~CZUVIControlBar()
 {
     // A bar deleted while its window lives gets no WM_DESTROY here.
+    if (GetSafeHwnd() != nullptr)
+        LeaveDockSite();
     s_allBars.erase(std::remove(s_allBars.begin(), s_allBars.end(), this), s_allBars.end());
     std::free(m_pLayoutBuffer);
 }
@@ -89,8 +91,26 @@ int CZUVIControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CZUVIControlBar::OnDestroy()
 {
+    LeaveDockSite();
     s_allBars.erase(std::remove(s_allBars.begin(), s_allBars.end(), this), s_allBars.end());
     CZUVIBaseControlBar::OnDestroy();
+}
+
+void CZUVIControlBar::LeaveDockSite()
+{
+    if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, m_pParentDockBar))
+        pDockBar->RemoveBarFromList(this);
+    CZUVIDockManager* pDockManager = GetDockSiteDockManager();
+    if (pDockManager == nullptr)
+        return;
+    // A floated bar stays listed in the dock bar it left, to dock back into its row.
+    const CObList& bars = pDockManager->GetBars();
+    for (POSITION pos = bars.GetHeadPosition(); pos != nullptr;)
+    {
+        if (auto* pDockBar = DYNAMIC_DOWNCAST(CZUVIDockBar, bars.GetNext(pos)))
+            pDockBar->RemoveBarFromList(this);
+    }
+    pDockManager->RemoveControlBar(this);
 }
 
 void CZUVIControlBar::OnNcDestroy()

@@ -187,6 +187,11 @@ protected:
     void BuildPaneMenu(CMenu& menu) const;
     BOOL FloatActiveTab();
 
+    // A bar whose window goes before its frame's, its class perhaps deleting it with its window,
+    // leaves every list of its dock site that keeps it: the dock bars' rows and bars and the dock
+    // manager's bars.
+    void LeaveDockSite();
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnNcDestroy();

@@ -311,9 +311,13 @@ CZUVIDockingControlBar* CZUVIDockingControlBar::CreateTabbedBar()
     CRect rect;
     GetWindowRect(&rect);
     pParent->ScreenToClient(&rect);
-    auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, m_pTabbedBarClass->CreateObject());
+    CObject* pObject = m_pTabbedBarClass->CreateObject();
+    auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pObject);
     if (pTabbedBar == nullptr)
+    {
+        delete pObject;
         return nullptr;
+    }
     // The bar's class decides whether it deletes itself with a window that cannot be made.
     if (AfxCreateOrEndWindowObject(pTabbedBar,
                                    [&](CZUVIDockingControlBar& bar)

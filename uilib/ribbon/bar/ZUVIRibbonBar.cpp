@@ -79,9 +79,6 @@ CZUVIVisualManager* CZUVIRibbonBar::Theme()
 CZUVIRibbonBar::~CZUVIRibbonBar()
 {
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
-    // A ribbon deleted with its window still alive gets no WM_DESTROY of its own.
-    if (GetSafeHwnd() != nullptr)
-        RemoveControlBarFromFrame(this);
 }
 
 BOOL CZUVIRibbonBar::IsScenicLook() const
@@ -239,9 +236,6 @@ void CZUVIRibbonBar::OnDestroy()
 {
     CZUVITooltipManager::DeleteToolTip(m_pToolTip);
     m_pCaptionMDITabs.reset();
-    // A ribbon whose window goes before its frame's, its class perhaps deleting it, leaves the frame's
-    // layout list.
-    RemoveControlBarFromFrame(this);
     CZUVIControlBar::OnDestroy();
 }
 

@@ -2,6 +2,10 @@
 // dragged off every bar is deleted, and a press selects instead of running the command.
 #include "tests/uilib/bars/BarsTestSupport.h"
 
+#include "tests/support/FreedMemoryWatch.h"
+
+#include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
+
 namespace tool_bar_customize_test
 {
 using barstest::ButtonPoint;
@@ -147,5 +151,48 @@ TEST_F(ToolBarCustomizeTest, DropPositionsFollowTheNearerEdgeOfTheButtonUnderThe
     // Beyond the last button of the row: after it.
     CRect rectMarker;
     EXPECT_EQ(first.FindDropIndex(CPoint(390, 10), rectMarker), 3);
+}
+
+// A control button that lives on pages of its own, so that a touch after its end shows (a
+// FreedMemoryWatch must be alive).
+class CWatchedComboButton : public CZUVIToolbarComboBoxButton
+{
+public:
+    using CZUVIToolbarComboBoxButton::CZUVIToolbarComboBoxButton;
+    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
+    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
+};
+
+class ToolBarCustomizeButtonEnd : public ToolBarCustomizeTest
+{
+protected:
+    FreedMemoryWatch m_watch;
+};
+
+// A button being resized that a call removes from its bar is not read afterwards: the resize goes on
+// without it and ends with the release.
+TEST_F(ToolBarCustomizeButtonEnd, AButtonRemovedWhileItIsResizedIsNotReadAfterwards)
+{
+    for (const bool bAll : {false, true})
+    {
+        SCOPED_TRACE(bAll ? "all removed" : "one removed");
+        const int nIndex = first.InsertButton(new CWatchedComboButton(301, -1, CBS_DROPDOWNLIST, 120));
+        ASSERT_GE(nIndex, 0);
+        first.AdjustLayout();
+        first.UpdateWindow();
+        const CRect rectButton = first.GetButton(nIndex)->Rect();
+        CPoint point(rectButton.right - 2, rectButton.CenterPoint().y);
+        first.ClientToScreen(&point);
+        editstest::Press(point);
+        ASSERT_EQ(CWnd::GetCapture(), &first) << "the press starts a resize";
+        if (bAll)
+            first.RemoveAllButtons();
+        else
+            ASSERT_TRUE(first.RemoveButton(nIndex));
+        editstest::MoveMouse(point + CSize(30, 0));
+        editstest::Release(point + CSize(30, 0));
+        EXPECT_EQ(CWnd::GetCapture(), nullptr);
+        EXPECT_EQ(m_watch.Touches(), 0);
+    }
 }
 }  // namespace tool_bar_customize_test

@@ -43,6 +43,17 @@ public:
 };
 IMPLEMENT_DYNCREATE(CCountedStrip, CZUVIAutoHideToolBar)
 
+// Not a control bar at all: what an application's class of the wrong kind makes.
+class CCountedObject : public CObject
+{
+    DECLARE_DYNCREATE(CCountedObject)
+public:
+    CCountedObject() { ++s_nAlive; }
+    ~CCountedObject() override { --s_nAlive; }
+    static inline int s_nAlive = 0;
+};
+IMPLEMENT_DYNCREATE(CCountedObject, CObject)
+
 // A floating frame that counts itself and lives on pages of its own, so that a second delete or a
 // touch after it ended shows; it needs a FreedMemoryWatch alive.
 class CWatchedMiniFrame : public CZUVIMiniFrameWnd
@@ -212,6 +223,26 @@ TEST_F(RefusedDockingWindows, ARefusedAutoHideStripEndsOnce)
 
 // A registry layout names two default sliders; the second's window cannot be made. The load is
 // refused, the first slider read goes with its window, and the frame's own sliders stay.
+// A strip or tabbed pane class that makes an object of another kind: the object made is deleted, the
+// call reports the failure and the pane stays where it was.
+TEST_F(RefusedDockingWindows, AStripOrTabbedPaneClassOfAnotherKindLeavesNothingBehind)
+{
+    ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
+    ASSERT_TRUE(Manager().EnableAutoHideSides(Bar::AlignAny));
+    CZUVIDockingControlBar& pane = AddPane(310);
+    ASSERT_TRUE(pane.DockToFrameSide(Bar::AlignTop, nullptr));
+    m_frame.RecalcLayout();
+    CZUVIDockManager::s_pAutoHideStripClass = RUNTIME_CLASS(CCountedObject);
+    EXPECT_EQ(pane.SetAutoHideMode(TRUE, Bar::AlignTop, nullptr, FALSE), nullptr);
+    EXPECT_EQ(CCountedObject::s_nAlive, 0);
+    EXPECT_FALSE(pane.IsAutoHideMode());
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    pane.SetTabbedBarClass(RUNTIME_CLASS(CCountedObject));
+    EXPECT_EQ(pane.CreateTabbedBar(), nullptr);
+    EXPECT_EQ(CCountedObject::s_nAlive, 0);
+}
+
 TEST_F(RefusedDockingWindows, ALayoutWhoseSliderCannotBeMadeIsRefusedWhole)
 {
     ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));

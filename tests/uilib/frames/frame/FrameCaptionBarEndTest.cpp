@@ -4,7 +4,7 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 
 #include "tests/support/CreationRefusal.h"
-#include "tests/support/FreedMemoryWatch.h"
+#include "tests/support/WatchedControl.h"
 
 #include "uilib/ribbon/caption/ZUVIRibbonFrameCaptionBar.h"
 
@@ -15,29 +15,20 @@ namespace frame_caption_bar_end_test
 using framestest::CFramesTestFrame;
 constexpr UINT kCaptionBarID = 0xE807;
 
-// Counts itself and lives on pages of its own, so that a second delete or a touch after it ended
-// shows; it needs a FreedMemoryWatch alive.
-class CWatchedCaptionBar : public CZUVIRibbonFrameCaptionBar
+// Watched caption bars of the application's classes.
+class CWatchedCaptionBar : public CWatchedControl<CZUVIRibbonFrameCaptionBar>
 {
     DECLARE_DYNCREATE(CWatchedCaptionBar)
 public:
-    CWatchedCaptionBar() { ++s_nAlive; }
-    ~CWatchedCaptionBar() override { --s_nAlive; }
-    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
-    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
-    static inline int s_nAlive = 0;
+    explicit CWatchedCaptionBar(bool bEndsItself = false) : CWatchedControl<CZUVIRibbonFrameCaptionBar>(bEndsItself) {}
 };
 IMPLEMENT_DYNCREATE(CWatchedCaptionBar, CZUVIRibbonFrameCaptionBar)
 
 class CSelfEndingCaptionBar : public CWatchedCaptionBar
 {
     DECLARE_DYNCREATE(CSelfEndingCaptionBar)
-protected:
-    void PostNcDestroy() override
-    {
-        CWatchedCaptionBar::PostNcDestroy();
-        delete this;
-    }
+public:
+    CSelfEndingCaptionBar() : CWatchedCaptionBar(true) {}
 };
 IMPLEMENT_DYNCREATE(CSelfEndingCaptionBar, CWatchedCaptionBar)
 
@@ -48,15 +39,12 @@ bool IsCaptionBarWindow(const CREATESTRUCTW& cs)
 
 CRuntimeClass* const kBarClasses[] = {RUNTIME_CLASS(CWatchedCaptionBar), RUNTIME_CLASS(CSelfEndingCaptionBar)};
 
-class FrameCaptionBarEnd : public ::testing::Test
+// Each case makes its own frame: the host is made in the test and ended here.
+class FrameCaptionBarEnd : public WatchedControlTest<>
 {
 protected:
-    void TearDown() override
-    {
-        EndFrame();
-        EXPECT_EQ(CWatchedCaptionBar::s_nAlive, 0);
-        EXPECT_EQ(m_watch.Touches(), 0);
-    }
+    void MakeHost() override {}
+    void EndHost() override { EndFrame(); }
 
     void EndFrame()
     {
@@ -72,7 +60,6 @@ protected:
         return m_pFrame->GetFrameImpl().EnableCaptionBar(TRUE, &options);
     }
 
-    FreedMemoryWatch m_watch;
     std::unique_ptr<CFramesTestFrame> m_pFrame;
 };
 
@@ -95,14 +82,14 @@ TEST_F(FrameCaptionBarEnd, TheBarEndsOnceSwitchedOffWithTheFrameOrWithoutAWindow
                 ASSERT_TRUE(m_pFrame->CreateFrame(CRect(60, 60, 560, 400)));
                 ASSERT_NE(::GetDlgItem(m_pFrame->GetSafeHwnd(), kCaptionBarID), nullptr);
             }
-            EXPECT_EQ(CWatchedCaptionBar::s_nAlive, 1);
+            EXPECT_EQ(g_nAliveWatchedControls, 1);
             if (end == End::SwitchedOff)
             {
                 ASSERT_TRUE(m_pFrame->GetFrameImpl().EnableCaptionBar(FALSE));
-                EXPECT_EQ(CWatchedCaptionBar::s_nAlive, 0);
+                EXPECT_EQ(g_nAliveWatchedControls, 0);
             }
             EndFrame();
-            EXPECT_EQ(CWatchedCaptionBar::s_nAlive, 0);
+            EXPECT_EQ(g_nAliveWatchedControls, 0);
             EXPECT_EQ(m_watch.Touches(), 0);
         }
 }
@@ -120,7 +107,7 @@ TEST_F(FrameCaptionBarEnd, ABarWhoseWindowCannotBeMadeEndsOnceAndIsReported)
                 EXPECT_FALSE(EnableBar(pClass));
                 EXPECT_TRUE(refusal.Refused());
             }
-            EXPECT_EQ(CWatchedCaptionBar::s_nAlive, 0);
+            EXPECT_EQ(g_nAliveWatchedControls, 0);
             EXPECT_EQ(m_pFrame->GetFrameImpl().GetCaptionBar(), nullptr);
             EXPECT_EQ(m_pFrame->GetFrameImpl().GetRibbonBar(), nullptr);
             EndFrame();

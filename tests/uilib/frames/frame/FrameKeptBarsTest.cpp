@@ -5,7 +5,7 @@
 #include "tests/uilib/frames/FramesTestSupport.h"
 
 #include "tests/support/CreationRefusal.h"
-#include "tests/support/FreedMemoryWatch.h"
+#include "tests/support/WatchedControl.h"
 
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
@@ -16,29 +16,20 @@ namespace frame_kept_bars_test
 {
 using framestest::CFramesTestFrame;
 
-// Counts itself and lives on pages of its own, so that a second delete or a touch after it ended
-// shows; it needs a FreedMemoryWatch alive.
-class CKeptBar : public CZUVIToolBar
+// Watched bars of the classes a menu may choose for the bars torn off it.
+class CKeptBar : public CWatchedControl<CZUVIToolBar>
 {
     DECLARE_SERIAL(CKeptBar)
 public:
-    CKeptBar() { ++s_nAlive; }
-    ~CKeptBar() override { --s_nAlive; }
-    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
-    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
-    static inline int s_nAlive = 0;
+    explicit CKeptBar(bool bEndsItself = false) : CWatchedControl<CZUVIToolBar>(bEndsItself) {}
 };
 IMPLEMENT_SERIAL(CKeptBar, CZUVIToolBar, VERSIONABLE_SCHEMA | 1)
 
 class CSelfEndingBar : public CKeptBar
 {
     DECLARE_SERIAL(CSelfEndingBar)
-protected:
-    void PostNcDestroy() override
-    {
-        CKeptBar::PostNcDestroy();
-        delete this;
-    }
+public:
+    CSelfEndingBar() : CKeptBar(true) {}
 };
 IMPLEMENT_SERIAL(CSelfEndingBar, CKeptBar, VERSIONABLE_SCHEMA | 1)
 
@@ -47,10 +38,15 @@ bool IsToolBarWindow(const CREATESTRUCTW& cs)
     return !IS_INTRESOURCE(cs.lpszName) && cs.lpszName != nullptr && wcscmp(cs.lpszName, L"ZUVIToolBar") == 0;
 }
 
-class FrameKeptBars : public ::testing::Test
+class FrameKeptBars : public WatchedControlTest<>
 {
 protected:
-    void TearDown() override
+    void MakeHost() override
+    {
+        m_pFrame = MakeFrame();
+        ASSERT_NE(m_pFrame->GetSafeHwnd(), nullptr);
+    }
+    void EndHost() override
     {
         for (auto* pFrame : {&m_pFrame, &m_pRestored})
         {
@@ -58,8 +54,6 @@ protected:
                 (*pFrame)->DestroyWindow();
             pFrame->reset();
         }
-        EXPECT_EQ(CKeptBar::s_nAlive, 0);
-        EXPECT_EQ(m_watch.Touches(), 0);
     }
 
     static std::unique_ptr<CFramesTestFrame> MakeFrame()
@@ -84,7 +78,6 @@ protected:
         }
     }
 
-    FreedMemoryWatch m_watch;
     framestest::CFramesTestApp m_app{L"FrameKeptBarsTest"};
     CZUVIWorkspace m_workspace;
     std::unique_ptr<CFramesTestFrame> m_pFrame;
@@ -96,7 +89,6 @@ using namespace frame_kept_bars_test;
 
 TEST_F(FrameKeptBars, TornOffBarsEndOnceWithTheFrameWhateverTheirClass)
 {
-    m_pFrame = MakeFrame();
     TearOff(new CSelfEndingBar, 2001, FALSE);
     TearOff(new CSelfEndingBar, 2002, TRUE);
     TearOff(new CKeptBar, 2003, FALSE);
@@ -104,17 +96,15 @@ TEST_F(FrameKeptBars, TornOffBarsEndOnceWithTheFrameWhateverTheirClass)
     ASSERT_EQ(m_pFrame->GetFrameImpl().GetTornOffBars().GetCount(), 4);
     m_pFrame->DestroyWindow();
     m_pFrame.reset();
-    EXPECT_EQ(CKeptBar::s_nAlive, 0);
-    EXPECT_EQ(m_watch.Touches(), 0);
+    ExpectAllEnded();
 }
 
 TEST_F(FrameKeptBars, ASavedTornOffBarWhoseWindowCannotBeMadeEndsOnce)
 {
-    m_pFrame = MakeFrame();
     TearOff(new CSelfEndingBar, 2001, FALSE);
     ASSERT_TRUE(m_pFrame->GetFrameImpl().SaveTornOffBars(TRUE));
     m_pRestored = MakeFrame();
-    const int nAlive = CKeptBar::s_nAlive;
+    const int nAlive = g_nAliveWatchedControls;
     for (const bool bAfterLibrary : {false, true})
     {
         {
@@ -122,7 +112,7 @@ TEST_F(FrameKeptBars, ASavedTornOffBarWhoseWindowCannotBeMadeEndsOnce)
             EXPECT_FALSE(m_pRestored->GetFrameImpl().LoadTornOffBars()) << bAfterLibrary;
             EXPECT_TRUE(refusal.Refused()) << bAfterLibrary;
         }
-        EXPECT_EQ(CKeptBar::s_nAlive, nAlive) << bAfterLibrary;
+        EXPECT_EQ(g_nAliveWatchedControls, nAlive) << bAfterLibrary;
         EXPECT_EQ(m_watch.Touches(), 0) << bAfterLibrary;
         EXPECT_EQ(m_pRestored->GetFrameImpl().GetTornOffBars().GetCount(), 0) << bAfterLibrary;
     }

@@ -14,6 +14,8 @@
 #include "uilib/controls/pickers/ZUVICalendarBar.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
+#include "uilib/docking/layout/ZUVIDockBar.h"
+#include "uilib/docking/layout/ZUVIDockBarRow.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <memory>
@@ -317,6 +319,35 @@ TEST_F(FrameState, AFullUserToolbarRangeSaysSoAndCreatesNothing)
     EXPECT_EQ(impl.CreateUserToolbar(L"Fifth"), nullptr);
     EXPECT_EQ(answerer.answered, 1);
     EXPECT_EQ(impl.GetUserToolbars().GetCount(), 4);
+}
+
+// A user toolbar the user docked and then deleted leaves the dock bar's rows and bars: the frame lays
+// out, saves its layout and closes without it.
+TEST_F(FrameState, ADeletedUserToolbarLeavesTheDockBarItWasDockedIn)
+{
+    CZUVIFrameImpl& impl = m_frame.GetFrameImpl();
+    ASSERT_TRUE(m_frame.EnableDocking(CZUVIBaseControlBar::AlignAny));
+    ASSERT_TRUE(impl.InitUserToolbars(nullptr, 1000, 1003));
+    CZUVIToolBar* pKept = impl.CreateUserToolbar(L"Kept");
+    CZUVIToolBar* pDeleted = impl.CreateUserToolbar(L"Deleted");
+    ASSERT_NE(pKept, nullptr);
+    ASSERT_NE(pDeleted, nullptr);
+    for (CZUVIToolBar* pBar : {pKept, pDeleted})
+    {
+        pBar->InsertButtonCopy(CZUVIToolbarButton(40001, -1, L"Run", TRUE));
+        pBar->SetControlBarStyle(CZUVIBaseControlBar::CanFloatBit);
+        m_frame.DockControlBar(pBar, CZUVIDockBar::IdTop);
+    }
+    CZUVIDockBar* pDockBar = m_frame.GetDockManager()->DockBarForSide(CZUVIBaseControlBar::AlignTop);
+    ASSERT_NE(pDockBar, nullptr);
+    ASSERT_NE(pDockBar->FindRowOfBar(pDeleted), nullptr);
+    ASSERT_TRUE(impl.DeleteUserToolbar(pDeleted));
+    EXPECT_EQ(pDockBar->GetDockedBars().Find(pDeleted), nullptr);
+    EXPECT_EQ(pDockBar->FindRowOfBar(pDeleted), nullptr);
+    EXPECT_NE(pDockBar->FindRowOfBar(pKept), nullptr);
+    m_frame.RecalcLayout();
+    EXPECT_TRUE(m_workspace.SaveStateOfFrame(&m_frame));
+    m_frame.DestroyWindow();
 }
 
 TEST_F(FrameState, StateLoadGivesAPlatformMenuItsMenuBar)

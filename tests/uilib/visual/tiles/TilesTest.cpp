@@ -2,7 +2,7 @@
 // by hand, caption buttons that do not fit, the back button and views under a real window.
 #include "tests/uilib/visual/ViewsTestSupport.h"
 #include "tests/support/CreationRefusal.h"
-#include "tests/support/FreedMemoryWatch.h"
+#include "tests/support/WatchedControl.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
@@ -336,48 +336,30 @@ using TilesWindowTest = viewstest::ViewsFixture;
 
 namespace
 {
-// Custom views that count their ends; one kind deletes itself with its window, as views do.
-class CCountedView : public CWnd
+// Custom views of the application's classes, watched; one kind deletes itself with its window, as
+// views do.
+class CCountedView : public CWatchedControl<CWnd>
 {
     DECLARE_DYNCREATE(CCountedView)
 public:
-    ~CCountedView() override { ++s_nDeleted; }
-    static inline int s_nDeleted = 0;
+    explicit CCountedView(bool bEndsItself = false) : CWatchedControl<CWnd>(bEndsItself) {}
 };
 IMPLEMENT_DYNCREATE(CCountedView, CWnd)
 
 class CSelfDeletingView : public CCountedView
 {
     DECLARE_DYNCREATE(CSelfDeletingView)
-protected:
-    void PostNcDestroy() override { delete this; }
+public:
+    CSelfDeletingView() : CCountedView(true) {}
 };
 IMPLEMENT_DYNCREATE(CSelfDeletingView, CCountedView)
 
-// A self-deleting view whose memory is watched, so that a touch after its end shows (a
-// FreedMemoryWatch must be alive).
-class CWatchedSelfDeletingView : public CSelfDeletingView
-{
-    DECLARE_DYNCREATE(CWatchedSelfDeletingView)
-public:
-    static void* operator new(size_t nBytes) { return FreedMemoryWatch::Allocate(nBytes); }
-    static void operator delete(void* p) { FreedMemoryWatch::Free(p); }
-};
-IMPLEMENT_DYNCREATE(CWatchedSelfDeletingView, CSelfDeletingView)
-
 // A tile surface's own kind of view that deletes itself with its window.
-class CSelfDeletingVisualView : public CZUVIVisualCtrl
+class CSelfDeletingVisualView : public CWatchedControl<CZUVIVisualCtrl>
 {
     DECLARE_DYNCREATE(CSelfDeletingVisualView)
 public:
-    ~CSelfDeletingVisualView() override { ++CCountedView::s_nDeleted; }
-
-protected:
-    void PostNcDestroy() override
-    {
-        CZUVIVisualCtrl::PostNcDestroy();
-        delete this;
-    }
+    CSelfDeletingVisualView() : CWatchedControl<CZUVIVisualCtrl>(true) {}
 };
 IMPLEMENT_DYNCREATE(CSelfDeletingVisualView, CZUVIVisualCtrl)
 
@@ -393,38 +375,51 @@ public:
 };
 }  // namespace
 
-// Closing a custom view ends its object once, whether its class deletes itself with its window or not.
-TEST_F(TilesWindowTest, ACustomViewEndsOnceWhenItsViewCloses)
+// Views of the application's classes under a real window, their objects watched.
+class TilesViewEnd : public WatchedControlTest<TilesWindowTest>
 {
-    CreateCtrl(CRect(100, 100, 700, 500));
-    auto* pSurface = new CCustomViewTiles;
-    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
-    auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
-    pSurface->AddTile(pTile);
-    Container().Add(pSurface);
+protected:
+    void MakeHost() override { CreateCtrl(CRect(100, 100, 700, 500)); }
+    // The base's own end destroys the windows.
+    void EndHost() override {}
+
+    // A surface of one tile whose view is made as a host does, in the container.
+    CCustomViewTiles& AddSurface(CZUVIWinUITile*& pTile)
+    {
+        auto* pSurface = new CCustomViewTiles;
+        pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
+        pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
+        pSurface->AddTile(pTile);
+        Container().Add(pSurface);
+        return *pSurface;
+    }
+};
+
+// Closing a custom view ends its object once, whether its class deletes itself with its window or not.
+TEST_F(TilesViewEnd, ACustomViewEndsOnceWhenItsViewCloses)
+{
+    CZUVIWinUITile* pTile = nullptr;
+    CCustomViewTiles& surface = AddSurface(pTile);
     for (CRuntimeClass* pClass : {RUNTIME_CLASS(CSelfDeletingView), RUNTIME_CLASS(CCountedView)})
     {
-        CCountedView::s_nDeleted = 0;
         pTile->SetView(pClass, 0, L"Custom");
-        pSurface->OpenView(pTile);
-        ASSERT_NE(pSurface->GetViewWnd(), nullptr) << pClass->m_lpszClassName;
-        pSurface->CloseView();
-        EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
-        EXPECT_EQ(CCountedView::s_nDeleted, 1) << pClass->m_lpszClassName;
+        surface.OpenView(pTile);
+        ASSERT_NE(surface.GetViewWnd(), nullptr) << pClass->m_lpszClassName;
+        EXPECT_EQ(g_nAliveWatchedControls, 1) << pClass->m_lpszClassName;
+        surface.CloseView();
+        EXPECT_EQ(surface.GetViewWnd(), nullptr);
+        EXPECT_EQ(g_nAliveWatchedControls, 0) << pClass->m_lpszClassName;
+        EXPECT_EQ(m_watch.Touches(), 0) << pClass->m_lpszClassName;
     }
 }
 
 // A view whose window cannot be made, early or late in its creation, is not opened and its object
 // ends once, whichever way its class ends; an open view ends once when the container's window goes
 // first.
-TEST_F(TilesWindowTest, AViewThatCannotBeMadeOrLosesItsWindowEndsOnce)
+TEST_F(TilesViewEnd, AViewThatCannotBeMadeOrLosesItsWindowEndsOnce)
 {
-    CreateCtrl(CRect(100, 100, 700, 500));
-    auto* pSurface = new CCustomViewTiles;
-    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
-    auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
-    pSurface->AddTile(pTile);
-    Container().Add(pSurface);
+    CZUVIWinUITile* pTile = nullptr;
+    CCustomViewTiles& surface = AddSurface(pTile);
     const auto isView = [hCtrl = m_ctrl.GetSafeHwnd()](const CREATESTRUCTW& cs) { return cs.hwndParent == hCtrl; };
     for (CRuntimeClass* pClass :
          {RUNTIME_CLASS(CSelfDeletingView), RUNTIME_CLASS(CCountedView), RUNTIME_CLASS(CSelfDeletingVisualView)})
@@ -432,33 +427,29 @@ TEST_F(TilesWindowTest, AViewThatCannotBeMadeOrLosesItsWindowEndsOnce)
         for (const bool bAfterLibrary : {false, true})
         {
             SCOPED_TRACE(testing::Message() << pClass->m_lpszClassName << " " << bAfterLibrary);
-            CCountedView::s_nDeleted = 0;
             pTile->SetView(pClass, 0, L"Custom");
             {
                 CreationRefusal refusal(isView, bAfterLibrary);
-                pSurface->OpenView(pTile);
+                surface.OpenView(pTile);
                 EXPECT_TRUE(refusal.Refused());
             }
-            EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
-            EXPECT_EQ(CCountedView::s_nDeleted, 1);
+            EXPECT_EQ(surface.GetViewWnd(), nullptr);
+            ExpectAllEnded();
         }
     }
     // Nothing is left open: the next view opens.
-    CCountedView::s_nDeleted = 0;
     pTile->SetView(RUNTIME_CLASS(CSelfDeletingView), 0, L"Custom");
-    pSurface->OpenView(pTile);
-    ASSERT_NE(pSurface->GetViewWnd(), nullptr);
+    surface.OpenView(pTile);
+    ASSERT_NE(surface.GetViewWnd(), nullptr);
+    EXPECT_EQ(g_nAliveWatchedControls, 1);
     m_ctrl.DestroyWindow();
     Container().RemoveAll();
-    EXPECT_EQ(CCountedView::s_nDeleted, 1);
+    ExpectAllEnded();
 }
 
 // An open view ends once when the surface's own tile window goes first.
-TEST_F(TilesWindowTest, AnOpenViewEndsOnceWhenTheTileWindowGoesFirst)
+TEST_F(TilesViewEnd, AnOpenViewEndsOnceWhenTheTileWindowGoesFirst)
 {
-    CreateCtrl(CRect(100, 100, 700, 500));
-    FreedMemoryWatch freed;
-    CCountedView::s_nDeleted = 0;
     {
         CZUVIWinUITilesCtrl tilesCtrl;
         ASSERT_TRUE(tilesCtrl.CreateCustomControl(CRect(0, 0, 600, 400), &m_host, 2));
@@ -467,42 +458,34 @@ TEST_F(TilesWindowTest, AnOpenViewEndsOnceWhenTheTileWindowGoesFirst)
         auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
         pSurface->AddTile(pTile);
         tilesCtrl.SetVisual(pSurface);
-        pTile->SetView(RUNTIME_CLASS(CWatchedSelfDeletingView), 0, L"Custom");
+        pTile->SetView(RUNTIME_CLASS(CSelfDeletingView), 0, L"Custom");
         pSurface->OpenView(pTile);
         ASSERT_NE(pSurface->GetViewWnd(), nullptr);
         EXPECT_EQ(pSurface->GetViewWnd()->GetParent(), &tilesCtrl);
         tilesCtrl.DestroyWindow();
-        EXPECT_EQ(CCountedView::s_nDeleted, 1);
+        ExpectAllEnded();
     }
-    EXPECT_EQ(CCountedView::s_nDeleted, 1);
-    EXPECT_EQ(freed.Touches(), 0);
+    ExpectAllEnded();
 }
 
 // A view that ends through its own window, whether its class deletes itself with it or not, is no
 // longer open and is not ended again when the surface closes it.
-TEST_F(TilesWindowTest, AViewThatEndsItsOwnWindowIsNotEndedAgain)
+TEST_F(TilesViewEnd, AViewThatEndsItsOwnWindowIsNotEndedAgain)
 {
-    CreateCtrl(CRect(100, 100, 700, 500));
-    FreedMemoryWatch freed;
-    auto* pSurface = new CCustomViewTiles;
-    pSurface->SetRect(CZUVIRect(0., 0., 600., 400.));
-    auto* pTile = new CZUVIWinUITile(L"custom", CZUVIWinUITile::Square);
-    pSurface->AddTile(pTile);
-    Container().Add(pSurface);
-    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CWatchedSelfDeletingView), RUNTIME_CLASS(CCountedView)})
+    CZUVIWinUITile* pTile = nullptr;
+    CCustomViewTiles& surface = AddSurface(pTile);
+    for (CRuntimeClass* pClass : {RUNTIME_CLASS(CSelfDeletingView), RUNTIME_CLASS(CCountedView)})
     {
         SCOPED_TRACE(pClass->m_lpszClassName);
-        CCountedView::s_nDeleted = 0;
         pTile->SetView(pClass, 0, L"Custom");
-        pSurface->OpenView(pTile);
-        ASSERT_NE(pSurface->GetViewWnd(), nullptr);
-        pSurface->GetViewWnd()->DestroyWindow();
-        EXPECT_EQ(pSurface->GetViewWnd(), nullptr);
-        pSurface->CloseView();
-        EXPECT_EQ(CCountedView::s_nDeleted, 1);
+        surface.OpenView(pTile);
+        ASSERT_NE(surface.GetViewWnd(), nullptr);
+        surface.GetViewWnd()->DestroyWindow();
+        EXPECT_EQ(surface.GetViewWnd(), nullptr);
+        surface.CloseView();
+        ExpectAllEnded();
         EXPECT_TRUE(pTile->IsVisible());
     }
-    EXPECT_EQ(freed.Touches(), 0);
 }
 
 TEST_F(TilesWindowTest, ViewsCoverTheTilesUntilTheBackButtonClosesThem)
