@@ -44,6 +44,8 @@ void CZUVIVisualManager2007::GetCalendarColors(CZUVICalendar* pCalendar, CZUVICa
     if (themed)
     {
         colors.m_clrBackground = Office2007BrushColor(GetDialogBackgroundBrush(nullptr));
+        // The days lie on the light dialog fill, where the bar text of a dark scheme is white.
+        colors.m_clrText = m_clrToolBarBtnText;
         colors.m_clrInactiveText = m_clrToolBarBtnTextDisabled;
         colors.m_clrLine = m_clrToolBarBottomLine;
     }

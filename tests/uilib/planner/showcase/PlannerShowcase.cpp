@@ -102,7 +102,7 @@ protected:
         {
             const std::vector<COleDateTime> days = m_calendar.GetSelectedDates();
             if (!days.empty())
-                m_planner.SetDateInterval(days.front(), days.back());
+                Shown().SetDateInterval(days.front(), days.back());
             *pResult = 0;
             return TRUE;
         }
@@ -110,6 +110,8 @@ protected:
     }
 
 private:
+    CZUVIPlannerManagerCtrl& Shown() { return m_schedule.GetSafeHwnd() != nullptr ? m_schedule : m_planner; }
+
     // The working day from its first hour on, with the current-time line across the days while it
     // is in sight. Only the week scrolls by time rows: the month view's rows are weeks.
     void ShowWorkingDay()
@@ -120,7 +122,8 @@ private:
         m_planner.GetCurrentView()->OnVScroll(SB_THUMBPOSITION, UINT(nFirstWorkingRow), nullptr);
     }
 
-    // Two people's days side by side on the timeline; each has bars that overlap.
+    // Two people's days side by side on the timeline, from the first day of the week the linked
+    // calendar starts its rows with; each has bars that overlap.
     BOOL CreateSchedule(const CRect& rect)
     {
         auto* pStorage = static_cast<CZUVIAppointmentMultiStorage*>(m_schedule.GetStorage());
@@ -128,15 +131,18 @@ private:
         pStorage->AddResource(2, new CZUVIAppointmentStorage, new CShowcaseResource(L"Tom Berg"), TRUE);
         if (!m_schedule.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, rect, this, 1))
             return FALSE;
-        const COleDateTime monday =
-            CZUVIPlannerView::GetWeekStart(planner_dates::CutToDay(COleDateTime::GetCurrentTime()), 2);
+        const COleDateTime today = planner_dates::CutToDay(COleDateTime::GetCurrentTime());
+        const COleDateTime first =
+            CZUVIPlannerView::GetWeekStart(today, CZUVIPlannerManagerCtrl::GetFirstDayOfWeek() + 1);
+        m_calendar.SetDate(today);
         m_schedule.SetViewHours(8, 18, FALSE);
         m_schedule.SetType(ZUVI_PLANNER_TYPE_SCHEDULE, FALSE);
-        m_schedule.SetDateInterval(monday, monday + COleDateTimeSpan(1, 0, 0, 0), FALSE);
+        m_schedule.SetDateInterval(first, first + COleDateTimeSpan(1, 0, 0, 0), FALSE);
+        m_schedule.SetLinkedCalendar(&m_calendar);
         for (const Sample& sample : kSamples)
         {
             auto* pApp = new CZUVIAppointment;
-            const COleDateTime day = monday + COleDateTimeSpan(sample.nDay % 2, 0, 0, 0);
+            const COleDateTime day = first + COleDateTimeSpan(sample.nDay % 2, 0, 0, 0);
             pApp->SetInterval(day + COleDateTimeSpan(0, 0, sample.nStart, 0),
                               day + COleDateTimeSpan(0, 0, sample.nFinish, 0));
             pApp->SetDescription(sample.text);
@@ -147,6 +153,7 @@ private:
         }
         m_schedule.QueryAppointments();
         m_schedule.AdjustLayout(TRUE);
+        m_schedule.UpdateCalendarsState();
         m_schedule.SetFocus();
         return TRUE;
     }

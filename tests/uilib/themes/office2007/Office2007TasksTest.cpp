@@ -5,12 +5,14 @@
 #include "tests/uilib/drawing/ThemeTestSupport.h"
 #include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/pickers/ZUVICalculator.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
 #include "uilib/frames/frame/ZUVICaptionBar.h"
 #include "uilib/visual/colors/ZUVISwitchColors.h"
 #include "uilib/visual/tiles/ZUVIWinUITilesColors.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace office2007tasks
@@ -178,6 +180,24 @@ TEST_F(Office2007TasksTest, ASpecialGroupsAreaTakesTheStylesSpecialAreaColours)
         EXPECT_EQ(At(5, 15), kThemePaperColor) << "nothing outside the area";
         theme.OnDrawTasksSeparator(&dc, nullptr, CRect(10, 5, 90, 25), FALSE);
         EXPECT_TRUE(ColorNear(At(50, 24), theme.m_clrTaskPaneGroupAreaDark, 10)) << "a normal group's area";
+    }
+}
+
+// A calendar in the theme's look shows its days on the dialog fill in a text that reads on it, in
+// the black scheme (white bar text) as in the light ones.
+TEST_F(Office2007TasksTest, AThemedCalendarsDaysReadOnItsBackground)
+{
+    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+    CZUVICalendar calendar;
+    calendar.SetThemeLook(TRUE);
+    for (LPCTSTR document : kSchemeDocuments)
+    {
+        SCOPED_TRACE(CStringA(document).GetString());
+        ASSERT_TRUE(LoadScheme(document));
+        CZUVICalendarColors colors;
+        theme.GetCalendarColors(&calendar, colors);
+        EXPECT_GT(std::abs(luminance(colors.m_clrBackground) - luminance(colors.m_clrText)), 128);
+        EXPECT_GT(std::abs(luminance(colors.m_clrBackground) - luminance(colors.m_clrInactiveText)), 40);
     }
 }
 

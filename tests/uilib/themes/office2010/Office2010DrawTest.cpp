@@ -11,6 +11,7 @@
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/controls/pickers/ZUVIColorBar.h"
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
+#include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVICalendarColors.h"
 #include "uilib/controls/lists/ZUVIListBox.h"
 #include "uilib/controls/basic/ZUVIStatic.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <tuple>
 
@@ -506,6 +508,24 @@ TEST_F(Office2010DrawTest, ASelectedGridItemKeepsReadableTextWhenTheGridLosesThe
         EXPECT_TRUE(theme.OnSetGridColorTheme(&grid, colors));
         EXPECT_EQ(colors.m_SelColors.m_clrBackground, colors.m_GroupSelColors.m_clrBackground);
         EXPECT_EQ(colors.m_SelColors.m_clrText, colors.m_GroupSelColors.m_clrText);
+    }
+}
+
+// A calendar in the theme's look writes its days, and the days of the months beside, in colours
+// that read on its fill, in the black scheme as in the light ones.
+TEST_F(Office2010DrawTest, AThemedCalendarsDaysReadOnItsBackground)
+{
+    const auto luminance = [](COLORREF c) { return (GetRValue(c) * 3 + GetGValue(c) * 6 + GetBValue(c)) / 10; };
+    CZUVICalendar calendar;
+    calendar.SetThemeLook(TRUE);
+    for (App::ZUVI_VISUAL_THEME nTheme : kThemes)
+    {
+        SCOPED_TRACE(nTheme);
+        VM2010& theme = Install(nTheme);
+        CZUVICalendarColors colors;
+        theme.GetCalendarColors(&calendar, colors);
+        EXPECT_GT(std::abs(luminance(colors.m_clrBackground) - luminance(colors.m_clrText)), 128);
+        EXPECT_GT(std::abs(luminance(colors.m_clrBackground) - luminance(colors.m_clrInactiveText)), 40);
     }
 }
 
