@@ -274,7 +274,8 @@ TEST(TilesTest, CaptionButtonsThatDoNotFitAreLeftOut)
 // on a dark caption and on a light one alike.
 TEST(TilesTest, TheBackButtonDrawsTheSecondSquareGlyphOfTheStrip)
 {
-    const auto luminance = [](COLORREF c) { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; };
+    const auto luminance = [](COLORREF c)
+    { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; };
     for (const COLORREF background : {RGB(70, 130, 180), RGB(36, 48, 66), RGB(245, 245, 245)})
     {
         SCOPED_TRACE(testing::Message() << std::hex << background);
