@@ -177,6 +177,8 @@ protected:
 
     COLORREF BorderColor(BOOL bFocused) const;
     void DrawBorder(CDC* pDC);
+    // The client printed at its place inside the frame, the flags those of WM_PRINTCLIENT.
+    void PrintClientInFrame(CDC* pDC, LPARAM flags);
     BOOL HasBorder() const;
     BOOL DrawsOwnBorder() const;
     void UpdateTextEmpty();

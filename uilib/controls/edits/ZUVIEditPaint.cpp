@@ -12,6 +12,8 @@
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
+#include <algorithm>
+
 namespace
 {
 // The magnifier and clear glyphs are drawn in this blue, which the recolouring replaces.
@@ -86,16 +88,30 @@ void CZUVIEdit::DrawBorder(CDC* pDC)
     if (m_bNarrowRightEdge && (GetExStyle() & WS_EX_RTLREADING) == 0)
         rect.right -= 2;
     const COLORREF clrBorder = BorderColor(::GetFocus() == GetSafeHwnd());
-    if (clrBorder == COLORREF(-1))
-    {
-        EditTheme()->OnDrawControlBorder(pDC, rect, this, m_bOnGlass);
-        return;
-    }
+    const COLORREF clrBackground =
+        m_colors.clrBackground != COLORREF(-1) ? m_colors.clrBackground : ZUVIGlobalData.windowColor;
     CZUVIDrawManager dm(*pDC);
-    dm.DrawRect(rect, kNoColor, clrBorder);
-    rect.DeflateRect(1, 1);
-    dm.DrawRect(rect, kNoColor,
-                m_colors.clrBackground != COLORREF(-1) ? m_colors.clrBackground : ZUVIGlobalData.windowColor);
+    if (clrBorder == COLORREF(-1))
+        EditTheme()->OnDrawControlBorder(pDC, rect, this, m_bOnGlass);
+    else
+    {
+        dm.DrawRect(rect, kNoColor, clrBorder);
+        rect.DeflateRect(1, 1);
+        dm.DrawRect(rect, kNoColor, clrBackground);
+        rect.InflateRect(1, 1);
+    }
+    // Both borders take two pixels; a frame that is wider (a plain border with a client edge) has
+    // its inner rings in the background, or they would show whatever was last painted there. Scroll
+    // bars stand inside the frame: an edit with them keeps the platform's frame there.
+    if ((GetStyle() & (WS_VSCROLL | WS_HSCROLL)) != 0)
+        return;
+    constexpr int kDrawnBorder = 2;
+    for (int nInset = kDrawnBorder; nInset < std::min(m_sizeBorder.cx, m_sizeBorder.cy); ++nInset)
+    {
+        CRect ring = rect;
+        ring.DeflateRect(nInset, nInset);
+        dm.DrawRect(ring, kNoColor, clrBackground);
+    }
 }
 
 void CZUVIEdit::OnNcPaint()
@@ -114,20 +130,39 @@ void CZUVIEdit::OnNcPaint()
 
 LRESULT CZUVIEdit::OnPrint(WPARAM wParam, LPARAM lParam)
 {
-    // The default print draws the standard frame: our own goes over it, as on the screen. The
-    // default moves the device context's origin to the client area for its part.
+    // The default print draws the standard frame: our own goes over it, as on the screen. The client
+    // is printed here where the window shows it: not every platform's print moves it inside a frame
+    // wider than one pixel, and a client printed over the frame leaves paper at its far sides.
     CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam));
+    if ((lParam & PRF_NONCLIENT) == 0)
+        return Default();
+    if ((lParam & PRF_CHECKVISIBLE) != 0 && !IsWindowVisible())
+        return 0;
     const int saved = pDC->SaveDC();
-    const LRESULT result = Default();
+    const LRESULT result = DefWindowProc(WM_PRINT, wParam, lParam & ~(PRF_CLIENT | PRF_ERASEBKGND | PRF_CHILDREN));
     pDC->RestoreDC(saved);
-    if ((lParam & PRF_NONCLIENT) != 0)
-    {
-        if (DrawsOwnBorder())
-            DrawBorder(pDC);
-        if (m_nBrowseMode != BrowseMode_None || m_nVertAlign != 0)
-            DrawBrowseButton(pDC, TRUE);
-    }
+    if ((lParam & PRF_CLIENT) != 0)
+        PrintClientInFrame(pDC, lParam & (PRF_CLIENT | PRF_ERASEBKGND));
+    if (DrawsOwnBorder())
+        DrawBorder(pDC);
+    if (m_nBrowseMode != BrowseMode_None || m_nVertAlign != 0)
+        DrawBrowseButton(pDC, TRUE);
     return result;
+}
+
+void CZUVIEdit::PrintClientInFrame(CDC* pDC, LPARAM flags)
+{
+    CRect rectWindow;
+    GetWindowRect(rectWindow);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    CPoint ptClient = rectClient.TopLeft();
+    ClientToScreen(&ptClient);
+    const int saved = pDC->SaveDC();
+    pDC->OffsetViewportOrg(ptClient.x - rectWindow.left, ptClient.y - rectWindow.top);
+    pDC->IntersectClipRect(rectClient);
+    SendMessage(WM_PRINTCLIENT, WPARAM(pDC->GetSafeHdc()), flags);
+    pDC->RestoreDC(saved);
 }
 
 // --- browse button ---------------------------------------------------------------------------------

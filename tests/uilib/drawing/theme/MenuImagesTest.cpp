@@ -209,9 +209,10 @@ TEST(MenuGlyphSet, VariantForColour)
     CZUVIToolBarImages::SetDrawOnGlass(FALSE);
 }
 
-// The pins at the set's own size, pixel for pixel: needle, head and a hollow in the head, all on the
-// pixel grid (no half-covered pixels), the pinned one pointing down.
-TEST(MenuGlyphSet, PinsSitOnThePixelGrid)
+// The pins and the bar ends' chevrons at the set's own size, pixel for pixel, all on the pixel grid (no
+// half-covered pixels): the pins' needle, head and a hollow in the head, the pinned one pointing down;
+// the chevrons two unbroken strokes each, pointing right for a horizontal bar and down for a vertical one.
+TEST(MenuGlyphSet, PinsAndChevronsSitOnThePixelGrid)
 {
     CZUVIMenuGlyphSet::CleanUp(FALSE);
     CSize size;
@@ -225,7 +226,23 @@ TEST(MenuGlyphSet, PinsSitOnThePixelGrid)
                    "...#.....", "........."}},
                  {CZUVIMenuGlyphSet::Pinned,
                   {".........", "..#####..", "..#..##..", "..#..##..", "..#####..", ".#######.", "....#....",
-                   "....#....", "....#...."}}};
+                   "....#....", "....#...."}},
+                 {CZUVIMenuGlyphSet::MoreButtons,
+                  {".........", ".........", ".##..##..", "..##..##.", "...##..##", "..##..##.", ".##..##..",
+                   ".........", "........."}},
+                 {CZUVIMenuGlyphSet::PageDown,
+                  {".........", "..#...#..", "..##.##..", "...###...", "....#....", "..#...#..", "..##.##..",
+                   "...###...", "....#...."}},
+                 // the small triangles beside them (the customize arrows) as rows of 5, 3 and 1 pixels
+                 {CZUVIMenuGlyphSet::ArrowDown,
+                  {".........", ".........", ".........", "..#####..", "...###...", "....#....", ".........",
+                   ".........", "........."}},
+                 {CZUVIMenuGlyphSet::ArrowLeft,
+                  {".........", ".........", ".....#...", "....##...", "...###...", "....##...", ".....#...",
+                   ".........", "........."}},
+                 {CZUVIMenuGlyphSet::ArrowRight,
+                  {".........", ".........", "...#.....", "...##....", "...###...", "...##....", "...#.....",
+                   ".........", "........."}}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.glyph);

@@ -261,7 +261,8 @@ TEST_F(WndHostObjectTest, TypedTextOfAHostedEditIsSavedAndLoaded)
     EXPECT_EQ(loadedEdit->GetText(), CString(L"given typed"));
 }
 
-// The picture that stands in for an edit in edit mode shows the frame the live edit shows.
+// The picture that stands in for an edit in edit mode shows the frame the live edit shows, and its
+// client area up to that frame.
 TEST_F(WndHostObjectTest, EditModePictureShowsTheLiveEditsFrame)
 {
     CreateCtrl();
@@ -275,21 +276,28 @@ TEST_F(WndHostObjectTest, EditModePictureShowsTheLiveEditsFrame)
     editstest::PumpFor(100);
     CRect window;
     pEdit->GetWindowRect(&window);
-    // Each side's outermost and next pixel, halfway along it.
+    // Each side's six outermost pixels, halfway along it: the frame and the client's edge inside it.
     const CPoint mid = window.CenterPoint();
-    const CPoint points[] = {{mid.x, window.top},       {mid.x, window.top + 1},    {window.left, mid.y},
-                             {window.left + 1, mid.y},  {mid.x, window.bottom - 1}, {mid.x, window.bottom - 2},
-                             {window.right - 1, mid.y}, {window.right - 2, mid.y}};
+    std::vector<CPoint> points;
+    for (int inset = 0; inset < 6; ++inset)
+        points.insert(points.end(), {{mid.x, window.top + inset},
+                                     {window.left + inset, mid.y},
+                                     {mid.x, window.bottom - 1 - inset},
+                                     {window.right - 1 - inset, mid.y}});
     std::vector<COLORREF> live;
     for (const CPoint& point : points)
         live.push_back(WaitForScreenPixel(point, [](COLORREF) { return true; }));
+    // A plain border and a client edge make a frame of three pixels: its third ring is the edit's
+    // background, as the client inside it.
+    for (size_t i = 8; i < 12; ++i)
+        EXPECT_EQ(live[i], ZUVIGlobalData.windowColor) << points[i].x - window.left << ", " << points[i].y - window.top;
     Container().SetEditMode(TRUE);
     m_ctrl.RedrawWindow();
     editstest::PumpFor(100);
     ASSERT_FALSE(pEdit->IsWindowVisible());
     for (size_t i = 0; i < live.size(); ++i)
         EXPECT_EQ(WaitForScreenPixel(points[i], live[i]), live[i])
-            << points[i].x - window.left << ", " << points[i].y - window.top;
+            << points[i].x - window.left << ", " << points[i].y - window.top << std::hex << " live " << live[i];
 }
 
 // A hosted window of a class that deletes itself ends once: when its window cannot be made (early or

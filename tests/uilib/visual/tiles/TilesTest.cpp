@@ -8,6 +8,7 @@
 #include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -269,24 +270,35 @@ TEST(TilesTest, CaptionButtonsThatDoNotFitAreLeftOut)
     EXPECT_EQ(surface.GetCaptionButtons().size(), 2u);
 }
 
+// The second glyph is a white arrow on a disc of its own, so that it reads on the default steel blue,
+// on a dark caption and on a light one alike.
 TEST(TilesTest, TheBackButtonDrawsTheSecondSquareGlyphOfTheStrip)
 {
-    CZUVIWinUITiles surface;
-    surface.SetRect(CZUVIRect(0., 0., 300., 200.));
-    surface.ShowBackButton(TRUE);
-    CZUVIGraphicsManagerGDI gm;
-    // Six square cells side by side.
-    EXPECT_EQ(gm.GetImageSize(surface.GetBackArrow()), CZUVISize(192., 32.));
-    const HBITMAP hBitmap = surface.GetBitmap(&gm);
-    ASSERT_NE(hBitmap, nullptr);
-    // The 32 x 32 glyph centred in the 34 x 34 button at (20, 5): the arrow's shaft crosses the
-    // middle of the cell in the mid grey of the second cell.
-    const COLORREF shaft = visualtest::PixelOf(hBitmap, 21 + 16, 6 + 16);
-    const COLORREF outside = visualtest::PixelOf(hBitmap, 21 + 16, 6 + 4);
-    ::DeleteObject(hBitmap);
-    for (const BYTE channel : {GetRValue(shaft), GetGValue(shaft), GetBValue(shaft)})
-        EXPECT_NEAR(channel, 0x6a, 12);
-    EXPECT_EQ(outside, RGB(70, 130, 180));
+    const auto luminance = [](COLORREF c)
+    { return (299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c)) / 1000; };
+    for (const COLORREF background : {RGB(70, 130, 180), RGB(36, 48, 66), RGB(245, 245, 245)})
+    {
+        SCOPED_TRACE(testing::Message() << std::hex << background);
+        CZUVIWinUITiles surface;
+        surface.SetRect(CZUVIRect(0., 0., 300., 200.));
+        if (background != RGB(70, 130, 180))
+            surface.SetFillBrush(CZUVIBrush(CZUVIColor(background)));
+        surface.ShowBackButton(TRUE);
+        CZUVIGraphicsManagerGDI gm;
+        // Six square cells side by side.
+        EXPECT_EQ(gm.GetImageSize(surface.GetBackArrow()), CZUVISize(192., 32.));
+        const HBITMAP hBitmap = surface.GetBitmap(&gm);
+        ASSERT_NE(hBitmap, nullptr);
+        // The 32 x 32 glyph centred in the 34 x 34 button at (20, 5): the arrow's shaft crosses the
+        // middle of the cell; up and right of it lies the disc, and the cell's corner shows the caption.
+        const COLORREF shaft = visualtest::PixelOf(hBitmap, 21 + 16, 6 + 16);
+        const COLORREF disc = visualtest::PixelOf(hBitmap, 21 + 22, 6 + 10);
+        const COLORREF outside = visualtest::PixelOf(hBitmap, 21 + 1, 6 + 1);
+        ::DeleteObject(hBitmap);
+        EXPECT_GE(luminance(shaft) - luminance(disc), 150) << std::hex << shaft << " on " << disc;
+        EXPECT_GE(std::abs(luminance(disc) - luminance(background)), 25) << std::hex << disc << " is no disc";
+        EXPECT_EQ(outside, background);
+    }
 }
 
 // A badge sits in the bottom-right corner of its tile's content: a number in the tile's text
