@@ -568,10 +568,6 @@ HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection)
     return hSectionKey;
 }
 
-// The most bytes a profile value is read with: no setting comes near it, and anyone who can write
-// the user's registry could otherwise make a read ask for gigabytes.
-constexpr DWORD kMaxProfileValueBytes = 1024 * 1024;
-
 // Reads one registry value of the given type into the buffer; false when missing, of another type
 // or larger than any setting.
 static bool QueryProfileValue(HKEY hSection, LPCTSTR lpszEntry, DWORD type, std::vector<BYTE>& data)
@@ -579,7 +575,7 @@ static bool QueryProfileValue(HKEY hSection, LPCTSTR lpszEntry, DWORD type, std:
     DWORD storedType = 0;
     DWORD size = 0;
     if (::RegQueryValueEx(hSection, lpszEntry, nullptr, &storedType, nullptr, &size) != ERROR_SUCCESS ||
-        storedType != type || size > kMaxProfileValueBytes)
+        storedType != type || size > CWinApp::MaxProfileValueBytes)
         return false;
     data.resize(size);
     return ::RegQueryValueEx(hSection, lpszEntry, nullptr, &storedType, data.data(), &size) == ERROR_SUCCESS;
@@ -623,6 +619,9 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
     const CString fallback = lpszDefault != nullptr ? lpszDefault : _T("");
     if (!UsesRegistry())
     {
+        // A text that fills the buffer may have been cut. The last size holds the longest text read,
+        // its terminator and one character more, which tells that text from a longer one cut.
+        constexpr DWORD nMostChars = MaxProfileValueBytes / sizeof(TCHAR) + 1;
         std::vector<TCHAR> buffer(4096);
         for (;;)
         {
@@ -630,7 +629,9 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
                                                            DWORD(buffer.size()), m_pszProfileName);
             if (length < buffer.size() - 1)
                 return CString(buffer.data());
-            buffer.resize(buffer.size() * 2);
+            if (buffer.size() == nMostChars)
+                return fallback;
+            buffer.resize(std::min<size_t>(buffer.size() * 2, nMostChars));
         }
     }
     HKEY hSection = GetSectionKey(lpszSection);

@@ -154,6 +154,10 @@ public:
     void SetCurrentHandles();
 
     // --- profile ---
+    // The most bytes a stored setting is read with (a text's with its terminator): no setting comes
+    // near it, and anyone who can write the user's settings could otherwise make a read ask for
+    // gigabytes. A longer one reads as missing.
+    static constexpr DWORD MaxProfileValueBytes = 1024 * 1024;
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
     void SetRegistryKey(UINT nIDRegistryKey);
     // HKCU\Software\<registry key>\<profile name>, created when missing; the caller closes it.

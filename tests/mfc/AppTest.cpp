@@ -88,6 +88,26 @@ TEST_F(ProfileTest, ValuesLargerThanAnySettingAreNotRead)
     }
 }
 
+// An INI-file profile has the registry's bound: a text that would not fit in a registry setting
+// reads as missing, one of the longest that would still reads whole.
+TEST(IniProfileTest, TextsLargerThanAnySettingAreNotRead)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"DapplinIniProfile.ini";
+    const int nLongest = int(CWinApp::MaxProfileValueBytes / sizeof(TCHAR)) - 1;
+    const CString longest(L'a', nLongest);
+    ASSERT_TRUE(::WritePrivateProfileString(_T("Profile"), _T("AtBound"), longest, path));
+    ASSERT_TRUE(::WritePrivateProfileString(_T("Profile"), _T("PastBound"), longest + L"a", path));
+    {
+        CWinApp app(L"IniProfile");
+        app.m_pszProfileName = _wcsdup(path);
+        EXPECT_EQ(app.GetProfileString(_T("Profile"), _T("PastBound"), _T("fallback")), CString(_T("fallback")));
+        EXPECT_EQ(app.GetProfileString(_T("Profile"), _T("AtBound"), _T("fallback")), longest);
+    }
+    ::DeleteFileW(path);
+}
+
 TEST_F(ProfileTest, RecentFilesKeepTheirOrderAndSurviveARestart)
 {
     CRecentFileList list(0, _T("Profile"), _T("File%d"), 3);

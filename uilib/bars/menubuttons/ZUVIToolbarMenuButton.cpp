@@ -271,9 +271,15 @@ void CZUVIToolbarMenuButton::Serialize(CArchive& ar)
 
 void CZUVIToolbarMenuButton::SerializeChildren(CArchive& ar)
 {
+    // A menu with more items or deeper nesting than a load takes fails its store as it would its
+    // load: what is written can always be read back.
+    const toolbar_menu_button::ArchivedNesting nesting;
     if (ar.IsStoring())
     {
-        ar.WriteCount(DWORD_PTR(m_listCommands.GetCount()));
+        const DWORD_PTR nCount = DWORD_PTR(m_listCommands.GetCount());
+        if (nCount > toolbar_menu_button::MaxArchivedChildren)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        ar.WriteCount(nCount);
         for (POSITION pos = m_listCommands.GetHeadPosition(); pos != nullptr;)
             ar.WriteObject(m_listCommands.GetNext(pos));
         return;
@@ -285,7 +291,6 @@ void CZUVIToolbarMenuButton::SerializeChildren(CArchive& ar)
     const DWORD_PTR nCount = ar.ReadCount();
     if (nCount > toolbar_menu_button::MaxArchivedChildren)
         AfxThrowArchiveException(CArchiveException::badIndex);
-    const toolbar_menu_button::ArchivedNesting nesting;
     for (DWORD_PTR i = 0; i < nCount; i++)
         m_listCommands.AddTail(ar.ReadNewObject(RUNTIME_CLASS(CZUVIToolbarButton)));
 }

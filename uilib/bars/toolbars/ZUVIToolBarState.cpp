@@ -253,8 +253,11 @@ BOOL CZUVIToolBar::LoadState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
     return bLoaded;
 }
 
+// Buttons that do not archive (a menu nested deeper than a load takes) or that the registry refuses
+// leave the stored ones as they were, and the save answers FALSE.
 BOOL CZUVIToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
 {
+    BOOL bButtons = TRUE;
     try
     {
         CMemFile file(toolbar_state::kMemFileGrowth);
@@ -277,7 +280,8 @@ BOOL CZUVIToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
                     GetWindowText(strName);
                     registry.WriteString(toolbar_state::kNameValue, strName);
                 }
-                if (registry.WriteBinary(toolbar_state::kButtonsValue, bytes.get(), nBytes))
+                bButtons = registry.WriteBinary(toolbar_state::kButtonsValue, bytes.get(), nBytes);
+                if (bButtons)
                 {
                     if (toolbar_state::IsResourceUpdateMode())
                         SaveOriginalItems(registry);
@@ -286,11 +290,13 @@ BOOL CZUVIToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
             }
         }
     }
-    catch (CMemoryException* pException)
+    catch (CException* pException)
     {
         pException->Delete();
+        bButtons = FALSE;
     }
-    return CZUVIControlBar::SaveState(lpszProfileName, nIndex, uiID);
+    const BOOL bBar = CZUVIControlBar::SaveState(lpszProfileName, nIndex, uiID);
+    return bButtons && bBar;
 }
 
 BOOL CZUVIToolBar::DeleteSavedState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)

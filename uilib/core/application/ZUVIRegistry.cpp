@@ -14,7 +14,6 @@ CRuntimeClass* CZUVIRegistryProvider::s_pRegistryClass = nullptr;
 namespace
 {
 constexpr UINT kArchiveBufferSize = 4096;
-constexpr DWORD kNameBufferLength = 1024;
 
 // The path without its one trailing backslash, if it has one.
 CString KeyName(LPCTSTR lpszPath)
@@ -158,30 +157,63 @@ BOOL CZUVIRegistry::DeleteKeyTree(LPCTSTR lpszPath, BOOL bAdmin)
     }
 }
 
+BOOL CZUVIRegistry::LongestName(BOOL bKeys, DWORD& nLongest)
+{
+    nLongest = 0;
+    m_lastResult = ::RegQueryInfoKeyW(m_hKey, nullptr, nullptr, nullptr, nullptr, bKeys ? &nLongest : nullptr, nullptr,
+                                      nullptr, bKeys ? nullptr : &nLongest, nullptr, nullptr, nullptr);
+    if (m_lastResult == ERROR_SUCCESS && nLongest > MaxNameLength)
+        m_lastResult = ERROR_MORE_DATA;
+    return m_lastResult == ERROR_SUCCESS;
+}
+
+// The buffer is sized from the key's longest name; a longer one written since is looked up again.
+// Any failure but the end of the list gives FALSE with nothing added: a caller never takes part of
+// the names for all of them.
+BOOL CZUVIRegistry::ReadNames(CStringArray& names, BOOL bKeys)
+{
+    DWORD nLongest = 0;
+    if (!LongestName(bKeys, nLongest))
+        return FALSE;
+    std::vector<wchar_t> name(nLongest + 1);
+    CStringArray read;
+    for (DWORD index = 0;;)
+    {
+        DWORD length = DWORD(name.size());
+        m_lastResult = bKeys ? ::RegEnumKeyExW(m_hKey, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr)
+                             : ::RegEnumValueW(m_hKey, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (m_lastResult == ERROR_MORE_DATA)
+        {
+            const DWORD nBefore = nLongest;
+            if (!LongestName(bKeys, nLongest))
+                return FALSE;
+            if (nLongest <= nBefore)
+            {
+                m_lastResult = ERROR_MORE_DATA;
+                return FALSE;
+            }
+            name.resize(nLongest + 1);
+            continue;
+        }
+        if (m_lastResult == ERROR_NO_MORE_ITEMS)
+            break;
+        if (m_lastResult != ERROR_SUCCESS)
+            return FALSE;
+        read.Add(CString(name.data(), int(length)));
+        ++index;
+    }
+    names.Append(read);
+    return read.GetSize() > 0;
+}
+
 BOOL CZUVIRegistry::ReadValueNames(CStringArray& names)
 {
-    for (DWORD index = 0;; ++index)
-    {
-        wchar_t name[kNameBufferLength];
-        DWORD length = kNameBufferLength;
-        m_lastResult = ::RegEnumValueW(m_hKey, index, name, &length, nullptr, nullptr, nullptr, nullptr);
-        if (m_lastResult != ERROR_SUCCESS)
-            return index > 0;
-        names.Add(name);
-    }
+    return ReadNames(names, FALSE);
 }
 
 BOOL CZUVIRegistry::ReadKeyNames(CStringArray& names)
 {
-    for (DWORD index = 0;; ++index)
-    {
-        wchar_t name[kNameBufferLength];
-        DWORD length = kNameBufferLength;
-        m_lastResult = ::RegEnumKeyExW(m_hKey, index, name, &length, nullptr, nullptr, nullptr, nullptr);
-        if (m_lastResult != ERROR_SUCCESS)
-            return index > 0 || m_lastResult != ERROR_NO_MORE_ITEMS;
-        names.Add(name);
-    }
+    return ReadNames(names, TRUE);
 }
 
 // --- plain values --------------------------------------------------------------------------------
@@ -192,6 +224,12 @@ BOOL CZUVIRegistry::WriteValue(LPCTSTR lpszName, DWORD type, const void* pData, 
         return FALSE;
     m_lastType = type;
     m_lastSize = nBytes;
+    // What the readers would refuse is not written: the stored value stays loadable as it was.
+    if (nBytes > MaxValueBytes)
+    {
+        m_lastResult = ERROR_MORE_DATA;
+        return FALSE;
+    }
     m_lastResult = ::RegSetValueExW(m_hKey, lpszName, 0, type, static_cast<const BYTE*>(pData), nBytes);
     return m_lastResult == ERROR_SUCCESS;
 }
@@ -320,8 +358,11 @@ BOOL CZUVIRegistry::WriteArchived(LPCTSTR lpszName, UINT nGrowBytes, const std::
             archive.Close();
         }
         const ULONGLONG nLength = file.GetLength();
-        if (nLength > MAXDWORD)  // a registry value's size is 32-bit
+        if (nLength > MaxValueBytes)
+        {
+            m_lastResult = ERROR_MORE_DATA;
             return FALSE;
+        }
         const UINT nBytes = UINT(nLength);
         std::unique_ptr<BYTE, FreeBlock> block(file.Detach());
         if (block == nullptr)

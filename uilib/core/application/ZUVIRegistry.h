@@ -7,6 +7,7 @@
 // size or a malformed archive reads as FALSE with the output left as it was, and an archived
 // object is created only when its stored class derives from the class the caller expects.
 
+#include "platform/mfc/MfcApp.h"
 #include "platform/mfc/MfcGeometry.h"
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
@@ -29,6 +30,8 @@ public:
     CZUVIRegistry(BOOL bAdmin, BOOL bReadOnly);
     ~CZUVIRegistry() override;
 
+    // Append the names of the current key's values or sub-keys; FALSE, with nothing appended, when
+    // there are none or they cannot all be read.
     virtual BOOL ReadValueNames(CStringArray& names);
     virtual BOOL KeyExists(LPCTSTR lpszPath);
     virtual BOOL ValueExists(LPCTSTR lpszName);
@@ -56,9 +59,12 @@ public:
     virtual BOOL WriteDWord(LPCTSTR lpszName, DWORD value);
 
     // The most bytes a value read whole (text, raw bytes, archives) may have; its size is asked
-    // first and a larger one is not read. No reader keeps more: the longest, a tile view's
-    // arrangement, fits hundreds of tiles in it, and one of that size loads well under a second.
-    static constexpr DWORD MaxValueBytes = 1024 * 1024;
+    // first and a larger one is not read, nor written, so that whatever is stored can be loaded.
+    // No reader keeps more: the longest, a tile view's arrangement, fits hundreds of tiles in it,
+    // and one of that size loads well under a second. Refusals leave ERROR_MORE_DATA as the result.
+    static constexpr DWORD MaxValueBytes = CWinApp::MaxProfileValueBytes;
+    // The longest value or key name read, in characters: the registry's own limit for value names.
+    static constexpr DWORD MaxNameLength = 16383;
 
     // Re-creates a stored object; its class must be pExpectedClass or derive from it. The caller
     // owns the object; pObject is left as it was when the read fails.
@@ -105,6 +111,8 @@ private:
 
     // Reads a value of exactly nBytes into pData; any other size fails and leaves pData alone.
     BOOL ReadExact(LPCTSTR lpszName, void* pData, DWORD nBytes);
+    BOOL LongestName(BOOL bKeys, DWORD& nLongest);
+    BOOL ReadNames(CStringArray& names, BOOL bKeys);
     BOOL WriteValue(LPCTSTR lpszName, DWORD type, const void* pData, DWORD nBytes);
 
     LONG m_lastResult = ERROR_SUCCESS;

@@ -19,6 +19,14 @@ constexpr int kLightestWeight = 100;
 constexpr int kBoldestWeight = 900;
 constexpr int kLastFontStyle = 2;
 constexpr int kLastTextAlignment = 2;
+// A stroke's miter limit and dash offset are kept to plus or minus this, far past any drawn line:
+// a larger number would not even fit the drawing layer's floats.
+constexpr double kMostStrokeValue = 1 << 24;
+
+float StrokeValue(double value)
+{
+    return float(std::clamp(value, -kMostStrokeValue, kMostStrokeValue));
+}
 }  // namespace
 
 BOOL CZUVITagManager::CutChildren(LPCTSTR lpszName, CZUVITagManager& children)
@@ -167,8 +175,11 @@ BOOL CZUVITagManager::ReadTextFormat(LPCTSTR lpszName, CZUVITextFormat& value)
     tags.ReadBool(L"CLIPPING", clipping);
     tags.ReadDouble(L"ANGLE", angle);
 
-    CZUVITextFormat format(family, float(size), std::clamp(weight, kLightestWeight, kBoldestWeight),
-                           std::clamp(style, 0, kLastFontStyle), locale);
+    // Clamped before it becomes a float, which a larger one would overflow to a size of nothing.
+    const double bound = CZUVITextFormat::kMaxFontSize;
+    CZUVITextFormat format(family, float(std::clamp(size, -bound, bound)),
+                           std::clamp(weight, kLightestWeight, kBoldestWeight), std::clamp(style, 0, kLastFontStyle),
+                           locale);
     format.SetTextAlignment(std::clamp(horizontal, 0, kLastTextAlignment));
     format.SetTextVerticalAlignment(std::clamp(vertical, 0, kLastTextAlignment));
     format.SetUnderline(underline);
@@ -218,7 +229,8 @@ BOOL CZUVITagManager::ReadStrokeStyle(LPCTSTR lpszName, CZUVIStrokeStyle& value)
     tags.ReadDouble(L"MITERLIMIT", miterLimit);
     tags.ReadInt(L"DASHSTYLE", dashStyle);
     tags.ReadDouble(L"DASHOFFSET", dashOffset);
-    value = CZUVIStrokeStyle(startCap, endCap, dashCap, lineJoin, float(miterLimit), dashStyle, float(dashOffset));
+    value = CZUVIStrokeStyle(startCap, endCap, dashCap, lineJoin, StrokeValue(miterLimit), dashStyle,
+                             StrokeValue(dashOffset));
     return TRUE;
 }
 

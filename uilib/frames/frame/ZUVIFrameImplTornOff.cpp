@@ -15,6 +15,7 @@
 #include "uilib/frames/frame/ZUVIOleIPFrameWnd.h"
 
 #include <memory>
+#include <vector>
 
 namespace frame_impl_torn_off
 {
@@ -161,6 +162,19 @@ void CZUVIFrameImpl::DeleteTornOffBars()
 
 BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
 {
+    // A bar the load would refuse would lose the whole set: such a set is not saved, and the one
+    // stored before stays.
+    std::vector<CZUVIToolBar*> bars;
+    for (POSITION pos = m_listTornOffToolbars.GetHeadPosition(); pos != nullptr;)
+    {
+        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.GetNext(pos));
+        if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->IsWindowVisible() ||
+            (bFrameBarsOnly && pToolBar->GetTopLevelFrame() != m_pFrame))
+            continue;
+        if (!IsBarID(pToolBar->GetDlgCtrlID()))
+            return FALSE;
+        bars.push_back(pToolBar);
+    }
     const CString strPath = TornOffProfilePath();
     {
         CZUVIRegistryProvider provider;
@@ -169,17 +183,11 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
         {
         }
     }
-    int nIndex = 0;
-    for (POSITION pos = m_listTornOffToolbars.GetHeadPosition(); pos != nullptr;)
+    for (int nIndex = 0; nIndex < int(bars.size()); ++nIndex)
     {
-        auto* pToolBar = static_cast<CZUVIToolBar*>(m_listTornOffToolbars.GetNext(pos));
-        if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->IsWindowVisible() ||
-            (bFrameBarsOnly && pToolBar->GetTopLevelFrame() != m_pFrame))
-            continue;
-        if (!WriteEntry(EntryKey(strPath, nIndex), *pToolBar))
+        if (!WriteEntry(EntryKey(strPath, nIndex), *bars[size_t(nIndex)]))
             return FALSE;
-        pToolBar->SaveState(strPath, nIndex);
-        ++nIndex;
+        bars[size_t(nIndex)]->SaveState(strPath, nIndex);
     }
     return TRUE;
 }

@@ -45,12 +45,18 @@ int ReadInt(CArchive& ar)
     return nValue;
 }
 
-int ReadInRange(CArchive& ar, int nLow, int nHigh)
+// Read and written through the same check: a value the reader would refuse is not written, since
+// it would make the whole state unreadable; the save fails and the stored state stays.
+int InRange(int nValue, int nLow, int nHigh)
 {
-    const int nValue = ReadInt(ar);
     if (nValue < nLow || nValue > nHigh)
         Damaged();
     return nValue;
+}
+
+int ReadInRange(CArchive& ar, int nLow, int nHigh)
+{
+    return InRange(ReadInt(ar), nLow, nHigh);
 }
 
 BOOL ReadFlag(CArchive& ar)
@@ -251,11 +257,14 @@ void CZUVIMainClientAreaWnd::Serialize(CArchive& ar)
         ApplyState(state);
         return;
     }
-    ar << m_settings.m_nTabLocation << m_settings.m_nTabStyle << int(m_settings.m_bCreationFlag)
-       << int(m_settings.m_bDocumentIcons) << int(m_settings.m_bAutoColor) << int(m_settings.m_bDocumentsButton)
-       << m_settings.m_nTabInterfaceOption << m_settings.m_nBorderSize;
-    ar << int(m_bMDITabs) << int(m_bTabGroups) << int(m_bTabsShown) << m_nArrangement << m_nMinGroupSize
-       << m_nNewGroupZone;
+    using main_client_area_state::InRange;
+    using main_client_area_state::kMaxGroupSize;
+    ar << InRange(m_settings.m_nTabLocation, 0, 1) << InRange(m_settings.m_nTabStyle, 0, 10)
+       << int(m_settings.m_bCreationFlag) << int(m_settings.m_bDocumentIcons) << int(m_settings.m_bAutoColor)
+       << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption
+       << InRange(m_settings.m_nBorderSize, -1, kMaxGroupSize);
+    ar << int(m_bMDITabs) << int(m_bTabGroups) << int(m_bTabsShown) << m_nArrangement
+       << InRange(m_nMinGroupSize, 0, kMaxGroupSize) << InRange(m_nNewGroupZone, 0, kMaxGroupSize);
     if (m_pRibbonCaptionTabs != nullptr)
     {
         WriteTabSet(ar, *m_pRibbonCaptionTabs, nullptr);
@@ -266,7 +275,7 @@ void CZUVIMainClientAreaWnd::Serialize(CArchive& ar)
     }
     else if (m_bTabGroups)
     {
-        ar << int(m_groups.size());
+        ar << main_client_area_state::InRange(int(m_groups.size()), 0, main_client_area_state::kMaxGroups);
         for (CZUVITabWnd* pGroup : m_groups)
             WriteTabSet(ar, *pGroup, pGroup);
     }
@@ -282,7 +291,8 @@ void CZUVIMainClientAreaWnd::WriteTabSet(CArchive& ar, const CZUVIBaseTabImpl& t
     // The new-tab pseudo-tab is no document.
     if (nTabs > 0 && tabs.IsNewTab(nTabs - 1))
         --nTabs;
-    ar << nTabs << tabs.GetActiveTab() << int(tabs.IsActiveTabGroup() != FALSE);
+    using namespace main_client_area_state;
+    ar << InRange(nTabs, 0, kMaxTabs) << tabs.GetActiveTab() << int(tabs.IsActiveTabGroup() != FALSE);
     for (int i = 0; i < nTabs; ++i)
     {
         CWnd* pChild = tabs.GetTabWndNoWrapper(i);
@@ -292,10 +302,11 @@ void CZUVIMainClientAreaWnd::WriteTabSet(CArchive& ar, const CZUVIBaseTabImpl& t
         ar << label << SplitterSideOf(pTabWnd) << int(tabs.GetTabBkColor(i)) << PaneIDOf(pChild);
     }
     const std::vector<COLORREF>& colors = tabs.GetAutoColors();
-    ar << int(m_settings.m_bAutoColor) << int(colors.size());
+    ar << int(m_settings.m_bAutoColor) << InRange(int(colors.size()), 0, kMaxColors);
     for (const COLORREF color : colors)
         ar << int(color);
-    ar << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption << m_settings.m_nBorderSize;
+    ar << int(m_settings.m_bDocumentsButton) << m_settings.m_nTabInterfaceOption
+       << InRange(m_settings.m_nBorderSize, -1, kMaxGroupSize);
     CRect rect;
     if (pTabWnd != nullptr)
         pTabWnd->GetWindowRect(rect);
@@ -325,7 +336,7 @@ void CZUVIMainClientAreaWnd::WriteChildren(CArchive& ar) const
             children.push_back(pChild);
     }
     const auto hActive = reinterpret_cast<HWND>(::SendMessage(m_hWnd, WM_MDIGETACTIVE, 0, 0));
-    ar << int(children.size());
+    ar << main_client_area_state::InRange(int(children.size()), 0, main_client_area_state::kMaxTabs);
     for (CWnd* pChild : children)
     {
         WINDOWPLACEMENT placement{};

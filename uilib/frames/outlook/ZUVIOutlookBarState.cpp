@@ -163,6 +163,9 @@ void CZUVIOutlookBar::WriteCustomPages(CArchive& ar) const
                               ? pPage->GetParent()
                               : pPage.get();
         pLabelled->GetWindowText(strLabel);
+        // A label the reader would refuse would lose every page: such a save is refused instead.
+        if (strLabel.GetLength() > outlook_bar_state::kMaxLabelLength)
+            AfxThrowArchiveException(CArchiveException::genericException);
         ar << int(pPage->GetDlgCtrlID());
         ar << strLabel;
     }

@@ -155,10 +155,6 @@ BOOL CZUVIGridCtrl::SaveState(LPCTSTR lpszProfileName, int nIndex)
     CString strSection;
     if (!GetRegistrySection(strSection, lpszProfileName, nIndex))
         return FALSE;
-    CZUVIRegistryProvider provider;
-    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    if (!registry.CreateKey(strSection))
-        return FALSE;
 
     CIntArray visible;
     CIntArray widths;
@@ -179,6 +175,16 @@ BOOL CZUVIGridCtrl::SaveState(LPCTSTR lpszProfileName, int nIndex)
     CIntMap sort;
     for (const auto& [nColumn, nDirection] : m_Columns.GetSortColumns())
         sort.SetAt(nColumn, nDirection);
+    // A layout that its load would refuse (a width set beyond any screen) is not stored over one
+    // that loads.
+    const StoredLayout layout{ToVector(visible),  ToVector(widths), ToVector(order),
+                              ToVector(priority), ToVector(groups), m_Columns.GetSortColumns()};
+    if (!layout.IsValidFor(GetColumnCount(FALSE)))
+        return FALSE;
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    if (!registry.CreateKey(strSection))
+        return FALSE;
 
     // A single value that cannot be written does not undo the others.
     registry.WriteObject(kColumns, visible);

@@ -31,7 +31,8 @@ public:
     // default path when none), the object id (-1: this surface's) and a sub-id (-1: none). FALSE,
     // with nothing changed, when there is none or it does not read back whole.
     virtual BOOL LoadState(LPCTSTR lpszProfileName = nullptr, int id = -1, int subId = -1);
-    // The tiles in display order with their groups, captions and buttons; always 0.
+    // The tiles in display order with their groups, captions and buttons. TRUE when written; an
+    // arrangement too large for the registry's readers is refused, leaving the stored one as it was.
     virtual BOOL SaveState(LPCTSTR lpszProfileName = nullptr, int id = -1, int subId = -1);
     virtual void OnDrawGroupBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
                                        CZUVIWinUITilesGroupCaption* pCaption);

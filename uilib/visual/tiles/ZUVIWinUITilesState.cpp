@@ -87,18 +87,17 @@ BOOL CZUVIWinUITiles::SaveState(LPCTSTR lpszProfileName, int id, int subId)
     CZUVIVisualCollector collector(info, CZUVIVisualCollector::CollectAll);
     const std::unique_ptr<CZUVIVisualInfo::XElement> pElement(collector.CollectElement(*this));
     if (pElement == nullptr)
-        return 0;
+        return FALSE;
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     if (!registry.CreateKey(key))
-        return 0;
+        return FALSE;
     const BOOL bFormatted = CZUVITagManager::IsFormattedOutput();
     CZUVITagManager::SetFormattedOutput(FALSE);
     CString text;
     pElement->ToTag(text);
     CZUVITagManager::SetFormattedOutput(bFormatted);
-    registry.WriteString(winuitilesstate::kValueName, text);
-    return 0;
+    return registry.WriteString(winuitilesstate::kValueName, text);
 }
 
 BOOL CZUVIWinUITiles::LoadState(LPCTSTR lpszProfileName, int id, int subId)

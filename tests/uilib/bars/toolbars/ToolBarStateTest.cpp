@@ -8,6 +8,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/buttons/ZUVIToolbarButton.h"
+#include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 
 #include <functional>
 
@@ -119,6 +120,32 @@ TEST_F(ToolBarStateTest, SavedButtonsComeBackAndSaveAgainByteForByte)
 
     ::RegDeleteTreeW(HKEY_CURRENT_USER, kBaseKey);
     ASSERT_TRUE(m_other.SaveState(kProfile));
+    EXPECT_EQ(ReadButtonsValue(), saved);
+}
+
+// A menu button that takes sub-menus directly: window menus stop nesting before the archive's bound.
+class CNestingMenuButton : public CZUVIToolbarMenuButton
+{
+public:
+    using CZUVIToolbarMenuButton::CZUVIToolbarMenuButton;
+    void AddChild(CZUVIToolbarMenuButton* pChild) { m_listCommands.AddTail(pChild); }
+};
+
+// A menu nested deeper than a load takes is not saved: the buttons stored before stay.
+TEST_F(ToolBarStateTest, ButtonsALoadWouldRefuseAreNotSaved)
+{
+    ASSERT_TRUE(m_bar.SaveState(kProfile));
+    const std::vector<BYTE> saved = ReadButtonsValue();
+    auto* pTop = new CNestingMenuButton(0, nullptr, -1, L"Deep");
+    CNestingMenuButton* pLevel = pTop;
+    for (int nLevel = 0; nLevel < 40; ++nLevel)
+    {
+        auto* pChild = new CNestingMenuButton(0, nullptr, -1, L"Sub");
+        pLevel->AddChild(pChild);
+        pLevel = pChild;
+    }
+    m_bar.InsertButton(pTop);
+    EXPECT_FALSE(m_bar.SaveState(kProfile));
     EXPECT_EQ(ReadButtonsValue(), saved);
 }
 

@@ -361,6 +361,43 @@ TEST_F(RegistryTest, ValuesPastTheBoundAreRefusedAsTooLong)
         ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kTestRoot, name);
 }
 
+// Names far longer than a fixed buffer would take are read whole, after the short ones before them
+// (the registry lists names in alphabetical order), rather than the short ones alone handed out as
+// if they were all. Key names stop at the registry's own limit of 255 characters.
+TEST_F(RegistryTest, NamesAreReadWholeWhateverTheirLength)
+{
+    const CString longName(L'n', 2000);
+    const CString longKey(L'k', 255);
+    {
+        CZUVIRegistryProvider provider;
+        CZUVIRegistry& reg = Writer(provider);
+        ASSERT_TRUE(reg.WriteInt(L"A", 1));
+        ASSERT_TRUE(reg.WriteInt(longName, 2));
+    }
+    HKEY hKey = nullptr;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, kTestRoot, 0, KEY_ALL_ACCESS, &hKey), ERROR_SUCCESS);
+    HKEY hSub = nullptr;
+    for (const CString& key : {CString(L"A"), longKey})
+    {
+        ASSERT_EQ(::RegCreateKeyExW(hKey, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &hSub, nullptr), ERROR_SUCCESS);
+        ::RegCloseKey(hSub);
+    }
+    ::RegCloseKey(hKey);
+
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& reg = Reader(provider);
+    for (const bool bKeys : {false, true})
+    {
+        CStringArray names;
+        names.Add(L"kept");
+        EXPECT_TRUE(bKeys ? reg.ReadKeyNames(names) : reg.ReadValueNames(names));
+        ASSERT_EQ(names.GetSize(), 3) << bKeys;
+        EXPECT_STREQ(names[0], L"kept");
+        EXPECT_STREQ(names[1], L"A");
+        EXPECT_EQ(names[2], bKeys ? longKey : longName);
+    }
+}
+
 // Every truncation of a stored string array is refused without a crash.
 TEST_F(RegistryTest, EveryTruncationOfAnArchiveIsRefused)
 {

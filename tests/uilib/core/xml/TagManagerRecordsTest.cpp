@@ -215,7 +215,9 @@ TEST(TagManagerRecords, TextFormatsAndStrokeStylesFromDocuments)
         L"<NO_SIZE><FAMILY>Arial</FAMILY><SIZE>0</SIZE></NO_SIZE>"
         L"<DOTTED><DASHSTYLE>2</DASHSTYLE></DOTTED><PLAIN></PLAIN>"
         L"<FULL><STARTCAP>1</STARTCAP><ENDCAP>2</ENDCAP><DASHCAP>3</DASHCAP><LINEJOIN>3</LINEJOIN>"
-        L"<MITERLIMIT>2.5</MITERLIMIT><DASHSTYLE>5</DASHSTYLE><DASHOFFSET>0.25</DASHOFFSET></FULL>");
+        L"<MITERLIMIT>2.5</MITERLIMIT><DASHSTYLE>5</DASHSTYLE><DASHOFFSET>0.25</DASHOFFSET></FULL>"
+        L"<HUGE><FAMILY>Arial</FAMILY><SIZE>1e300</SIZE></HUGE>"
+        L"<HUGE_STROKE><MITERLIMIT>1e300</MITERLIMIT><DASHOFFSET>-1e39</DASHOFFSET></HUGE_STROKE>");
 
     CZUVITextFormat format;
     ASSERT_TRUE(tags.ReadTextFormat(L"CLAMPED", format));
@@ -244,6 +246,13 @@ TEST(TagManagerRecords, TextFormatsAndStrokeStylesFromDocuments)
     EXPECT_TRUE(style == CZUVIStrokeStyle(1, 2, 3, 3, 2.5f, 5, .25f));
     EXPECT_FALSE(tags.ReadStrokeStyle(L"MISSING", style));
     EXPECT_TRUE(style == CZUVIStrokeStyle(1, 2, 3, 3, 2.5f, 5, .25f));
+
+    // Numbers past anything drawn are bounded before they become floats, not overflowed.
+    ASSERT_TRUE(tags.ReadTextFormat(L"HUGE", format));
+    EXPECT_EQ(format.GetFontSize(), CZUVITextFormat::kMaxFontSize);
+    ASSERT_TRUE(tags.ReadStrokeStyle(L"HUGE_STROKE", style));
+    EXPECT_EQ(style.GetMiterLimit(), float(1 << 24));
+    EXPECT_EQ(style.GetDashOffset(), -float(1 << 24));
 }
 
 TEST(TagManagerRecords, GridColorsAndColorSetsStartFromUnsetColors)

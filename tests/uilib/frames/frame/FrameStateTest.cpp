@@ -309,6 +309,19 @@ TEST_F(FrameState, ADamagedSavedSetIsRefusedWhole)
     }
 }
 
+// A bar the load would refuse (its id is no child-window id) is not saved: the saved set stays.
+TEST_F(FrameState, ASetTheLoadWouldRefuseIsNotSaved)
+{
+    TearOff(2001, L"Edit", TRUE);
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    TearOff(0x10001, L"Far", TRUE);
+    EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    ASSERT_TRUE(m_restored.CreateFrame(CRect(100, 100, 500, 400)));
+    ASSERT_TRUE(m_restored.GetFrameImpl().LoadTornOffBars());
+    const std::vector<std::pair<int, CString>> expected{{2001, L"Edit"}};
+    EXPECT_EQ(Bars(m_restored.GetFrameImpl().GetTornOffBars()), expected);
+}
+
 TEST_F(FrameState, AFullUserToolbarRangeSaysSoAndCreatesNothing)
 {
     CZUVIFrameImpl& impl = m_frame.GetFrameImpl();

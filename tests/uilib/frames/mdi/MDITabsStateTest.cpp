@@ -268,6 +268,19 @@ TEST_F(MDITabsStateTest, TheAutomaticColourListComesBack)
     ASSERT_EQ(Client().GetTabGroups().size(), 1u);
     EXPECT_EQ(Client().GetTabGroups()[0]->GetAutoColors(), colors);
 }
+// A state the reader would refuse is not written: the save fails and the stored state still loads.
+TEST_F(MDITabsStateTest, AStateTheReaderWouldRefuseIsNotSaved)
+{
+    AddDocumentChild(L"a.txt");
+    EnableGroups();
+    ASSERT_TRUE(Client().SaveMDITabsState(nullptr, 0, FALSE));
+    const std::vector<BYTE> saved = ReadState();
+    Client().GetTabGroups()[0]->SetAutoColors(std::vector<COLORREF>(1025, RGB(1, 2, 3)));
+    EXPECT_FALSE(Client().SaveMDITabsState(nullptr, 0, FALSE));
+    EXPECT_EQ(ReadState(), saved);
+    EXPECT_TRUE(Client().LoadMDITabsState(nullptr, 0, FALSE));
+}
+
 // Without tabs or groups every saved child is another window of its document, opened through the
 // frame's new-window path: the library's own document window answers none, so that path alone
 // brings a classic state back.

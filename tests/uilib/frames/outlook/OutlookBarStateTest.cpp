@@ -188,6 +188,18 @@ TEST_F(OutlookBarState, NewCustomPagesTakeFreeIdsAndAreSaved)
         bar.DestroyWindow();
     }
     EXPECT_EQ(LoadIntoNewBar(), made);
+    // A label longer than a load takes is not saved: the pages stored before still come back.
+    {
+        CZUVIOutlookBar bar;
+        ASSERT_TRUE(bar.Create(L"Bar", &m_frame, CRect(0, 0, 180, 300), kBarId, WS_CHILD | WS_VISIBLE, 0));
+        bar.LoadState();
+        CZUVIOutlookBarPane* pPage = bar.CreateCustomPage(CString(L'L', 1025));
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_FALSE(bar.SaveState());
+        CZUVIOutlookBar::FreeCustomPageId(UINT(pPage->GetDlgCtrlID()));
+        bar.DestroyWindow();
+    }
+    EXPECT_EQ(LoadIntoNewBar(), made);
     for (const auto& page : made)
         CZUVIOutlookBar::FreeCustomPageId(UINT(page.first));
 

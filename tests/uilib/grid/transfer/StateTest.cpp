@@ -199,6 +199,18 @@ TEST_F(StateTest, DamagedValuesAreRefusedBeforeAnythingIsApplied)
     }
 }
 
+// A layout its load would refuse is not saved: the one stored before still loads.
+TEST_F(StateTest, ALayoutThatWouldNotLoadIsNotSaved)
+{
+    SaveLayout();
+    m_saved.GetColumnsInfo().SetColumnDefaultWidth(0, 1000000);
+    EXPECT_FALSE(m_saved.SaveState(nullptr, kIndex));
+    CreateGrid(m_loaded, 3);
+    ASSERT_TRUE(m_loaded.LoadState(nullptr, kIndex));
+    EXPECT_EQ(m_loaded.GetColumnsInfo().GetColumnDefaultWidth(0), 100);
+    EXPECT_EQ(m_loaded.GetColumnsInfo().GetColumnDefaultWidth(2), 150);
+}
+
 TEST_F(StateTest, AnUnreadableOrderIsLikeAMissingOne)
 {
     SaveLayout();

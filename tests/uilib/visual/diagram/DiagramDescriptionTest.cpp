@@ -107,6 +107,9 @@ TEST(DiagramDescriptionTest, ItemRecordsLimitTheirNumbers)
         {L"DiagramImage", L"<IMAGE_OPACITY>1.7</IMAGE_OPACITY>", 0, 1., 10.},
         {L"DiagramConnectorShelf", L"<OFFSET_SHELF>-5</OFFSET_SHELF>", 0, 1., 0.},
         {L"DiagramConnectorShelf", L"", 0, 1., 10.},
+        // Past any coordinate: laid out, the connector's points would overflow.
+        {L"DiagramConnectorShelf", L"<OFFSET_SHELF>1e300</OFFSET_SHELF><THICKNESS>1e300</THICKNESS>", 0, 1.,
+         double(CZUVIVisualInfo::MaxCoordinate)},
     };
     for (const auto& test : cases)
     {
@@ -124,6 +127,10 @@ TEST(DiagramDescriptionTest, ItemRecordsLimitTheirNumbers)
         if (const auto* pShelf = dynamic_cast<DiagramRecords::XElementDiagramConnectorShelf*>(pElement.get()))
         {
             EXPECT_EQ(pShelf->m_dblOffset, test.shelfOffset) << test.tags;
+        }
+        if (const auto* pItem = dynamic_cast<DiagramRecords::XDiagramElement*>(pElement.get()))
+        {
+            EXPECT_LE(pItem->m_dblThickness, double(CZUVIVisualInfo::MaxCoordinate)) << test.tags;
         }
     }
 }

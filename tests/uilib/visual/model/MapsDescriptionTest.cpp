@@ -3,8 +3,10 @@
 #include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 
+#include <cmath>
 #include <string>
 
 namespace
@@ -155,6 +157,52 @@ TEST(MapsDescriptionTest, TagCloudRecordsWriteOnlyWhatDiffers)
     read.FromTag(written);
     EXPECT_EQ(read.m_arData.size(), 2u);
     EXPECT_EQ(Written(read), written);
+}
+
+// Numbers no ordinary file holds are bounded when read: the largest weight of a cloud still gets
+// the largest font, where a step of 1e300 made its size overflow to nothing.
+TEST(MapsDescriptionTest, StepsAndMarginsBeyondAnySizeAreBounded)
+{
+    const double kFont = CZUVITextFormat::kMaxFontSize;
+    const double kCoordinate = CZUVIVisualInfo::MaxCoordinate;
+    const struct
+    {
+        const wchar_t* tag;
+        double read;
+    } cases[] = {
+        {L"<FONT_SIZE_STEP>2.5</FONT_SIZE_STEP><MARGIN_HORZ>-4</MARGIN_HORZ><MARGIN_VERT>7</MARGIN_VERT>", 2.5},
+        {L"<FONT_SIZE_STEP>1e300</FONT_SIZE_STEP><MARGIN_HORZ>1e300</MARGIN_HORZ><MARGIN_VERT>-1e300</MARGIN_VERT>",
+         kFont},
+        {L"<FONT_SIZE_STEP>-1e39</FONT_SIZE_STEP>", -kFont},
+    };
+    for (const auto& c : cases)
+    {
+        Maps::XElementTagCloud cloud;
+        cloud.FromTag(c.tag);
+        EXPECT_EQ(cloud.m_dblFontSizeStep, c.read) << CStringA(c.tag).GetString();
+        EXPECT_LE(std::abs(cloud.m_dblMarginHorz), kCoordinate);
+        EXPECT_LE(std::abs(cloud.m_dblMarginVert), kCoordinate);
+    }
+    Maps::XElementTagCloud ordinary;
+    ordinary.FromTag(cases[0].tag);
+    EXPECT_EQ(ordinary.m_dblMarginHorz, -4.);
+    EXPECT_EQ(ordinary.m_dblMarginVert, 7.);
+    Maps::XTreeMapGroup group;
+    group.FromTag(L"<MARGIN_HORZ>1e300</MARGIN_HORZ><MARGIN_VERT>-2</MARGIN_VERT>");
+    EXPECT_EQ(group.m_dblMarginHorz, kCoordinate);
+    EXPECT_EQ(group.m_dblMarginVert, -2.);
+
+    Maps::XElementTagCloud hostile;
+    hostile.FromTag(cases[1].tag);
+    CZUVIVisualInfo info;
+    CZUVIVisualConstructor constructor(info);
+    CZUVITagCloud tagCloud;
+    constructor.ApplyElement(tagCloud, hostile);
+    tagCloud.SetTextFormat(CZUVITextFormat(L"Arial", 12.f));
+    const std::vector<CZUVITextFormat>& ladder = tagCloud.GetFontLadder();
+    ASSERT_EQ(ladder.size(), 5u);
+    EXPECT_GT(ladder.back().GetFontSize(), ladder[2].GetFontSize());
+    EXPECT_EQ(ladder.back().GetFontSize(), float(kFont));
 }
 
 TEST(MapsDescriptionTest, ContainerWithACloudAndATreeMapRoundTrips)

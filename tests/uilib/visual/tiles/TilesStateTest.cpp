@@ -51,6 +51,14 @@ void WriteValue(const CString& key, const CString& text)
     ASSERT_TRUE(registry.WriteString(L"CustomizationData", text));
 }
 
+// As another program may write it: past the library's own bound.
+void WriteRawValue(const CString& key, const CString& text)
+{
+    ASSERT_EQ(::RegSetKeyValueW(HKEY_CURRENT_USER, key, L"CustomizationData", REG_SZ, text.GetString(),
+                                DWORD(text.GetLength() + 1) * sizeof(wchar_t)),
+              ERROR_SUCCESS);
+}
+
 CString ReadValue(const CString& key)
 {
     CZUVIRegistryProvider provider;
@@ -239,6 +247,30 @@ TEST(TilesStateTest, EverySettingSurvivesTheRegistry)
     EXPECT_EQ(again.GetTileCount(), 2);
 }
 
+// What is saved can always be loaded: an arrangement longer than the registry reads is refused,
+// and the one stored before stays.
+TEST(TilesStateTest, AnArrangementTooLongToLoadIsNotSaved)
+{
+    const CString key = CString(kProfile) + L"ZUVIWinUITiles-6";
+    CZUVIWinUITiles surface;
+    surface.SetID(6);
+    surface.AddTile(new CZUVIWinUITile(L"first", CZUVIWinUITile::Square));
+    ASSERT_TRUE(surface.SaveState(kProfile));
+    const CString stored = ReadValue(key);
+    ASSERT_FALSE(stored.IsEmpty());
+
+    auto* pLong = new CZUVIWinUITile(L"long", CZUVIWinUITile::Square);
+    pLong->SetText(CString(L'x', int(CZUVIRegistry::MaxValueBytes / sizeof(wchar_t))));
+    surface.AddTile(pLong);
+    EXPECT_FALSE(surface.SaveState(kProfile));
+    EXPECT_EQ(ReadValue(key), stored);
+    CZUVIWinUITiles loaded;
+    loaded.SetID(6);
+    ASSERT_TRUE(loaded.LoadState(kProfile));
+    ASSERT_EQ(loaded.GetTileCount(), 1);
+    EXPECT_EQ(loaded.GetDisplayOrder()[0]->GetName(), L"first");
+}
+
 TEST(TilesStateTest, TextsThatDoNotReadBackWholeLeaveTheSurfaceAlone)
 {
     CZUVIWinUITiles source;
@@ -278,7 +310,7 @@ TEST(TilesStateTest, TextsThatDoNotReadBackWholeLeaveTheSurfaceAlone)
     const int nLongest = int(CZUVIRegistry::MaxValueBytes / sizeof(wchar_t)) - 1;
     for (const bool bTooLong : {true, false})
     {
-        WriteValue(key, good + CString(L' ', (bTooLong ? nLongest + 1 : nLongest) - good.GetLength()));
+        WriteRawValue(key, good + CString(L' ', (bTooLong ? nLongest + 1 : nLongest) - good.GetLength()));
         CZUVIWinUITiles surface;
         surface.SetID(8);
         surface.SetCaption(L"kept");
