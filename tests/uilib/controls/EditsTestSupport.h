@@ -12,6 +12,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,9 +70,26 @@ inline void SendMouse(DWORD dwFlags, CPoint ptScreen = CPoint(0, 0))
     ::SendInput(1, &input, sizeof input);
 }
 
+// Waits, within half a second, for the cursor to stand where a move sent it (the screen clamps
+// it): on a loaded machine the move can take longer to arrive than the pump that follows it.
+inline void AwaitCursorAt(CPoint ptScreen)
+{
+    const CPoint ptExpected(std::clamp<LONG>(ptScreen.x, 0, ::GetSystemMetrics(SM_CXSCREEN) - 1),
+                            std::clamp<LONG>(ptScreen.y, 0, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+    for (int waited = 0; waited < 500; waited += 10)
+    {
+        POINT pt{};
+        if (::GetCursorPos(&pt) && std::abs(pt.x - ptExpected.x) <= 1 && std::abs(pt.y - ptExpected.y) <= 1)
+            return;
+        Pump();
+        ::Sleep(10);
+    }
+}
+
 inline void MoveMouse(CPoint ptScreen)
 {
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptScreen);
+    AwaitCursorAt(ptScreen);
     PumpFor(60);
 }
 
