@@ -78,6 +78,19 @@ T* AfxDynamicDownCast(CObject* pObject, const CRuntimeClass* pClass)
     return pObject != nullptr && pObject->IsKindOf(pClass) ? static_cast<T*>(pObject) : nullptr;
 }
 #define DYNAMIC_DOWNCAST(class_name, object) AfxDynamicDownCast<class_name>(object, RUNTIME_CLASS(class_name))
+
+// An object made from a class that a caller may set, kept only when it is of the kind asked for:
+// one of another kind is deleted, never left to nobody. Null without a class.
+template <class T>
+T* AfxCreateObjectOfKind(const CRuntimeClass* pMaker, const CRuntimeClass* pKind)
+{
+    CObject* pObject = pMaker != nullptr ? pMaker->CreateObject() : nullptr;
+    if (T* pKept = AfxDynamicDownCast<T>(pObject, pKind))
+        return pKept;
+    delete pObject;
+    return nullptr;
+}
+#define CREATE_OBJECT_OF_KIND(class_name, pMaker) AfxCreateObjectOfKind<class_name>(pMaker, RUNTIME_CLASS(class_name))
 #define STATIC_DOWNCAST(class_name, object) static_cast<class_name*>(object)
 
 // --- declaration macros --------------------------------------------------------------------------

@@ -66,11 +66,8 @@ CZUVIToolbarCustomize::CZUVIToolbarCustomize(CFrameWnd* pWndParentFrame, BOOL bA
     {
         for (POSITION pos = plistCustomPages->GetHeadPosition(); pos != nullptr;)
         {
-            CObject* pObject = plistCustomPages->GetNext(pos)->CreateObject();
-            if (auto* pPage = DYNAMIC_DOWNCAST(CPropertyPage, pObject))
+            if (auto* pPage = CREATE_OBJECT_OF_KIND(CPropertyPage, plistCustomPages->GetNext(pos)))
                 m_customPages.AddTail(pPage);
-            else
-                delete pObject;
         }
     }
     if (!CZUVIVisualManager::GetCurrentManager()->IsCustomizeDialogOptionShown())
@@ -225,13 +222,9 @@ void CZUVIToolbarCustomize::AddCommandButton(LPCTSTR lpszCategory, const CZUVITo
     if (bCategoryExists && MergeDuplicate(list, button, strText))
         return;
 
-    CObject* pObject = button.GetRuntimeClass()->CreateObject();
-    auto* pCopy = DYNAMIC_DOWNCAST(CZUVIToolbarButton, pObject);
+    auto* pCopy = CREATE_OBJECT_OF_KIND(CZUVIToolbarButton, button.GetRuntimeClass());
     if (pCopy == nullptr)
-    {
-        delete pObject;
         return;
-    }
     pCopy->CopyFrom(button);
     pCopy->m_strText = strText;
     if (bUserTool)

@@ -67,13 +67,9 @@ CToolTipCtrl* CZUVITooltipManager::CreateToolTipObject(int nTypeIndex) const
     CRuntimeClass* pClass = m_classes[size_t(nTypeIndex)];
     if (pClass == nullptr)
         return new CToolTipCtrl;
-    CObject* pObject = pClass->CreateObject();
-    auto* pToolTip = DYNAMIC_DOWNCAST(CToolTipCtrl, pObject);
+    auto* pToolTip = CREATE_OBJECT_OF_KIND(CToolTipCtrl, pClass);
     if (pToolTip == nullptr)
-    {
-        delete pObject;
         return new CToolTipCtrl;
-    }
     if (auto* pThemed = DYNAMIC_DOWNCAST(CZUVIToolTipCtrl, pToolTip))
         pThemed->SetParams(&m_params[size_t(nTypeIndex)]);
     return pToolTip;

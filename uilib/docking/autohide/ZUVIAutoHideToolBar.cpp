@@ -46,7 +46,7 @@ CZUVIAutoHideButton* CZUVIAutoHideToolBar::AddButton(CZUVIBaseControlBar* pPane,
     auto* pDockingPane = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pPane);
     if (pDockingPane == nullptr || s_pButtonRTC == nullptr)
         return nullptr;
-    auto* pButton = DYNAMIC_DOWNCAST(CZUVIAutoHideButton, s_pButtonRTC->CreateObject());
+    auto* pButton = CREATE_OBJECT_OF_KIND(CZUVIAutoHideButton, s_pButtonRTC);
     if (pButton == nullptr)
         return nullptr;
     if (!pButton->Create(this, pDockingPane, dwSide))

@@ -37,13 +37,9 @@ CZUVIAutoHideToolBar* CZUVIDockManager::AutoHidePane(CZUVIDockingControlBar* pPa
     const BOOL bNewStrip = pStrip == nullptr;
     if (bNewStrip)
     {
-        CObject* pObject = s_pAutoHideStripClass->CreateObject();
-        pStrip = DYNAMIC_DOWNCAST(CZUVIAutoHideToolBar, pObject);
+        pStrip = CREATE_OBJECT_OF_KIND(CZUVIAutoHideToolBar, s_pAutoHideStripClass);
         if (pStrip == nullptr)
-        {
-            delete pObject;
             return nullptr;
-        }
         // A strip whose window cannot be made has deleted itself.
         if (!pStrip->Create(nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), m_pFrame, 1, 0))
             return nullptr;

@@ -635,13 +635,11 @@ CZUVIBaseControlBar* CZUVIControlBar::GetDropTarget(BOOL& bHandled)
 CZUVIMiniFrameWnd* CZUVIControlBar::CreateFloatingFrame(CRect rectFloat)
 {
     CFrameWnd* pTopFrame = GetTopLevelFrame();
-    CObject* pObject = m_pFloatingFrameClass != nullptr ? m_pFloatingFrameClass->CreateObject() : nullptr;
-    auto* pMiniFrame = DYNAMIC_DOWNCAST(CZUVIMiniFrameWnd, pObject);
-    if (pMiniFrame == nullptr || pTopFrame == nullptr)
-    {
-        delete pObject;
+    if (pTopFrame == nullptr)
         return nullptr;
-    }
+    auto* pMiniFrame = CREATE_OBJECT_OF_KIND(CZUVIMiniFrameWnd, m_pFloatingFrameClass);
+    if (pMiniFrame == nullptr)
+        return nullptr;
     pMiniFrame->SetDockManager(GetDockSiteDockManager());
     // The floating frame's own creation gives it its caption buttons' home and lists it with the
     // dock manager.

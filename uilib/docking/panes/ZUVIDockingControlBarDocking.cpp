@@ -80,11 +80,8 @@ CZUVISlider* CZUVIDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
     CZUVISlider* pSlider = nullptr;
     if (pSliderRTC == nullptr)
         pSlider = CZUVISlider::CreateFromClass(TRUE, pDockSite);
-    else if (CObject* pObject = pSliderRTC->CreateObject();
-             (pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pObject)) != nullptr)
+    else if ((pSlider = CREATE_OBJECT_OF_KIND(CZUVISlider, pSliderRTC)) != nullptr)
         pSlider->Init(TRUE, pDockSite);
-    else
-        delete pObject;
     if (pSlider == nullptr)
         return nullptr;
     const DWORD dwSliderStyle =
@@ -311,13 +308,9 @@ CZUVIDockingControlBar* CZUVIDockingControlBar::CreateTabbedBar()
     CRect rect;
     GetWindowRect(&rect);
     pParent->ScreenToClient(&rect);
-    CObject* pObject = m_pTabbedBarClass->CreateObject();
-    auto* pTabbedBar = DYNAMIC_DOWNCAST(CZUVIDockingControlBar, pObject);
+    auto* pTabbedBar = CREATE_OBJECT_OF_KIND(CZUVIDockingControlBar, m_pTabbedBarClass);
     if (pTabbedBar == nullptr)
-    {
-        delete pObject;
         return nullptr;
-    }
     // The bar's class decides whether it deletes itself with a window that cannot be made.
     if (AfxCreateOrEndWindowObject(pTabbedBar,
                                    [&](CZUVIDockingControlBar& bar)

@@ -16,12 +16,7 @@ END_MESSAGE_MAP()
 
 CZUVIRibbonDialogBar::CZUVIRibbonDialogBar(CRuntimeClass* pRTIRibbonBar)
 {
-    if (pRTIRibbonBar == nullptr)
-        return;
-    CObject* pObject = pRTIRibbonBar->CreateObject();
-    m_pCustomRibbon = DYNAMIC_DOWNCAST(CZUVIRibbonBar, pObject);
-    if (m_pCustomRibbon == nullptr)
-        delete pObject;
+    m_pCustomRibbon = CREATE_OBJECT_OF_KIND(CZUVIRibbonBar, pRTIRibbonBar);
 }
 
 // A custom ribbon is let go with its window; only one whose window was never tried is left here.

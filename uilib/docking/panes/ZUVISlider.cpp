@@ -47,13 +47,9 @@ CZUVISlider::~CZUVISlider()
 
 CZUVISlider* CZUVISlider::CreateFromClass(BOOL bDefaultSlider, CWnd* pParent)
 {
-    CObject* pObject = s_pSliderClass != nullptr ? s_pSliderClass->CreateObject() : nullptr;
-    auto* pSlider = DYNAMIC_DOWNCAST(CZUVISlider, pObject);
+    auto* pSlider = CREATE_OBJECT_OF_KIND(CZUVISlider, s_pSliderClass);
     if (pSlider == nullptr)
-    {
-        delete pObject;
         return nullptr;
-    }
     pSlider->Init(bDefaultSlider, pParent);
     return pSlider;
 }
@@ -88,7 +84,7 @@ BOOL CZUVISlider::CreateEx(DWORD dwStyleEx, DWORD dwStyle, const RECT& rect, CWn
     m_nThickness = (dwStyle & StyleVertical) != 0 ? rectSlider.Width() : rectSlider.Height();
     if (m_bDefaultSlider && m_pContainerManager == nullptr)
     {
-        m_pContainerManager = DYNAMIC_DOWNCAST(CZUVIBarContainerManager, s_pContainerManagerClass->CreateObject());
+        m_pContainerManager = CREATE_OBJECT_OF_KIND(CZUVIBarContainerManager, s_pContainerManagerClass);
         if (m_pContainerManager != nullptr)
             m_pContainerManager->Create(pParentWnd, this);
     }

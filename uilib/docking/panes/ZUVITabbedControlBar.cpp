@@ -28,15 +28,11 @@ int CZUVITabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CZUVIBaseTabbedBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    CObject* pObject = s_pTabWndClass != nullptr ? s_pTabWndClass->CreateObject() : nullptr;
-    auto* pTabWnd = DYNAMIC_DOWNCAST(CZUVITabWnd, pObject);
+    auto* pTabWnd = CREATE_OBJECT_OF_KIND(CZUVITabWnd, s_pTabWndClass);
     const CRect rectTabs(0, 0, lpCreateStruct->cx, lpCreateStruct->cy);
     const int nLocation = s_bTabsAtTop ? CZUVIBaseTabWnd::LOCATION_TOP : CZUVIBaseTabWnd::LOCATION_BOTTOM;
     if (pTabWnd == nullptr)
-    {
-        delete pObject;
         return -1;
-    }
     // The tab window's class decides whether it deletes itself with a window that cannot be made.
     if (AfxCreateOrEndWindowObject(pTabWnd, [&](CZUVITabWnd& tabs)
                                    { return tabs.Create(s_nTabsStyle, rectTabs, this, kTabWndID, nLocation); }) ==

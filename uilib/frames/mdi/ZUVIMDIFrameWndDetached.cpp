@@ -260,13 +260,7 @@ void CZUVIMDIFrameWnd::KeepInsideWorkArea(CRect& rect)
 CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::NewDetachedFrameObject() const
 {
     CRuntimeClass* pClass = m_pDetachedFrameClass != nullptr ? m_pDetachedFrameClass : RUNTIME_CLASS(CZUVIMDIFrameWnd);
-    CObject* pObject = pClass->CreateObject();
-    if (pObject == nullptr)
-        return nullptr;
-    auto* pFrame = DYNAMIC_DOWNCAST(CZUVIMDIFrameWnd, pObject);
-    if (pFrame == nullptr)
-        delete pObject;
-    return pFrame;
+    return CREATE_OBJECT_OF_KIND(CZUVIMDIFrameWnd, pClass);
 }
 
 CZUVIMDIFrameWnd* CZUVIMDIFrameWnd::CreateDetachedFrame(CZUVIMDIChildWnd* pChild, CRect rect)

@@ -265,7 +265,7 @@ CWnd* CZUVIBaseTabWnd::CreateWrapper(CWnd* pWndToWrap, LPCTSTR lpszTabLabel, BOO
         !m_bIsWrap || GetSafeHwnd() == nullptr)
         return pWndToWrap;
     CRuntimeClass* pClass = m_pWrapperClass != nullptr ? m_pWrapperClass : RUNTIME_CLASS(CZUVIDockingCBWrapper);
-    auto* pWrapper = DYNAMIC_DOWNCAST(CZUVIDockingCBWrapper, pClass->CreateObject());
+    auto* pWrapper = CREATE_OBJECT_OF_KIND(CZUVIDockingCBWrapper, pClass);
     if (pWrapper == nullptr)
         return pWndToWrap;
     DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;

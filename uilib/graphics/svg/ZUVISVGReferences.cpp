@@ -90,13 +90,9 @@ CZUVISVGBase* CZUVISVGBase::CreateCopy(CZUVISVGBase* pNewParent) const
     }
     const CRuntimeClass* pClass =
         IsKindOf(RUNTIME_CLASS(CZUVISVGSymbol)) ? RUNTIME_CLASS(CZUVISVGViewBox) : GetRuntimeClass();
-    CObject* pObject = pClass->CreateObject();
-    std::unique_ptr<CZUVISVGBase> pCopy(DYNAMIC_DOWNCAST(CZUVISVGBase, pObject));
+    std::unique_ptr<CZUVISVGBase> pCopy(CREATE_OBJECT_OF_KIND(CZUVISVGBase, pClass));
     if (pCopy == nullptr)
-    {
-        delete pObject;
         return nullptr;
-    }
     pCopy->m_pParent = pNewParent;
     pCopy->CopyFrom(*this);
     pCopy->m_pParent = pNewParent;

@@ -365,13 +365,9 @@ CZUVIGridItem* CZUVIGridCtrl::CreateItem(int nRow, int nColumn)
     }
     else
     {
-        CObject* pObject = pItemClass->CreateObject();
-        pItem = DYNAMIC_DOWNCAST(CZUVIGridItem, pObject);
+        pItem = CREATE_OBJECT_OF_KIND(CZUVIGridItem, pItemClass);
         if (pItem == nullptr)
-        {
-            delete pObject;
             return nullptr;
-        }
     }
     if (!pItem->CanBindToCell(nRow, nColumn))
     {

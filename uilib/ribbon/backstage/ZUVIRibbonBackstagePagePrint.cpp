@@ -204,13 +204,9 @@ void CZUVIRibbonBackstagePagePrint::CreatePreview()
     ScreenToClient(rect);
     pPlaceholder->ShowWindow(SW_HIDE);
     CView* pView = FindPreviewedView();
-    CObject* pObject = GetPreviewClass()->CreateObject();
-    m_pPreview = DYNAMIC_DOWNCAST(CZUVIPrintPreviewCtrl, pObject);
+    m_pPreview = CREATE_OBJECT_OF_KIND(CZUVIPrintPreviewCtrl, GetPreviewClass());
     if (m_pPreview == nullptr)
-    {
-        delete pObject;
         return;
-    }
     pPlaceholder->SetDlgCtrlID(0);
     // The preview's class decides whether it deletes itself with a window that cannot be made.
     m_pPreview = AfxCreateOrEndWindowObject(m_pPreview,

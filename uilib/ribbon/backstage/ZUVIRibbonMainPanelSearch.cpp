@@ -86,13 +86,9 @@ BOOL CZUVIRibbonMainPanel::AddSearchResult(CZUVIBaseRibbonElement* pElement, CFr
         if (pElement->IsDisabled())
             return FALSE;
     }
-    CObject* pObject = pElement->GetRuntimeClass()->CreateObject();
-    auto* pCopy = DYNAMIC_DOWNCAST(CZUVIBaseRibbonElement, pObject);
+    auto* pCopy = CREATE_OBJECT_OF_KIND(CZUVIBaseRibbonElement, pElement->GetRuntimeClass());
     if (pCopy == nullptr)
-    {
-        delete pObject;
         return FALSE;
-    }
     pCopy->SetCommandListItem(TRUE);
     pCopy->CopyFrom(*pElement);
     pCopy->SetParentMenu(GetParentMenuBar());

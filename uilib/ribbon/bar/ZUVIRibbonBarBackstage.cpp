@@ -25,13 +25,9 @@ CZUVIRibbonCategory* CZUVIRibbonBar::CreateCategoryObject(LPCTSTR lpszName, UINT
     if (pRTI == nullptr)
         return new CZUVIRibbonCategory(this, lpszName, uiSmallImagesResID, uiLargeImagesResID, sizeSmallImage,
                                        sizeLargeImage);
-    CObject* pObject = pRTI->CreateObject();
-    if (pObject == nullptr || !pObject->IsKindOf(RUNTIME_CLASS(CZUVIRibbonCategory)))
-    {
-        delete pObject;
+    auto* pCategory = CREATE_OBJECT_OF_KIND(CZUVIRibbonCategory, pRTI);
+    if (pCategory == nullptr)
         return nullptr;
-    }
-    auto* pCategory = static_cast<CZUVIRibbonCategory*>(pObject);
     pCategory->SetParentRibbonBar(this);
     pCategory->SetName(lpszName);
     return pCategory;

@@ -124,13 +124,9 @@ CZUVIRibbonPanel* CZUVIRibbonCategory::AddPanel(LPCTSTR lpszPanelName, HICON hIc
     CZUVIRibbonPanel* pPanel = nullptr;
     if (pRTI != nullptr)
     {
-        CObject* pObject = pRTI->CreateObject();
-        pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonPanel, pObject);
+        pPanel = CREATE_OBJECT_OF_KIND(CZUVIRibbonPanel, pRTI);
         if (pPanel == nullptr)
-        {
-            delete pObject;
             return nullptr;
-        }
         pPanel->InitPanel(lpszPanelName, hIcon, bAutoDestroyIcon, nullptr, -1);
     }
     else
@@ -145,13 +141,9 @@ CZUVIRibbonPanel* CZUVIRibbonCategory::AddPanel(LPCTSTR lpszPanelName, CZUVITool
     CZUVIRibbonPanel* pPanel = nullptr;
     if (pRTI != nullptr)
     {
-        CObject* pObject = pRTI->CreateObject();
-        pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonPanel, pObject);
+        pPanel = CREATE_OBJECT_OF_KIND(CZUVIRibbonPanel, pRTI);
         if (pPanel == nullptr)
-        {
-            delete pObject;
             return nullptr;
-        }
         pPanel->InitPanel(lpszPanelName, nullptr, FALSE, pImages, nImageIndex);
     }
     else

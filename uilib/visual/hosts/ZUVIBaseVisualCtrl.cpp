@@ -102,10 +102,7 @@ void CZUVIBaseVisualCtrl::SetGraphicsManagerClass(CRuntimeClass* pClass)
     m_pGM = nullptr;
     if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIGraphicsManager)))
         return;
-    CObject* pObject = pClass->CreateObject();
-    m_pGM = DYNAMIC_DOWNCAST(CZUVIGraphicsManager, pObject);
-    if (m_pGM == nullptr)
-        delete pObject;
+    m_pGM = CREATE_OBJECT_OF_KIND(CZUVIGraphicsManager, pClass);
 }
 
 // --- creation and destruction --------------------------------------------------------------------

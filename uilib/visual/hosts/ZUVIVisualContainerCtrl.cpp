@@ -39,10 +39,7 @@ CZUVIVisualContainer* CZUVIVisualContainerCtrl::GetVisualContainer()
     }
     if (!m_pContainerClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIVisualContainer)))
         return nullptr;
-    CObject* pObject = m_pContainerClass->CreateObject();
-    m_pContainer = DYNAMIC_DOWNCAST(CZUVIVisualContainer, pObject);
-    if (m_pContainer == nullptr)
-        delete pObject;
+    m_pContainer = CREATE_OBJECT_OF_KIND(CZUVIVisualContainer, m_pContainerClass);
     return m_pContainer;
 }
 

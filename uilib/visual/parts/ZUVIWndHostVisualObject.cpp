@@ -49,11 +49,7 @@ CWnd* CZUVIWndHostVisualObject::CreateWndOfClass(CRuntimeClass* pClass, CRuntime
 {
     if (pClass == nullptr || !pClass->IsDerivedFrom(pBase))
         return nullptr;
-    CObject* pObject = pClass->CreateObject();
-    CWnd* pWnd = DYNAMIC_DOWNCAST(CWnd, pObject);
-    if (pWnd == nullptr)
-        delete pObject;
-    return pWnd;
+    return CREATE_OBJECT_OF_KIND(CWnd, pClass);
 }
 
 CWnd* CZUVIWndHostVisualObject::GetWnd()

@@ -7,6 +7,7 @@
 
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
+#include "uilib/docking/autohide/ZUVIAutoHideButton.h"
 #include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/layout/ZUVIBarContainerManager.h"
 #include "uilib/docking/layout/ZUVIDockBar.h"
@@ -118,7 +119,9 @@ protected:
         m_frame.DestroyWindow();
         PumpFor(20);
         CZUVISlider::s_pSliderClass = RUNTIME_CLASS(CZUVISlider);
+        CZUVISlider::s_pContainerManagerClass = RUNTIME_CLASS(CZUVIBarContainerManager);
         CZUVIDockManager::s_pAutoHideStripClass = RUNTIME_CLASS(CZUVIAutoHideToolBar);
+        CZUVIAutoHideToolBar::s_pButtonRTC = RUNTIME_CLASS(CZUVIAutoHideButton);
         EXPECT_EQ(CCountedSlider::s_nAlive, 0);
         EXPECT_EQ(CCountedStrip::s_nAlive, 0);
         ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\DapplinTests\\RefusedDockingWindows");
@@ -221,10 +224,9 @@ TEST_F(RefusedDockingWindows, ARefusedAutoHideStripEndsOnce)
     EXPECT_EQ(CCountedStrip::s_nAlive, 1);
 }
 
-// A registry layout names two default sliders; the second's window cannot be made. The load is
-// refused, the first slider read goes with its window, and the frame's own sliders stay.
-// A strip or tabbed pane class that makes an object of another kind: the object made is deleted, the
-// call reports the failure and the pane stays where it was.
+// A class set for what docking makes (an auto-hide strip, a tabbed pane, an auto-hide button, a
+// default slider's container manager) that makes an object of another kind: the object made is
+// deleted, the call reports the failure and the pane stays where it was.
 TEST_F(RefusedDockingWindows, AStripOrTabbedPaneClassOfAnotherKindLeavesNothingBehind)
 {
     ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));
@@ -241,8 +243,19 @@ TEST_F(RefusedDockingWindows, AStripOrTabbedPaneClassOfAnotherKindLeavesNothingB
     pane.SetTabbedBarClass(RUNTIME_CLASS(CCountedObject));
     EXPECT_EQ(pane.CreateTabbedBar(), nullptr);
     EXPECT_EQ(CCountedObject::s_nAlive, 0);
+
+    CZUVIDockManager::s_pAutoHideStripClass = RUNTIME_CLASS(CCountedStrip);
+    CZUVIAutoHideToolBar::s_pButtonRTC = RUNTIME_CLASS(CCountedObject);
+    pane.SetAutoHideMode(TRUE, Bar::AlignTop, nullptr, FALSE);
+    EXPECT_EQ(CCountedObject::s_nAlive, 0) << "auto-hide button";
+
+    CZUVISlider::s_pContainerManagerClass = RUNTIME_CLASS(CCountedObject);
+    ASSERT_TRUE(AddPane(311).DockToFrameSide(Bar::AlignLeft, nullptr));
+    EXPECT_EQ(CCountedObject::s_nAlive, 0) << "container manager";
 }
 
+// A registry layout names two default sliders; the second's window cannot be made. The load is
+// refused, the first slider read goes with its window, and the frame's own sliders stay.
 TEST_F(RefusedDockingWindows, ALayoutWhoseSliderCannotBeMadeIsRefusedWhole)
 {
     ASSERT_TRUE(m_frame.EnableDocking(Bar::AlignAny));

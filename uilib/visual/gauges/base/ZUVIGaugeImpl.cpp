@@ -567,13 +567,9 @@ CZUVIRect CZUVIGaugeImpl::GetDrawRect() const
 
 CZUVIBaseVisualObject* CZUVIGaugeImpl::CreateCopy() const
 {
-    CObject* pObject = GetRuntimeClass()->CreateObject();
-    auto* pGauge = DYNAMIC_DOWNCAST(CZUVIGaugeImpl, pObject);
+    auto* pGauge = CREATE_OBJECT_OF_KIND(CZUVIGaugeImpl, GetRuntimeClass());
     if (pGauge == nullptr)
-    {
-        delete pObject;
         return nullptr;
-    }
     pGauge->CopyFrom(*this);
     return pGauge;
 }
