@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -48,6 +50,27 @@ private:
     int m_bits;
     double m_scale;
 };
+
+// A glyph of the set at its own size on white, a row of '#' (black), '.' (white) or '+' (anything
+// between) for each pixel row.
+std::vector<std::string> GlyphRows(int glyph)
+{
+    CSize size;
+    CZUVIMenuGlyphSet::GetSize(&size);
+    DibDC target(size.cx, size.cy);
+    target.Fill(0xFFFFFF);
+    EXPECT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), glyph, CPoint(0, 0)));
+    std::vector<std::string> rows(size.cy);
+    for (int y = 0; y < size.cy; ++y)
+    {
+        for (int x = 0; x < size.cx; ++x)
+        {
+            const DWORD pixel = target.Pixel(x, y) & 0xFFFFFF;
+            rows[y] += pixel == 0 ? '#' : pixel == 0xFFFFFF ? '.' : '+';
+        }
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -209,9 +232,10 @@ TEST(MenuGlyphSet, VariantForColour)
     CZUVIToolBarImages::SetDrawOnGlass(FALSE);
 }
 
-// The pins and the bar ends' chevrons at the set's own size, pixel for pixel, all on the pixel grid (no
-// half-covered pixels): the pins' needle, head and a hollow in the head, the pinned one pointing down;
-// the chevrons two unbroken strokes each, pointing right for a horizontal bar and down for a vertical one.
+// The pins, the bar ends' chevrons and the glyphs that broke up at 9 pixels, at the set's own size, pixel
+// for pixel, all on the pixel grid (no half-covered pixels): the pins' needle, head and a hollow in the
+// head, the pinned one pointing down; the chevrons two unbroken strokes each, pointing right for a
+// horizontal bar and down for a vertical one.
 TEST(MenuGlyphSet, PinsAndChevronsSitOnThePixelGrid)
 {
     CZUVIMenuGlyphSet::CleanUp(FALSE);
@@ -242,22 +266,122 @@ TEST(MenuGlyphSet, PinsAndChevronsSitOnThePixelGrid)
                    ".........", "........."}},
                  {CZUVIMenuGlyphSet::ArrowRight,
                   {".........", ".........", "...#.....", "...##....", "...###...", "...##....", "...#.....",
-                   ".........", "........."}}};
+                   ".........", "........."}},
+                 // the crosses in one-pixel and three-pixel steps, the radio dot round on the middle pixel
+                 {CZUVIMenuGlyphSet::CloseSmall,
+                  {".........", ".........", "..#...#..", "...#.#...", "....#....", "...#.#...", "..#...#..",
+                   ".........", "........."}},
+                 {CZUVIMenuGlyphSet::CloseBold,
+                  {".........", ".##...##.", ".###.###.", "..#####..", "...###...", "..#####..", ".###.###.",
+                   ".##...##.", "........."}},
+                 {CZUVIMenuGlyphSet::Radio,
+                  {".........", ".........", "...###...", "..#####..", "..#####..", "..#####..", "...###...",
+                   ".........", "........."}},
+                 // the large triangles as rows of 7, 5, 3 and 1, one the other's mirror
+                 {CZUVIMenuGlyphSet::ArrowDownLarge,
+                  {".........", ".........", ".........", ".#######.", "..#####..", "...###...", "....#....",
+                   ".........", "........."}},
+                 {CZUVIMenuGlyphSet::ArrowUpLarge,
+                  {".........", ".........", "....#....", "...###...", "..#####..", ".#######.", ".........",
+                   ".........", "........."}},
+                 // the ribbon's chevron in two-pixel steps, the arrow's head and shaft one pixel wide
+                 {CZUVIMenuGlyphSet::ChevronUp,
+                  {".........", ".........", "....#....", "...###...", "..##.##..", ".##...##.", ".#.....#.",
+                   ".........", "........."}},
+                 {CZUVIMenuGlyphSet::UpArrow,
+                  {".........", "....#....", "...###...", "..#.#.#..", ".#..#..#.", "....#....", "....#....",
+                   "....#....", "........."}}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.glyph);
-        DibDC target(9, 9);
-        target.Fill(0xFFFFFF);
-        ASSERT_TRUE(CZUVIMenuGlyphSet::DrawAt(&target.Cdc(), c.glyph, CPoint(0, 0)));
+        const std::vector<std::string> rows = GlyphRows(c.glyph);
+        for (int y = 0; y < 9; ++y)
+            EXPECT_EQ(rows[y], c.rows[y]) << "row " << y;
+    }
+}
+
+// Every glyph, at 9 pixels and at the 18-pixel set of 200 %: whole pixels only, the 18-pixel picture the
+// 9-pixel one doubled, and a glyph symmetric about an axis the mirror of itself about the middle pixel's
+// row or column (an off-centre dot or a lopsided triangle is not).
+TEST(MenuGlyphSet, EveryGlyphIsWholePixelsAndSymmetricWhereItShouldBe)
+{
+    GlyphSettings restore;
+    using G = CZUVIMenuGlyphSet;
+    const std::vector<int> leftRight = {G::ArrowDown,
+                                        G::Minimize,
+                                        G::Close,
+                                        G::Maximize,
+                                        G::ArrowUp,
+                                        G::PageDown,
+                                        G::CloseSmall,
+                                        G::Radio,
+                                        G::ArrowDownLarge,
+                                        G::ArrowUpLarge,
+                                        G::CustomizeArrowDown,
+                                        G::ArrowsOutward,
+                                        G::ArrowsInward,
+                                        G::Customize,
+                                        G::CloseBold,
+                                        G::ChevronUp,
+                                        G::ChevronDown,
+                                        G::UpArrow,
+                                        G::Menu,
+                                        G::More,
+                                        G::Home};
+    const std::vector<int> topBottom = {G::ArrowRight,
+                                        G::Close,
+                                        G::ArrowLeft,
+                                        G::CloseSmall,
+                                        G::MoreButtons,
+                                        G::Radio,
+                                        G::ArrowRightLarge,
+                                        G::ArrowLeftLarge,
+                                        G::First,
+                                        G::Last,
+                                        G::ArrowRightTall,
+                                        G::ArrowLeftTall,
+                                        G::ArrowRightOutline,
+                                        G::ArrowLeftOutline,
+                                        G::ArrowLeftBar,
+                                        G::ArrowRightBar,
+                                        G::BlockArrowLeft,
+                                        G::BlockArrowRight,
+                                        G::LastPage,
+                                        G::ArrowsOutward,
+                                        G::CloseBold,
+                                        G::LeftArrow,
+                                        G::RightArrow,
+                                        G::Menu,
+                                        G::More};
+    std::vector<std::vector<std::string>> small;
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    for (int glyph = 0; glyph < G::GlyphCount; ++glyph)
+        small.push_back(GlyphRows(glyph));
+    ZUVIGlobalData.dpiScale = 2.0;
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    for (int glyph = 0; glyph < G::GlyphCount; ++glyph)
+    {
+        SCOPED_TRACE(glyph);
+        const std::vector<std::string>& rows = small[glyph];
+        const std::vector<std::string> large = GlyphRows(glyph);
+        ASSERT_EQ(large.size(), 18u);
         for (int y = 0; y < 9; ++y)
         {
-            std::string row;
-            for (int x = 0; x < 9; ++x)
-            {
-                const DWORD pixel = target.Pixel(x, y) & 0xFFFFFF;
-                row += pixel == 0 ? '#' : pixel == 0xFFFFFF ? '.' : '+';
-            }
-            EXPECT_EQ(row, c.rows[y]) << "row " << y;
+            EXPECT_EQ(rows[y].find('+'), std::string::npos) << "row " << y << " " << rows[y];
+            std::string doubled;
+            for (char pixel : rows[y])
+                doubled += std::string(2, pixel);
+            EXPECT_EQ(large[2 * y], doubled) << "row " << 2 * y;
+            EXPECT_EQ(large[2 * y + 1], doubled) << "row " << 2 * y + 1;
         }
+        std::vector<std::string> mirrored = rows;
+        if (std::find(leftRight.begin(), leftRight.end(), glyph) != leftRight.end())
+        {
+            for (std::string& row : mirrored)
+                std::reverse(row.begin(), row.end());
+            EXPECT_EQ(mirrored, rows) << "left and right";
+        }
+        if (std::find(topBottom.begin(), topBottom.end(), glyph) != topBottom.end())
+            EXPECT_EQ(std::vector<std::string>(rows.rbegin(), rows.rend()), rows) << "top and bottom";
     }
 }
