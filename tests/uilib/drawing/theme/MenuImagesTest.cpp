@@ -382,6 +382,8 @@ TEST(MenuGlyphSet, EveryGlyphIsWholePixelsAndSymmetricWhereItShouldBe)
             EXPECT_EQ(mirrored, rows) << "left and right";
         }
         if (std::find(topBottom.begin(), topBottom.end(), glyph) != topBottom.end())
+        {
             EXPECT_EQ(std::vector<std::string>(rows.rbegin(), rows.rend()), rows) << "top and bottom";
+        }
     }
 }
