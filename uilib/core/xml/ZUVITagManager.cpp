@@ -285,6 +285,14 @@ BOOL CZUVITagManager::ReadDouble(LPCTSTR lpszName, double& value)
     return ParseNumber(text, value) ? TRUE : FALSE;
 }
 
+BOOL CZUVITagManager::ReadDoubleWithin(LPCTSTR lpszName, double& value, double bound)
+{
+    if (!ReadDouble(lpszName, value))
+        return FALSE;
+    value = std::clamp(value, -bound, bound);
+    return TRUE;
+}
+
 BOOL CZUVITagManager::ReadRawString(LPCTSTR lpszName, CString& value)
 {
     return CutTag(lpszName, value);

@@ -45,6 +45,9 @@ public:
     BOOL ReadUInt(LPCTSTR lpszName, UINT& value);
     BOOL ReadInt64(LPCTSTR lpszName, LONGLONG& value);
     BOOL ReadDouble(LPCTSTR lpszName, double& value);
+    // A number read as ReadDouble reads it, then kept within plus or minus the bound: a length or a
+    // size from a file that would overflow what is made of it.
+    BOOL ReadDoubleWithin(LPCTSTR lpszName, double& value, double bound);
     BOOL ReadString(LPCTSTR lpszName, CString& value);
     BOOL ReadRawString(LPCTSTR lpszName, CString& value);
     BOOL ReadColor(LPCTSTR lpszName, COLORREF& value);

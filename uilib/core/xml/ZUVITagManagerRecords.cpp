@@ -22,11 +22,6 @@ constexpr int kLastTextAlignment = 2;
 // A stroke's miter limit and dash offset are kept to plus or minus this, far past any drawn line:
 // a larger number would not even fit the drawing layer's floats.
 constexpr double kMostStrokeValue = 1 << 24;
-
-float StrokeValue(double value)
-{
-    return float(std::clamp(value, -kMostStrokeValue, kMostStrokeValue));
-}
 }  // namespace
 
 BOOL CZUVITagManager::CutChildren(LPCTSTR lpszName, CZUVITagManager& children)
@@ -159,7 +154,8 @@ BOOL CZUVITagManager::ReadTextFormat(LPCTSTR lpszName, CZUVITextFormat& value)
         return FALSE;
     CString family, locale;
     double size = 0.;
-    if (!tags.ReadRawString(L"FAMILY", family) || family.IsEmpty() || !tags.ReadDouble(L"SIZE", size) || size == 0.)
+    if (!tags.ReadRawString(L"FAMILY", family) || family.IsEmpty() ||
+        !tags.ReadDoubleWithin(L"SIZE", size, CZUVITextFormat::kMaxFontSize) || size == 0.)
         return FALSE;
     int weight = CZUVITextFormat::kWeightNormal, style = 0, horizontal = 0, vertical = 0;
     BOOL underline = FALSE, strikethrough = FALSE, wordWrap = FALSE, clipping = FALSE;
@@ -175,11 +171,8 @@ BOOL CZUVITagManager::ReadTextFormat(LPCTSTR lpszName, CZUVITextFormat& value)
     tags.ReadBool(L"CLIPPING", clipping);
     tags.ReadDouble(L"ANGLE", angle);
 
-    // Clamped before it becomes a float, which a larger one would overflow to a size of nothing.
-    const double bound = CZUVITextFormat::kMaxFontSize;
-    CZUVITextFormat format(family, float(std::clamp(size, -bound, bound)),
-                           std::clamp(weight, kLightestWeight, kBoldestWeight), std::clamp(style, 0, kLastFontStyle),
-                           locale);
+    CZUVITextFormat format(family, float(size), std::clamp(weight, kLightestWeight, kBoldestWeight),
+                           std::clamp(style, 0, kLastFontStyle), locale);
     format.SetTextAlignment(std::clamp(horizontal, 0, kLastTextAlignment));
     format.SetTextVerticalAlignment(std::clamp(vertical, 0, kLastTextAlignment));
     format.SetUnderline(underline);
@@ -226,11 +219,10 @@ BOOL CZUVITagManager::ReadStrokeStyle(LPCTSTR lpszName, CZUVIStrokeStyle& value)
     tags.ReadInt(L"ENDCAP", endCap);
     tags.ReadInt(L"DASHCAP", dashCap);
     tags.ReadInt(L"LINEJOIN", lineJoin);
-    tags.ReadDouble(L"MITERLIMIT", miterLimit);
+    tags.ReadDoubleWithin(L"MITERLIMIT", miterLimit, kMostStrokeValue);
     tags.ReadInt(L"DASHSTYLE", dashStyle);
-    tags.ReadDouble(L"DASHOFFSET", dashOffset);
-    value = CZUVIStrokeStyle(startCap, endCap, dashCap, lineJoin, StrokeValue(miterLimit), dashStyle,
-                             StrokeValue(dashOffset));
+    tags.ReadDoubleWithin(L"DASHOFFSET", dashOffset, kMostStrokeValue);
+    value = CZUVIStrokeStyle(startCap, endCap, dashCap, lineJoin, float(miterLimit), dashStyle, float(dashOffset));
     return TRUE;
 }
 

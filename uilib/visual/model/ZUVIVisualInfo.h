@@ -6,8 +6,6 @@
 //
 // Descriptions come from files a user opens: counts, nesting and coordinates are bounded when read.
 
-#include <algorithm>
-
 #include "platform/mfc/MfcArray.h"
 #include "platform/mfc/MfcGeometry.h"
 #include "uilib/graphics/resources/ZUVIBrush.h"
@@ -25,12 +23,6 @@ public:
     static constexpr int MaxColorThemes = 256;
     // Coordinates are limited to plus or minus this.
     static constexpr int MaxCoordinate = 1 << 24;
-    // A length read from a file (a margin, a thickness, an offset) within the same bound: laid out,
-    // a larger one would overflow every size and coordinate made of it.
-    static double BoundedLength(double value)
-    {
-        return std::clamp(value, -double(MaxCoordinate), double(MaxCoordinate));
-    }
 
     // An image an element shows: a resource (by name or number) or a file, and how it is drawn.
     class XImage

@@ -109,8 +109,7 @@ BOOL CZUVIVisualInfoDiagram::XDiagramElement::FromTag(const CString& strTag)
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
     tm.ReadBrush(L"FILL_OUTLINE", m_brOutline);
     tm.ReadBrush(L"SHADOW_BRUSH", m_brShadow);
-    if (tm.ReadDouble(L"THICKNESS", m_dblThickness))
-        m_dblThickness = CZUVIVisualInfo::BoundedLength(m_dblThickness);
+    tm.ReadDoubleWithin(L"THICKNESS", m_dblThickness, CZUVIVisualInfo::MaxCoordinate);
     tm.ReadStrokeStyle(L"STROKESTYLE", m_StrokeStyle);
     return XElement::FromTag(tm.GetBuffer());
 }
@@ -208,10 +207,8 @@ BOOL CZUVIVisualInfoDiagram::XDiagramArrow::FromTag(const CString& strTag)
 {
     CZUVITagManager tm(strTag);
     m_nType = ReadLimitedInt(tm, L"ARROW_TYPE", 0, 0, 8);
-    if (tm.ReadDouble(L"LENGTH", m_dblLength))
-        m_dblLength = CZUVIVisualInfo::BoundedLength(m_dblLength);
-    if (tm.ReadDouble(L"WIDTH", m_dblWidth))
-        m_dblWidth = CZUVIVisualInfo::BoundedLength(m_dblWidth);
+    tm.ReadDoubleWithin(L"LENGTH", m_dblLength, CZUVIVisualInfo::MaxCoordinate);
+    tm.ReadDoubleWithin(L"WIDTH", m_dblWidth, CZUVIVisualInfo::MaxCoordinate);
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
     tm.ReadBrush(L"FILL_OUTLINE", m_brOutline);
     return TRUE;
@@ -262,8 +259,8 @@ BOOL CZUVIVisualInfoDiagram::XElementDiagramConnectorShelf::FromTag(const CStrin
 {
     CZUVITagManager tm(strTag);
     // Not above 0 (NaN included) reads as 0; a larger one than any coordinate as the largest.
-    if (tm.ReadDouble(L"OFFSET_SHELF", m_dblOffset))
-        m_dblOffset = m_dblOffset > 0. ? CZUVIVisualInfo::BoundedLength(m_dblOffset) : 0.;
+    if (tm.ReadDoubleWithin(L"OFFSET_SHELF", m_dblOffset, CZUVIVisualInfo::MaxCoordinate))
+        m_dblOffset = std::max(m_dblOffset, 0.);
     return XDiagramElementConnector::FromTag(tm.GetBuffer());
 }
 

@@ -5,15 +5,6 @@
 
 #include <algorithm>
 
-namespace visualinfomaps
-{
-// A step beyond any font size comes from a damaged file: the ladder's sizes would overflow to none.
-double BoundedFontSizeStep(double step)
-{
-    return std::clamp(step, -double(CZUVITextFormat::kMaxFontSize), double(CZUVITextFormat::kMaxFontSize));
-}
-}  // namespace visualinfomaps
-
 CZUVITextFormat CZUVIVisualInfoMaps::RegularTextFormat(int heightFactor)
 {
     CZUVITextFormat format;
@@ -76,12 +67,10 @@ BOOL CZUVIVisualInfoMaps::XElementTagCloud::FromTag(const CString& strTag)
     m_nSortOrder = std::clamp(m_nSortOrder, 0, 2);
     tm.ReadBool(L"SORT_DESCENDING", m_bSortDescending);
     tm.ReadInt(L"MAX_WEIGHT", m_nMaxWeight);
-    if (tm.ReadDouble(L"FONT_SIZE_STEP", m_dblFontSizeStep))
-        m_dblFontSizeStep = visualinfomaps::BoundedFontSizeStep(m_dblFontSizeStep);
-    if (tm.ReadDouble(L"MARGIN_HORZ", m_dblMarginHorz))
-        m_dblMarginHorz = CZUVIVisualInfo::BoundedLength(m_dblMarginHorz);
-    if (tm.ReadDouble(L"MARGIN_VERT", m_dblMarginVert))
-        m_dblMarginVert = CZUVIVisualInfo::BoundedLength(m_dblMarginVert);
+    // A step beyond any font size would make the ladder's sizes overflow to none.
+    tm.ReadDoubleWithin(L"FONT_SIZE_STEP", m_dblFontSizeStep, CZUVITextFormat::kMaxFontSize);
+    tm.ReadDoubleWithin(L"MARGIN_HORZ", m_dblMarginHorz, CZUVIVisualInfo::MaxCoordinate);
+    tm.ReadDoubleWithin(L"MARGIN_VERT", m_dblMarginVert, CZUVIVisualInfo::MaxCoordinate);
     tm.ReadTextFormat(L"TEXTFORMAT", m_TextFormat);
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
     tm.ReadDrawColor(L"TEXT_BRUSH", m_clrText);
@@ -159,10 +148,8 @@ BOOL CZUVIVisualInfoMaps::XTreeMapGroup::FromTag(const CString& strTag)
         }
     }
     tm.ReadString(L"LABEL", m_strLabel);
-    if (tm.ReadDouble(L"MARGIN_HORZ", m_dblMarginHorz))
-        m_dblMarginHorz = CZUVIVisualInfo::BoundedLength(m_dblMarginHorz);
-    if (tm.ReadDouble(L"MARGIN_VERT", m_dblMarginVert))
-        m_dblMarginVert = CZUVIVisualInfo::BoundedLength(m_dblMarginVert);
+    tm.ReadDoubleWithin(L"MARGIN_HORZ", m_dblMarginHorz, CZUVIVisualInfo::MaxCoordinate);
+    tm.ReadDoubleWithin(L"MARGIN_VERT", m_dblMarginVert, CZUVIVisualInfo::MaxCoordinate);
     tm.ReadTextFormat(L"TEXTFORMAT", m_TextFormat);
     tm.ReadBrush(L"FILL_BRUSH", m_brFill);
     tm.ReadBrush(L"TEXT_BRUSH", m_brText);
