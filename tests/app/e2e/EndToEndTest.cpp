@@ -395,13 +395,21 @@ int KeyTipCount(const CProgram& program)
 
 // With the focus in the address list, Alt brings up the ribbon's top-level key tips (the File
 // tab's and the style menu's). Alt while the ribbon holds the focus would give it back instead.
+// A loaded machine can lose the Alt: Escape ends what it left half done, and Alt comes again.
 bool ShowKeyTips(const CProgram& program, HWND main)
 {
-    ::SetForegroundWindow(main);
-    const RECT list = ScreenClient(FindGrid(main));
-    ClickAt({list.left + 150, list.top + 40});
-    PressKey(VK_MENU);
-    return WaitUntil([&] { return KeyTipCount(program) >= 2; }, 10000);
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        if (attempt > 0)
+            PressKey(VK_ESCAPE);
+        ::SetForegroundWindow(main);
+        const RECT list = ScreenClient(FindGrid(main));
+        ClickAt({list.left + 150, list.top + 40});
+        PressKey(VK_MENU);
+        if (WaitUntil([&] { return KeyTipCount(program) >= 2; }, 10000))
+            return true;
+    }
+    return false;
 }
 
 // Down to the File tab's first button, Tab to the button, Enter, once the key tips are up.
@@ -416,7 +424,7 @@ void PressShownRibbonButton(int tabs)
 // A ribbon button pressed from the keyboard: Alt, then the keys to the button.
 void PressRibbonButton(const CProgram& program, HWND main, int tabs)
 {
-    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips";
+    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips" << StackingOrder();
     PressShownRibbonButton(tabs);
 }
 
@@ -439,7 +447,7 @@ bool PressRibbonButtonUntil(const CProgram& program, HWND main, int tabs, const 
 // its four styles (saved as the named screenshot when one is named), then the style's own letter.
 void ChooseStyle(const CProgram& program, HWND main, WORD letter, const char* screenshot = nullptr)
 {
-    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips";
+    ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips" << StackingOrder();
     PressKey('S');
     ASSERT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 4; }, 10000)) << "the styles' key tips";
     if (screenshot != nullptr)
@@ -1153,7 +1161,9 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     exchanger.emplace("127.0.0.3", slow);
     exchanger->SetRecipientReply("bob@good.test", {"550 No such user here\r\n"});
     std::string addresses = "bob@good.test\r\ncarol@nomx.test\r\n";
-    for (int i = 0; i < 400; ++i)
+    // Far more than the test takes to go through the styles: the run is still going at its end,
+    // however fast or slow the machine (twenty at a time, several seconds each).
+    for (int i = 0; i < 4000; ++i)
         addresses += "user" + std::to_string(i) + "@good.test\r\n";
     const fs::path list = WriteFile(ScratchFolder() / L"styled.txt", addresses);
     ForgetEarlierRuns();
