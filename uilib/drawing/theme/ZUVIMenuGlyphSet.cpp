@@ -3,6 +3,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "resources/uilib/uilib_res.h"
 
@@ -39,6 +40,48 @@ COLORREF DefaultVariantColor(int nVariant)
 CSize ScaledSize(CSize size, double scale)
 {
     return CSize(int(size.cx * scale + 0.5), int(size.cy * scale + 0.5));
+}
+
+// The glyphs are drawn on a 9-pixel grid. A cell that is no whole multiple of it (11 and 13 pixels,
+// at 125 % and 150 %) would stretch each 1-pixel stroke to one or two pixels, some of them blurred:
+// such a cell takes the 9-pixel glyphs pixel for pixel, centred.
+constexpr int kGlyphGrid = 9;
+
+BOOL CentreGridCells(CZUVIToolBarImages& strip, CZUVIToolBarImages& grid, CSize cell)
+{
+    const int nCount = grid.GetCount();
+    HBITMAP cells = CZUVIDrawManager::CreateBitmap32(CSize(cell.cx * nCount, cell.cy), nullptr);
+    if (cells == nullptr)
+        return FALSE;
+    BOOL drawn = FALSE;
+    {
+        CZUVIBitmapDC to(cells);
+        CZUVIImageDrawState state;
+        // Blended onto transparent black, each glyph's pixels arrive as they are.
+        if (to.IsValid() && grid.PrepareDrawImage(state))
+        {
+            CDC* pDC = CDC::FromHandle(to.Dc());
+            const CPoint inset((cell.cx - kGlyphGrid) / 2, (cell.cy - kGlyphGrid) / 2);
+            drawn = TRUE;
+            for (int i = 0; i < nCount && drawn; ++i)
+                drawn =
+                    grid.DrawInternal(pDC, i * cell.cx + inset.x, inset.y, i, FALSE, FALSE, FALSE, FALSE, FALSE, 255);
+            grid.EndDrawImage(state);
+        }
+    }
+    if (drawn && strip.AttachBitmap(cells, cell))
+        return TRUE;
+    ::DeleteObject(cells);
+    return FALSE;
+}
+
+BOOL LoadGlyphSheet(CZUVIToolBarImages& strip, CSize cell)
+{
+    if (cell.cx % kGlyphGrid == 0)
+        return strip.Load(IDR_ZUVI_MENU_GLYPHS);
+    CZUVIToolBarImages grid;
+    grid.SetImageSize(CSize(kGlyphGrid, kGlyphGrid));
+    return grid.Load(IDR_ZUVI_MENU_GLYPHS) && grid.GetBitsPerPixel() == 32 && CentreGridCells(strip, grid, cell);
 }
 
 }  // namespace
@@ -93,7 +136,7 @@ BOOL CZUVIMenuGlyphSet::LoadSheet(CZUVIToolBarImages& strip, double* pScale)
     strip.SetImageSize(size);
     // Low colour depths (and a switched-off image set) keep the palette bitmap at its own 9 x 9
     // cells, whatever the DPI scale: it is never resized, as the 32-bit sheet would be.
-    const BOOL sheetLoaded = fallbackId != IDB_ZUVI_MENU_GLYPHS_LOWCOLOR && strip.Load(IDR_ZUVI_MENU_GLYPHS);
+    const BOOL sheetLoaded = fallbackId != IDB_ZUVI_MENU_GLYPHS_LOWCOLOR && LoadGlyphSheet(strip, size);
     if (!sheetLoaded && !strip.Load(fallbackId))
         return FALSE;
     if (ZUVIGlobalData.isHighContrastBlack)

@@ -877,12 +877,19 @@ int CZUVIPlannerView::GetWidestTimeWidth(CDC* pDC)
     // The separator is text to the format: a percent sign in it would start a conversion.
     CString strSeparator = GetLocaleTimeSeparator();
     strSeparator.Replace(L"%", L"%%");
-    CString strFormat = L"%H" + strSeparator + L"%M";
-    if (!IsLocale24Hour())
-        strFormat += L"%p";
-    CString strText = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);
-    strText.MakeLower();
-    return pDC->GetTextExtent(strText).cx;
+    const CString strTime = COleDateTime(2005, 1, 1, 23, 59, 0).Format(L"%H" + strSeparator + L"%M");
+    if (IsLocale24Hour())
+        return pDC->GetTextExtent(strTime).cx;
+    // The morning's designator can be the wider one ("am" is in the usual fonts): the room has to
+    // hold "10:00am" as well as "11:59pm".
+    int nWidest = 0;
+    for (const int nHour : {11, 23})
+    {
+        CString strText = strTime + COleDateTime(2005, 1, 1, nHour, 59, 0).Format(L"%p");
+        strText.MakeLower();
+        nWidest = std::max(nWidest, int(pDC->GetTextExtent(strText).cx));
+    }
+    return nWidest;
 }
 
 CString CZUVIPlannerView::GetLocaleAMPM(BOOL bAM)

@@ -387,3 +387,36 @@ TEST(MenuGlyphSet, EveryGlyphIsWholePixelsAndSymmetricWhereItShouldBe)
         }
     }
 }
+
+// At 125 % and 150 % the cells (11 and 13 pixels) are no whole multiple of the glyphs' 9-pixel grid:
+// every glyph is its 9-pixel picture pixel for pixel, centred, so that its strokes keep one width
+// and no pixel is half covered.
+TEST(MenuGlyphSet, GlyphsKeepTheirPixelsInTheCellsBetweenWholeScales)
+{
+    GlyphSettings restore;
+    std::vector<std::vector<std::string>> small;
+    CZUVIMenuGlyphSet::CleanUp(FALSE);
+    for (int glyph = 0; glyph < CZUVIMenuGlyphSet::GlyphCount; ++glyph)
+        small.push_back(GlyphRows(glyph));
+    const struct
+    {
+        double scale;
+        int cell;
+    } steps[] = {{1.25, 11}, {1.5, 13}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.cell);
+        ZUVIGlobalData.dpiScale = step.scale;
+        CZUVIMenuGlyphSet::CleanUp(FALSE);
+        const int inset = (step.cell - 9) / 2;
+        const std::string blank(step.cell, '.');
+        for (int glyph = 0; glyph < CZUVIMenuGlyphSet::GlyphCount; ++glyph)
+        {
+            SCOPED_TRACE(glyph);
+            std::vector<std::string> expected(step.cell, blank);
+            for (int y = 0; y < 9; ++y)
+                expected[inset + y].replace(inset, 9, small[glyph][y]);
+            EXPECT_EQ(expected, GlyphRows(glyph));
+        }
+    }
+}

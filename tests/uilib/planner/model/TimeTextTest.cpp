@@ -5,6 +5,8 @@
 #include "tests/uilib/planner/PlannerTestSupport.h"
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
+#include <algorithm>
+
 namespace time_text_test
 {
 using namespace plannertest;
@@ -111,7 +113,8 @@ TEST(TimeText, QuotesInTheUsersSeparatorAndMarkersStayLiteral)
               CZUVIAppointment::FormatTime(evening, TIME_NOSECONDS, FALSE, LOCALE_USER_DEFAULT));
 }
 
-// The widest time is measured on the locale's own separator, a percent sign in it included.
+// The widest time is measured on the locale's own separator, a percent sign in it included, with
+// the wider of the two designators.
 TEST(TimeText, TheWidestTimeTakesThePercentSeparatorAsText)
 {
     UserLocaleValue savedSeparator(LOCALE_STIME);
@@ -119,6 +122,7 @@ TEST(TimeText, TheWidestTimeTakesThePercentSeparatorAsText)
     ASSERT_EQ(CString(_T("0")), LocaleValue(LOCALE_USER_DEFAULT, LOCALE_ITIME));
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-    EXPECT_EQ(dc.GetTextExtent(CString(_T("23%p59pm"))).cx, CZUVIPlannerView::GetWidestTimeWidth(&dc));
+    EXPECT_EQ(std::max(dc.GetTextExtent(CString(_T("23%p59am"))).cx, dc.GetTextExtent(CString(_T("23%p59pm"))).cx),
+              CZUVIPlannerView::GetWidestTimeWidth(&dc));
 }
 }  // namespace time_text_test

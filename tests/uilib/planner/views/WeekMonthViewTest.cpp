@@ -277,12 +277,7 @@ TEST_F(WeekMonthTest, MonthBarsRunAcrossTheDaysOfARow)
 // The widest time text of the locale and a blank, as the bars measure them in the context's font.
 int TimeRoom(CDC& dc)
 {
-    CString strFormat = L"%H" + CZUVIPlannerView::GetLocaleTimeSeparator() + L"%M";
-    if (!CZUVIPlannerView::IsLocale24Hour())
-        strFormat += L"%p";
-    CString strWidest = COleDateTime(2005, 1, 1, 23, 59, 0).Format(strFormat);
-    strWidest.MakeLower();
-    return dc.GetTextExtent(strWidest).cx + dc.GetTextExtent(L" ").cx;
+    return CZUVIPlannerView::GetWidestTimeWidth(&dc) + dc.GetTextExtent(L" ").cx;
 }
 
 int DarkPixels(const DibDC& dib, const CRect& box)
@@ -341,6 +336,39 @@ TEST_F(WeekMonthTest, BarPiecesPlaceTimesAndReportCutTexts)
             EXPECT_EQ(pApp->GetStart() == pApp->GetFinish(), DarkPixels(dib, finishRoom) == 0);
         }
     }
+}
+
+// A start time is drawn inside its bar for every hour of the day, clear of the bar's first column:
+// the room the times take is that of the widest of them, the morning's designator as well as the
+// evening's ("10:00am" is wider than "11:59pm" in the planner's font).
+TEST_F(WeekMonthTest, StartTimesStayInsideTheirBar)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_MONTH);
+    const COLORREF clrBar = RGB(200, 230, 200);
+    const DWORD dwBarPixel = DWORD(GetRValue(clrBar)) << 16 | DWORD(GetGValue(clrBar)) << 8 | GetBValue(clrBar);
+    DibDC dib(400, 40);
+    CDC& dc = dib.Cdc();
+    const HFONT hOldFont = View().SelectFont(&dc, FALSE, FALSE);
+    const int nRoom = CZUVIPlannerView::GetWidestTimeWidth(&dc);
+    for (int nHour = 0; nHour < 24; ++nHour)
+    {
+        SCOPED_TRACE(nHour);
+        dib.Fill(0xFFFFFF);
+        auto pApp = MakeAppointment(Date(2024, 4, 2, nHour, 0), Date(2024, 4, 2, nHour, 30), L"x");
+        pApp->SetBackgroundColor(clrBar);
+        EXPECT_LE(dc.GetTextExtent(pApp->GetStartTimeText()).cx, nRoom);
+        CZUVIAppointmentDrawStructEx ds;
+        ds.SetRect(CRect(10, 10, 390, 30));
+        ds.SetBorder(3);
+        View().OnDrawAppointment(&dc, pApp.get(), &ds);
+        int nBarLeft = 10;
+        while (nBarLeft < 40 && (dib.Pixel(nBarLeft, 12) & 0xFFFFFF) != dwBarPixel)
+            ++nBarLeft;
+        ASSERT_LT(nBarLeft, 40);
+        EXPECT_EQ(0, DarkPixels(dib, CRect(0, 0, nBarLeft + 1, 40)));
+        EXPECT_GT(DarkPixels(dib, CRect(nBarLeft, 10, nBarLeft + nRoom, 30)), 10);
+    }
+    ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
 
 // A control that writes its own week-bar texts.
