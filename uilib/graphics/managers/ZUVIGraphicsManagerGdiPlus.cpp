@@ -225,6 +225,19 @@ public:
     Gdiplus::GpBitmap* Bitmap() const { return m_pBitmap->Get(); }
     HDC Dc() const { return m_pDC->Dc(); }
     CPoint Origin() const { return m_area.TopLeft(); }
+    // The pixels of the rectangle (in the canvas's own, cut to its size) set to the colour.
+    void Fill(const RECT& pixels, DWORD argb) const
+    {
+        const LONG left = std::max(pixels.left, LONG(0));
+        const LONG right = std::min<LONG>(pixels.right, m_area.Width());
+        if (left >= right)
+            return;
+        for (LONG y = std::max(pixels.top, LONG(0)); y < std::min<LONG>(pixels.bottom, m_area.Height()); ++y)
+        {
+            DWORD* row = m_pBits + size_t(y) * size_t(m_area.Width());
+            std::fill(row + left, row + right, argb);
+        }
+    }
     // Copies the drawing onto the context.
     void Flush() const
     {
@@ -504,9 +517,10 @@ void CZUVIGraphicsManagerGdiPlus::EndDraw()
     m_pCurrentDC = nullptr;
 }
 
-HDC CZUVIGraphicsManagerGdiPlus::CanvasDc() const
+void CZUVIGraphicsManagerGdiPlus::SetCanvasPixels(const RECT& pixels, DWORD argb)
 {
-    return m_pCanvas != nullptr ? m_pCanvas->Dc() : nullptr;
+    if (m_pCanvas != nullptr)
+        m_pCanvas->Fill(pixels, argb);
 }
 
 CPoint CZUVIGraphicsManagerGdiPlus::SurfaceOrigin() const
@@ -520,12 +534,17 @@ void CZUVIGraphicsManagerGdiPlus::AppendSurfaceOffset(MatrixHolder& matrix) cons
     matrix.Call(GdipTranslateMatrix, Gdiplus::REAL(-origin.x), Gdiplus::REAL(-origin.y), Gdiplus::MatrixOrderAppend);
 }
 
-BOOL CZUVIGraphicsManagerGdiPlus::IsUntransformed() const
+BOOL CZUVIGraphicsManagerGdiPlus::GetWorldElements(float (&elements)[6]) const
 {
     const auto world = GdiPlusNewMatrix();
+    return world != nullptr && m_pGraphics->Call(GdipGetWorldTransform, world->Get()) == Gdiplus::Ok &&
+           world->Call(GdipGetMatrixElements, elements) == Gdiplus::Ok;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsUntransformed() const
+{
     Gdiplus::REAL m[6] = {};
-    if (world == nullptr || m_pGraphics->Call(GdipGetWorldTransform, world->Get()) != Gdiplus::Ok ||
-        world->Call(GdipGetMatrixElements, m) != Gdiplus::Ok)
+    if (!GetWorldElements(m))
         return FALSE;
     const CPoint origin = SurfaceOrigin();
     return m[0] == 1.f && m[1] == 0.f && m[2] == 0.f && m[3] == 1.f && m[4] == Gdiplus::REAL(-origin.x) &&

@@ -76,8 +76,9 @@ public:
     {
         return GetGdiplusStartupCount() > 0;
     }
-    // An opaque plain colour in one GDI+ call: under Wine each call on a 32-bit surface costs a
-    // bitmap of the shape's extent blended onto it, whatever the shape's size.
+    // An opaque plain colour goes into the canvas where it can, else in one GDI+ call: under Wine
+    // each call on a 32-bit surface costs a bitmap of the shape's extent blended onto it, whatever
+    // the shape's size.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
     void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
@@ -123,15 +124,21 @@ private:
     // Hands the off-screen bitmap to the target image.
     void DeliverOffScreen();
     CZUVIGraphicsManager* Root();
-    // The context of the canvas, in the surface's logical units; null without a canvas.
-    HDC CanvasDc() const;
+    // The canvas's pixels in the rectangle (in its own pixels, cut to its size) set to the colour;
+    // nothing without a canvas.
+    void SetCanvasPixels(const RECT& pixels, DWORD argb);
     // The surface's logical point that the graphics object's device pixel (0, 0) shows: the
     // canvas's corner and the open layers' offsets.
     CPoint SurfaceOrigin() const;
     // Appends the step from the surface's logical units to the graphics object's device pixels.
     void AppendSurfaceOffset(MatrixHolder& matrix) const;
+    // The world transform's elements: from the surface's logical units to the graphics object's
+    // device pixels. False when they cannot be read.
+    BOOL GetWorldElements(float (&elements)[6]) const;
     // Whether the world transform is none: logical units drawn as they are.
     BOOL IsUntransformed() const;
+    // Whether the page is in pixels, unscaled.
+    BOOL IsPixelPage() const;
     // Prepends a step to the world transform.
     void PrependWorldTransform(const MatrixHolder& matrix);
     // The generic sans-serif family of the running GDI+, fetched once per start-up.
@@ -229,17 +236,29 @@ private:
     BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
     // One path of the rectangles filled by the winding rule.
     void FillRectanglesPath(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
-    // Where GDI+ fills rectangles as GDI does (Wine's neither smooths them nor offsets them, yet on a
-    // 32-bit surface blends each call's whole extent), opaque ones may go to GDI on the same
-    // surface, which costs each rectangle its own area: not under a clip, layer, shadow or transform.
+    // Where GDI+ fills a rectangle as its corners, rounded half up after the world transform
+    // (Wine's neither smooths them nor offsets them, yet blends each pixel of each call onto a
+    // 32-bit surface one by one), opaque ones are written straight into the canvas, cut by the
+    // clip as GDI+ cuts them: not in a layer or in shadow mode, nor under a transform that turns
+    // or slants them, which GDI+ keeps drawing.
+    BOOL FillOnCanvas(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
+    // False without a canvas, under a transform that turns or slants, on a page not in pixels or
+    // when the clip cannot be had.
+    BOOL WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb);
+    // The clip's pixels as GDI+ cuts a fill by them, left empty when nothing cuts; false when they
+    // cannot be had.
+    BOOL GetClipPixels(CRgn& clip);
+    // Without a canvas, opaque rectangles may go to GDI on the same context, which costs each its
+    // own area: not under a clip, layer, shadow or transform.
     BOOL CanFillThroughGdi() const;
     // False when the surface's device context cannot be had or maps otherwise than pixel for pixel.
     BOOL FillThroughGdi(const std::vector<CZUVIRect>& rects, DWORD argb);
     // Logical units are device pixels, at most moved by whole pixels.
     static BOOL IsPixelMapping(HDC dc);
-    // Asked once, on a small surface: rectangles with edges at awkward fractions come out alike,
-    // alpha included, filled by GDI+ with and without smoothing and by GDI.
-    static BOOL FillsRectanglesAsGdi();
+    // Asked once, on small surfaces: rectangles with edges at awkward fractions come out alike,
+    // alpha included, filled by GDI+ with and without smoothing and written into the canvas, as
+    // they are and scaled (one axis mirrored) under a clip.
+    static BOOL FillsRectanglesByRounding();
     // A line's ends as DrawLine places them: on pixel centres when it runs along an axis.
     static void AlignLineEnds(CZUVIPoint& from, CZUVIPoint& to);
     // The shadow offset in shadow mode, else none.

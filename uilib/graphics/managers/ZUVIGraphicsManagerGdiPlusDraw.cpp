@@ -30,16 +30,43 @@ Gdiplus::REAL GdiPlusReal(double value)
     return Gdiplus::REAL(value);
 }
 
-// The pixels a GDI+ that does not smooth fills of a rectangle, as the path it builds of it: the
-// corners in single precision, each rounded half up.
-RECT GdiPlusFilledPixels(const CZUVIRect& rect)
+// The world transform's elements of a drawing without one.
+constexpr Gdiplus::REAL kIdentity[6] = {1.f, 0.f, 0.f, 1.f, 0.f, 0.f};
+
+// The device pixels a GDI+ that does not smooth fills of a rectangle, as the path it builds of it:
+// the corners in single precision, moved by the world transform's elements (which keep axes on
+// axes) and each rounded half up. Far corners stop a long way past any surface.
+RECT GdiPlusFilledPixels(const CZUVIRect& rect, const Gdiplus::REAL (&world)[6])
 {
     const Gdiplus::REAL x = GdiPlusReal(std::min(rect.left, rect.right));
     const Gdiplus::REAL y = GdiPlusReal(std::min(rect.top, rect.bottom));
     const Gdiplus::REAL right = x + GdiPlusReal(std::fabs(rect.Width()));
     const Gdiplus::REAL bottom = y + GdiPlusReal(std::fabs(rect.Height()));
-    const auto round = [](Gdiplus::REAL value) { return LONG(std::floor(double(value) + .5)); };
-    return RECT{round(x), round(y), round(right), round(bottom)};
+    const auto device = [](Gdiplus::REAL value, Gdiplus::REAL scale, Gdiplus::REAL offset)
+    {
+        constexpr double kFar = 1 << 30;
+        const Gdiplus::REAL moved = GdiPlusReal(double(value) * scale + offset);
+        return LONG(std::fmin(std::fmax(std::floor(double(moved) + .5), -kFar), kFar));
+    };
+    const LONG x1 = device(x, world[0], world[4]);
+    const LONG x2 = device(right, world[0], world[4]);
+    const LONG y1 = device(y, world[3], world[5]);
+    const LONG y2 = device(bottom, world[3], world[5]);
+    return RECT{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+// The rectangles of a region, none for an empty one.
+std::vector<RECT> RegionRects(HRGN region)
+{
+    const DWORD size = ::GetRegionData(region, 0, nullptr);
+    if (size < sizeof(RGNDATAHEADER))
+        return {};
+    std::vector<BYTE> data(size);
+    auto* header = reinterpret_cast<RGNDATA*>(data.data());
+    if (::GetRegionData(region, size, header) != size)
+        return {};
+    const auto* first = reinterpret_cast<const RECT*>(header->Buffer);
+    return std::vector<RECT>(first, first + header->rdh.nCount);
 }
 
 // Fills the rectangles' pixels with GDI in the colour, its alpha included: a one-pixel pattern,
@@ -58,7 +85,7 @@ BOOL FillPixelsByGdi(HDC dc, const std::vector<CZUVIRect>& rects, DWORD argb)
         CZUVIObjectSelector selected(*CDC::FromHandle(dc), brush);
         for (const CZUVIRect& rect : rects)
         {
-            const RECT pixels = GdiPlusFilledPixels(rect);
+            const RECT pixels = GdiPlusFilledPixels(rect, kIdentity);
             if (pixels.right > pixels.left && pixels.bottom > pixels.top)
                 ::PatBlt(dc, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top, PATCOPY);
         }
@@ -540,6 +567,9 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangle(const CZUVIRect& rect, CZUVIBrus
         FillBevelled(rect, brush, 3);
         return;
     }
+    // GDI+ fills nothing of a rectangle given right to left or bottom to top.
+    if (IsPlainOpaque(brush) && rect.Width() >= 0. && rect.Height() >= 0. && FillOnCanvas({rect}, brush))
+        return;
     BrushScope scope(*this, brush);
     if (scope.Get() == nullptr)
         return;
@@ -559,19 +589,74 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangles(const std::vector<CZUVIRect>& r
         return CZUVIGraphicsManager::FillRectangles(rects, brush);
     if (!CanDraw(brush) || rects.empty())
         return;
+    if (FillOnCanvas(rects, brush))
+        return;
     if (!CanFillThroughGdi() || !FillThroughGdi(rects, ColorToArgb(brush.GetColor(), brush.GetOpacity())))
         FillRectanglesPath(rects, brush);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::FillOnCanvas(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
+    if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || !FillsRectanglesByRounding())
+        return FALSE;
+    // Realised all the same, as every drawing realises its brush: callers hold its handle.
+    CreateBrush(brush);
+    return WriteCanvasPixels(rects, ColorToArgb(brush.GetColor(), brush.GetOpacity()));
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb)
+{
+    Gdiplus::REAL world[6] = {};
+    CRgn clip;
+    if (m_pCanvas == nullptr || !GetWorldElements(world) || world[1] != 0.f || world[2] != 0.f || !IsPixelPage() ||
+        !GetClipPixels(clip))
+        return FALSE;
+    // What GDI drew on the canvas's context is in its memory before these pixels go there.
+    ::GdiFlush();
+    for (const CZUVIRect& rect : rects)
+    {
+        const RECT pixels = GdiPlusFilledPixels(rect, world);
+        if (clip.GetSafeHandle() == nullptr)
+        {
+            SetCanvasPixels(pixels, argb);
+            continue;
+        }
+        CRgn part;
+        if (!part.CreateRectRgnIndirect(&pixels) || part.CombineRgn(&part, &clip, RGN_AND) == ERROR)
+            return FALSE;
+        for (const RECT& piece : RegionRects(part))
+            SetCanvasPixels(piece, argb);
+    }
+    return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::GetClipPixels(CRgn& clip)
+{
+    // Only a clip area sets a clip outside a layer.
+    if (m_clips.empty())
+        return TRUE;
+    const auto region = GetDeviceClip();
+    HRGN pixels = nullptr;
+    // GDI+ gives no handle for a clip that cuts nothing.
+    if (region == nullptr || GdipGetRegionHRgn(region->Get(), nullptr, &pixels) != Gdiplus::Ok)
+        return FALSE;
+    return pixels == nullptr || clip.Attach(pixels);
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::CanFillThroughGdi() const
 {
     // The cheap answers first: the matrix queries below cost a call each on every fill.
-    if (!FillsRectanglesAsGdi() || IsShadowMode() || !m_layers.empty() || !m_clips.empty())
+    if (m_pCanvas != nullptr || !FillsRectanglesByRounding() || IsShadowMode() || !m_layers.empty() || !m_clips.empty())
         return FALSE;
+    return IsUntransformed() && IsPixelPage();
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsPixelPage() const
+{
     Gdiplus::Unit unit = Gdiplus::UnitWorld;
     Gdiplus::REAL scale = 0.f;
-    return IsUntransformed() && m_pGraphics->Call(GdipGetPageUnit, &unit) == Gdiplus::Ok &&
-           unit == Gdiplus::UnitPixel && m_pGraphics->Call(GdipGetPageScale, &scale) == Gdiplus::Ok && scale == 1.f;
+    return m_pGraphics->Call(GdipGetPageUnit, &unit) == Gdiplus::Ok && unit == Gdiplus::UnitPixel &&
+           m_pGraphics->Call(GdipGetPageScale, &scale) == Gdiplus::Ok && scale == 1.f;
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::IsPixelMapping(HDC dc)
@@ -583,13 +668,6 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsPixelMapping(HDC dc)
 
 BOOL CZUVIGraphicsManagerGdiPlus::FillThroughGdi(const std::vector<CZUVIRect>& rects, DWORD argb)
 {
-    // The canvas's memory is the GDI+ bitmap's: GDI's pixels are there for the next GDI+ call.
-    if (const HDC canvas = CanvasDc(); canvas != nullptr)
-    {
-        const BOOL filled = FillPixelsByGdi(canvas, rects, argb);
-        ::GdiFlush();
-        return filled;
-    }
     HDC dc = nullptr;
     if (m_pGraphics->Call(GdipGetDC, &dc) != Gdiplus::Ok)
         return FALSE;
@@ -598,7 +676,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillThroughGdi(const std::vector<CZUVIRect>& r
     return filled;
 }
 
-BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesAsGdi()
+BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesByRounding()
 {
     static const BOOL alike = []
     {
@@ -606,8 +684,9 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesAsGdi()
         const std::vector<CZUVIRect> rects{CZUVIRect(.5, .5, 2.5, 3.5),      CZUVIRect(3.25, .75, 5.75, 2.25),
                                            CZUVIRect(6.49, .51, 8.51, 3.49), CZUVIRect(9.5, 1.5, 9.9, 3.),
                                            CZUVIRect(10., 0., 11.999, 4.),   CZUVIRect(15.5, 3.75, 12.75, .25)};
-        // The pixels of the rectangles filled one way, over a surface of no alpha as a new one is.
-        const auto fill = [&](BOOL byGdi, BOOL smooth)
+        // The pixels of the rectangles filled one way, over a surface of no alpha as a new one is;
+        // moved, the drawing is scaled on both axes, one of them mirrored, and clipped.
+        const auto fill = [&](BOOL byCanvas, BOOL smooth, BOOL moved)
         {
             std::vector<DWORD> pixels;
             void* bits = nullptr;
@@ -619,10 +698,15 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesAsGdi()
                 CZUVIBitmapDC dc(surface);
                 CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
                 manager.EnableAntialiasing(smooth);
+                if (moved)
+                {
+                    manager.SetScaleTransform(CZUVISize(-.75, 1.3), CZUVIPoint(8.3, 1.9));
+                    manager.SetClipRect(CZUVIRect(1.7, .4, 14.6, 3.3));
+                }
                 CZUVIBrush brush{CZUVIColor(RGB(16, 32, 48))};
-                filled =
-                    manager.IsDrawing() && (!byGdi || manager.FillThroughGdi(rects, ColorToArgb(brush.GetColor())));
-                if (filled && !byGdi)
+                filled = manager.IsDrawing() &&
+                         (!byCanvas || manager.WriteCanvasPixels(rects, ColorToArgb(brush.GetColor())));
+                if (filled && !byCanvas)
                     manager.FillRectanglesPath(rects, brush);
             }
             ::GdiFlush();
@@ -632,8 +716,13 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesAsGdi()
             ::DeleteObject(surface);
             return pixels;
         };
-        const std::vector<DWORD> byGdi = fill(TRUE, TRUE);
-        return BOOL(!byGdi.empty() && byGdi == fill(FALSE, TRUE) && byGdi == fill(FALSE, FALSE));
+        for (const BOOL moved : {FALSE, TRUE})
+        {
+            const std::vector<DWORD> byCanvas = fill(TRUE, TRUE, moved);
+            if (byCanvas.empty() || byCanvas != fill(FALSE, TRUE, moved) || byCanvas != fill(FALSE, FALSE, moved))
+                return FALSE;
+        }
+        return TRUE;
     }();
     return alike;
 }

@@ -8,6 +8,7 @@
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
@@ -15,8 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -552,6 +556,165 @@ TEST_F(GdiPlusSceneTest, OpaqueRectanglesAtOnceCoverThePixelsOfEachAlone)
             differing += dib.Pixel(x, y) != single.Pixel(x, y);
     EXPECT_EQ(differing, 0);
     EXPECT_EQ(dib.Pixel(42, 32), 0xFFC8280Au) << "where two overlap, opaque";
+}
+
+namespace gdipluscanvasfill
+{
+// A scene of opaque rectangles: the world transform, the clip set after it and the rectangles.
+struct CanvasFillScene
+{
+    const char* name;
+    DWORD surface;
+    CZUVISize scale;
+    double angle;
+    bool clipped;
+};
+
+constexpr int kCanvasSide = 48;
+const CZUVIPoint kCanvasPivot(24., 20.);
+const CZUVIRect kCanvasClip(5.3, 4.5, 41.6, 37.25);
+const CZUVIColor kCanvasColor(RGB(200, 40, 10));
+
+// Edges at quarters and awkward fractions, one past the surface's edge and two given right to left
+// and bottom to top: the one filled alone shows nothing, the one filled with others its area.
+std::vector<CZUVIRect> CanvasFillRects()
+{
+    const double fractions[] = {0., .25, .49, .5, .51, .75, .999};
+    std::vector<CZUVIRect> rects;
+    for (size_t i = 0; i < std::size(fractions); ++i)
+    {
+        const double x = 6.5 * double(i) + fractions[i];
+        const double y = 5. * double(i) + fractions[(i + 3) % 7];
+        rects.emplace_back(x, y, x + 5. + fractions[(i + 1) % 7], y + 6. - fractions[(i + 5) % 7]);
+    }
+    rects.emplace_back(36.5, -3.2, 52.3, 8.5);
+    rects.emplace_back(20.75, 40.5, 9.25, 30.25);
+    rects.emplace_back(44.25, 30.5, 30.5, 22.75);
+    return rects;
+}
+
+// The scene through the manager on a surface of the colour (a canvas then takes the drawing).
+void PaintCanvasFillScene(TestDib& dib, const CanvasFillScene& scene)
+{
+    dib.Fill(scene.surface);
+    CZUVIGraphicsManagerGdiPlus manager;
+    manager.BindDCEx(CDC::FromHandle(dib.Dc()), FALSE);
+    ASSERT_TRUE(manager.BeginDraw());
+    manager.SetScaleTransform(scene.scale, kCanvasPivot);
+    manager.SetRotateTransform(scene.angle, kCanvasPivot);
+    if (scene.clipped)
+        manager.SetClipRect(kCanvasClip);
+    CZUVIBrush brush{kCanvasColor};
+    const std::vector<CZUVIRect> rects = CanvasFillRects();
+    for (size_t i = 0; i < rects.size(); i += 2)
+        manager.FillRectangle(rects[i], brush);
+    std::vector<CZUVIRect> rest;
+    for (size_t i = 1; i < rects.size(); i += 2)
+        rest.push_back(rects[i]);
+    manager.FillRectangles(rest, brush);
+    manager.EndDraw();
+}
+
+// The same scene drawn by GDI+ itself onto premultiplied pixels of the colour, top row first.
+std::vector<DWORD> GdiPlusCanvasFillScene(const CanvasFillScene& scene)
+{
+    using namespace Gdiplus::DllExports;
+    std::vector<DWORD> pixels(size_t(kCanvasSide) * kCanvasSide, scene.surface);
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    GdipCreateBitmapFromScan0(kCanvasSide, kCanvasSide, kCanvasSide * 4, PixelFormat32bppPARGB,
+                              reinterpret_cast<BYTE*>(pixels.data()), &bitmap);
+    const auto bitmapHolder = CZUVIGdiPlusObject<Gdiplus::GpBitmap>::Wrap(bitmap);
+    Gdiplus::GpGraphics* graphics = nullptr;
+    if (bitmapHolder == nullptr || GdipGetImageGraphicsContext(bitmap, &graphics) != Gdiplus::Ok)
+        return {};
+    const auto graphicsHolder = CZUVIGdiPlusObject<Gdiplus::GpGraphics>::Wrap(graphics);
+    GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHighQuality);
+    GdipSetPageUnit(graphics, Gdiplus::UnitPixel);
+    GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeAntiAlias);
+    // Each step about the pivot in a matrix of its own, prepended, as the manager sets it.
+    const auto aboutPivot = [&](const auto& step)
+    {
+        Gdiplus::GpMatrix* matrix = nullptr;
+        GdipCreateMatrix(&matrix);
+        const auto matrixHolder = CZUVIGdiPlusObject<Gdiplus::GpMatrix>::Wrap(matrix);
+        if (matrixHolder == nullptr)
+            return;
+        const Gdiplus::REAL x = Gdiplus::REAL(kCanvasPivot.x), y = Gdiplus::REAL(kCanvasPivot.y);
+        GdipTranslateMatrix(matrix, x, y, Gdiplus::MatrixOrderPrepend);
+        step(matrix);
+        GdipTranslateMatrix(matrix, -x, -y, Gdiplus::MatrixOrderPrepend);
+        GdipMultiplyWorldTransform(graphics, matrix, Gdiplus::MatrixOrderPrepend);
+    };
+    aboutPivot(
+        [&](Gdiplus::GpMatrix* matrix)
+        {
+            GdipScaleMatrix(matrix, Gdiplus::REAL(scene.scale.cx), Gdiplus::REAL(scene.scale.cy),
+                            Gdiplus::MatrixOrderPrepend);
+        });
+    if (scene.angle != 0.)
+        aboutPivot([&](Gdiplus::GpMatrix* matrix)
+                   { GdipRotateMatrix(matrix, Gdiplus::REAL(-scene.angle), Gdiplus::MatrixOrderPrepend); });
+    Gdiplus::GpPath* clip = nullptr;
+    GdipCreatePath(Gdiplus::FillModeAlternate, &clip);
+    const auto clipHolder = CZUVIGdiPlusObject<Gdiplus::GpPath>::Wrap(clip);
+    if (scene.clipped && clipHolder != nullptr)
+    {
+        GdipAddPathRectangle(clip, Gdiplus::REAL(kCanvasClip.left), Gdiplus::REAL(kCanvasClip.top),
+                             Gdiplus::REAL(kCanvasClip.Width()), Gdiplus::REAL(kCanvasClip.Height()));
+        GdipSetClipPath(graphics, clip, Gdiplus::CombineModeReplace);
+    }
+    Gdiplus::GpSolidFill* brush = nullptr;
+    GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(kCanvasColor)), &brush);
+    const auto brushHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(brush);
+    // Every other one is filled alone, as given; the others together, each from its top left.
+    const std::vector<CZUVIRect> rects = CanvasFillRects();
+    for (size_t i = 0; i < rects.size(); ++i)
+    {
+        const CZUVIRect& rect = rects[i];
+        const bool alone = i % 2 == 0;
+        GdipFillRectangle(graphics, brush, Gdiplus::REAL(alone ? rect.left : std::min(rect.left, rect.right)),
+                          Gdiplus::REAL(alone ? rect.top : std::min(rect.top, rect.bottom)),
+                          Gdiplus::REAL(alone ? rect.Width() : std::fabs(rect.Width())),
+                          Gdiplus::REAL(alone ? rect.Height() : std::fabs(rect.Height())));
+    }
+    return pixels;
+}
+}  // namespace gdipluscanvasfill
+
+// Opaque rectangles, which go straight into the canvas, come out as GDI+ draws them, alpha
+// included, within a level: on a translucent and on an opaque surface, clipped, scaled with one
+// axis mirrored, and turned (which GDI+ keeps drawing).
+TEST(GdiPlusCanvasFillTest, OpaqueRectanglesComeOutAsGdiPlusDrawsThem)
+{
+    using namespace gdipluscanvasfill;
+    const CanvasFillScene scenes[] = {
+        {"translucent surface", 0x80402010u, CZUVISize(1., 1.), 0., false},
+        {"opaque surface", 0xFF336699u, CZUVISize(1., 1.), 0., false},
+        {"clipped", 0x80402010u, CZUVISize(1., 1.), 0., true},
+        {"scaled, mirrored and clipped", 0xFF336699u, CZUVISize(-1.5, .75), 0., true},
+        {"turned and clipped", 0x80402010u, CZUVISize(1., 1.), 30., true},
+    };
+    for (const CanvasFillScene& scene : scenes)
+    {
+        SCOPED_TRACE(scene.name);
+        TestDib dib(kCanvasSide, -kCanvasSide);
+        PaintCanvasFillScene(dib, scene);
+        const std::vector<DWORD> expected = GdiPlusCanvasFillScene(scene);
+        ASSERT_EQ(expected.size(), size_t(kCanvasSide) * kCanvasSide);
+        int differing = 0;
+        int filled = 0;
+        for (int y = 0; y < kCanvasSide; ++y)
+            for (int x = 0; x < kCanvasSide; ++x)
+            {
+                const DWORD actual = dib.Pixel(x, y);
+                const DWORD wanted = expected[size_t(y) * kCanvasSide + size_t(x)];
+                filled += actual != scene.surface;
+                for (int shift = 0; shift < 32; shift += 8)
+                    differing += std::abs(int((actual >> shift) & 0xFF) - int((wanted >> shift) & 0xFF)) > 1;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(filled, 150) << "the rectangles were drawn";
+    }
 }
 
 TEST_F(GdiPlusSceneTest, ArcsSweepAsTheirDirectionSays)
