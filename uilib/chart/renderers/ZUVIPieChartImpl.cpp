@@ -47,9 +47,9 @@ CZUVIEllipse PieInscribed(const CZUVIRect& rect)
 }
 
 // Animation styles that reshape the slices (fading is the series drawing's opacity).
-constexpr int StyleGrow = 2;
-constexpr int StyleSweepFromLeft = 4;
-constexpr int StyleSweepFromRight = 5;
+constexpr int PieStyleGrow = 2;
+constexpr int PieStyleSweepFromLeft = 4;
+constexpr int PieStyleSweepFromRight = 5;
 
 BOOL PieBetween(double value, double a, double b)
 {
@@ -334,8 +334,8 @@ void CZUVIPieChartImpl::OnDrawSlice(CZUVIGraphicsManager* pGM, CZUVIChartSeries*
     // A growing slice swells out of its centre; a sweeping one also shows its cut faces while it moves.
     const int style = pSeries->IsAnimating() ? pSeries->GetAnimationStyle() : 0;
     const double progress = pSeries->GetAnimationProgress();
-    const BOOL sweeping = style == StyleSweepFromLeft || style == StyleSweepFromRight;
-    if (style == StyleGrow || sweeping)
+    const BOOL sweeping = style == PieStyleSweepFromLeft || style == PieStyleSweepFromRight;
+    if (style == PieStyleGrow || sweeping)
     {
         radii = CZUVIPoint(radii.x * progress, radii.y * progress);
         height *= progress;

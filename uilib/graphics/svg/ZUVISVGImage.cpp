@@ -5,6 +5,7 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
 #include "uilib/graphics/svg/ZUVISVGDrawWorkScope.h"
+#include "uilib/graphics/svg/ZUVISVGRenderDC.h"
 
 #include <algorithm>
 #include <cmath>
@@ -235,16 +236,17 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     m_document.PrepareDraw(pGM);
     BOOL bDrawn = FALSE;
     {
-        CDC dc;
-        if (!dc.CreateCompatibleDC(nullptr))
+        CZUVISVGRenderDC renderDC;
+        CDC* pDC = renderDC.Get();
+        if (pDC == nullptr)
             return nullptr;
         const BindingScope binding(*pGM);
-        const auto drawColour = [&] { return DrawPass(*pGM, dc, color.get(), target, background, scaleX, scaleY); };
+        const auto drawColour = [&] { return DrawPass(*pGM, *pDC, color.get(), target, background, scaleX, scaleY); };
         bDrawn = bTransparent ? DrawColourPassOfTwo(drawColour) : drawColour();
         if (bDrawn && bTransparent)
         {
             const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
-            bDrawn = DrawPass(*pGM, dc, alpha.get(), target, background, scaleX, scaleY);
+            bDrawn = DrawPass(*pGM, *pDC, alpha.get(), target, background, scaleX, scaleY);
         }
     }
     pCreated.reset();
