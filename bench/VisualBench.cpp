@@ -187,8 +187,12 @@ double LoadAndPaint(CZUVIGraphicsManager& gm, const HostileVisualDocument& docum
     const BOOL bLoaded = container.LoadFromBuffer(document.text);
     PaintContainer(canvas, gm, container, whole);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    outcome.Format(L"%ls, %d objects, %d messages", bLoaded ? L"loaded" : L"refused", container.GetCount(),
-                   int(container.GetLoadMessages().GetSize()));
+    const CStringArray& messages = container.GetLoadMessages();
+    bool bTold = false;
+    for (INT_PTR i = 0; i < messages.GetSize(); ++i)
+        bTold = bTold || messages[i] == document.message;
+    outcome.Format(L"%ls, %d objects, %d messages%ls", bLoaded ? L"loaded" : L"refused", container.GetCount(),
+                   int(messages.GetSize()), bTold ? L"" : L", its own missing!");
     return seconds;
 }
 

@@ -650,8 +650,17 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
     return value;
 }
 
+// Whether a text of that many characters, with its terminator, is one the profile reads back.
+static bool IsReadableProfileText(size_t nChars)
+{
+    return nChars < CWinApp::MaxProfileValueBytes / sizeof(TCHAR);
+}
+
+// A value the profile would not read back is not written: the one stored stays.
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
+    if (lpszEntry != nullptr && lpszValue != nullptr && !IsReadableProfileText(size_t(lstrlen(lpszValue))))
+        return FALSE;
     if (!UsesRegistry())
         return ::WritePrivateProfileString(lpszSection, lpszEntry, lpszValue, m_pszProfileName);
     if (lpszEntry == nullptr)
@@ -717,11 +726,15 @@ BOOL CWinApp::WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE 
 {
     if (!UsesRegistry())
     {
+        if (!IsReadableProfileText(size_t(nBytes) * 2))
+            return FALSE;
         CString text;
         for (UINT i = 0; i < nBytes; ++i)
             text.AppendFormat(_T("%02X"), pData[i]);
         return WriteProfileString(lpszSection, lpszEntry, text);
     }
+    if (nBytes > MaxProfileValueBytes)
+        return FALSE;
     HKEY hSection = GetSectionKey(lpszSection);
     if (hSection == nullptr)
         return FALSE;

@@ -108,6 +108,53 @@ TEST(IniProfileTest, TextsLargerThanAnySettingAreNotRead)
     ::DeleteFileW(path);
 }
 
+// A write the readers above would refuse is refused itself, in the registry and in an INI file: the
+// stored value stays, and the longest value a reader takes is still written.
+void ExpectWritesPastTheReadBoundAreRefused(CWinApp& app, bool bRegistry)
+{
+    const int nLongestText = int(CWinApp::MaxProfileValueBytes / sizeof(TCHAR)) - 1;
+    const CString longest(L'a', nLongestText);
+    ASSERT_TRUE(app.WriteProfileString(_T("Profile"), _T("Name"), _T("kept")));
+    EXPECT_FALSE(app.WriteProfileString(_T("Profile"), _T("Name"), longest + L"a"));
+    EXPECT_EQ(app.GetProfileString(_T("Profile"), _T("Name")), CString(_T("kept")));
+    EXPECT_TRUE(app.WriteProfileString(_T("Profile"), _T("Name"), longest));
+    EXPECT_EQ(app.GetProfileString(_T("Profile"), _T("Name")).GetLength(), nLongestText);
+
+    // An INI file stores two hexadecimal digits a byte, so its bound on bytes is a quarter of the text's.
+    const UINT nLongestBinary = bRegistry ? CWinApp::MaxProfileValueBytes : UINT(nLongestText) / 2;
+    std::vector<BYTE> bytes(nLongestBinary + 1, 0x5A);
+    BYTE kept[] = {1, 2, 3};
+    ASSERT_TRUE(app.WriteProfileBinary(_T("Profile"), _T("Blob"), kept, sizeof(kept)));
+    EXPECT_FALSE(app.WriteProfileBinary(_T("Profile"), _T("Blob"), bytes.data(), UINT(bytes.size())));
+    LPBYTE pData = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(app.GetProfileBinary(_T("Profile"), _T("Blob"), &pData, &size));
+    EXPECT_EQ(std::vector<BYTE>(pData, pData + size), std::vector<BYTE>(kept, kept + sizeof(kept)));
+    delete[] pData;
+    EXPECT_TRUE(app.WriteProfileBinary(_T("Profile"), _T("Blob"), bytes.data(), nLongestBinary));
+    ASSERT_TRUE(app.GetProfileBinary(_T("Profile"), _T("Blob"), &pData, &size));
+    EXPECT_EQ(size, nLongestBinary);
+    delete[] pData;
+}
+
+TEST_F(ProfileTest, WritesPastTheReadBoundAreRefusedInTheRegistry)
+{
+    ExpectWritesPastTheReadBoundAreRefused(TestApp(), true);
+}
+
+TEST(IniProfileTest, WritesPastTheReadBoundAreRefused)
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"DapplinIniWrites.ini";
+    {
+        CWinApp app(L"IniWrites");
+        app.m_pszProfileName = _wcsdup(path);
+        ExpectWritesPastTheReadBoundAreRefused(app, false);
+    }
+    ::DeleteFileW(path);
+}
+
 TEST_F(ProfileTest, RecentFilesKeepTheirOrderAndSurviveARestart)
 {
     CRecentFileList list(0, _T("Profile"), _T("File%d"), 3);

@@ -1,5 +1,6 @@
 #include "tests/uilib/visual/HostileVisualDocuments.h"
 
+#include "resources/uilib/uilib_res.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
@@ -8,6 +9,31 @@ namespace
 CString Tiles(LPCTSTR lpszSizes)
 {
     return VisualDescription(L"<ELEMENTS>" + VisualElements(L"WinUITiles", 1, lpszSizes) + L"</ELEMENTS>");
+}
+
+// The container's fill brush of a texture with the tags.
+CString Texture(const CString& tags)
+{
+    return VisualDescription(L"<FILL_BRUSH><COLOR>1, 2, 3</COLOR><TEXTURE>" + tags + L"</TEXTURE></FILL_BRUSH>");
+}
+
+CString TexturePath(LPCTSTR lpszPath)
+{
+    return Texture(CString(L"<PATH>") + lpszPath + L"</PATH>");
+}
+
+CString TextureResource(UINT id)
+{
+    CString tags;
+    tags.Format(L"<RESOURCE_ID>%u</RESOURCE_ID>", id);
+    return Texture(tags);
+}
+
+CString TextureOfHugeSize()
+{
+    CString tags;
+    tags.Format(L"<RESOURCE_ID>%u</RESOURCE_ID><SIZE_DEST>1e300, 1e300</SIZE_DEST>", IDB_ZUVI_SWITCH_ON);
+    return Texture(tags);
 }
 
 std::vector<HostileVisualDocument> BuildDocuments()
@@ -43,6 +69,21 @@ std::vector<HostileVisualDocument> BuildDocuments()
         {"tile view of 1 px squares and million-pixel margins",
          Tiles(L"<SQUARE_WIDTH>1</SQUARE_WIDTH><SQUARE_HEIGHT>1</SQUARE_HEIGHT><MARGIN_HORZ>1000000</MARGIN_HORZ>"),
          true, 0, tiles},
+        // A bitmap of the program asked at a size no bitmap may have.
+        {"texture of 1e300 x 1e300 px", TextureOfHugeSize(), true, 0, CZUVIVisualConstructor::kImageSizeCut},
+        // Device names that the colon after them still opens as the device: reading one would wait on
+        // a serial port or read the console.
+        {"texture of path C:\\images\\NUL:", TexturePath(L"C:\\images\\NUL:"), true, 0,
+         CZUVIVisualConstructor::kImagePathRefused},
+        {"texture of path C:\\COM1:", TexturePath(L"C:\\COM1:"), true, 0, CZUVIVisualConstructor::kImagePathRefused},
+        {"texture of path C:\\images\\CON:.png", TexturePath(L"C:\\images\\CON:.png"), true, 0,
+         CZUVIVisualConstructor::kImagePathRefused},
+        // A resource of the program that is no image (an icon group read as a bitmap), and an id
+        // that names nothing.
+        {"texture of the program's icon resource", TextureResource(IDI_ZUVI_LINK), true, 0,
+         CZUVIVisualConstructor::kImageResourceRefused},
+        {"texture of a resource id that names nothing", TextureResource(54321), true, 0,
+         CZUVIVisualConstructor::kImageResourceRefused},
     };
 }
 }  // namespace

@@ -52,15 +52,32 @@ BOOL IsBarID(int nID)
     return nID > 0 && nID <= 0xFFFF;
 }
 
-// The registry object opens keys below its current one: one object per entry.
+// A bar's name is a text the registry stores: a longer one would fail its entry halfway.
+BOOL IsStorableName(const CString& strName)
+{
+    return DWORD(strName.GetLength() + 1) * sizeof(TCHAR) <= CZUVIRegistry::MaxValueBytes;
+}
+
+// The registry object opens keys below its current one: one object per entry. The state, the one
+// value that may be refused for its size, goes first, so that its refusal leaves the entry as it was.
 BOOL WriteEntry(const CString& strKey, CZUVIToolBar& toolBar)
 {
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
     CString strName;
     toolBar.GetWindowText(strName);
-    return registry.CreateKey(strKey) && registry.WriteInt(kIdValue, toolBar.GetDlgCtrlID()) &&
-           registry.WriteString(kNameValue, strName) && registry.WriteObjectPointer(kStateValue, &toolBar);
+    return registry.CreateKey(strKey) && registry.WriteObjectPointer(kStateValue, &toolBar) &&
+           registry.WriteString(kNameValue, strName) && registry.WriteInt(kIdValue, toolBar.GetDlgCtrlID());
+}
+
+// The entries from the index on, which a smaller set no longer uses.
+void DeleteEntriesFrom(const CString& strPath, int nFirst)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    for (int nIndex = nFirst; registry.DeleteKeyTree(EntryKey(strPath, nIndex)); ++nIndex)
+    {
+    }
 }
 
 EntryRead ReadEntry(const CString& strKey, TornOffEntry& entry)
@@ -162,8 +179,8 @@ void CZUVIFrameImpl::DeleteTornOffBars()
 
 BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
 {
-    // A bar the load would refuse would lose the whole set: such a set is not saved, and the one
-    // stored before stays.
+    // A bar the load would refuse, or one the registry would not take, would lose the whole set:
+    // such a set is not saved, and the one stored before stays.
     std::vector<CZUVIToolBar*> bars;
     for (POSITION pos = m_listTornOffToolbars.GetHeadPosition(); pos != nullptr;)
     {
@@ -171,24 +188,22 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
         if (pToolBar->GetSafeHwnd() == nullptr || !pToolBar->IsWindowVisible() ||
             (bFrameBarsOnly && pToolBar->GetTopLevelFrame() != m_pFrame))
             continue;
-        if (!IsBarID(pToolBar->GetDlgCtrlID()))
+        CString strName;
+        pToolBar->GetWindowText(strName);
+        if (!IsBarID(pToolBar->GetDlgCtrlID()) || !IsStorableName(strName))
             return FALSE;
         bars.push_back(pToolBar);
     }
+    // Written over the old entries before the ones past the new set go: a write that fails keeps
+    // every entry it did not reach.
     const CString strPath = TornOffProfilePath();
-    {
-        CZUVIRegistryProvider provider;
-        CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-        for (int nIndex = 0; registry.DeleteKeyTree(EntryKey(strPath, nIndex)); ++nIndex)
-        {
-        }
-    }
     for (int nIndex = 0; nIndex < int(bars.size()); ++nIndex)
     {
         if (!WriteEntry(EntryKey(strPath, nIndex), *bars[size_t(nIndex)]))
             return FALSE;
         bars[size_t(nIndex)]->SaveState(strPath, nIndex);
     }
+    DeleteEntriesFrom(strPath, int(bars.size()));
     return TRUE;
 }
 

@@ -263,6 +263,9 @@ BOOL CZUVIPlannerManagerCtrl::Paste(const COleDateTime& dtTo, BOOL bShowError)
     if (!CanPaste() || !ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_PASTE))
         return FALSE;
     BOOL bResult = FALSE;
+    // Planner data that does not read (damaged, too many records, dates outside the calendar) is
+    // told as an exception on the way is.
+    BOOL bFailed = FALSE;
     try
     {
         std::vector<BYTE> bytes;
@@ -279,6 +282,7 @@ BOOL CZUVIPlannerManagerCtrl::Paste(const COleDateTime& dtTo, BOOL bShowError)
                                             ? m_pCurrentView->GetSelectionStart()
                                             : dtTo;
             bResult = PasteAppointments(&file, target);
+            bFailed = !bResult;
             if (bResult)
                 UpdateCalendarsState(nullptr);
         }
@@ -287,9 +291,10 @@ BOOL CZUVIPlannerManagerCtrl::Paste(const COleDateTime& dtTo, BOOL bShowError)
     {
         pEx->Delete();
         bResult = FALSE;
-        if (bShowError)
-            AfxMessageBox(IDS_ZUVI_INTERNAL_ERROR, MB_OK | MB_ICONSTOP);
+        bFailed = TRUE;
     }
+    if (bFailed && bShowError)
+        AfxMessageBox(IDS_ZUVI_INTERNAL_ERROR, MB_OK | MB_ICONSTOP);
     ChangeOperation(ZUVI_PLANNER_CHANGE_OPERATION_NONE, bResult);
     return bResult;
 }

@@ -322,6 +322,53 @@ TEST_F(FrameState, ASetTheLoadWouldRefuseIsNotSaved)
     EXPECT_EQ(Bars(m_restored.GetFrameImpl().GetTornOffBars()), expected);
 }
 
+// A save whose write fails (a bar named past what a registry value holds, or a registry that fails
+// the name's write) leaves every entry it did not write; one that succeeds with fewer bars leaves
+// no entry of the old set behind.
+TEST_F(FrameState, AFailedSaveKeepsTheSavedSetAndASmallerOneDropsTheRest)
+{
+    CZUVIToolBar* pEdit = TearOff(2001, L"Edit", TRUE);
+    CZUVIToolBar* pFormat = TearOff(2003, L"Format", TRUE);
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    pEdit->ShowWindow(SW_HIDE);
+    pFormat->ShowWindow(SW_HIDE);
+    CZUVIToolBar* pTools = TearOff(2005, L"Tools", TRUE);
+    const struct
+    {
+        const char* what;
+        CString name;
+        LPCTSTR failingValue;
+    } cases[] = {
+        {"a name past a value's bound", CString(L'T', int(CZUVIRegistry::MaxValueBytes / sizeof(TCHAR))), nullptr},
+        {"a failed write of the name", L"Tools", L"Name"},
+    };
+    const std::vector<std::pair<int, CString>> saved{{2001, L"Edit"}, {2003, L"Format"}};
+    for (const auto& c : cases)
+    {
+        pTools->SetWindowText(c.name);
+        {
+            std::unique_ptr<testsupport::CFailingValueScope> pFailing;
+            if (c.failingValue != nullptr)
+                pFailing = std::make_unique<testsupport::CFailingValueScope>(c.failingValue);
+            EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE)) << c.what;
+        }
+        CFramesTestFrame frame;
+        ASSERT_TRUE(frame.CreateFrame(CRect(100, 100, 500, 400)));
+        ASSERT_TRUE(frame.GetFrameImpl().LoadTornOffBars()) << c.what;
+        EXPECT_EQ(Bars(frame.GetFrameImpl().GetTornOffBars()), saved) << c.what;
+        frame.DestroyWindow();
+    }
+
+    pTools->SetWindowText(L"Tools");
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    EXPECT_TRUE(EntryExists(0));
+    EXPECT_FALSE(EntryExists(1));
+    ASSERT_TRUE(m_restored.CreateFrame(CRect(100, 100, 500, 400)));
+    ASSERT_TRUE(m_restored.GetFrameImpl().LoadTornOffBars());
+    const std::vector<std::pair<int, CString>> smaller{{2005, L"Tools"}};
+    EXPECT_EQ(Bars(m_restored.GetFrameImpl().GetTornOffBars()), smaller);
+}
+
 TEST_F(FrameState, AFullUserToolbarRangeSaysSoAndCreatesNothing)
 {
     CZUVIFrameImpl& impl = m_frame.GetFrameImpl();

@@ -193,8 +193,23 @@ TEST_F(ClipboardTest, PasteLandsTheEarliestOnTheTargetAndKeepsTheDistances)
     EXPECT_TRUE(Day(12).empty());
 }
 
-// Every shortened copy of a valid record, and a count larger than the records that follow, are
-// refused: nothing is added and the paste answers FALSE without a message box.
+// The planner's bytes of the appointments, as a copy would put them on the clipboard.
+std::vector<BYTE> PlannerBytes(const std::vector<CZUVIAppointment*>& apps)
+{
+    CZUVIAppointmentArray written;
+    for (CZUVIAppointment* pApp : apps)
+        written.Add(pApp);
+    CMemFile file;
+    EXPECT_TRUE(CZUVIPlannerManagerCtrl::WriteAppointments(&file, written));
+    std::vector<BYTE> bytes(size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+// Every shortened copy of a valid record, a count larger than the records that follow and a paste
+// that would carry an appointment past the calendar's end are refused: nothing is added, the paste
+// answers FALSE and says so in the box a failed read gives, only when the caller asks for one.
 TEST_F(ClipboardTest, ADamagedRecordIsRefusedWhole)
 {
     CopyMondayPair();
@@ -205,14 +220,29 @@ TEST_F(ClipboardTest, ADamagedRecordIsRefusedWhole)
     std::vector<BYTE> overlong = bytes;
     overlong[0] = 0x40;  // the count's low byte: 64 records announced, three follow
     damaged.push_back(overlong);
+    const auto pEarly = plannertest::MakeAppointment(Date(2024, 4, 1, 8, 0), Date(2024, 4, 1, 9, 0), L"early");
+    const auto pLate = plannertest::MakeAppointment(Date(9999, 12, 30, 8, 0), Date(9999, 12, 30, 9, 0), L"late");
+    damaged.push_back(PlannerBytes({pEarly.get(), pLate.get()}));
+    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 50, LookForMessageBox);
     for (const std::vector<BYTE>& record : damaged)
     {
+        SCOPED_TRACE(testing::Message() << record.size() << " bytes");
         PutPlannerBytes(record);
-        EXPECT_FALSE(planner->Paste(Date(2024, 4, 10, 9, 0), FALSE));
-        EXPECT_TRUE(Day(10).empty());
-        EXPECT_TRUE(Day(11).empty());
+        for (const BOOL bShowError : {FALSE, TRUE})
+        {
+            g_seenBox = XSeenBox{};
+            EXPECT_FALSE(planner->Paste(Date(2024, 4, 10, 9, 0), bShowError));
+            editstest::PumpFor(bShowError ? 0 : 200);
+            EXPECT_EQ(bool(bShowError), g_seenBox.bSeen);
+            if (bShowError)
+                EXPECT_NE(-1, g_seenBox.strText.Find(L"internal error")) << plannertest::Narrow(g_seenBox.strText);
+            EXPECT_TRUE(Day(10).empty());
+            EXPECT_TRUE(Day(11).empty());
+        }
     }
+    ::KillTimer(nullptr, nTimer);
 }
+
 // A copy that cannot open the clipboard fails without an exception: it says so in a box only
 // when the caller asks for one.
 TEST_F(ClipboardTest, ACopyTheClipboardRefusesReportsOnlyWhenAsked)
