@@ -472,11 +472,45 @@ BOOL CDC::LineTo(int x, int y)
     return ::LineTo(m_hDC, x, y);
 }
 
+namespace
+{
+// The bits a pixel of the target holds: of the bitmap a memory context draws into, else of the device.
+int TargetBitsPerPixel(HDC hDC)
+{
+    if (::GetObjectType(hDC) != OBJ_MEMDC)
+        return ::GetDeviceCaps(hDC, BITSPIXEL);
+    BITMAP bitmap = {};
+    return ::GetObject(::GetCurrentObject(hDC, OBJ_BITMAP), sizeof bitmap, &bitmap) != 0 ? bitmap.bmBitsPixel : 0;
+}
+
+// Where a solid brush puts the very pixels an opaque text background does: a raster target of 16
+// bits or more (no dithering), not a printer, pixels as units, nothing mirrored or transformed.
+// There a pattern fill is several times cheaper than an empty ExtTextOut, which measures the
+// selected font on every call.
+bool FillsLikeTextBackground(HDC hDC)
+{
+    return ::GetMapMode(hDC) == MM_TEXT && ::GetGraphicsMode(hDC) == GM_COMPATIBLE && ::GetLayout(hDC) == 0 &&
+           ::GetDeviceCaps(hDC, TECHNOLOGY) == DT_RASDISPLAY && TargetBitsPerPixel(hDC) >= 16;
+}
+}  // namespace
+
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
 {
-    const COLORREF previous = ::SetBkColor(m_hDC, clr);
-    ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
-    ::SetBkColor(m_hDC, previous);
+    if (!FillsLikeTextBackground(m_hDC))
+    {
+        const COLORREF previous = ::SetBkColor(m_hDC, clr);
+        ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
+        ::SetBkColor(m_hDC, previous);
+        return;
+    }
+    // The text background takes the rectangle in either order.
+    CRect rect(lpRect);
+    rect.NormalizeRect();
+    const HGDIOBJ previousBrush = ::SelectObject(m_hDC, ::GetStockObject(DC_BRUSH));
+    const COLORREF previous = ::SetDCBrushColor(m_hDC, clr);
+    ::PatBlt(m_hDC, rect.left, rect.top, rect.Width(), rect.Height(), PATCOPY);
+    ::SetDCBrushColor(m_hDC, previous);
+    ::SelectObject(m_hDC, previousBrush);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)
