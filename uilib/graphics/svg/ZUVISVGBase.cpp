@@ -37,6 +37,14 @@ CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName)
     return text;
 }
 
+CString ReadHrefID(CZUVIXmlElement& node)
+{
+    CString href = ReadAttributeText(node, L"href");
+    if (href.IsEmpty())
+        href = ReadAttributeText(node, L"xlink:href");
+    return href.IsEmpty() ? href : href.Mid(1);
+}
+
 namespace
 {
 CString ReadReference(const CString& text)
@@ -270,7 +278,8 @@ void CZUVISVGBase::CopyFrom(const CZUVISVGBase& source)
     m_ptPosition = source.m_ptPosition;
     m_textFormat = source.m_textFormat;
     m_bOwnTextFormat = source.m_bOwnTextFormat;
-    m_bVisible = source.m_bVisible;
+    m_bDisplayed = source.m_bDisplayed;
+    m_nVisibility = source.m_nVisibility;
     m_strClipPath = source.m_strClipPath;
     m_strClipRule = source.m_strClipRule;
     m_strMask = source.m_strMask;
@@ -302,6 +311,12 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
         m_strClassKey.Empty();
         m_strTagKey.Empty();
     }
+    // A rule for the tag takes its place in the cascade here too; one for the class words that
+    // stands later in the document still applies once the document is read.
+    CZUVISVGStyle tagRule;
+    const BOOL bTagRule = !bClassRule && !m_strTagKey.IsEmpty() && FindRule(m_strTagKey, tagRule);
+    if (bTagRule)
+        m_strTagKey.Empty();
     ReadPaints(node);
     CString text;
     if (node.GetAttribute(L"fill-rule", text))
@@ -314,12 +329,13 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
         m_strMarkerMid = ExtractURLReference(text);
     // Before any length: the element's own font size is what its em and ex lengths count in.
     ReadFontAttributes(node);
-    m_dblStrokeWidth = ReadStrokeWidth(ReadAttributeText(node, L"stroke-width"), m_dblStrokeWidth);
+    m_dblStrokeWidth = ReadDiagonalLength(ReadAttributeText(node, L"stroke-width"), m_dblStrokeWidth);
     m_dblMiterLimit = ParseSVGMiterLimit(ReadAttributeText(node, L"stroke-miterlimit"), m_dblMiterLimit);
     m_dblOpacity = ParseSVGOpacity(ReadAttributeText(node, L"opacity"), m_dblOpacity);
     m_dblFillOpacity = ParseSVGOpacity(ReadAttributeText(node, L"fill-opacity"), m_dblFillOpacity);
     m_dblStrokeOpacity = ParseSVGOpacity(ReadAttributeText(node, L"stroke-opacity"), m_dblStrokeOpacity);
-    m_bVisible = !IsSVGHidden(ReadAttributeText(node, L"visibility"), ReadAttributeText(node, L"display"));
+    m_nVisibility = ParseSVGVisibility(ReadAttributeText(node, L"visibility"), m_nVisibility);
+    m_bDisplayed = ParseSVGDisplay(ReadAttributeText(node, L"display"), m_bDisplayed);
     ReadStyleAttribute(node);
     ReadTransform(node, L"transform", bAppendTransforms);
     ReadStrokeAttributes(node);
@@ -331,9 +347,11 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
         m_strMask = ReadReference(text);
     // Style sheet rules win over presentation attributes, the element's own style over them, and
     // declarations marked important over all.
+    if (bTagRule)
+        ApplyStyle(tagRule);
     if (bClassRule)
         ApplyStyle(rule);
-    if (ApplyStyleSheet(node, FALSE) || bClassRule)
+    if (ApplyStyleSheet(node, FALSE) || bClassRule || bTagRule)
         ReadStyleAttribute(node);
     ApplyStyleSheet(node, TRUE);
 }
@@ -353,6 +371,42 @@ BOOL CZUVISVGBase::ApplyStyleSheet(CZUVIXmlElement& node, BOOL bImportant)
     for (const CZUVISVGStyle* pStyle : styles)
         ApplyStyle(*pStyle);
     return !styles.empty();
+}
+
+CZUVISVGStyle CZUVISVGBase::ReadNodeStyle(CZUVIXmlElement& node, LPCWSTR lpszTag, std::initializer_list<int> properties)
+{
+    CZUVISVGStyle style;
+    for (int property : properties)
+        style.Set(property, ReadAttributeText(node, CZUVISVGStyle::GetPropertyName(property)));
+    CStringArray keys;
+    keys.Add(lpszTag);
+    CStringArray words;
+    SplitTokens(FirstWordsWithin(ReadAttributeText(node, L"class"), ZUVISVGLimits::kMaxClassChars), words, L"");
+    for (int i = 0; i < words.GetSize(); i++)
+        keys.Add(L"." + words[i]);
+    if (const CString id = ReadAttributeText(node, L"id"); !id.IsEmpty())
+        keys.Add(L"#" + id);
+    for (int i = 0; i < keys.GetSize(); i++)
+    {
+        CZUVISVGStyle rule;
+        if (FindRule(keys[i], rule))
+            style.Merge(rule);
+    }
+    const CZUVISVGStyleSheet* pSheet = GetStyleSheet();
+    ZUVISVGLimits* pLimits = GetLimits();
+    const auto mergeSheet = [&](BOOL bImportant)
+    {
+        if (pSheet == nullptr || pSheet->IsEmpty() || pLimits == nullptr)
+            return;
+        for (const CZUVISVGStyle* pRule : pSheet->Match(node, bImportant, pLimits->nSelectorStepsLeft))
+            style.Merge(*pRule);
+    };
+    mergeSheet(FALSE);
+    CZUVISVGStyle own;
+    own.ReadAttributes(ReadAttributeText(node, L"style"));
+    style.Merge(own);
+    mergeSheet(TRUE);
+    return style;
 }
 
 void CZUVISVGBase::ReadPaints(CZUVIXmlElement& node)
@@ -402,7 +456,7 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
             SetFontProperty(property, style.Get(property));
     }
     if (given(S::kStrokeWidth))
-        m_dblStrokeWidth = ReadStrokeWidth(style.Get(S::kStrokeWidth), m_dblStrokeWidth);
+        m_dblStrokeWidth = ReadDiagonalLength(style.Get(S::kStrokeWidth), m_dblStrokeWidth);
     for (int property : {S::kStrokeDashArray, S::kStrokeDashOffset, S::kStrokeLineCap, S::kStrokeLineJoin})
     {
         if (given(property))
@@ -416,8 +470,8 @@ void CZUVISVGBase::ApplyStyle(const CZUVISVGStyle& style)
         m_strClipRule = style.Get(S::kClipRule);
     if (given(S::kMask))
         m_strMask = ReadReference(style.Get(S::kMask));
-    if (given(S::kVisibility) || given(S::kDisplay))
-        m_bVisible = !IsSVGHidden(style.Get(S::kVisibility), style.Get(S::kDisplay));
+    m_nVisibility = ParseSVGVisibility(style.Get(S::kVisibility), m_nVisibility);
+    m_bDisplayed = ParseSVGDisplay(style.Get(S::kDisplay), m_bDisplayed);
     if (given(S::kMarkerStart))
         m_strMarkerStart = ExtractURLReference(style.Get(S::kMarkerStart));
     if (given(S::kMarkerEnd))
@@ -467,7 +521,7 @@ void CZUVISVGBase::SetStrokeProperty(int property, const CString& value)
         break;
     default:
         m_strokeStyle.SetDashOffset(
-            float(value.Find(L'%') >= 0 ? ReadStrokeWidth(value, 0.) : ParseSVGDashOffset(value)));
+            float(value.Find(L'%') >= 0 ? ReadDiagonalLength(value, 0.) : ParseSVGDashOffset(value)));
         break;
     }
 }
@@ -495,7 +549,7 @@ void CZUVISVGBase::ReadDashArray(const CString& value)
         else
         {
             CString length;
-            length.Format(L"%.17g ", ReadStrokeWidth(token, 0.));
+            length.Format(L"%.17g ", ReadDiagonalLength(token, 0.));
             lengths += length;
         }
     }
@@ -531,7 +585,7 @@ void CZUVISVGBase::SetFontProperty(int property, const CString& value)
         m_textFormat.SetFontFamily(value);
         break;
     case CZUVISVGStyle::kFontSize:
-        m_textFormat.SetFontSize(float(ParseNumber(value, m_textFormat.GetFontSize())));
+        m_textFormat.SetFontSize(float(ReadFontSize(value)));
         break;
     case CZUVISVGStyle::kFontWeight:
     {
@@ -610,6 +664,29 @@ double CZUVISVGBase::ResolveFontUnits(const CString& text, double value) const
     return value;
 }
 
+double CZUVISVGBase::ReadFontSize(const CString& text) const
+{
+    const double parentSize = m_pParent != nullptr ? m_pParent->GetFontSize() : kDefaultFontSize;
+    const double value = ParseNumber(text, parentSize);
+    if (text.Find(L'%') >= 0)
+        return value / 100. * parentSize;
+    return m_pParent != nullptr ? m_pParent->ResolveFontUnits(text, value) : value;
+}
+
+BOOL CZUVISVGBase::IsShown() const
+{
+    if (!m_bDisplayed)
+        return FALSE;
+    if (IsKindOf(RUNTIME_CLASS(CZUVISVGGroup)))
+        return TRUE;
+    for (const CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
+    {
+        if (pElement->m_nVisibility >= 0)
+            return pElement->m_nVisibility;
+    }
+    return TRUE;
+}
+
 double CZUVISVGBase::GetFontSize() const
 {
     for (const CZUVISVGBase* pElement = this; pElement != nullptr; pElement = pElement->m_pParent)
@@ -620,10 +697,9 @@ double CZUVISVGBase::GetFontSize() const
     return kDefaultFontSize;
 }
 
-double CZUVISVGBase::ReadStrokeWidth(const CString& text, double dblDefault)
+double CZUVISVGBase::ReadDiagonalLength(const CString& text, double dblDefault)
 {
     double value = ResolveFontUnits(text, ParseNumber(text, dblDefault));
-    // A percentage is of the viewport's normalised diagonal, so it does not favour either direction.
     if (text.Find(L'%') >= 0 && value != 0.)
     {
         double width = 100.;

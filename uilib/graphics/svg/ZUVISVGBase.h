@@ -12,6 +12,8 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -21,6 +23,7 @@
 class CZUVIGeometry;
 class CZUVIGraphicsManager;
 class CZUVITransformMatrix;
+class CZUVISVGMarker;
 class CZUVISVGStyle;
 class CZUVISVGStyleSheet;
 struct ZUVISVGPaint;
@@ -101,6 +104,15 @@ struct ZUVISVGDrawTally
     // Opacity groups whose painted bounds are not known: each a layer over the whole surface.
     long long nSurfaceLayers = 0;
     long long nMarkers = 0;
+    // How deep in markers' content the count stands.
+    int nMarkerDepth = 0;
+    // What the content of each marker met in one count draws, counted once for every vertex it
+    // stands at (a walk at each would multiply with every marker nested in another); without it,
+    // markers' content is not counted.
+    std::map<const CZUVISVGMarker*, ZUVISVGDrawTally>* pMarkerContents = nullptr;
+    // Adds what another count holds, that many times over; each sum is kept to kMost.
+    void AddTimes(const ZUVISVGDrawTally& other, long long nTimes);
+    static constexpr long long kMost = 1ll << 48;
     // The least work such a render costs the back-end on a surface of that many pixels.
     double LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const;
 };
@@ -297,10 +309,15 @@ public:
     BOOL ReadTransform(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bAppend);
     double ReadLength(CZUVIXmlElement& node, LPCWSTR lpszName, BOOL bHorizontal, BOOL bIsLength,
                       double dblDefault = 0.);
-    double ReadStrokeWidth(const CString& text, double dblDefault);
+    // A length that favours neither direction (a stroke width, a radius): a percentage is of the
+    // viewport's normalised diagonal.
+    double ReadDiagonalLength(const CString& text, double dblDefault);
     // The font size that em and ex lengths refer to: the nearest one set on the element or an
     // ancestor, else the CSS default.
     double GetFontSize() const;
+    // Drawn: displayed, and for a shape its own visibility or else its nearest ancestor's is not
+    // hidden. A hidden group still goes through its children, which may be visible themselves.
+    BOOL IsShown() const;
     static constexpr double kDefaultFontSize = 16.;
     static constexpr double kDefaultMiterLimit = 4.;
 
@@ -321,7 +338,10 @@ public:
     CZUVIPoint m_ptPosition;
     CZUVITextFormat m_textFormat;
     int m_bOwnTextFormat = 0;
-    int m_bVisible = 1;
+    // display:none leaves the element out with all it holds.
+    int m_bDisplayed = 1;
+    // "visibility" as the element gives it: -1 not given (inherited), 0 hidden, 1 visible.
+    int m_nVisibility = -1;
     CZUVITransformMatrices m_arTransforms;
     CString m_strClipPath;
     // "clip-rule": how the element's outline clips when it is part of a clip path.
@@ -396,6 +416,10 @@ protected:
     // The style sheet's rules that match the node: the "!important" declarations, or the others
     // that the groups' rule maps cannot apply; FALSE when none matched.
     BOOL ApplyStyleSheet(CZUVIXmlElement& node, BOOL bImportant);
+    // The properties of a node that makes no element of its own (a gradient stop) as its
+    // attributes, the rules for its tag, class words and id, the style sheet, its own style and the
+    // important declarations give them, each over the one before.
+    CZUVISVGStyle ReadNodeStyle(CZUVIXmlElement& node, LPCWSTR lpszTag, std::initializer_list<int> properties);
 
     CZUVISVGBase* m_pParent = nullptr;
 
@@ -406,6 +430,8 @@ private:
     void ReadPaints(CZUVIXmlElement& node);
     // A length's value read by ParseNumber, its em or ex taken in the element's font size.
     double ResolveFontUnits(const CString& text, double value) const;
+    // A font size's em, ex and percentage count in the parent's font size.
+    double ReadFontSize(const CString& text) const;
     void ReadStrokeAttributes(CZUVIXmlElement& node);
     void ReadFontAttributes(CZUVIXmlElement& node);
     void SetFontProperty(int property, const CString& value);
@@ -422,6 +448,9 @@ constexpr const wchar_t* kSVGNamespace = L"http://www.w3.org/2000/svg";
 constexpr const wchar_t* kXLinkNamespace = L"http://www.w3.org/1999/xlink";
 // An attribute's text, empty when it is absent.
 CString ReadAttributeText(CZUVIXmlElement& node, LPCWSTR lpszName);
+// The id an element's reference names (its text after "#"): "href" wins over "xlink:href", as in
+// SVG 2.
+CString ReadHrefID(CZUVIXmlElement& node);
 // The local name of an element of SVG (or of no namespace, as documents without one are read);
 // FALSE for an element of another vocabulary, which the reader leaves out.
 BOOL GetSVGElementName(CZUVIXmlElement& node, CString& name);

@@ -187,6 +187,20 @@ const ZUVISVGDrawWeights& ZUVISVGDrawWeights::ForBackEnd(int kind)
     }
 }
 
+void ZUVISVGDrawTally::AddTimes(const ZUVISVGDrawTally& other, long long nTimes)
+{
+    const auto add = [nTimes](long long& sum, long long count)
+    {
+        const long long product = count != 0 && nTimes > kMost / count ? kMost : count * nTimes;
+        sum = std::min(kMost, sum + product);
+    };
+    add(nSteps, other.nSteps);
+    add(nLayers, other.nLayers);
+    add(nCuts, other.nCuts);
+    add(nSurfaceLayers, other.nSurfaceLayers);
+    add(nMarkers, other.nMarkers);
+}
+
 double ZUVISVGDrawTally::LeastWork(const ZUVISVGDrawWeights& weights, double surfacePixels) const
 {
     return surfacePixels * weights.surfacePixel + double(nSteps) * weights.element +
@@ -452,14 +466,50 @@ void CZUVISVGBase::DrawMarkers(CZUVIGraphicsManager* pGM)
 
 void CZUVISVGBase::TallyMarkers(ZUVISVGDrawTally& tally)
 {
-    const auto isMarker = [this](const CString& reference)
-    { return !reference.IsEmpty() && DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(reference)) != nullptr; };
-    const long long nEnds = (isMarker(m_strMarkerStart) ? 1 : 0) + (isMarker(m_strMarkerEnd) ? 1 : 0);
-    const long long nMid = isMarker(m_strMarkerMid) ? (long long)(m_midMarkers.size()) : 0;
+    const auto markerOf = [this](const CString& reference)
+    { return reference.IsEmpty() ? nullptr : DYNAMIC_DOWNCAST(CZUVISVGMarker, FindDrawnElement(reference)); };
+    CZUVISVGMarker* pStart = markerOf(m_strMarkerStart);
+    CZUVISVGMarker* pEnd = markerOf(m_strMarkerEnd);
+    CZUVISVGMarker* pMid = markerOf(m_strMarkerMid);
+    const long long nEnds = (pStart != nullptr ? 1 : 0) + (pEnd != nullptr ? 1 : 0);
+    const long long nMid = pMid != nullptr ? (long long)(m_midMarkers.size()) : 0;
     // A marker between the ends takes a step of its own before the one of its drawing.
-    tally.nSteps += nEnds + 2 * nMid;
-    tally.nLayers += nEnds + nMid;
-    tally.nMarkers += nEnds + nMid;
+    ZUVISVGDrawTally placed;
+    placed.nSteps = nEnds + 2 * nMid;
+    placed.nLayers = nEnds + nMid;
+    placed.nMarkers = nEnds + nMid;
+    tally.AddTimes(placed, 1);
+    const std::pair<CZUVISVGMarker*, long long> placements[] = {{pStart, 1}, {pEnd, 1}, {pMid, nMid}};
+    for (const auto& [pMarker, nPlacements] : placements)
+    {
+        if (pMarker != nullptr)
+            pMarker->TallyPlacements(tally, nPlacements);
+    }
+}
+
+void CZUVISVGMarker::TallyPlacements(ZUVISVGDrawTally& tally, long long nPlacements)
+{
+    if (m_bDrawing || nPlacements <= 0 || tally.pMarkerContents == nullptr ||
+        tally.nMarkerDepth >= ZUVISVGLimits::kMaxMarkerDepth)
+        return;
+    auto known = tally.pMarkerContents->find(this);
+    if (known == tally.pMarkerContents->end())
+    {
+        ZUVISVGDrawTally content;
+        content.nMarkerDepth = tally.nMarkerDepth + 1;
+        content.pMarkerContents = tally.pMarkerContents;
+        m_bDrawing = TRUE;
+        TallyChildren(content);
+        m_bDrawing = FALSE;
+        for (int i = 0; i < GetChildCount(); i++)
+        {
+            const CZUVISVGBase* pChild = GetChild(i);
+            if (pChild->IsShown() && !pChild->IsKindOf(RUNTIME_CLASS(CZUVISVGGroup)))
+                content.nMarkers = std::min(ZUVISVGDrawTally::kMost, content.nMarkers + 1);
+        }
+        known = tally.pMarkerContents->emplace(this, content).first;
+    }
+    tally.AddTimes(known->second, nPlacements);
 }
 
 // --- containers ---------------------------------------------------------------------------------
@@ -481,7 +531,7 @@ void CZUVISVGGroup::TallyChildren(ZUVISVGDrawTally& tally)
 {
     for (const auto& pChild : m_children)
     {
-        if (!pChild->m_bVisible)
+        if (!pChild->IsShown())
             continue;
         tally.nSteps++;
         const long long nCuts = (pChild->m_strClipPath.IsEmpty() ? 0 : 1) + (pChild->m_strMask.IsEmpty() ? 0 : 1);
@@ -508,7 +558,7 @@ void CZUVISVGGroup::DrawChildren(CZUVIGraphicsManager* pGM)
 {
     for (const auto& pChild : m_children)
     {
-        if (!pChild->m_bVisible)
+        if (!pChild->IsShown())
             continue;
         if (!ConsumeDrawStep())
             return;
@@ -564,7 +614,7 @@ BOOL CZUVISVGGroup::GetPaintedBounds(CZUVIGraphicsManager* pGM, CZUVIRect& rect)
     rect = CZUVIRect();
     for (const auto& pChild : m_children)
     {
-        if (!pChild->m_bVisible)
+        if (!pChild->IsShown())
             continue;
         CZUVIRect child;
         if (!GetChildPaintedBounds(pGM, *pChild, child))
@@ -763,7 +813,8 @@ void CZUVISVGViewBox::TallyDrawing(ZUVISVGDrawTally& tally)
 
 BOOL CZUVISVGViewBox::HasViewportClip() const
 {
-    return m_pParent != nullptr && IsKindOf(RUNTIME_CLASS(CZUVISVG)) && m_dblWidth > 0. && m_dblHeight > 0.;
+    return m_pParent != nullptr && IsKindOf(RUNTIME_CLASS(CZUVISVG)) && !m_bOverflowVisible && m_dblWidth > 0. &&
+           m_dblHeight > 0.;
 }
 
 BOOL CZUVISVGViewBox::ClipToViewport(CZUVIGraphicsManager* pGM)
@@ -880,7 +931,10 @@ int CZUVISVG::Draw(CZUVIGraphicsManager* pGM)
 ZUVISVGDrawTally CZUVISVG::CountDrawing()
 {
     ZUVISVGDrawTally tally;
+    std::map<const CZUVISVGMarker*, ZUVISVGDrawTally> markerContents;
+    tally.pMarkerContents = &markerContents;
     WithIdsIndexed([&] { TallyDrawing(tally); });
+    tally.pMarkerContents = nullptr;
     return tally;
 }
 
@@ -1045,7 +1099,7 @@ void CZUVISVGClipPath::MakeClipGeometries()
         // Each outline clips under its own transforms and by its clip rule, not its fill rule.
         CZUVISVGBase& child = *GetChild(i);
         // A child with display:none or visibility:hidden has no outline to clip by.
-        if (!child.m_bVisible)
+        if (!child.IsShown())
             continue;
         CZUVIGeometry* pGeometry = child.CreateGeometry();
         if (pGeometry == nullptr)
@@ -1094,7 +1148,7 @@ CZUVIGeometry* CZUVISVGClipPath::CreateGeometry()
         // none has an outline (no children, or text only) the element is drawn unclipped.
         BOOL bAllHidden = GetChildCount() > 0;
         for (int i = 0; i < GetChildCount() && bAllHidden; i++)
-            bAllHidden = !GetChild(i)->m_bVisible;
+            bAllHidden = !GetChild(i)->IsShown();
         return bAllHidden ? new CZUVIRectangleGeometry : nullptr;
     }
     // SVG clips by the union of the outlines, each by its own rule; one outline is the group's
@@ -1123,18 +1177,25 @@ void CZUVISVGClipPath::ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& elem
     CZUVIRect bounds;
     if (m_bBoundingBoxUnits)
         element.GetBoundingRect(bounds);
-    if (bounds.Width() <= 0. || bounds.Height() <= 0.)
+    const BOOL bOnBounds = bounds.Width() > 0. && bounds.Height() > 0.;
+    if (!bOnBounds && m_arTransforms.IsEmpty())
     {
         pGM->SetClipArea(geometry, 1);
         return;
     }
     // The clip is placed once it is set: the transform to the bounds is needed only for that call.
     pGM->GetTransform();
-    CZUVITransformMatrix step;
-    step.SetTranslate(bounds.left, bounds.top);
-    pGM->MultiplyTransform(step);
-    step.SetScale(bounds.Width(), bounds.Height());
-    pGM->MultiplyTransform(step);
+    if (bOnBounds)
+    {
+        CZUVITransformMatrix step;
+        step.SetTranslate(bounds.left, bounds.top);
+        pGM->MultiplyTransform(step);
+        step.SetScale(bounds.Width(), bounds.Height());
+        pGM->MultiplyTransform(step);
+    }
+    // The clip path's own transform works in its units, inside the bounding box.
+    if (!m_arTransforms.IsEmpty())
+        pGM->MultiplyTransform(CombinedTransform(m_arTransforms));
     pGM->SetClipArea(geometry, 1);
     pGM->SetTransform();
 }

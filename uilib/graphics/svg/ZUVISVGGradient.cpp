@@ -15,14 +15,6 @@ IMPLEMENT_DYNCREATE(CZUVISVGRadialGradient, CZUVISVGGradient)
 
 namespace
 {
-CString ReadHref(CZUVIXmlElement& node)
-{
-    CString href = ReadAttributeText(node, L"xlink:href");
-    if (href.IsEmpty())
-        href = ReadAttributeText(node, L"href");
-    return href.IsEmpty() ? href : href.Mid(1);
-}
-
 // A coordinate or length of a gradient in user space: a percentage refers to the viewport, and a
 // number is user units however small (fractions are for bounding-box units only).
 double ReadUserSpaceValue(CZUVISVGGradient& gradient, LPCWSTR lpszName, LPCWSTR lpszDefault, BOOL bHorizontal,
@@ -87,7 +79,7 @@ const LPCWSTR kGradientAttributes[] = {L"gradientTransform",
 
 CZUVISVGGradient::CZUVISVGGradient(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node)
 {
-    const CString href = ReadHref(node);
+    const CString href = ReadHrefID(node);
     if (!href.IsEmpty())
     {
         m_pBaseGradient = DYNAMIC_DOWNCAST(CZUVISVGGradient, FindReference(pParent, href));
@@ -187,8 +179,10 @@ int CZUVISVGGradient::ReadStops(CZUVIXmlElement& node, CZUVIBrushGradientStops& 
             AddMessage(L"CZUVISVGImage: too many gradient stops, the rest are skipped: " + m_strID);
             break;
         }
-        CString color = ReadGradientProperty(child, L"stop-color");
-        CString opacity = ReadGradientProperty(child, L"stop-opacity");
+        using S = CZUVISVGStyle;
+        const CZUVISVGStyle stopStyle = ReadNodeStyle(child, L"stop", {S::kStopColor, S::kStopOpacity});
+        CString color = stopStyle.Get(S::kStopColor);
+        CString opacity = stopStyle.Get(S::kStopOpacity);
         // Neither stop property is inherited unless asked for: then it is the gradient element's own.
         if (TrimWhiteSpace(color) == L"inherit")
             color = ReadGradientProperty(node, L"stop-color");

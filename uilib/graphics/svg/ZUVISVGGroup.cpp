@@ -421,7 +421,9 @@ BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
     // A nested viewport is placed and sized in the user space it stands in, whose percentages its
     // own lengths refer to; a nested "svg" without a size fills that viewport.
     CZUVISVGBase& outer = m_pParent != nullptr ? *m_pParent : *this;
-    const BOOL bFills = m_pParent != nullptr && IsKindOf(RUNTIME_CLASS(CZUVISVG));
+    // By the element's name: while a viewport class constructs, its run-time class is still this one.
+    CString name;
+    const BOOL bFills = m_pParent != nullptr && GetSVGElementName(node, name) && name == L"svg";
     const auto size = [&](LPCWSTR lpszName, BOOL bHorizontal, double dblDefault)
     {
         if (bFills && ReadAttributeText(node, lpszName).IsEmpty())
@@ -432,6 +434,10 @@ BOOL CZUVISVGViewBox::ReadViewBox(CZUVIXmlElement& node, BOOL bApplyClassStyles)
         }
         return outer.ReadLength(node, lpszName, bHorizontal, TRUE, dblDefault);
     };
+    CString overflow = CZUVISVGStyle::GetProperty(ReadAttributeText(node, L"style"), L"overflow");
+    if (overflow.IsEmpty())
+        overflow = TrimWhiteSpace(ReadAttributeText(node, L"overflow"));
+    m_bOverflowVisible = overflow == L"visible" || overflow == L"auto";
     m_ptPosition.x = outer.ReadLength(node, L"x", TRUE, FALSE);
     m_ptPosition.y = outer.ReadLength(node, L"y", FALSE, FALSE);
     const double width = size(L"width", TRUE, m_dblWidth);
@@ -492,6 +498,7 @@ void CZUVISVGViewBox::CopyFrom(const CZUVISVGBase& source)
     m_dblScaleX = viewBox.m_dblScaleX;
     m_dblScaleY = viewBox.m_dblScaleY;
     m_bMirror = viewBox.m_bMirror;
+    m_bOverflowVisible = viewBox.m_bOverflowVisible;
 }
 
 CStringArray* CZUVISVG::GetErrorList()

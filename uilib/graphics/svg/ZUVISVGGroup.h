@@ -163,8 +163,10 @@ public:
     double m_dblScaleX = 1.;
     double m_dblScaleY = 1.;
     int m_bMirror = 0;
+    // overflow "visible" or "auto": a nested "svg" shows what reaches past its viewport.
+    BOOL m_bOverflowVisible = FALSE;
 
-    // A nested "svg" of a size shows nothing outside its viewport.
+    // A nested "svg" of a size shows nothing outside its viewport, unless its overflow is visible.
     BOOL HasViewportClip() const;
     // The viewport in its parent's units.
     CZUVIRect GetViewportRect() const;
@@ -274,6 +276,10 @@ public:
     CZUVIRect GetMarkerViewport() const;
     // How far from its vertex the marker may paint, whatever its turn.
     double GetReach(double strokeWidth) const;
+    // What its content draws at that many vertices: each of its elements a step, and each shape
+    // the marker's clip and transform again. A marker met inside itself, or deeper than markers
+    // draw, counts nothing more, as it draws nothing more.
+    void TallyPlacements(ZUVISVGDrawTally& tally, long long nPlacements);
 
     double m_dblMarkerWidth = 3.;
     double m_dblMarkerHeight = 3.;
@@ -286,7 +292,8 @@ private:
     // The scale that fits the viewBox into markerWidth by markerHeight.
     CZUVISize GetViewBoxScale() const;
 
-    // While its content draws: a marker met again inside it would repeat itself to the depth limit.
+    // While its content draws or is counted: a marker met again inside it would repeat itself to
+    // the depth limit.
     BOOL m_bDrawing = FALSE;
     CZUVISVGBase* m_pContext = nullptr;
 };
@@ -308,7 +315,8 @@ public:
     // (Direct2D), that mask. FALSE when spent.
     BOOL ConsumeClipWork(const CZUVIRect& bounds);
     void CopyFrom(const CZUVISVGBase& source) override;
-    // Sets the clip on an element: in units of the element's bounds when the clip path says so.
+    // Sets the clip on an element: in units of the element's bounds when the clip path says so, under
+    // the clip path's own transform.
     void ClipElement(CZUVIGraphicsManager* pGM, CZUVISVGBase& element, CZUVIGeometry& geometry);
 
     // "clipPathUnits" is "objectBoundingBox": the content is in fractions of the clipped element.

@@ -8,14 +8,6 @@
 
 namespace
 {
-CString ReadUseHref(CZUVIXmlElement& use)
-{
-    CString href = ReadAttributeText(use, L"xlink:href");
-    if (href.IsEmpty())
-        href = ReadAttributeText(use, L"href");
-    return href.IsEmpty() ? href : href.Mid(1);
-}
-
 BOOL IsAncestorOrSelf(const CZUVISVGBase* pCandidate, const CZUVISVGBase* pElement)
 {
     for (; pElement != nullptr; pElement = pElement->GetParent())
@@ -101,7 +93,7 @@ CZUVISVGBase* CZUVISVGBase::CreateCopy(CZUVISVGBase* pNewParent) const
 
 CZUVISVGBase* CZUVISVGBase::ReadUse(CZUVISVGBase* pParent, CZUVIXmlElement& use, CString& hrefText)
 {
-    hrefText = ReadUseHref(use);
+    hrefText = ReadHrefID(use);
     if (hrefText.IsEmpty())
         return nullptr;
     CZUVISVGBase* pFound = FindReference(pParent, hrefText);

@@ -145,9 +145,20 @@ BOOL IsSVGEvenOddRule(const CString& text)
     return text == L"evenodd";
 }
 
-BOOL IsSVGHidden(const CString& visibility, const CString& display)
+int ParseSVGVisibility(const CString& text, int nDefault)
 {
-    return visibility == L"hidden" || display == L"none";
+    const CString value = TrimWhiteSpace(text);
+    if (value == L"hidden" || value == L"collapse")
+        return 0;
+    return value == L"visible" ? 1 : nDefault;
+}
+
+int ParseSVGDisplay(const CString& text, int nDefault)
+{
+    const CString value = TrimWhiteSpace(text);
+    if (value.IsEmpty() || value == L"inherit")
+        return nDefault;
+    return value == L"none" ? 0 : 1;
 }
 
 BOOL IsSVGUserSpaceUnits(const CString& text)

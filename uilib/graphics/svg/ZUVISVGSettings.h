@@ -30,7 +30,10 @@ void ParseSVGTextDecoration(const CString& text, BOOL& bUnderline, BOOL& bStrike
 void ParseSVGTextAnchor(const CString& text, int& nAlignment);
 
 BOOL IsSVGEvenOddRule(const CString& text);
-BOOL IsSVGHidden(const CString& visibility, const CString& display);
+// "visibility": 0 hidden (or collapse), 1 visible, else nDefault (not given, or inherit).
+int ParseSVGVisibility(const CString& text, int nDefault);
+// "display": 0 none, 1 any other value, else nDefault (not given, or inherit).
+int ParseSVGDisplay(const CString& text, int nDefault);
 BOOL IsSVGUserSpaceUnits(const CString& text);
 // 0 pad, 1 repeat, 2 reflect.
 int ParseSVGSpreadMethod(const CString& text);

@@ -79,7 +79,7 @@ void CZUVISVGRect::CopyFrom(const CZUVISVGBase& source)
 CZUVISVGEllipse::CZUVISVGEllipse(CZUVISVGBase* pParent, CZUVIXmlElement& node) : CZUVISVGBase(pParent, node)
 {
     m_ptPosition = CZUVIPoint(ReadLength(node, L"cx", TRUE, FALSE), ReadLength(node, L"cy", FALSE, FALSE));
-    const double radius = ReadLength(node, L"r", TRUE, TRUE);
+    const double radius = ReadDiagonalLength(ReadAttributeText(node, L"r"), 0.);
     m_dblRadiusX = radius != 0. ? radius : ReadLength(node, L"rx", TRUE, TRUE);
     m_dblRadiusY = radius != 0. ? radius : ReadLength(node, L"ry", FALSE, TRUE);
     // An ellipse with one radius takes it for both.

@@ -9,13 +9,14 @@
 namespace
 {
 const LPCWSTR kPropertyNames[CZUVISVGStyle::kPropertyCount] = {
-    L"fill",           L"fill-rule",       L"opacity",          L"fill-opacity",
-    L"stroke",         L"stroke-width",    L"stroke-dasharray", L"stroke-dashoffset",
-    L"stroke-opacity", L"stroke-linecap",  L"stroke-linejoin",  L"clip-path",
-    L"mask",           L"font-family",     L"font-size",        L"font-weight",
-    L"font-style",     L"text-decoration", L"text-anchor",      L"visibility",
-    L"display",        L"marker-start",    L"marker-end",       L"color",
-    L"clip-rule",      L"marker-mid",      L"stroke-miterlimit"};
+    L"fill",           L"fill-rule",       L"opacity",           L"fill-opacity",
+    L"stroke",         L"stroke-width",    L"stroke-dasharray",  L"stroke-dashoffset",
+    L"stroke-opacity", L"stroke-linecap",  L"stroke-linejoin",   L"clip-path",
+    L"mask",           L"font-family",     L"font-size",         L"font-weight",
+    L"font-style",     L"text-decoration", L"text-anchor",       L"visibility",
+    L"display",        L"marker-start",    L"marker-end",        L"color",
+    L"clip-rule",      L"marker-mid",      L"stroke-miterlimit", L"stop-color",
+    L"stop-opacity"};
 
 // Where the value of the name found at nAt starts, or -1 when this occurrence is no declaration.
 int FindValueStart(const CString& text, int nAt, int nNameLength)
@@ -64,6 +65,13 @@ void CZUVISVGStyle::ReadAttributes(const CString& text)
 {
     for (int property = 0; property < kPropertyCount; property++)
         m_values[property] = GetProperty(text, kPropertyNames[property]);
+    // The "marker" shorthand sets the three markers that no declaration of their own names.
+    const CString markers = GetProperty(text, L"marker");
+    for (int property : {kMarkerStart, kMarkerMid, kMarkerEnd})
+    {
+        if (m_values[property].IsEmpty())
+            m_values[property] = markers;
+    }
     m_bDashListCut = FALSE;
     m_values[kStrokeDashArray] = TakeSVGDashListText(m_values[kStrokeDashArray], m_bDashListCut);
 }

@@ -43,6 +43,8 @@ public:
         kClipRule,
         kMarkerMid,
         kStrokeMiterLimit,
+        kStopColor,
+        kStopOpacity,
         kPropertyCount
     };
 

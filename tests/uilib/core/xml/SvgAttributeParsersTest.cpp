@@ -670,7 +670,9 @@ TEST(SvgPathData, MarkersStandAtTheEndsAlongTheirSegments)
         {L"M0 0 C0 10 10 10 10 0", {0., 0.}, 90., {10., 0.}, -90.},
         {L"M0 0 C0 0 10 10 10 0", {0., 0.}, 45., {10., 0.}, -90.},
         {L"M0 0 Q10 10 20 0", {0., 0.}, 45., {20., 0.}, -45.},
-        {L"M0 0 A5 5 0 0 1 0 -10", {0., 0.}, -90., {0., -10.}, -90.},
+        // Arcs leave and reach along their tangents, clockwise with the sweep flag and else against.
+        {L"M0 0 A10 10 0 0 1 10 10", {0., 0.}, 0., {10., 10.}, 90.},
+        {L"M0 0 A10 10 0 0 0 10 10", {0., 0.}, 90., {10., 10.}, 0.},
         {L"M5 5 L5 0 M0 0 L-3 0", {5., 5.}, -90., {-3., 0.}, -180.},
     };
     for (const auto& c : cases)
@@ -878,9 +880,15 @@ TEST(SvgSettings, RulesVisibilityUnitsSpreadAndAspect)
 {
     EXPECT_TRUE(IsSVGEvenOddRule(L"evenodd"));
     EXPECT_FALSE(IsSVGEvenOddRule(L"nonzero"));
-    EXPECT_TRUE(IsSVGHidden(L"hidden", L""));
-    EXPECT_TRUE(IsSVGHidden(L"", L"none"));
-    EXPECT_FALSE(IsSVGHidden(L"visible", L"inline"));
+    // Not given or "inherit" keeps what the element inherits (the default given).
+    EXPECT_EQ(ParseSVGVisibility(L"hidden", -1), 0);
+    EXPECT_EQ(ParseSVGVisibility(L" collapse", -1), 0);
+    EXPECT_EQ(ParseSVGVisibility(L"visible", 0), 1);
+    EXPECT_EQ(ParseSVGVisibility(L"inherit", -1), -1);
+    EXPECT_EQ(ParseSVGVisibility(L"", 0), 0);
+    EXPECT_EQ(ParseSVGDisplay(L"none", 1), 0);
+    EXPECT_EQ(ParseSVGDisplay(L"inline", 0), 1);
+    EXPECT_EQ(ParseSVGDisplay(L"", 0), 0);
     EXPECT_TRUE(IsSVGUserSpaceUnits(L"userSpaceOnUse"));
     EXPECT_FALSE(IsSVGUserSpaceUnits(L"objectBoundingBox"));
     EXPECT_EQ(ParseSVGSpreadMethod(L"repeat"), 1);

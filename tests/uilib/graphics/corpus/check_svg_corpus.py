@@ -3,7 +3,8 @@
 "--", run under Wine) and through the reference renderer rsvg-convert, both at the document's own
 size over white, and compares them pixel by pixel. A document passes when its picture stays within
 the back-end's tolerance; the test fails when a document differs that the table below does not name
-for that back-end, or when a named one no longer differs (the table must say what is true).
+for that back-end, or when a named one no longer differs (the table must say what is true). It prints,
+for each back-end, how many documents of each group match.
 
 Usage: check_svg_corpus.py [--sheet OUT.png] DOCUMENTS -- PROGRAM [ARGS...]
 """
@@ -17,6 +18,22 @@ import tempfile
 import zlib
 
 BACK_ENDS = ('gdiplus', 'd2d', 'gdi')
+
+# The groups of documents by the feature they try, each known by the starts of its documents' names;
+# the first group one of whose starts a name begins with takes the document, the rest are "other".
+GROUPS = (
+    ('context paint', ('context-', 'marker-context-')),
+    ('markers', ('marker-',)),
+    ('viewports', ('viewport-', 'nested-svg', 'use-symbol', 'use-svg')),
+    ('units', ('length-',)),
+    ('switch', ('switch-',)),
+    ('entities and namespaces', ('entity-', 'namespace-')),
+    ('href inheritance', ('href-', 'gradient-href-')),
+    ('colour syntax', ('color-',)),
+    ('group clip', ('clip-group-', 'clip-path-bbox-')),
+    ('use style', ('use-',)),
+)
+OTHER = 'other'
 
 Tolerance = collections.namedtuple('Tolerance', 'channel edge share')
 
@@ -42,11 +59,15 @@ TURNED_BOX = ('a bounding-box gradient spans the shape\'s own box in its own (tu
 D2D_CURVES = ('Wine\'s Direct2D fills a cubic curve as one quadratic through the same ends: its bulge is '
               'pointed, a few pixels off')
 D2D_STROKES = 'Wine\'s Direct2D ignores stroke styles: no caps, no dashes'
+SWITCH_DESCRIPTION = ('a switch chooses among the elements it may draw; the reference takes a "desc" before '
+                      'them as its choice and draws nothing')
+D2D_TRANSLUCENT_STOPS = ('Wine\'s Direct2D lays a translucent gradient stop on without weighing its colour by '
+                         'its alpha: where such a stop is not of a pure primary colour, it comes out too light')
 D2D_TRANSLUCENT_STROKE = ('Wine\'s Direct2D strokes a rectangle side by side: a translucent stroke is laid twice '
                           'where the sides meet')
 
 COMMON = {'length-em': EM, 'use-svg-size': USE_SIZE, 'gradient-fill-turned': TURNED_BOX,
-          'gradient-stroke-turned': TURNED_BOX}
+          'gradient-stroke-turned': TURNED_BOX, 'switch-skips-text-nodes': SWITCH_DESCRIPTION}
 
 # Documents a back-end draws differently from the reference, and why.
 EXPECTED = {
@@ -56,9 +77,22 @@ EXPECTED = {
             'stroke-cap-round', 'stroke-cap-square', 'stroke-dasharray', 'stroke-dasharray-odd', 'stroke-dashoffset',
             'stroke-zero-length-round-cap', 'stroke-dasharray-circle', 'stroke-dasharray-dots',
             'stroke-dashoffset-path', 'stroke-dasharray-percent', 'stroke-dasharray-percent-wide',
-            'rect-rounded-dasharray')}, **{'opacity-stroke': D2D_TRANSLUCENT_STROKE}),
+            'rect-rounded-dasharray')}, **{'opacity-stroke': D2D_TRANSLUCENT_STROKE},
+        **{name: D2D_TRANSLUCENT_STOPS for name in (
+            'color-hsla-stop-opacity', 'color-stop-hsl-style', 'href-stop-styles')}),
     'gdi': dict(COMMON, **{'stroke-zero-length-square-cap': SQUARE_DOT}),
 }
+
+
+def group_of(name):
+    return next((group for group, starts in GROUPS if name.startswith(starts)), OTHER)
+
+
+def print_group_counts(back_end, names, passed):
+    for group in [g for g, _ in GROUPS] + [OTHER]:
+        members = [n for n in names if group_of(n) == group]
+        if members:
+            print(f'{back_end}:   {group}: {sum(n in passed for n in members)} of {len(members)}')
 
 
 def read_png(path):
@@ -236,6 +270,7 @@ def main():
             if ok and name in expected:
                 faults.append(f'{back_end}: {name} now matches the reference: remove it from EXPECTED')
         print(f'{back_end}: {len(passed)} of {len(names)} documents match the reference')
+        print_group_counts(back_end, names, set(passed))
     if args.sheet:
         write_sheet(args.sheet, names, references, pictures, verdicts)
     for fault in faults:

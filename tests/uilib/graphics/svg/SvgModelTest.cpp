@@ -163,7 +163,7 @@ TEST(SvgStyles, StyleAttributeOverridesPaintsButNotTransformsOrStroke)
     EXPECT_EQ(pRect->m_dblOpacity, .5);
     EXPECT_EQ(pRect->m_strokeStyle.GetStartCap(), 1);  // the attribute, read after the style
     EXPECT_EQ(pRect->m_arTransforms.GetSize(), 1);
-    EXPECT_EQ(pRect->m_bVisible, 0);
+    EXPECT_FALSE(pRect->IsShown());
     EXPECT_EQ(pRect->m_textFormat.GetFontSize(), 0.f);
     EXPECT_EQ(document.Element<CZUVISVGGroup>(L"g")->m_textFormat.GetFontSize(), 20.f);
 

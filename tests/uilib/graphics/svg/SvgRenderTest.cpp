@@ -1308,6 +1308,16 @@ std::string MarkersOnlyDocument()
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"20\">" + marked + "</svg>";
 }
 
+// Six markers along one polyline, each drawing a shape of its own: what their content costs is more
+// than Direct2D may draw.
+std::string MarkedVerticesDocument()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"60\" height=\"8\"><defs><marker id='m' "
+           "markerWidth='4' markerHeight='4' refX='2' refY='2' markerUnits='userSpaceOnUse'><rect width='4' "
+           "height='4' fill='#FF0000'/></marker></defs><polyline points='2 4 12 4 22 4 32 4 42 4 52 4' fill='none' "
+           "stroke='#000000' marker-start='url(#m)' marker-mid='url(#m)' marker-end='url(#m)'/></svg>";
+}
+
 int RedMarkers(const Pixels& pixels)
 {
     int nMarked = 0;
@@ -1319,7 +1329,8 @@ int RedMarkers(const Pixels& pixels)
 
 // What the count made before a render says the render costs at least, the render does cost,
 // charged by the back-end that drew it: on GDI and on Direct2D (where it starts), for a document
-// with every kind of element counted and for one of markers alone (which Direct2D hands to GDI+).
+// with every kind of element counted and for one of markers alone (which Direct2D hands to GDI+),
+// also where the markers' content is most of the cost.
 TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
 {
     const GdiTransparency transparency;
@@ -1350,7 +1361,8 @@ TEST_F(SvgRender, TheDrawingCountIsALowerBoundOfWhatARenderCharges)
         bool bKeepsBackEnd;
     };
     const CountCase cases[] = {{"every kind counted", everyKind, 7, 2, 1, 2, true},
-                               {"markers alone", MarkersOnlyDocument(), 40, 0, 0, 40, false}};
+                               {"markers alone", MarkersOnlyDocument(), 40, 0, 0, 40, false},
+                               {"markers with content", MarkedVerticesDocument(), 6, 0, 0, 12, false}};
     for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D})
     {
         const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
