@@ -52,8 +52,8 @@ protected:
 
 TEST_F(Office2007PlannerTintsTest, NonWorkingTimeAndTheLinesStandApartFromTheWhiteWorkingTime)
 {
-    const int themes[] = {App::ThemeOffice2007Blue,  App::ThemeOffice2007Black,  App::ThemeOffice2007Silver,
-                          App::ThemeOffice2007Aqua,  App::ThemeCarbon,           App::ThemeOffice2010Blue,
+    const int themes[] = {App::ThemeOffice2007Blue,  App::ThemeOffice2007Black, App::ThemeOffice2007Silver,
+                          App::ThemeOffice2007Aqua,  App::ThemeCarbon,          App::ThemeOffice2010Blue,
                           App::ThemeOffice2010Black, App::ThemeOffice2010Silver};
     // A day view of a planner without a colour of its own takes the style's work colour.
     CZUVIPlannerViewDay day;
