@@ -194,7 +194,7 @@ def office(pal, version, writer, new_look=False):
         ]),
         ("HEADER", header),
         ("RIBBON", ribbon(pal, w, new_look)),
-        ("PLANNER", [("WorkColor", c(WHITE)), ("NcAreaColor", c(pal.panel_light)), ("NcLineColor", c(pal.border)),
+        ("PLANNER", [("WorkColor", c(pal.planner)), ("NcAreaColor", c(pal.panel_light)), ("NcLineColor", c(pal.border)),
                      ("NcTextColor", c(pal.text)),
                      ("TODAY", [("Caption1Start", c(lighter(pal.hot, 0.4))), ("Caption1Finish", c(lighter(pal.hot, 0.6))),
                                 ("Caption2Start", c(pal.press)), ("Caption2Finish", c(pal.hot)),

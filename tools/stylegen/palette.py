@@ -29,6 +29,13 @@ def with_hue(c, degrees, saturation):
     return (r, g, b, c[3])
 
 
+def with_value(c, value):
+    """The colour's hue and saturation at the given HSV value."""
+    h, s, _ = colorsys.rgb_to_hsv(c[0], c[1], c[2])
+    r, g, b = colorsys.hsv_to_rgb(h, s, value)
+    return (r, g, b, c[3])
+
+
 def text(c):
     """The document's form: red, green and blue bytes."""
     return "%d, %d, %d" % tuple(int(max(0.0, min(1.0, c[k])) * 255.0 + 0.5) for k in range(3))
@@ -46,7 +53,8 @@ class Palette:
     popups; border: outlines of panels and controls; text: text on panels and menus; bar_text:
     text on the bar background (tabs, status bar, title); frame: window frame; caption_light/
     caption_dark: the frame caption; hot and press: the light and deep ends of the highlight;
-    glyph: arrows and marks; accent: the application button.
+    glyph: arrows and marks; accent: the application button; planner (derived): the planner's
+    base colour.
     """
 
     def __init__(self, name, base, glass=False):
@@ -66,6 +74,10 @@ class Palette:
         self.press_border = darker(self.press, 0.25)
         self.menu = darker(self.panel_dark, 0.15) if self.dark else lighter(self.panel_light, 0.6)
         self.separator = mix(self.border, self.panel_light, 0.3)
+        # The planner derives its cell tints and lines from this colour by scaling its HSV value up or
+        # down: at 0.82 the pale non-working tint and the hour lines stand apart from the white
+        # working time on grey schemes as well as coloured ones.
+        self.planner = with_value(self.border, 0.82)
         self.backstage_text = WHITE
 
     def look(self, state):

@@ -152,10 +152,11 @@ HFONT CZUVIPlannerView::GetFont(BOOL bBold, BOOL bLarge) const
     return HFONT(m_Font.GetSafeHandle() != nullptr ? m_Font.GetSafeHandle() : g.regularFont.GetSafeHandle());
 }
 
+// Text runs upward in this font, as in the view's own; the library's first vertical font runs downward.
 HFONT CZUVIPlannerView::GetFontVert() const
 {
     return HFONT(m_FontVert.GetSafeHandle() != nullptr ? m_FontVert.GetSafeHandle()
-                                                       : ZUVIGlobalData.verticalFont.GetSafeHandle());
+                                                       : ZUVIGlobalData.verticalFont90.GetSafeHandle());
 }
 
 HFONT CZUVIPlannerView::SelectFont(CDC* pDC, BOOL bBold, BOOL bLarge) const

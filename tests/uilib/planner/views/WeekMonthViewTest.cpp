@@ -8,6 +8,9 @@
 #include "uilib/planner/views/ZUVIPlannerViewMonth.h"
 #include "uilib/planner/views/ZUVIPlannerViewWeek.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace weekmonth_test
 {
 using namespace plannerctrltest;
@@ -408,6 +411,54 @@ TEST_F(WeekTextTest, TheCustomWeekBarModeAsksTheControlForEachWeeksText)
         const LONG nDays = (start - planner->GetDateStart()).GetDays();
         EXPECT_TRUE(nDays % 7 == 0 && nDays < 42) << nDays;
         EXPECT_EQ(start + COleDateTimeSpan(6, 0, 0, 0), end);
+    }
+}
+
+// The week numbers run upward, whole and centred in their bar, in the narrow bar of the modern
+// themes as in the wide one: a number drawn in a font that runs downward starts at the bar's
+// middle and leaves the bar to the left and below.
+TEST_F(WeekMonthTest, WeekNumbersStandWholeAndCentredInTheirBar)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_MONTH);
+    View().SetWeekBarMode(2);
+    for (const DWORD dwWidth : {DWORD(0), DWORD(ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR_COMPACT)})
+    {
+        SCOPED_TRACE(dwWidth != 0 ? "narrow bar" : "wide bar");
+        planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_WEEK_BAR | dwWidth, FALSE);
+        planner->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const CArray<CRect, CRect&>& bars = Month().GetWeekBarRects();
+        ASSERT_FALSE(bars.IsEmpty());
+        CRect client;
+        planner->GetClientRect(client);
+        DibDC dib(client.Width(), client.Height());
+        dib.Fill(0xFFFFFF);
+        Month().OnDrawWeekBar(&dib.Cdc(), CRect(0, client.top, Month().GetWeekBarWidth(), client.bottom));
+        for (INT_PTR w = 0; w < bars.GetSize(); ++w)
+        {
+            SCOPED_TRACE(w);
+            CRect bar = bars[w];
+            bar.DeflateRect(2, 2);
+            // The box of the number's pixels: clear of the bar's edges (not cut), about its middle.
+            LONG left = LONG_MAX, top = LONG_MAX, right = LONG_MIN, bottom = LONG_MIN;
+            int nInk = 0;
+            for (int y = bar.top; y < bar.bottom; ++y)
+                for (int x = bar.left; x < bar.right; ++x)
+                {
+                    if ((dib.Pixel(x, y) & 0xFFFFFF) >= 0x808080)
+                        continue;
+                    ++nInk;
+                    left = std::min(left, LONG(x));
+                    top = std::min(top, LONG(y));
+                    right = std::max(right, LONG(x + 1));
+                    bottom = std::max(bottom, LONG(y + 1));
+                }
+            ASSERT_GT(nInk, 10);
+            const CRect ink(left, top, right, bottom);
+            EXPECT_NEAR(ink.CenterPoint().x, bar.CenterPoint().x, 3);
+            EXPECT_NEAR(ink.CenterPoint().y, bar.CenterPoint().y, 2);
+            EXPECT_GT(ink.Height(), ink.Width()) << "the number runs along the bar";
+            EXPECT_TRUE(ink.left > bar.left && ink.right < bar.right && ink.top > bar.top && ink.bottom < bar.bottom);
+        }
     }
 }
 
