@@ -181,6 +181,15 @@ inline void ShiftKey(WORD wVk)
     PumpFor(60);
 }
 
+inline void CtrlKey(WORD wVk)
+{
+    SendKey(VK_CONTROL);
+    SendKey(wVk);
+    SendKey(wVk, KEYEVENTF_KEYUP);
+    SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
+    PumpFor(60);
+}
+
 // Characters as the keyboard types them.
 inline void Type(const wchar_t* lpszText)
 {

@@ -400,3 +400,30 @@ BOOL CZUVIScrollBar::SimulateDrag(CPoint ptFrom, CPoint ptTo)
     m_bHorizontal = bPrevHorizontal;
     return TRUE;
 }
+
+// --- telling a bar what it shows -------------------------------------------------------------------
+
+BOOL ZUVISetScrollBarInfo(CScrollBar* pBar, int nMax, int nPage, int nPos)
+{
+    SCROLLINFO shown = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS};
+    if (pBar->GetScrollInfo(&shown, SIF_RANGE | SIF_PAGE | SIF_POS) && shown.nMin == 0 && shown.nMax == nMax &&
+        shown.nPage == UINT(nPage) && shown.nPos == nPos)
+        return FALSE;
+    SCROLLINFO info = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, nMax, UINT(nPage), nPos, 0};
+    pBar->SetScrollInfo(&info, TRUE);
+    return TRUE;
+}
+
+BOOL ZUVIEnableScrollBarArrows(CScrollBar* pBar, BOOL bEnable)
+{
+    SCROLLBARINFO bar = {sizeof(SCROLLBARINFO)};
+    if (::GetScrollBarInfo(pBar->GetSafeHwnd(), OBJID_CLIENT, &bar))
+    {
+        const BOOL bFirstOff = (bar.rgstate[1] & STATE_SYSTEM_UNAVAILABLE) != 0;
+        const BOOL bLastOff = (bar.rgstate[5] & STATE_SYSTEM_UNAVAILABLE) != 0;
+        if (bFirstOff == !bEnable && bLastOff == !bEnable)
+            return FALSE;
+    }
+    pBar->EnableScrollBar(bEnable ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+    return TRUE;
+}

@@ -130,3 +130,10 @@ protected:
     // Whether the scroll-bar message changes what the bar shows.
     BOOL ChangesLook(UINT message, WPARAM wParam, LPARAM lParam);
 };
+
+// A scroll-bar control is told only what differs from what it shows: every change paints the bar at
+// once, and layouts that move nothing of it (a column width let go, a scroll step) run often.
+// The range (0 to nMax), page and position; TRUE when something was set.
+BOOL ZUVISetScrollBarInfo(CScrollBar* pBar, int nMax, int nPage, int nPos);
+// Both arrows enabled or both disabled; TRUE when they were changed.
+BOOL ZUVIEnableScrollBarArrows(CScrollBar* pBar, BOOL bEnable);

@@ -681,7 +681,7 @@ public:
     // The range's text in pieces, in order, as ExportRangeToText appends it after text (bAfterText)
     // or alone: a copy can measure it, then write it where it goes, without a copy in between.
     void WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
-                        const std::function<void(const CString&)>& write);
+                        const std::function<void(LPCTSTR, int)>& write);
     virtual void OnPrepareTextValue(CString& strValue, DWORD dwFlags);
     virtual CString GetTextSeparator(DWORD dwFlags) const;
     DWORD GetCopyFlags() const { return m_dwCopyFlags; }

@@ -44,9 +44,15 @@ private:
     BOOL& m_bFlag;
 };
 
+// A bar already in place is left alone: moving it to where it is still repaints it.
 void PlaceBar(CWnd* pBar, const CRect& rect)
 {
-    if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr)
+        return;
+    CRect rectNow;
+    pBar->GetWindowRect(rectNow);
+    pBar->GetParent()->ScreenToClient(rectNow);
+    if (rectNow != rect)
         pBar->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 }  // namespace grid_ctrl_layout
@@ -353,17 +359,10 @@ void CZUVIGridCtrl::AdjustHorzScrollBar()
 
 void CZUVIGridCtrl::SetBarInfo(CZUVIScrollBar* pBar, int nTotal, int nPage, int nPos)
 {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    info.nMin = 0;
-    info.nMax = nTotal;
-    info.nPage = UINT(std::max(0, nPage));
-    info.nPos = nPos;
-    pBar->SetScrollInfo(&info, TRUE);
-    pBar->EnableScrollBar(nTotal < 1 ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+    const BOOL bInfoSet = ZUVISetScrollBarInfo(pBar, nTotal, std::max(0, nPage), nPos);
+    const BOOL bArrowsSet = ZUVIEnableScrollBarArrows(pBar, nTotal >= 1);
     // Both redraw the bar as the platform draws it: a bar the theme draws is painted again in its look.
-    if (pBar->IsActive())
+    if ((bInfoSet || bArrowsSet) && pBar->IsActive())
         pBar->Invalidate();
 }
 
@@ -394,7 +393,7 @@ void CZUVIGridCtrl::PlaceScrollBars(const CRect& rectClient, BOOL bRowsKept)
         nVertBarHeight = std::max(0, nVertBarHeight - nHorzBarHeight);
     }
     if (m_pVertScrollBar != nullptr && m_pVertScrollBar->GetSafeHwnd() != nullptr)
-        m_pVertScrollBar->EnableScrollBar(nVertBarHeight == 0 ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
+        ZUVIEnableScrollBarArrows(m_pVertScrollBar.get(), nVertBarHeight != 0);
     PlaceBar(m_pVertScrollBar.get(), nVertBarHeight == 0 ? CRect()
                                                          : CRect(CPoint(m_rectList.right, rectClient.top),
                                                                  CSize(nVertBarWidth, nVertBarHeight)));

@@ -257,7 +257,7 @@ BOOL CZUVIGridCtrl::PutTextBlockOnClipboard(HGLOBAL hText)
 HGLOBAL CZUVIGridCtrl::MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
 {
     SIZE_T nChars = 0;
-    WriteRangeText(range, dwFlags, FALSE, [&nChars](const CString& strPiece) { nChars += strPiece.GetLength(); });
+    WriteRangeText(range, dwFlags, FALSE, [&nChars](LPCTSTR, int nLength) { nChars += SIZE_T(nLength); });
     const SIZE_T nLimit = GetMaxCopyTextBytes();
     if (nChars >= nLimit / sizeof(wchar_t))
     {
@@ -275,11 +275,11 @@ HGLOBAL CZUVIGridCtrl::MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
     }
     SIZE_T nWritten = 0;
     WriteRangeText(range, dwFlags, FALSE,
-                   [&](const CString& strPiece)
+                   [&](LPCTSTR lpszPiece, int nLength)
                    {
                        // a cell that changed between the two walks cannot write past the block
-                       const SIZE_T nCopy = std::min(SIZE_T(strPiece.GetLength()), nChars - nWritten);
-                       std::memcpy(pText + nWritten, strPiece.GetString(), nCopy * sizeof(wchar_t));
+                       const SIZE_T nCopy = std::min(SIZE_T(nLength), nChars - nWritten);
+                       std::memcpy(pText + nWritten, lpszPiece, nCopy * sizeof(wchar_t));
                        nWritten += nCopy;
                    });
     pText[nWritten] = L'\0';

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace grid_ctrl_export
 {
@@ -14,6 +15,19 @@ const wchar_t kIndent[] = L" ";
 bool IsExcluded(const std::vector<int>& excluded, int nColumn)
 {
     return std::find(excluded.begin(), excluded.end(), nColumn) != excluded.end();
+}
+
+// Whether a value holds a tab or a line end, or, in separated text, a separator or a quote. A copy
+// asks this of millions of values: one comparison passes every character from '<' on.
+bool NeedsQuotes(const CString& strValue, BOOL bQuoted)
+{
+    const LPCTSTR pValue = strValue.GetString();
+    return std::any_of(pValue, pValue + strValue.GetLength(),
+                       [bQuoted](wchar_t ch)
+                       {
+                           return ch < L'<' && (ch == L'\t' || ch == L'\r' || ch == L'\n' ||
+                                                (bQuoted && (ch == L';' || ch == L',' || ch == L'"')));
+                       });
 }
 
 // "color:#rrggbb;" with the colour's channels in lower-case hexadecimal.
@@ -108,9 +122,7 @@ void CZUVIGridCtrl::OnPrepareTextValue(CString& strValue, DWORD dwFlags)
     // forms. Separated text also quotes the fixed separators and quotes, whatever the grid's
     // separator.
     const BOOL bQuoted = (dwFlags & kExportQuoted) != 0;
-    if (!bQuoted && (dwFlags & kExportTabs) == 0)
-        return;
-    if (strValue.FindOneOf(bQuoted ? L";,\"\t\r\n" : L"\t\r\n") < 0)
+    if ((!bQuoted && (dwFlags & kExportTabs) == 0) || !NeedsQuotes(strValue, bQuoted))
         return;
     strValue.Replace(L"\"", L"\"\"");
     strValue = L"\"" + strValue + L"\"";
@@ -240,14 +252,16 @@ void CZUVIGridCtrl::ExportToText(CString& strText, DWORD dwFlags)
 
 void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags)
 {
-    WriteRangeText(range, dwFlags, !strText.IsEmpty(), [&strText](const CString& strPiece) { strText += strPiece; });
+    WriteRangeText(range, dwFlags, !strText.IsEmpty(),
+                   [&strText](LPCTSTR lpszPiece, int nLength) { strText.Append(lpszPiece, nLength); });
 }
 
 void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
-                                   const std::function<void(const CString&)>& write)
+                                   const std::function<void(LPCTSTR, int)>& write)
 {
     const std::vector<int> excluded = m_lstExportExcluded;
     const CString strSeparator = GetTextSeparator(dwFlags);
+    const auto Write = [&write](const CString& strPiece) { write(strPiece.GetString(), strPiece.GetLength()); };
 
     if (dwFlags & kExportHeaderLine)
     {
@@ -265,18 +279,14 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
                                  strHeader += strCaption;
                                  bFirstCaption = FALSE;
                              });
-        write(strHeader);
+        Write(strHeader);
     }
 
     // A line is written for every row with a value, empty or not; lines end where the next begins.
+    // The pieces go out as they come: a million rows make no string per line.
     BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || bAfterText;
-    CString strLine;
     BOOL bFirstValue = TRUE;
-    const auto StartRow = [&](CZUVIGridRow*)
-    {
-        strLine.Empty();
-        bFirstValue = TRUE;
-    };
+    const auto StartRow = [&](CZUVIGridRow*) { bFirstValue = TRUE; };
     const auto AddValue = [&](CZUVIGridItem* pItem)
     {
         if (IsExcluded(excluded, pItem->GetColumnId()))
@@ -284,18 +294,12 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
         CString strValue = pItem->FormatItem();
         OnPrepareTextValue(strValue, dwFlags);
         if (!bFirstValue)
-            strLine += strSeparator;
-        strLine += strValue;
+            Write(strSeparator);
+        else if (bLineWritten)
+            write(kLineEnd, int(std::size(kLineEnd)) - 1);
+        Write(strValue);
         bFirstValue = FALSE;
-    };
-    const auto EndRow = [&](CZUVIGridRow*)
-    {
-        if (bFirstValue)
-            return;
-        if (bLineWritten)
-            strLine.Insert(0, kLineEnd);
-        write(strLine);
         bLineWritten = TRUE;
     };
-    ForEachItemInRange(range, StartRow, AddValue, EndRow);
+    ForEachItemInRange(range, StartRow, AddValue, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
@@ -434,24 +435,13 @@ void CZUVIPlannerView::AdjustScrollSizes()
 {
     if (!HasWindow())
         return;
-    // Each change redraws the bar at once, and a layout runs on every scroll step, so a bar is
-    // only told what differs from what it already shows.
+    // A layout runs on every scroll step: a bar is only told what differs from what it shows.
     auto apply = [](CScrollBar* pBar, const XScroll& state)
     {
         if (pBar == nullptr)
             return;
-        SCROLLINFO shown = {sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS};
-        if (!pBar->GetScrollInfo(&shown, SIF_RANGE | SIF_PAGE | SIF_POS) || shown.nMin != 0 ||
-            shown.nMax != state.nMax || shown.nPage != UINT(state.nPage) || shown.nPos != state.nPos)
-        {
-            SCROLLINFO si = {
-                sizeof(SCROLLINFO), SIF_RANGE | SIF_PAGE | SIF_POS, 0, state.nMax, UINT(state.nPage), state.nPos, 0};
-            pBar->SetScrollInfo(&si, TRUE);
-        }
-        SCROLLBARINFO bar = {sizeof(SCROLLBARINFO)};
-        if (!::GetScrollBarInfo(pBar->GetSafeHwnd(), OBJID_CLIENT, &bar) ||
-            ((bar.rgstate[1] | bar.rgstate[5]) & STATE_SYSTEM_UNAVAILABLE) != 0)
-            pBar->EnableScrollBar(ESB_ENABLE_BOTH);
+        ZUVISetScrollBarInfo(pBar, state.nMax, state.nPage, state.nPos);
+        ZUVIEnableScrollBarArrows(pBar, TRUE);
         if (!pBar->IsWindowEnabled())
             pBar->EnableWindow(TRUE);
     };

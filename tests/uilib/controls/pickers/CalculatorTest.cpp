@@ -28,15 +28,6 @@ protected:
     }
 };
 
-void CtrlKey(WORD wVk)
-{
-    SendKey(VK_CONTROL);
-    SendKey(wVk);
-    SendKey(wVk, KEYEVENTF_KEYUP);
-    SendKey(VK_CONTROL, KEYEVENTF_KEYUP);
-    PumpFor(60);
-}
-
 // Characters are typed; a few stand for the pad's virtual keys: '=' Return, 'C' Escape, 'E' Delete,
 // '<' Backspace, '~' F9, and 'L', 'P', 'M' for Ctrl+L, Ctrl+P and Ctrl+R.
 void Enter(const wchar_t* lpszKeys)

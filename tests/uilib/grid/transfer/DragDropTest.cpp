@@ -3,15 +3,13 @@
 // they hover and land where they are dropped.
 
 #include "tests/support/CountingDataSource.h"
-#include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
+#include "tests/uilib/grid/transfer/DragTestSupport.h"
 #include "uilib/grid/transfer/ZUVIGridCtrlDropTarget.h"
 #include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
-#include <thread>
 
 namespace drag_drop_test
 {
@@ -86,41 +84,6 @@ protected:
     CDragGrid m_grid;
 };
 
-// Presses, moves in steps and releases from another thread: the grid's thread is inside the drag
-// loop meanwhile and must keep taking messages. Given a flag, the hand stays moving on the target
-// until the drag has reached it (the grid may first take a while to write what it drags).
-void DragOnOtherThread(CPoint ptFrom, CPoint ptTo, const std::atomic<bool>* pReached = nullptr)
-{
-    std::atomic<bool> done{false};
-    std::thread hand(
-        [&]
-        {
-            editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptFrom);
-            ::Sleep(80);
-            editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-            ::Sleep(120);
-            for (int i = 1; i <= 12; ++i)
-            {
-                const CPoint pt(ptFrom.x + (ptTo.x - ptFrom.x) * i / 12, ptFrom.y + (ptTo.y - ptFrom.y) * i / 12);
-                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
-                ::Sleep(50);
-            }
-            for (const DWORD start = ::GetTickCount();
-                 pReached != nullptr && !*pReached && ::GetTickCount() - start < 30000;)
-            {
-                editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-                                     ptTo + CPoint(::GetTickCount() / 100 % 2, 0));
-                ::Sleep(100);
-            }
-            ::Sleep(150);
-            editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-            ::Sleep(150);
-            done = true;
-        });
-    PumpUntil([&] { return done.load(); }, 40000);
-    hand.join();
-    PumpFor(100);
-}
 }  // namespace drag_drop_test
 
 using namespace drag_drop_test;
@@ -148,38 +111,6 @@ TEST_F(DragDropTest, ARowDraggedByItsHeaderWithTheMouseMovesBelowTheRowItIsDropp
     // The moved row is the selection now.
     EXPECT_TRUE(m_grid.IsItemSelected(CZUVIGridItemPos(3, -1)));
 }
-
-// A drop target, as a text editor has, that takes text and keeps what was dropped.
-class CTextTarget : public COleDropTarget
-{
-public:
-    DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
-    {
-        entered = true;
-        return OnDragOver(pWnd, pDataObject, dwKeyState, point);
-    }
-    DROPEFFECT OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD, CPoint) override
-    {
-        return pDataObject->IsDataAvailable(CF_UNICODETEXT) ? DROPEFFECT_COPY : DROPEFFECT_NONE;
-    }
-    BOOL OnDrop(CWnd*, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint) override
-    {
-        effect = dropEffect;
-        HGLOBAL hText = pDataObject->GetGlobalData(CF_UNICODETEXT);
-        if (const auto* pText = hText != nullptr ? static_cast<const wchar_t*>(::GlobalLock(hText)) : nullptr)
-        {
-            dropped = pText;
-            ::GlobalUnlock(hText);
-        }
-        if (hText != nullptr)
-            ::GlobalFree(hText);
-        return TRUE;
-    }
-
-    std::atomic<bool> entered{false};
-    std::wstring dropped;
-    DROPEFFECT effect = DROPEFFECT_NONE;
-};
 
 // A selection beyond the cells the grid's own data takes is dragged as its text, as a copy of it
 // goes to the clipboard: a text editor beside the grid gets every row, without a question, and the
