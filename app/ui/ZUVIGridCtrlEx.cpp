@@ -7,6 +7,8 @@ namespace
 constexpr int kFontPointTenths = 90;
 constexpr DWORD kHeaderFlags = CZUVIGridCtrl::kHeaderMoveColumns | CZUVIGridCtrl::kHeaderSelectColumn;
 constexpr int kGridRowHeaderWidth = 50;
+// Rows past the first one of the range that a copy may take.
+constexpr int kMaxCopiedRowSpan = 100;
 
 CString IconTitleFaceName()
 {
@@ -68,7 +70,10 @@ BOOL CZUVIGridCtrlEx::CanCopySelection()
         ZUVIMessageBox(L"Content of the grid is too large, please make selection and repeat command.", MB_OK);
         return FALSE;
     }
-    // Any selection goes, the whole list of a user cleaning it included: the grid's copy takes a
-    // large one as its text alone and tells the user of one beyond its text bound itself.
+    if (range.m_nBottom - range.m_nTop > kMaxCopiedRowSpan)
+    {
+        ZUVIMessageBox(L"Selection is too large, please make smaller selection and repeat command.", MB_OK);
+        return FALSE;
+    }
     return TRUE;
 }

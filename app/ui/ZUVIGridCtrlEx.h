@@ -1,5 +1,5 @@
-// The application's grid: a readable system font, row numbers, themed colours, Ctrl+C copying the
-// selection and an overridable Delete key.
+// The application's grid: a readable system font, row numbers, themed colours, a copy guard
+// against huge selections and an overridable Delete key.
 #pragma once
 
 #include "uilib/grid/control/ZUVIGridCtrl.h"
@@ -11,7 +11,7 @@ public:
     ~CZUVIGridCtrlEx() override = default;
 
     void OnHeaderCheckBoxClick(int nColumn) override;
-    // Agrees when there is a selection to copy; tells the user otherwise.
+    // Agrees when the first selected range is small enough to copy; tells the user otherwise.
     BOOL CanCopySelection();
 
 protected:

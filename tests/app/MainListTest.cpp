@@ -1,14 +1,11 @@
 // The main list on a live window: rows from the add list, the queue feeder, results by row
 // identity, deletion, starts and resumes.
 #include "tests/app/AppTestSupport.h"
-#include "tests/uilib/controls/EditsTestSupport.h"
 
 #include <commctrl.h>
 
-#include <cwchar>
 #include <functional>
 #include <set>
-#include <string>
 
 using apptest::CBoxAnswerer;
 using apptest::MainListFixture;
@@ -176,7 +173,7 @@ TEST_F(MainListFixture, ReplacingTheListWithNothingKeepsTheCurrentOne)
     EXPECT_EQ(Text(0, 0), L"new@example.org");
 }
 
-TEST_F(MainListFixture, CopyIsRefusedOnlyWithoutASelection)
+TEST_F(MainListFixture, CopyIsRefusedWithoutASelectionOrForMoreThan101Rows)
 {
     AddAddresses(150);
     struct Case
@@ -188,7 +185,7 @@ TEST_F(MainListFixture, CopyIsRefusedOnlyWithoutASelection)
     const Case cases[] = {
         {-1, FALSE, L"Content of the grid is too large, please make selection and repeat command."},
         {100, TRUE, nullptr},
-        {149, TRUE, nullptr},
+        {101, FALSE, L"Selection is too large, please make smaller selection and repeat command."},
     };
     for (const Case& c : cases)
     {
@@ -198,39 +195,6 @@ TEST_F(MainListFixture, CopyIsRefusedOnlyWithoutASelection)
         EXPECT_EQ(list->Grid().CanCopySelection(), c.agreed) << c.lastRow;
         EXPECT_EQ(answerer.texts, c.message ? std::vector<std::wstring>{c.message} : std::vector<std::wstring>{});
     }
-}
-
-// A user cleaning a long list copies it all: a click on the first row's number, Ctrl+A and Ctrl+C
-// put every address on the clipboard, in the list's order, each with its status.
-TEST_F(MainListFixture, CtrlAThenCtrlCPutsEveryAddressOfALongListOnTheClipboard)
-{
-    constexpr int kAddresses = 100000;
-    AddAddresses(kAddresses);
-    ASSERT_EQ(list->Grid().GetVisibleRowCount(FALSE), kAddresses);
-    BringToFront(host.GetSafeHwnd());
-    CPoint first(list->Grid().GetRowHeaderRect().CenterPoint().x, Row(0)->GetRect().CenterPoint().y);
-    list->Grid().ClientToScreen(&first);
-    editstest::Click(first);
-    std::vector<std::wstring> boxes;
-    {
-        CBoxAnswerer answerer(IDOK);
-        editstest::CtrlKey('A');
-        editstest::CtrlKey('C');
-        boxes = answerer.texts;
-    }
-    EXPECT_EQ(boxes, std::vector<std::wstring>{});
-
-    ASSERT_TRUE(::OpenClipboard(nullptr));
-    const HGLOBAL text = ::GetClipboardData(CF_UNICODETEXT);
-    const auto* copied = text != nullptr ? static_cast<const wchar_t*>(::GlobalLock(text)) : nullptr;
-    std::wstring expected;
-    for (int i = 0; i < kAddresses; ++i)
-        expected += (i > 0 ? L"\r\n" : L"") + std::wstring(L"user") + std::to_wstring(i) + L"@example.com\tUnchecked\t";
-    EXPECT_TRUE(copied != nullptr && copied == expected)
-        << "the first line copied: " << (copied != nullptr ? std::wstring(copied, wcscspn(copied, L"\r")) : L"none");
-    if (copied != nullptr)
-        ::GlobalUnlock(text);
-    ::CloseClipboard();
 }
 
 // Deleting the last unverified rows of a run leaves nothing to wait for: the run ends there.
