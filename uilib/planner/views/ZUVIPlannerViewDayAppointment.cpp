@@ -403,7 +403,7 @@ void DrawBoxTimes(CDC* pDC, XPiece& p)
         strTime += L"-" + p.pApp->GetFinishTimeText();
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
     CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
-    CZUVIMeasuredText time;
+    CZUVIMeasuredText& time = p.pApp->GetMeasuredTimes();
     time.Measure(*pDC, strTime);
     // A narrow box shows where its times are cut.
     time.DrawEndEllipsis(*pDC, CRect(R.left + 4, R.top + 1, R.right - 1, R.bottom), *p.pWidths);
@@ -629,10 +629,10 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
             CArray<int, int> images;
             bImagesCut = CollectAppointmentImages(pApp, p.dwFlags, p.R.left + (p.bLong ? 1 : 4), p.R.right, images);
             const BOOL bDrawText = !pApp->GetDescription().IsEmpty() && !bImagesCut;
-            CZUVIMeasuredText description;
+            CZUVIMeasuredText& description = pApp->GetMeasuredDescription();
             if (bDrawText)
                 description.Measure(*pDC, pApp->GetDescription());
-            DrawImages(pDC, p, description.GetExtent().cx, images);
+            DrawImages(pDC, p, bDrawText ? description.GetExtent().cx : 0, images);
             if (!p.bLong && !bImagesCut && p.bShowTimes)
                 DrawBoxTimes(pDC, p);
             if (bDrawText && DrawDescription(pDC, p, description, !images.IsEmpty()))
