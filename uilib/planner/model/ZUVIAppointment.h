@@ -6,6 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/planner/views/ZUVIAppointmentDrawStruct.h"
+#include "uilib/planner/views/ZUVIMeasuredText.h"
 
 class CZUVIAppointmentEdit;
 class CZUVIAppointmentPropertyList;
@@ -151,6 +152,9 @@ public:
     // Whether pieces of consecutive days merge into one (until the next ResetDraw).
     void SetConcatenateDraw(BOOL bConcatenate) { m_DSDraw.SetConcatenate(bConcatenate); }
     const CZUVIAppointmentDSMap& GetPrintParts() const { return m_DSPrint; }
+    // Its texts as the views last measured them, kept until the text or the font changes.
+    CZUVIMeasuredText& GetMeasuredDescription() { return m_measuredDescription; }
+    CZUVIMeasuredText& GetMeasuredTimes() { return m_measuredTimes; }
 
     // --- ordering ---
     // Negative when a comes first: by resource, with mode 1 long before short on the same start
@@ -194,6 +198,8 @@ protected:
     DWORD m_dwDrawFlags = 0;
     CZUVIAppointmentDSExMap m_DSDraw;
     CZUVIAppointmentDSMap m_DSPrint;
+    CZUVIMeasuredText m_measuredDescription;
+    CZUVIMeasuredText m_measuredTimes;
     BOOL m_bRecurrence = FALSE;
     DWORD m_dwRecurrenceID = 0;
     BOOL m_bRecurrenceClone = FALSE;

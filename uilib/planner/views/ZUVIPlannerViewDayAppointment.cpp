@@ -7,6 +7,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/planner/views/ZUVIMeasuredText.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
@@ -56,6 +57,7 @@ struct XPiece
     CZUVIPlannerView* pView = nullptr;
     CZUVIAppointment* pApp = nullptr;
     CZUVIAppointmentDrawStructEx* pDS = nullptr;
+    const CZUVIFontWidths* pWidths = nullptr;
     DWORD dwFlags = 0;
     CRect rectApps;
     int s6 = 0;
@@ -336,7 +338,7 @@ BOOL DrawBandTimes(CDC* pDC, XPiece& p)
         return FALSE;
     }
     const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
-    const int wS = pDC->GetTextExtent(L" ").cx;
+    const int wS = p.pWidths->GetSpace();
     if (R.Width() < 3 * (wT + wS))
         return TRUE;
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
@@ -401,15 +403,17 @@ void DrawBoxTimes(CDC* pDC, XPiece& p)
         strTime += L"-" + p.pApp->GetFinishTimeText();
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
     CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
-    CRect rectTime(R.left + 4, R.top + 1, R.right - 1, R.bottom);
+    CZUVIMeasuredText& time = p.pApp->GetMeasuredTimes();
+    time.Measure(*pDC, strTime);
     // A narrow box shows where its times are cut.
-    pDC->DrawText(strTime, rectTime, DT_NOPREFIX | DT_END_ELLIPSIS);
-    R.left += pDC->GetTextExtent(L" ").cx + pDC->GetTextExtent(strTime).cx;
+    time.DrawEndEllipsis(*pDC, CRect(R.left + 4, R.top + 1, R.right - 1, R.bottom), *p.pWidths);
+    R.left += p.pWidths->GetSpace() + time.GetExtent().cx;
 }
 
 // TRUE when the description did not fit.
-BOOL DrawDescription(CDC* pDC, XPiece& p, const CSize& sizeText, BOOL bImages)
+BOOL DrawDescription(CDC* pDC, XPiece& p, const CZUVIMeasuredText& text, BOOL bImages)
 {
+    const CSize& sizeText = text.GetExtent();
     const CRect& R = p.R;
     int x = R.left;
     int top = R.top;
@@ -444,7 +448,11 @@ BOOL DrawDescription(CDC* pDC, XPiece& p, const CSize& sizeText, BOOL bImages)
     // A line that does not fit shows where it is cut.
     if ((nFormat & DT_WORDBREAK) == 0)
         nFormat |= DT_END_ELLIPSIS;
-    pDC->DrawText(p.pApp->GetDescription(), D, nFormat);
+    if (nFormat == (DT_NOPREFIX | DT_END_ELLIPSIS))
+        text.DrawEndEllipsis(*pDC, D, *p.pWidths);
+    // Wrapped into a rectangle without area, DrawText would show nothing at a high cost.
+    else if ((nFormat & DT_WORDBREAK) == 0 || !D.IsRectEmpty())
+        pDC->DrawText(p.pApp->GetDescription(), D, nFormat);
     return D.Width() < sizeText.cx;
 }
 
@@ -573,6 +581,7 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
     p.pView = this;
     p.pApp = pApp;
     p.pDS = pDS;
+    p.pWidths = &m_fontWidths;
     p.dwFlags = GetDrawFlags();
     p.rectApps = m_rectApps;
     p.s6 = ZUVIGlobalUtils.ScaleForDpi(6);
@@ -614,16 +623,19 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
         DrawStrip(pDC, p);
         {
             CZUVITextColorSelector text(*pDC, p.text);
+            m_fontWidths.Update(*pDC);
             bCut = DrawBandTimes(pDC, p);
             CZUVIPlannerManagerCtrl::InitDefaultImages();
             CArray<int, int> images;
             bImagesCut = CollectAppointmentImages(pApp, p.dwFlags, p.R.left + (p.bLong ? 1 : 4), p.R.right, images);
             const BOOL bDrawText = !pApp->GetDescription().IsEmpty() && !bImagesCut;
-            const CSize sizeText = bDrawText ? pDC->GetTextExtent(pApp->GetDescription()) : CSize(0, 0);
-            DrawImages(pDC, p, sizeText.cx, images);
+            CZUVIMeasuredText& description = pApp->GetMeasuredDescription();
+            if (bDrawText)
+                description.Measure(*pDC, pApp->GetDescription());
+            DrawImages(pDC, p, bDrawText ? description.GetExtent().cx : 0, images);
             if (!p.bLong && !bImagesCut && p.bShowTimes)
                 DrawBoxTimes(pDC, p);
-            if (bDrawText && DrawDescription(pDC, p, sizeText, !images.IsEmpty()))
+            if (bDrawText && DrawDescription(pDC, p, description, !images.IsEmpty()))
                 bCut = TRUE;
         }
         if (!p.bLong)

@@ -1,0 +1,77 @@
+#include "uilib/planner/views/ZUVIMeasuredText.h"
+
+#include <algorithm>
+
+namespace
+{
+const wchar_t kEllipsis[] = L"...";
+constexpr int kEllipsisLength = 3;
+// DrawText works on lines of a bounded buffer; texts near that bound are left to it.
+constexpr int kLongestPlainLine = 512;
+}  // namespace
+
+void CZUVIFontWidths::Update(CDC& dc)
+{
+    const HGDIOBJ hFont = ::GetCurrentObject(dc.m_hAttribDC, OBJ_FONT);
+    if (hFont == m_hFont && hFont != nullptr)
+        return;
+    m_hFont = hFont;
+    m_nSpace = dc.GetTextExtent(L" ", 1).cx;
+    m_nEllipsis = dc.GetTextExtent(kEllipsis, kEllipsisLength).cx;
+}
+
+void CZUVIMeasuredText::Measure(CDC& dc, const CString& strText)
+{
+    const HGDIOBJ hFont = ::GetCurrentObject(dc.m_hAttribDC, OBJ_FONT);
+    if (hFont == m_hFont && hFont != nullptr && strText == m_strText)
+        return;
+    m_hFont = hFont;
+    m_strText = strText;
+    m_ends.assign(size_t(strText.GetLength()), 0);
+    SIZE size = {};
+    // Without a fit count the widths come for every character.
+    if (strText.IsEmpty() ||
+        !::GetTextExtentExPointW(dc.m_hAttribDC, strText, strText.GetLength(), 0, nullptr, m_ends.data(), &size))
+        size = dc.GetTextExtent(strText);
+    m_size = size;
+}
+
+BOOL CZUVIMeasuredText::IsPlainLine() const
+{
+    return m_strText.GetLength() <= kLongestPlainLine && m_strText.FindOneOf(L"\r\n\t") < 0;
+}
+
+BOOL CZUVIMeasuredText::IsPlainTarget(CDC& dc)
+{
+    const HDC hDC = dc.GetSafeHdc();
+    return ::GetTextAlign(hDC) == (TA_LEFT | TA_TOP | TA_NOUPDATECP) && ::GetMapMode(hDC) == MM_TEXT &&
+           ::GetLayout(hDC) == 0;
+}
+
+int CZUVIMeasuredText::CountBeforeEllipsis(int nWidth, int nEllipsis) const
+{
+    // The widths only grow: the first start that is too wide with "..." after it ends the search.
+    const auto tooWide = std::upper_bound(m_ends.begin(), m_ends.end(), nWidth - nEllipsis);
+    return int(tooWide - m_ends.begin());
+}
+
+void CZUVIMeasuredText::DrawEndEllipsis(CDC& dc, const CRect& rect, const CZUVIFontWidths& widths) const
+{
+    if (!IsPlainLine() || !IsPlainTarget(dc))
+    {
+        CRect rectText = rect;
+        dc.DrawText(m_strText, rectText, DT_NOPREFIX | DT_END_ELLIPSIS);
+        return;
+    }
+    // Clipped to a rectangle without area, DrawText shows nothing.
+    if (m_strText.IsEmpty() || rect.IsRectEmpty())
+        return;
+    if (m_size.cx <= rect.Width())
+    {
+        dc.ExtTextOut(rect.left, rect.top, ETO_CLIPPED, rect, m_strText, UINT(m_strText.GetLength()), nullptr);
+        return;
+    }
+    const int nKept = CountBeforeEllipsis(rect.Width(), widths.GetEllipsis());
+    CString strCut = m_strText.Left(nKept) + kEllipsis;
+    dc.ExtTextOut(rect.left, rect.top, ETO_CLIPPED, rect, strCut, UINT(strCut.GetLength()), nullptr);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A line of text measured once in a device context's font, and drawn from the top-left corner of
+// a rectangle as DrawText draws it with DT_NOPREFIX | DT_END_ELLIPSIS: whole where it fits, else
+// the longest start of it that fits with "..." after it (or "..." alone), clipped to the
+// rectangle. Under Wine one such DrawText costs several measures of the font and of the text on
+// top of the output; here the text is measured once, the font's widths once per paint.
+
+#include "platform/mfc/Mfc.h"
+
+#include <vector>
+
+// The widths of " " and "..." in one font.
+class CZUVIFontWidths
+{
+public:
+    // Measures in the font the device context holds, unless that font was measured last.
+    void Update(CDC& dc);
+    // The next Update measures again: after a paint, a handle seen before may name another font.
+    void Forget() { m_hFont = nullptr; }
+    int GetSpace() const { return m_nSpace; }
+    int GetEllipsis() const { return m_nEllipsis; }
+
+private:
+    HGDIOBJ m_hFont = nullptr;
+    int m_nSpace = 0;
+    int m_nEllipsis = 0;
+};
+
+class CZUVIMeasuredText
+{
+public:
+    // Measures the text in the font the device context holds, unless that very text was measured
+    // in that font last.
+    void Measure(CDC& dc, const CString& strText);
+    const CSize& GetExtent() const { return m_size; }
+    // The measured text drawn as DrawText (DT_NOPREFIX | DT_END_ELLIPSIS) draws it; widths are
+    // those of the font it was measured in.
+    void DrawEndEllipsis(CDC& dc, const CRect& rect, const CZUVIFontWidths& widths) const;
+
+private:
+    // Where the own drawing gives DrawText's pixels: one line without tabs, left to right from
+    // the top-left corner, in pixels; anything else is left to DrawText itself.
+    BOOL IsPlainLine() const;
+    static BOOL IsPlainTarget(CDC& dc);
+    // How many characters go before the "..." in nWidth pixels.
+    int CountBeforeEllipsis(int nWidth, int nEllipsis) const;
+
+    HGDIOBJ m_hFont = nullptr;
+    CString m_strText;
+    CSize m_size;
+    std::vector<int> m_ends;  // m_ends[i]: the width of the first i + 1 characters
+};
