@@ -15,4 +15,7 @@ public:
     COLORREF m_clrText = COLORREF(-1);
     COLORREF m_clrInactiveText = COLORREF(-1);
     COLORREF m_clrLine = COLORREF(-1);
+
+    // An entry, or the default where it is left unset.
+    static COLORREF Or(COLORREF clr, COLORREF clrDefault) { return clr != COLORREF(-1) ? clr : clrDefault; }
 };

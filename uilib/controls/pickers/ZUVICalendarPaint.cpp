@@ -15,11 +15,6 @@ namespace calendar_paint
 constexpr COLORREF kUnset = COLORREF(-1);
 constexpr UINT kCentredText = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 
-COLORREF Or(COLORREF clr, COLORREF clrDefault)
-{
-    return clr != kUnset ? clr : clrDefault;
-}
-
 // The colours of one paint, with every default filled in.
 struct Palette
 {
@@ -37,16 +32,16 @@ struct Palette
 Palette MakePalette(const CZUVICalendarColors& colors)
 {
     const CZUVIGlobalData& g = ZUVIGlobalData;
-    const COLORREF clrText = Or(colors.m_clrText, g.windowTextColor);
+    const COLORREF clrText = CZUVICalendarColors::Or(colors.m_clrText, g.windowTextColor);
     return {colors.m_clrCaption,
-            Or(colors.m_clrCaptionText, clrText),
-            Or(colors.m_clrSelected, g.highlightColor),
-            Or(colors.m_clrSelectedText, g.highlightTextColor),
-            Or(colors.m_clrTodayBorder, g.highlightColor),
-            Or(colors.m_clrBackground, g.windowColor),
+            CZUVICalendarColors::Or(colors.m_clrCaptionText, clrText),
+            CZUVICalendarColors::Or(colors.m_clrSelected, g.highlightColor),
+            CZUVICalendarColors::Or(colors.m_clrSelectedText, g.highlightTextColor),
+            CZUVICalendarColors::Or(colors.m_clrTodayBorder, g.highlightColor),
+            CZUVICalendarColors::Or(colors.m_clrBackground, g.windowColor),
             clrText,
-            Or(colors.m_clrInactiveText, g.grayTextColor),
-            Or(colors.m_clrLine, g.buttonShadowColor)};
+            CZUVICalendarColors::Or(colors.m_clrInactiveText, g.grayTextColor),
+            CZUVICalendarColors::Or(colors.m_clrLine, g.buttonShadowColor)};
 }
 
 }  // namespace calendar_paint

@@ -26,11 +26,6 @@ END_MESSAGE_MAP()
 namespace month_picker
 {
 constexpr UINT kMinScrollPeriod = 50;
-
-COLORREF Or(COLORREF clr, COLORREF clrDefault)
-{
-    return clr != COLORREF(-1) ? clr : clrDefault;
-}
 }  // namespace month_picker
 
 using namespace month_picker;
@@ -152,8 +147,8 @@ void CZUVIMonthPickerWnd::OnPaint()
     CZUVIBkModeSelector bkMode(dc, TRANSPARENT);
     CRect rectClient;
     GetClientRect(rectClient);
-    dc.FillSolidRect(rectClient, Or(colors.m_clrBackground, ZUVIGlobalData.windowColor));
-    const COLORREF clrFrame = Or(colors.m_clrLine, ZUVIGlobalData.grayTextColor);
+    dc.FillSolidRect(rectClient, CZUVICalendarColors::Or(colors.m_clrBackground, ZUVIGlobalData.windowColor));
+    const COLORREF clrFrame = CZUVICalendarColors::Or(colors.m_clrLine, ZUVIGlobalData.grayTextColor);
     dc.Draw3dRect(rectClient, clrFrame, clrFrame);
     const COleDateTime min = m_pCalendar->GetMinDate();
     const COleDateTime max = m_pCalendar->GetMaxDate();
@@ -186,9 +181,10 @@ void CZUVIMonthPickerWnd::DrawRow(CDC& dc, const CRect& rectRow, int nRow, int n
     const CZUVICalendarColors& colors = m_pCalendar->GetColors();
     const BOOL bHot = nRow == m_nHotRow;
     if (bHot)
-        dc.FillSolidRect(rectRow, Or(colors.m_clrSelected, ZUVIGlobalData.highlightColor));
-    CZUVITextColorSelector color(dc, bHot ? Or(colors.m_clrSelectedText, ZUVIGlobalData.highlightTextColor)
-                                          : Or(colors.m_clrText, ZUVIGlobalData.windowTextColor));
+        dc.FillSolidRect(rectRow, CZUVICalendarColors::Or(colors.m_clrSelected, ZUVIGlobalData.highlightColor));
+    CZUVITextColorSelector color(
+        dc, bHot ? CZUVICalendarColors::Or(colors.m_clrSelectedText, ZUVIGlobalData.highlightTextColor)
+                 : CZUVICalendarColors::Or(colors.m_clrText, ZUVIGlobalData.windowTextColor));
     CString text;
     text.Format(L"%s %04d", m_monthNames[nMonth - 1].GetString(), nYear);
     CRect rectText = rectRow;

@@ -21,6 +21,8 @@ public:
     // Slider orientations of a split.
     static constexpr DWORD SliderHorizontal = 0x1;
     static constexpr DWORD SliderVertical = 0x2;
+    // In a saved layout, the id that stands before a tabbed pane's first tab id.
+    static constexpr int TabbedEntry = -1;
 
     CZUVIBarContainerManager() = default;
     ~CZUVIBarContainerManager() override;

@@ -16,7 +16,6 @@ namespace
 {
 // More panes than this do not dock in one group; a record that claims more is damaged.
 constexpr int kMaxTreeBars = 4096;
-constexpr int kTabbedEntry = -1;
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void CZUVIBarContainerManager::StoreBarEntries(CArchive& ar)
             // Every counted entry is written, so that the entries after it stay readable; a tabbed
             // pane without tabs names no tab that could be found again.
             CWnd* pFirstTab = pTabbed->GetTabBar(0, FALSE);
-            ar << kTabbedEntry << int(pFirstTab != nullptr ? pFirstTab->GetDlgCtrlID() : 0);
+            ar << TabbedEntry << int(pFirstTab != nullptr ? pFirstTab->GetDlgCtrlID() : 0);
             return true;
         });
 }
@@ -71,7 +70,7 @@ void CZUVIBarContainerManager::LoadBarEntries(CArchive& ar)
     {
         int nID = 0;
         ar >> nID;
-        if (nID == kTabbedEntry)
+        if (nID == TabbedEntry)
         {
             int nTabID = 0;
             ar >> nTabID;

@@ -35,7 +35,6 @@ namespace dock_manager_state
 constexpr LPCTSTR kDockLayoutValue = L"DockingCBAndSliders";
 constexpr int kSliderEntry = 0;
 constexpr int kBarEntry = 1;
-constexpr int kTabbedEntry = -1;
 constexpr int kMDITabsVersion = 0x90200;
 constexpr UINT kArchiveBufferSize = 4096;
 
@@ -226,7 +225,7 @@ void ReadEntries(CArchive& ar, CZUVIDockManager& manager, LoadedSliders& sliders
         int nID = 0;
         BOOL bTab = FALSE;
         ar >> nID;
-        if (nID == kTabbedEntry)
+        if (nID == CZUVIBarContainerManager::TabbedEntry)
         {
             ar >> nID;
             bTab = TRUE;
@@ -454,7 +453,8 @@ void CZUVIDockManager::StoreEntries(CArchive& ar)
             pSlider->SerializeTree(ar);
         }
         else if (auto* pTabbed = DYNAMIC_DOWNCAST(CZUVIBaseTabbedBar, pEntry))
-            ar << kBarEntry << kTabbedEntry << int(pTabbed->GetTabBar(0, FALSE)->GetDlgCtrlID());
+            ar << kBarEntry << CZUVIBarContainerManager::TabbedEntry
+               << int(pTabbed->GetTabBar(0, FALSE)->GetDlgCtrlID());
         else
             ar << kBarEntry << int(pEntry->GetDlgCtrlID());
     }

@@ -235,7 +235,9 @@ TEST_F(ClipboardTest, ADamagedRecordIsRefusedWhole)
             editstest::PumpFor(bShowError ? 0 : 200);
             EXPECT_EQ(bool(bShowError), g_seenBox.bSeen);
             if (bShowError)
+            {
                 EXPECT_NE(-1, g_seenBox.strText.Find(L"internal error")) << plannertest::Narrow(g_seenBox.strText);
+            }
             EXPECT_TRUE(Day(10).empty());
             EXPECT_TRUE(Day(11).empty());
         }
