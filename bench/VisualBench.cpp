@@ -7,7 +7,7 @@
 //
 // With --hostile it times instead every description the tests build to be hostile (they check that
 // each is refused or cut), loaded and then painted through each back-end, beside the second each
-// may take.
+// may take, and an image element of a picture file that exists asked at a size past the limit.
 //
 // VisualBench [--elements N]... [--rounds N]   (default: 1000 10000 100000, 20 rounds)
 // VisualBench --hostile
@@ -196,6 +196,29 @@ double LoadAndPaint(CZUVIGraphicsManager& gm, const HostileVisualDocument& docum
     return seconds;
 }
 
+// A 16 x 16 picture file in the temporary folder, for an image element of an ordinary source.
+CString WritePicture()
+{
+    wchar_t folder[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, folder);
+    const CString path = CString(folder) + L"visual-bench-picture.bmp";
+    constexpr int kSide = 16;
+    BITMAPINFOHEADER info{sizeof(BITMAPINFOHEADER), kSide, kSide, 1, 24, BI_RGB};
+    std::vector<BYTE> pixels(kSide * kSide * 3);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = BYTE(i * 7);
+    const BITMAPFILEHEADER header{0x4D42, DWORD(sizeof(BITMAPFILEHEADER) + sizeof(info) + pixels.size()), 0, 0,
+                                  DWORD(sizeof(BITMAPFILEHEADER) + sizeof(info))};
+    if (FILE* file = _wfopen(path, L"wb"); file != nullptr)
+    {
+        std::fwrite(&header, sizeof(header), 1, file);
+        std::fwrite(&info, sizeof(info), 1, file);
+        std::fwrite(pixels.data(), pixels.size(), 1, file);
+        std::fclose(file);
+    }
+    return path;
+}
+
 void BenchHostile()
 {
     constexpr int kKinds[] = {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D};
@@ -205,7 +228,17 @@ void BenchHostile()
     std::vector<std::unique_ptr<CZUVIGraphicsManager>> managers;
     for (const int kind : kKinds)
         managers.emplace_back(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
-    for (const HostileVisualDocument& document : HostileVisualDocuments())
+    // Beside the hostile ones, a picture that exists asked at a size past the limit.
+    const CString picture = WritePicture();
+    std::vector<HostileVisualDocument> documents = HostileVisualDocuments();
+    documents.push_back({"image of a 16 px file at 30,000 x 30,000 px",
+                         VisualDescription(L"<ELEMENTS>" +
+                                           VisualElements(L"Image", 1,
+                                                          L"<RECT>0, 0, 800, 600</RECT><IMAGE><PATH>" + picture +
+                                                              L"</PATH><SIZE_DEST>30000, 30000</SIZE_DEST></IMAGE>") +
+                                           L"</ELEMENTS>"),
+                         true, 1, CZUVIVisualConstructor::kImageSizeCut});
+    for (const HostileVisualDocument& document : documents)
     {
         std::printf("%-54s", document.name);
         CString outcome;
@@ -221,6 +254,7 @@ void BenchHostile()
         }
         std::printf("   %ls\n", LPCTSTR(outcome));
     }
+    ::DeleteFileW(picture);
 }
 // Every tile less important than the one listed before it, so each goes before all placed so far.
 double ReverseTiles(int count, int rounds)

@@ -3,6 +3,8 @@
 // failed status of a call made on it. The back-end ignores statuses unless a step depends on them;
 // the holder keeps the last failure for a look in the debugger. Holders live on GDI+'s own heap.
 
+#include "uilib/graphics/types/ZUVISize.h"
+
 #include <windows.h>
 
 #include <objidl.h>
@@ -130,4 +132,43 @@ public:
     std::unique_ptr<CZUVIGdiPlusPath> path;
     std::unique_ptr<CZUVIGdiPlusRegion> region;
     BOOL IsRegion() const { return region != nullptr; }
+};
+
+// A realised image: its bitmap and the size it stands for. That is the bitmap's own size, except
+// for a large requested size, to which the drawing scales the bitmap: resampling the whole of it
+// ahead costs Wine's GDI+ about 0.7 us a pixel (11 s for 4096 x 4096) and keeps up to 64 MB.
+class CZUVIGdiPlusImage : public CZUVIGdiPlusAllocated
+{
+public:
+    // Takes the bitmap over; an empty size stands for the bitmap's own. Null (and the bitmap
+    // deleted) when the holder cannot be allocated.
+    static std::unique_ptr<CZUVIGdiPlusImage> Wrap(std::unique_ptr<CZUVIGdiPlusBitmap> bitmap,
+                                                   const CZUVISize& size = CZUVISize())
+    {
+        if (bitmap == nullptr)
+            return nullptr;
+        return std::unique_ptr<CZUVIGdiPlusImage>(new (std::nothrow) CZUVIGdiPlusImage(std::move(bitmap), size));
+    }
+    CZUVIGdiPlusImage(const CZUVIGdiPlusImage&) = delete;
+    CZUVIGdiPlusImage& operator=(const CZUVIGdiPlusImage&) = delete;
+
+    Gdiplus::GpBitmap* Get() const { return m_bitmap->Get(); }
+    const CZUVISize& GetSize() const { return m_size; }
+    const CZUVISize& GetPixelSize() const { return m_pixels; }
+    BOOL IsScaled() const { return !(m_size == m_pixels); }
+
+private:
+    CZUVIGdiPlusImage(std::unique_ptr<CZUVIGdiPlusBitmap> bitmap, const CZUVISize& size) : m_bitmap(std::move(bitmap))
+    {
+        UINT width = 0;
+        UINT height = 0;
+        Gdiplus::DllExports::GdipGetImageWidth(m_bitmap->Get(), &width);
+        Gdiplus::DllExports::GdipGetImageHeight(m_bitmap->Get(), &height);
+        m_pixels = CZUVISize(width, height);
+        m_size = size.IsEmpty() ? m_pixels : size;
+    }
+
+    std::unique_ptr<CZUVIGdiPlusBitmap> m_bitmap;
+    CZUVISize m_pixels;
+    CZUVISize m_size;
 };

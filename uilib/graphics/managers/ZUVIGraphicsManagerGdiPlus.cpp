@@ -559,7 +559,7 @@ void CZUVIGraphicsManagerGdiPlus::DeliverOffScreen()
         m_pOffScreenImage->Destroy(TRUE);
         Gdiplus::GpBitmap* bitmap = nullptr;
         GdipCreateBitmapFromHBITMAP(surface, nullptr, &bitmap);
-        if (auto holder = CZUVIGdiPlusBitmap::Wrap(bitmap); holder != nullptr)
+        if (auto holder = CZUVIGdiPlusImage::Wrap(CZUVIGdiPlusBitmap::Wrap(bitmap)); holder != nullptr)
             m_pOffScreenImage->Attach(this, holder.release());
     }
     m_offScreen.Release();

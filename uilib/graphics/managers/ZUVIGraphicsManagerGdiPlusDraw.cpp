@@ -973,20 +973,22 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
 {
     if (!IsDrawing() || size.cx < 0. || size.cy < 0.)
         return;
-    const auto* holder = static_cast<CZUVIGdiPlusBitmap*>(CreateImage(image));
-    if (holder == nullptr)
+    const CZUVIGdiPlusImage* realised = RealisedImage(image);
+    if (realised == nullptr)
         return;
-    const CZUVISize own = GetImageSize(image);
+    const CZUVISize& own = realised->GetSize();
     CZUVIRect source(0., 0., own.cx, own.cy);
     if (!sourceRect.IsRectEmpty() && !source.IntersectRect(source, sourceRect))
         return;
     const CZUVISize target = size.cx != 0. && size.cy != 0. ? size : CZUVISize(source.Width(), source.Height());
+    const CZUVIRect pixels = PixelArea(*realised, source);
 
     Gdiplus::InterpolationMode previousInterpolation = Gdiplus::InterpolationModeDefault;
     Gdiplus::CompositingMode compositing = Gdiplus::CompositingModeSourceOver;
     m_pGraphics->Call(GdipGetInterpolationMode, &previousInterpolation);
     m_pGraphics->Call(GdipGetCompositingMode, &compositing);
-    m_pGraphics->Call(GdipSetInterpolationMode, interpolation == InterpolationLinear
+    // A bitmap left to the drawing to scale is smoothed, as redrawing it at its size ahead does.
+    m_pGraphics->Call(GdipSetInterpolationMode, interpolation == InterpolationLinear || realised->IsScaled()
                                                     ? Gdiplus::InterpolationModeHighQualityBilinear
                                                     : Gdiplus::InterpolationModeNearestNeighbor);
     if (image.IsIgnoreAlpha())
@@ -995,10 +997,10 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
     const double global = GetGlobalOpacity();
     const auto attributes = CreateOpacityAttributes(std::max(0., global != -1. ? opacity * global : opacity));
     const CZUVIPoint shift = Shift();
-    m_pGraphics->Call(GdipDrawImageRectRect, static_cast<Gdiplus::GpImage*>(holder->Get()),
+    m_pGraphics->Call(GdipDrawImageRectRect, static_cast<Gdiplus::GpImage*>(realised->Get()),
                       GdiPlusReal(point.x + shift.x), GdiPlusReal(point.y + shift.y), GdiPlusReal(target.cx),
-                      GdiPlusReal(target.cy), GdiPlusReal(source.left), GdiPlusReal(source.top),
-                      GdiPlusReal(source.Width()), GdiPlusReal(source.Height()), Gdiplus::UnitPixel,
+                      GdiPlusReal(target.cy), GdiPlusReal(pixels.left), GdiPlusReal(pixels.top),
+                      GdiPlusReal(pixels.Width()), GdiPlusReal(pixels.Height()), Gdiplus::UnitPixel,
                       attributes != nullptr ? attributes->Get() : nullptr, nullptr, nullptr);
     m_pGraphics->Call(GdipSetInterpolationMode, previousInterpolation);
     m_pGraphics->Call(GdipSetCompositingMode, compositing);

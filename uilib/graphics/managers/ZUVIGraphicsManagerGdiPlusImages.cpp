@@ -40,8 +40,13 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateImage(CZUVIImage& image)
     auto loaded = CZUVIGdiPlusBitmap::Wrap(LoadBitmap(image, scale));
     if (loaded == nullptr)
         return nullptr;
-    auto adjusted = CZUVIGdiPlusBitmap::Wrap(AdjustBitmap(image, loaded->Get(), scale));
-    auto& realised = adjusted != nullptr ? adjusted : loaded;
+    const CZUVISize target = TargetSize(image, GdiPlusBitmapSize(loaded->Get()), scale);
+    auto adjusted = CZUVIGdiPlusBitmap::Wrap(AdjustBitmap(image, loaded->Get(), target));
+    // A bitmap that could not be redrawn is drawn as it loaded.
+    auto realised =
+        CZUVIGdiPlusImage::Wrap(adjusted != nullptr ? std::move(adjusted) : std::move(loaded), ScaledWhenDrawn(target));
+    if (realised == nullptr)
+        return nullptr;
     image.Attach(this, realised.get());
     return realised.release();
 }
@@ -103,18 +108,31 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::LoadResourceBitmap(const CZUVIIm
     return CreateGdiplusBitmapFromHBITMAP(strip.GetImageWell(), FALSE);
 }
 
+CZUVISize CZUVIGraphicsManagerGdiPlus::TargetSize(const CZUVIImage& image, const CZUVISize& own, double scale)
+{
+    const CZUVISize requested = image.GetRequestedSize();
+    if (!requested.IsEmpty())
+        return requested;
+    return scale != 1. ? CZUVISize(own.cx * scale, own.cy * scale) : own;
+}
+
+CZUVISize CZUVIGraphicsManagerGdiPlus::ScaledWhenDrawn(const CZUVISize& target)
+{
+    // In whole pixels, as a bitmap of the size would have them.
+    const CZUVISize whole(int(target.cx), int(target.cy));
+    return whole.cx * whole.cy > kMaxResampledPixels ? whole : CZUVISize();
+}
+
 Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& image, Gdiplus::GpBitmap* bitmap,
-                                                             double scale)
+                                                             const CZUVISize& target)
 {
     const CZUVISize own = GdiPlusBitmapSize(bitmap);
-    CZUVISize target = image.GetRequestedSize();
-    if (target.IsEmpty())
-        target = scale != 1. ? CZUVISize(own.cx * scale, own.cy * scale) : own;
     const BOOL recolour = image.GetColorEffect() != 1. || !image.GetTintColor().IsEmpty();
-    if (!recolour && (target.IsEmpty() || target == own))
-        return nullptr;
     const BOOL resize = !target.IsEmpty();
-    const CZUVISize surface = resize ? target : own;
+    // A size left to the drawing has only the colours redrawn here, at the bitmap's own size.
+    const CZUVISize surface = resize && ScaledWhenDrawn(target).IsEmpty() ? target : own;
+    if (!recolour && surface == own)
+        return nullptr;
     const HBITMAP dib = CZUVIDrawManager::CreateBitmap32(SIZE{int(surface.cx), int(surface.cy)}, nullptr);
     if (dib == nullptr)
         return nullptr;
@@ -198,30 +216,29 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::CreateGdiplusBitmapFromHBITMAP(H
     return bitmap;
 }
 
-Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::RealisedBitmap(CZUVIImage& image)
+const CZUVIGdiPlusImage* CZUVIGraphicsManagerGdiPlus::RealisedImage(CZUVIImage& image)
 {
-    const auto* holder = static_cast<CZUVIGdiPlusBitmap*>(CreateImage(image));
-    return holder != nullptr ? holder->Get() : nullptr;
+    return static_cast<const CZUVIGdiPlusImage*>(CreateImage(image));
 }
 
 void CZUVIGraphicsManagerGdiPlus::DestroyImage(CZUVIImage& image)
 {
-    delete static_cast<CZUVIGdiPlusBitmap*>(image.GetHandle());
+    delete static_cast<CZUVIGdiPlusImage*>(image.GetHandle());
     image.Attach(nullptr, nullptr);
 }
 
 CZUVISize CZUVIGraphicsManagerGdiPlus::GetImageSize(CZUVIImage& image)
 {
-    Gdiplus::GpBitmap* bitmap = RealisedBitmap(image);
-    return bitmap != nullptr ? GdiPlusBitmapSize(bitmap) : CZUVISize();
+    const CZUVIGdiPlusImage* realised = RealisedImage(image);
+    return realised != nullptr ? realised->GetSize() : CZUVISize();
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect)
 {
-    Gdiplus::GpBitmap* bitmap = RealisedBitmap(source);
-    if (bitmap == nullptr)
+    const CZUVIGdiPlusImage* realised = RealisedImage(source);
+    if (realised == nullptr)
         return FALSE;
-    const CZUVISize size = GdiPlusBitmapSize(bitmap);
+    const CZUVISize& size = realised->GetSize();
     CZUVIRect area(0., 0., size.cx, size.cy);
     if (!sourceRect.IsRectEmpty())
     {
@@ -234,14 +251,23 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopyImage(CZUVIImage& source, CZUVIImage& dest
         area = CZUVIRect(area.left + GetShadowOffset().x, area.top + GetShadowOffset().y,
                          area.right + GetShadowOffset().x, area.bottom + GetShadowOffset().y);
     Gdiplus::PixelFormat format = PixelFormat32bppPARGB;
-    GdipGetImagePixelFormat(bitmap, &format);
+    GdipGetImagePixelFormat(realised->Get(), &format);
+    const CZUVIRect pixels = PixelArea(*realised, area);
     Gdiplus::GpBitmap* clone = nullptr;
-    GdipCloneBitmapArea(Gdiplus::REAL(area.left), Gdiplus::REAL(area.top), Gdiplus::REAL(area.Width()),
-                        Gdiplus::REAL(area.Height()), format, bitmap, &clone);
-    auto holder = CZUVIGdiPlusBitmap::Wrap(clone);
+    GdipCloneBitmapArea(Gdiplus::REAL(pixels.left), Gdiplus::REAL(pixels.top), Gdiplus::REAL(pixels.Width()),
+                        Gdiplus::REAL(pixels.Height()), format, realised->Get(), &clone);
+    auto holder = CZUVIGdiPlusImage::Wrap(CZUVIGdiPlusBitmap::Wrap(clone),
+                                          realised->IsScaled() ? CZUVISize(area.Width(), area.Height()) : CZUVISize());
     if (holder == nullptr)
         return FALSE;
     destination.Destroy(TRUE);
     destination.Attach(this, holder.release());
     return TRUE;
+}
+
+CZUVIRect CZUVIGraphicsManagerGdiPlus::PixelArea(const CZUVIGdiPlusImage& image, const CZUVIRect& area)
+{
+    const double x = image.GetPixelSize().cx / image.GetSize().cx;
+    const double y = image.GetPixelSize().cy / image.GetSize().cy;
+    return CZUVIRect(area.left * x, area.top * y, area.right * x, area.bottom * y);
 }

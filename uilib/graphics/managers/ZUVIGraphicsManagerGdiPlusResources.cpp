@@ -263,11 +263,18 @@ LPVOID CZUVIGraphicsManagerGdiPlus::RealiseBrush(CZUVIBrush& brush)
     const double opacity = brush.GetOpacity();
     if (!brush.GetTexture().IsEmpty())
     {
-        if (Gdiplus::GpBitmap* image = RealisedBitmap(const_cast<CZUVIImage&>(brush.GetTexture())); image != nullptr)
+        if (const CZUVIGdiPlusImage* image = RealisedImage(const_cast<CZUVIImage&>(brush.GetTexture()));
+            image != nullptr)
         {
-            auto texture = CreateTextureBrushWithOpacity(image, Gdiplus::WrapModeTile, std::clamp(opacity, 0., 1.));
+            auto texture =
+                CreateTextureBrushWithOpacity(image->Get(), Gdiplus::WrapModeTile, std::clamp(opacity, 0., 1.));
             if (texture == nullptr)
                 return nullptr;
+            // Placing the brush moves it on from this scale to the shape.
+            if (image->IsScaled())
+                texture->Call(GdipScaleTextureTransform, Gdiplus::REAL(image->GetSize().cx / image->GetPixelSize().cx),
+                              Gdiplus::REAL(image->GetSize().cy / image->GetPixelSize().cy),
+                              Gdiplus::MatrixOrderAppend);
             brush.Attach(this, texture.get());
             return texture.release();
         }
