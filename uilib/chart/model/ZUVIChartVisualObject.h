@@ -209,6 +209,12 @@ public:
                                             BOOL noOutline = FALSE);
     virtual void OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                   CZUVIChartSeries* pSeries, int index);
+    // The marks a series draws over its own fill (a box plot's median and mean): as the series' line
+    // and marker, in a shade of its line colour that stands out from the fill in every theme.
+    virtual void OnDrawSeriesLineOnFill(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                        CZUVIChartSeries* pSeries, int index);
+    virtual void OnDrawSeriesMarkerOnFill(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
+                                          const ZUVIChartFormatMarker& marker, CZUVIChartSeries* pSeries, int index);
     virtual void OnDrawSeriesGeometry(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIChartSeries* pSeries,
                                       int index, int brushKind, BOOL noFill = FALSE, BOOL noOutline = FALSE);
     virtual void OnDrawSeriesEllipse(CZUVIGraphicsManager* pGM, const CZUVIEllipse& ellipse, CZUVIChartSeries* pSeries,
@@ -233,6 +239,13 @@ public:
     // The brushes a series paints with at a point (-1: the series): its format's, the palette's
     // where those are empty. Null without a format.
     ZUVIChartFormatSeries* GetSeriesColors(CZUVIChartSeries* pSeries, int index, ZUVISeriesColorRefs& refs);
+
+private:
+    // The series' line at the point in its own brush, or in the shade of it that reads on the fill.
+    void DrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                        CZUVIChartSeries* pSeries, int index, BOOL onFill);
+
+public:
     // Hit slack around a point without markers, at scale 1.
     int m_nDataPointHitPrecision = 3;
 

@@ -138,7 +138,7 @@ void CZUVIBoxPlotChartImpl::DrawBox(CZUVIGraphicsManager* pGM, CZUVIChartBoxPlot
 
     const double whiskerLow = valueOf(whiskers, 0);
     const double whiskerHigh = valueOf(whiskers, 1);
-    m_pChart->OnDrawSeriesLine(pGM, frame.At(medianFrom, median), frame.At(medianTo, median), &series, index);
+    m_pChart->OnDrawSeriesLineOnFill(pGM, frame.At(medianFrom, median), frame.At(medianTo, median), &series, index);
     m_pChart->OnDrawSeriesLine(pGM, frame.At(centre, whiskerLow), frame.At(centre, q0), &series, index);
     m_pChart->OnDrawSeriesLine(pGM, frame.At(centre, q1), frame.At(centre, whiskerHigh), &series, index);
     if (series.m_nWhiskerCapPercent > 0)
@@ -150,7 +150,7 @@ void CZUVIBoxPlotChartImpl::DrawBox(CZUVIGraphicsManager* pGM, CZUVIChartBoxPlot
     if (HasValues(mean, index))
     {
         const ZUVIChartFormatSeries* pFormat = series.GetDataPointFormat(index);
-        m_pChart->OnDrawSeriesMarker(pGM, frame.At(centre, valueOf(mean, 0)), pFormat->m_marker, &series, index, TRUE);
+        m_pChart->OnDrawSeriesMarkerOnFill(pGM, frame.At(centre, valueOf(mean, 0)), pFormat->m_marker, &series, index);
     }
 }
 
@@ -176,7 +176,7 @@ void CZUVIBoxPlotChartImpl::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZU
     const CZUVIPoint a = frame.At(lo, top + quarter);
     const CZUVIPoint b = frame.At(hi, bottom - quarter);
     m_pChart->OnDrawSeriesRect(pGM, Normalized(CZUVIRect(a.x, a.y, b.x, b.y)), pSeries, index, 8);
-    m_pChart->OnDrawSeriesLine(pGM, frame.At(lo, middle), frame.At(hi, middle), pSeries, index);
+    m_pChart->OnDrawSeriesLineOnFill(pGM, frame.At(lo, middle), frame.At(hi, middle), pSeries, index);
     m_pChart->OnDrawSeriesLine(pGM, frame.At(centre, bottom), frame.At(centre, top + quarter), pSeries, index);
     m_pChart->OnDrawSeriesLine(pGM, frame.At(centre, bottom - quarter), frame.At(centre, top), pSeries, index);
     if (pBoxes->m_nWhiskerCapPercent < 1)

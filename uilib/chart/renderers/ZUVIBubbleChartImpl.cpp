@@ -13,6 +13,8 @@ IMPLEMENT_DYNCREATE(CZUVIBubbleChartImpl, CZUVIBaseChartImpl)
 
 namespace
 {
+constexpr int kCircleShape = 0;
+
 CZUVIPoint BubbleCentre(const CZUVIRect& rect)
 {
     return CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
@@ -92,8 +94,24 @@ void CZUVIBubbleChartImpl::OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUV
     const double ratioY = m_pChart != nullptr ? m_pChart->GetScaleRatio().cy : 0.;
     if (pGM == nullptr || ratioY <= 0.)
         return;
-    format.m_marker.m_options.m_nSize = int(rect.Height() / ratioY);
-    m_pChart->OnDrawSeriesMarker(pGM, BubbleCentre(rect), format.m_marker, pSeries, index, TRUE);
+    if (format.m_marker.m_options.m_nShape != kCircleShape)
+    {
+        format.m_marker.m_options.m_nSize = int(rect.Height() / ratioY);
+        m_pChart->OnDrawSeriesMarker(pGM, BubbleCentre(rect), format.m_marker, pSeries, index, TRUE);
+        return;
+    }
+    // A marker of the key's height, grown to an even box with its outline, spills out of the
+    // narrower key and lands off the pixel grid: the disc is fitted to the box on whole pixels.
+    const double diameter = std::floor(std::min(rect.Width(), rect.Height()));
+    if (diameter < 2.)
+        return;
+    const CZUVIPoint centre = BubbleCentre(rect);
+    const double left = std::round(centre.x - diameter / 2.);
+    const double top = std::round(centre.y - diameter / 2.);
+    const double outline = std::min(format.m_element.m_outline.GetScaledWidth(), diameter / 2.);
+    const double radius = (diameter - outline) / 2.;
+    m_pChart->OnDrawSeriesEllipse(
+        pGM, CZUVIEllipse(CZUVIPoint(left + diameter / 2., top + diameter / 2.), radius, radius), pSeries, index, 8);
 }
 
 void CZUVIBubbleChartImpl::OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,

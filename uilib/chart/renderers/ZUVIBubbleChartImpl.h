@@ -19,6 +19,7 @@ public:
                                  int index) override;
     // The bubbles are the markers: the series pass draws them.
     void OnDrawSeriesMarkers(CZUVIGraphicsManager*, CZUVIChartSeries*, const CZUVIRect&) override {}
+    // Round bubbles get a disc fitted to the key box, other shapes their marker at the key's height.
     void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartFormatSeries& format,
                          CZUVIChartSeries* pSeries, int index) override;
     void OnDrawLegendEntryKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, ZUVIChartLegendCellFormat& format,

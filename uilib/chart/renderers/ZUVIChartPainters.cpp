@@ -15,6 +15,9 @@
 namespace
 {
 constexpr int kGradientBevel = 16;
+// The luminance below which a fill counts as dark, and how far a mark on a fill stands from it.
+constexpr double kDarkFill = .4;
+constexpr double kShadeGap = .33;
 
 BOOL PainterHasBrush(const CZUVIBrush* pBrush)
 {
@@ -115,6 +118,29 @@ void PaintMarkerShape(int shape, const PainterMarkerMetrics& metrics, PaintEllip
 double Luminance(const CZUVIColor& color)
 {
     return .299 * color.r + .587 * color.g + .114 * color.b;
+}
+
+// A solid shade of the line's hue whose luminance stands apart from the fill's: darker on a light
+// or middle fill, lighter on a dark one, so that a mark on the fill reads whatever the palette.
+CZUVIBrush OnFillBrush(const CZUVIBrush& line, const CZUVIBrush& fill)
+{
+    const CZUVIColor base = line.GetColor();
+    const double own = Luminance(base);
+    const double under = Luminance(fill.GetColor());
+    CZUVIColor shade = base;
+    if (under >= kDarkFill)
+    {
+        // Towards black, to the fill's luminance less the gap (never lighter than the line).
+        const double keep = own > 0. ? std::clamp((under - kShadeGap) / own, 0., 1.) : 0.;
+        shade = CZUVIColor(base.r * keep, base.g * keep, base.b * keep);
+    }
+    else
+    {
+        // Towards white, to the fill's luminance and the gap.
+        const double mix = own < 1. ? std::clamp((under + kShadeGap - own) / (1. - own), 0., 1.) : 0.;
+        shade = CZUVIColor(base.r + (1. - base.r) * mix, base.g + (1. - base.g) * mix, base.b + (1. - base.b) * mix);
+    }
+    return CZUVIBrush(shade);
 }
 
 // A label drawn straight onto its own bar (no label fill between them) whose text is about as light
@@ -326,6 +352,18 @@ void CZUVIChartVisualObject::OnDrawSeriesGeometry(CZUVIGraphicsManager* pGM, CZU
 void CZUVIChartVisualObject::OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                                               CZUVIChartSeries* pSeries, int index)
 {
+    DrawSeriesLine(pGM, from, to, pSeries, index, FALSE);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesLineOnFill(CZUVIGraphicsManager* pGM, const CZUVIPoint& from,
+                                                    const CZUVIPoint& to, CZUVIChartSeries* pSeries, int index)
+{
+    DrawSeriesLine(pGM, from, to, pSeries, index, TRUE);
+}
+
+void CZUVIChartVisualObject::DrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
+                                            CZUVIChartSeries* pSeries, int index, BOOL onFill)
+{
     if (pGM == nullptr || pSeries == nullptr)
         return;
     ZUVISeriesColorRefs colors;
@@ -336,11 +374,26 @@ void CZUVIChartVisualObject::OnDrawSeriesLine(CZUVIGraphicsManager* pGM, const C
     if (pFormat == nullptr || pFormat->m_nLineShown == 0)
         return;
     const ZUVIChartFormatLine& outline = pFormat->m_element.m_outline;
-    CZUVIBrush& brush = outline.m_brLine.IsEmpty() ? *colors.Line : const_cast<CZUVIBrush&>(outline.m_brLine);
+    CZUVIBrush& own = outline.m_brLine.IsEmpty() ? *colors.Line : const_cast<CZUVIBrush&>(outline.m_brLine);
+    CZUVIBrush shade = onFill ? OnFillBrush(own, *colors.Fill) : CZUVIBrush();
     const double ratio = std::max(GetScaleRatio().cx, GetScaleRatio().cy);
     const double drawnWidth = IsChart3D() ? pFormat->m_dblLine3DWidth : outline.GetScaledWidth();
     const double width = std::clamp(drawnWidth, 1., std::max(1., 7. * ratio));
-    pGM->DrawLine(from, to, brush, width, &outline.m_strokeStyle);
+    pGM->DrawLine(from, to, onFill ? shade : own, width, &outline.m_strokeStyle);
+}
+
+void CZUVIChartVisualObject::OnDrawSeriesMarkerOnFill(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,
+                                                      const ZUVIChartFormatMarker& marker, CZUVIChartSeries* pSeries,
+                                                      int index)
+{
+    ZUVISeriesColorRefs colors;
+    if (GetSeriesColors(pSeries, index, colors) == nullptr)
+        return;
+    CZUVIBrush shade = OnFillBrush(*colors.Line, *colors.Fill);
+    ZUVIChartFormatLine outline = marker.m_outline;
+    outline.m_brLine = shade;
+    OnDrawMarker(pGM, centre, marker.m_options.m_nSize * marker.m_sizeScaleRatio.cy, &shade, outline,
+                 marker.m_options.m_nShape);
 }
 
 void CZUVIChartVisualObject::OnDrawSeriesMarker(CZUVIGraphicsManager* pGM, const CZUVIPoint& centre,

@@ -7,6 +7,8 @@
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -245,4 +247,86 @@ TEST_F(Bubbles, OptionSettersReachTheSeriesOrOnePoint)
     EXPECT_FALSE(pSeries->m_format.m_dataLabel.m_options.m_bShown) << "a bad index never restyles the series";
     EXPECT_TRUE(pSeries->m_format.m_dataLabel.m_options.m_bBorder);
     EXPECT_NE(20, pSeries->m_format.m_marker.m_options.m_nSize);
+}
+
+namespace
+{
+// Remembers where the legend asked for the key to be drawn.
+class CKeyedChart : public CMeasuredChart
+{
+public:
+    void OnDrawLegendKey(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVIChartSeries* pSeries,
+                         int index) override
+    {
+        key = rect;
+        CMeasuredChart::OnDrawLegendKey(pGM, rect, pSeries, index);
+    }
+    CZUVIRect key;
+};
+
+// The pixels around a legend key, up to just before its label, that stand out from the paper.
+struct KeyInk
+{
+    KeyInk(const TestDib& dib, const CZUVIRect& key)
+    {
+        left = int(std::floor(key.left)) - kMargin;
+        top = int(std::floor(key.top)) - kMargin;
+        const COLORREF paper = charttest::PixelAt(dib, CZUVIPoint(left, top));
+        for (int y = 0; y < kSpan; ++y)
+            for (int x = 0; x < kSpan; ++x)
+                ink[y][x] = !charttest::NearColour(charttest::PixelAt(dib, CZUVIPoint(left + x, top + y)), paper, 40);
+    }
+    static constexpr int kMargin = 4;
+    static constexpr int kSpan = 15;
+    int left = 0, top = 0;
+    bool ink[kSpan][kSpan] = {};
+};
+}  // namespace
+
+// The bubble legend key is a round disc inside its key box (7 x 8): nothing outside the box, as
+// much on one side as on the other (no stray pixels), and no square corners.
+TEST(ChartBubbleDrawing, LegendKeyIsARoundDiscInsideItsBox)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        SCOPED_TRACE(kind);
+        CKeyedChart chart;
+        chart.SetChartTheme(22);
+        chart.m_bShowTitle = FALSE;
+        chart.SetRect(CZUVIRect(0., 0., 300., 200.));
+        chart.SetChartType(13, CZUVIChartSeries::TypeSimple, FALSE);
+        CZUVIChartSeries* pSeries = chart.GetSeries(0, TRUE);
+        pSeries->SetName(L"Mail servers");
+        pSeries->AddDataPoint(4., 1., 40.);
+        pSeries->AddDataPoint(6., 2., 15.);
+        chart.m_nLegendPosition = CZUVIChartVisualObject::LegendBottom;
+
+        TestDib dib(300, 200);
+        ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0xFFFFFF));
+        const CZUVIRect& key = chart.key;
+        ASSERT_EQ(7., key.Width());
+        const KeyInk found(dib, key);
+        int minX = KeyInk::kSpan, maxX = -1, minY = KeyInk::kSpan, maxY = -1;
+        for (int y = 0; y < KeyInk::kSpan; ++y)
+            for (int x = 0; x < KeyInk::kSpan; ++x)
+            {
+                if (!found.ink[y][x])
+                    continue;
+                const int px = found.left + x, py = found.top + y;
+                EXPECT_TRUE(px >= key.left && px < key.right && py >= key.top && py < key.bottom)
+                    << "ink outside the key box at " << px << "," << py;
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+        ASSERT_GE(maxX, minX) << "a key is drawn";
+        EXPECT_GE(maxX - minX + 1, 6) << "the disc fills the key's width";
+        EXPECT_EQ(maxX - minX, maxY - minY) << "as high as wide";
+        for (int y = minY; y <= maxY; ++y)
+            for (int x = minX; x <= maxX; ++x)
+            {
+                EXPECT_EQ(found.ink[y][x], found.ink[y][minX + maxX - x]) << "mirrored across at " << x << "," << y;
+                EXPECT_EQ(found.ink[y][x], found.ink[minY + maxY - y][x]) << "mirrored down at " << x << "," << y;
+            }
+        EXPECT_FALSE(found.ink[minY][minX] || found.ink[minY][maxX] || found.ink[maxY][minX] || found.ink[maxY][maxX])
+            << "round, not square";
+    }
 }

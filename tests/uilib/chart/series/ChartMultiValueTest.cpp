@@ -7,12 +7,14 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/chart/renderers/ZUVIBoxPlotChartImpl.h"
 #include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
+#include "uilib/chart/model/ZUVIChartThemeSet.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/renderers/ZUVIStockChartImpl.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,12 @@ public:
     {
         segments.push_back({from, to});
     }
+    void OnDrawSeriesLineOnFill(CZUVIGraphicsManager*, const CZUVIPoint& from, const CZUVIPoint& to, CZUVIChartSeries*,
+                                int) override
+    {
+        segments.push_back({from, to});
+        onFill.push_back({from, to});
+    }
     void OnDrawSeriesRect(CZUVIGraphicsManager*, const CZUVIRect& rect, CZUVIChartSeries*, int, int, BOOL,
                           BOOL) override
     {
@@ -52,9 +60,16 @@ public:
     {
         markers.push_back(centre);
     }
+    void OnDrawSeriesMarkerOnFill(CZUVIGraphicsManager*, const CZUVIPoint& centre, const ZUVIChartFormatMarker&,
+                                  CZUVIChartSeries*, int) override
+    {
+        markersOnFill.push_back(centre);
+    }
     void Clear()
     {
         segments.clear();
+        onFill.clear();
+        markersOnFill.clear();
         rects.clear();
         markers.clear();
         polygon.RemoveAll();
@@ -72,6 +87,8 @@ public:
     std::vector<Segment> segments;
     std::vector<CZUVIRect> rects;
     std::vector<CZUVIPoint> markers;
+    std::vector<Segment> onFill;
+    std::vector<CZUVIPoint> markersOnFill;
     CZUVIPointsArray polygon;
 };
 
@@ -146,7 +163,7 @@ TEST_F(MultiValueChart, BoxPlotsDrawTheirStatistics)
             << "a cap half the box wide";
         EXPECT_TRUE(chart.HasSegment(CZUVIPoint(centre - 10., Y(box.w1)), CZUVIPoint(centre + 10., Y(box.w1))));
     }
-    EXPECT_TRUE(chart.markers.empty()) << "no mean, no marker";
+    EXPECT_TRUE(chart.markers.empty() && chart.markersOnFill.empty()) << "no mean, no marker";
     ASSERT_FALSE(pBoxes->GetMinValue(0).IsEmpty());
     EXPECT_DOUBLE_EQ(-9., pBoxes->GetMinValue(0).GetValue()) << "the value range covers the whiskers";
     EXPECT_DOUBLE_EQ(9., pBoxes->GetMaxValue(0).GetValue());
@@ -169,8 +186,10 @@ TEST_F(MultiValueChart, NotchesMeansCapsAndGaps)
     EXPECT_EQ(CZUVIPoint(180., Y(3.)), chart.polygon[5]);
     EXPECT_TRUE(chart.rects.empty());
     EXPECT_TRUE(chart.HasSegment(CZUVIPoint(190., Y(5.)), CZUVIPoint(210., Y(5.))));
-    ASSERT_EQ(size_t(1), chart.markers.size());
-    EXPECT_EQ(CZUVIPoint(200., Y(4.)), chart.markers[0]) << "the mean's marker on the centre line";
+    ASSERT_EQ(size_t(1), chart.markersOnFill.size()) << "the mean is marked to read on the box";
+    EXPECT_EQ(CZUVIPoint(200., Y(4.)), chart.markersOnFill[0]) << "the mean's marker on the centre line";
+    ASSERT_EQ(size_t(1), chart.onFill.size()) << "the median alone is a line over the box";
+    EXPECT_EQ(CZUVIPoint(190., Y(5.)), chart.onFill[0].from);
     EXPECT_EQ(CZUVIRect(), pBoxes->GetDataPointScreenRect(1)) << "an empty median places no box";
     EXPECT_EQ(size_t(5), chart.segments.size()) << "median, two whiskers, two caps, nothing for the empty box";
 
@@ -237,6 +256,47 @@ TEST_F(MultiValueChart, BoxPlotsClusterSideBySide)
     EXPECT_EQ(CZUVIRect(215., Y(9.), 235., Y(1.)), pSecond->GetDataPointScreenRect(0))
         << "20 wide, centred a quarter category to the right";
     EXPECT_EQ(CZUVIRect(180., Y(9.), 220., Y(1.)), pFirst->GetDataPointScreenRect(0)) << "the first stands alone";
+}
+
+// How far two colours stand apart in luminance, from 0 to 1.
+double LuminanceGap(COLORREF a, COLORREF b)
+{
+    const auto luminance = [](COLORREF c)
+    { return (.299 * GetRValue(c) + .587 * GetGValue(c) + .114 * GetBValue(c)) / 255.; };
+    return std::abs(luminance(a) - luminance(b));
+}
+
+// The median line and the mean's marker lie on the box's own fill: in every built-in theme and on
+// both GDI back-ends they stand clearly apart from it.
+TEST(ChartBoxPlotDrawing, MedianAndMeanReadOnTheBoxInEveryTheme)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+        for (int theme = 0; theme < CZUVIChartThemeSet::BuiltInThemeCount; ++theme)
+        {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", theme " << theme);
+            CMeasuredChart chart;
+            chart.SetChartTheme(theme);
+            charttest::ShowPlotOnly(chart, CZUVIRect(0., 0., 300., 300.));
+            auto* pBoxes = new CZUVIChartBoxPlotSeries(&chart);
+            chart.AddSeries(pBoxes);
+            // The median at 40 and the mean at 70, both inside the box from 20 to 90.
+            pBoxes->AddBox(40., 20., 90., 0., 100., 70.);
+            TestDib dib(300, 300);
+            ASSERT_TRUE(charttest::DrawInto(chart, dib, kind, 0xFFFFFF));
+
+            const CZUVIRect box = pBoxes->GetDataPointScreenRect(0);
+            ASSERT_GT(box.Width(), 20.);
+            const double median = pBoxes->GetDataPointScreenPoint(0, 0).y;
+            const double mean = pBoxes->GetChild(CZUVIChartBoxPlotSeries::ChildMean)->GetDataPointScreenPoint(0, 0).y;
+            const double x = box.left + box.Width() / 4.;
+            const COLORREF fill = charttest::PixelAt(dib, CZUVIPoint(x, (median + mean) / 2.));
+            double line = 0.;
+            for (const double dy : {-1., 0., 1.})
+                line = std::max(line, LuminanceGap(charttest::PixelAt(dib, CZUVIPoint(x, median + dy)), fill));
+            EXPECT_GE(line, .25) << "the median line on the box";
+            const CZUVIPoint centre((box.left + box.right) / 2., mean);
+            EXPECT_GE(LuminanceGap(charttest::PixelAt(dib, centre), fill), .25) << "the mean's marker on the box";
+        }
 }
 
 TEST_F(MultiValueChart, ErrorBarsByOption)
