@@ -829,7 +829,8 @@ public:
     int m_bAutoDelete = 0;
 
     // --- ribbon backstage band ---
-    // The band the ribbon bar paints above the backstage view's command column.
+    // The band the ribbon bar paints above the backstage view's command column; the base theme
+    // leaves it to the bar's background.
     virtual void OnFillRibbonBarArea(CDC* pDC, CZUVIRibbonBar* pBar, CRect rect);
 
 private:

@@ -602,10 +602,8 @@ int CZUVIVisualManager::OnDrawRibbonDropDownArrow(CDC* pDC, CZUVIBaseRibbonEleme
 
 void CZUVIVisualManager::OnFillRibbonBarArea() {}
 
-void CZUVIVisualManager::OnFillRibbonBarArea(CDC* pDC, CZUVIRibbonBar*, CRect rect)
-{
-    pDC->FillRect(rect, &ZUVIGlobalData.highlightBrush);
-}
+// The band keeps the bar's own background: the close button's grey arrow is made for it.
+void CZUVIVisualManager::OnFillRibbonBarArea(CDC*, CZUVIRibbonBar*, CRect) {}
 
 int CZUVIVisualManager::OnDrawRibbonAutoHideButton(CDC* pDC, CRect rect, BOOL bHighlighted, COLORREF clrValue,
                                                    COLORREF clrText)

@@ -233,8 +233,8 @@ TEST(MenuGlyphSet, VariantForColour)
 }
 
 // The pins, the bar ends' chevrons and the glyphs that broke up at 9 pixels, at the set's own size, pixel
-// for pixel, all on the pixel grid (no half-covered pixels): the pins' needle, head and a hollow in the
-// head, the pinned one pointing down; the chevrons two unbroken strokes each, pointing right for a
+// for pixel, all on the pixel grid (no half-covered pixels): the pins' needle, disc, neck and solid head,
+// the pinned one pointing down; the chevrons two unbroken strokes each, pointing right for a
 // horizontal bar and down for a vertical one.
 TEST(MenuGlyphSet, PinsAndChevronsSitOnThePixelGrid)
 {
@@ -246,10 +246,10 @@ TEST(MenuGlyphSet, PinsAndChevronsSitOnThePixelGrid)
         int glyph;
         const char* rows[9];
     } cases[] = {{CZUVIMenuGlyphSet::Pin,
-                  {".........", "...#.....", "...#####.", "...##..#.", "#####..#.", "...#####.", "...#####.",
+                  {".........", "...#.....", "...#..##.", "...#####.", "########.", "...#####.", "...#..##.",
                    "...#.....", "........."}},
                  {CZUVIMenuGlyphSet::Pinned,
-                  {".........", "..#####..", "..#..##..", "..#..##..", "..#####..", ".#######.", "....#....",
+                  {".........", "..#####..", "..#####..", "...###...", "...###...", ".#######.", "....#....",
                    "....#....", "....#...."}},
                  {CZUVIMenuGlyphSet::MoreButtons,
                   {".........", ".........", ".##..##..", "..##..##.", "...##..##", "..##..##.", ".##..##..",

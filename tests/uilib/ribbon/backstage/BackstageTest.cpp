@@ -8,6 +8,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
+#include "tests/support/ScreenContrast.h"
 #include "uilib/controls/dialogs/ZUVIDialog.h"
 #include "uilib/ribbon/backstage/ZUVIRecentFilesListBox.h"
 
@@ -86,6 +87,34 @@ TEST_F(BackstageTest, AClickOpensTheViewBelowTheBandAndTheCloseButtonClosesIt)
     ribbontest::ClickElement(Bar(), rectClose);
     ExpectRibbonBodyBack();
     EXPECT_TRUE(frame.commands.empty());
+}
+
+// The base theme leaves the band to the bar's own light background, and the close button's arrow,
+// in its grey copy for a theme with dark ribbon text, stands out from it as a picture must.
+TEST_F(BackstageTest, TheCloseArrowReadsOnTheBandsBackground)
+{
+    OpenByClick();
+    CRect rectBand = Bar().GetBackstageBandRect();
+    ASSERT_FALSE(rectBand.IsRectEmpty());
+    Bar().ClientToScreen(rectBand);
+    // Away from the button, which draws its arrow half transparent while the mouse is over it.
+    editstest::MoveMouse(CPoint(rectBand.right + 40, rectBand.top + 5));
+    PumpFor(150);
+    const CPoint ptCaption(rectBand.right + 20, rectBand.top + 3);
+    ASSERT_FALSE(Bar().GetBackstageCloseButton().IsHighlighted());
+    const COLORREF clrBar = framestest::ScreenPixel(ptCaption);
+    const COLORREF clrBand = framestest::ScreenPixel(CPoint(rectBand.left + 2, rectBand.bottom - 3));
+    EXPECT_TRUE(framestest::ColorNear(clrBand, clrBar, 2)) << std::hex << clrBand << " " << clrBar;
+
+    // The arrow's shaft runs through the picture's centre, two pixels thick, right of its head.
+    const CPoint ptCentre = rectBand.CenterPoint();
+    COLORREF clrArrow = clrBand;
+    for (const CPoint& pt : {ptCentre + CSize(2, 0), ptCentre + CSize(2, -1)})
+        if (const COLORREF clr = framestest::ScreenPixel(pt);
+            screencontrast::ContrastRatio(clr, clrBand) > screencontrast::ContrastRatio(clrArrow, clrBand))
+            clrArrow = clr;
+    EXPECT_TRUE(framestest::ColorNear(clrArrow, RGB(0x7F, 0x7F, 0x7F), 8)) << std::hex << clrArrow;
+    EXPECT_GE(screencontrast::ContrastRatio(clrArrow, clrBand), 3.0) << std::hex << clrArrow << " on " << clrBand;
 }
 
 TEST_F(BackstageTest, EscapeWmCloseAndTheRecentListCloseTheView)
