@@ -43,6 +43,21 @@ protected:
         return CHostWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
+
+// The thumb as it looks while the platform's tracking loop holds it.
+struct HeldThumb
+{
+    CWnd* pBar = nullptr;
+    CRect rect;
+    std::vector<COLORREF> pixels;
+} s_heldThumb;
+
+void CALLBACK ReadHeldThumbAndLetGo(HWND, UINT, UINT_PTR nIdEvent, DWORD)
+{
+    ::KillTimer(nullptr, nIdEvent);
+    s_heldThumb.pixels = WindowPixels(*s_heldThumb.pBar, s_heldThumb.rect);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+}
 }  // namespace scrollbartest
 
 using namespace scrollbartest;
@@ -191,6 +206,31 @@ TEST_F(ScrollBarTest, ThumbDragTracksSnapsBackAndSetsThePosition)
     EXPECT_EQ(position.nPos, nFinal);
     EXPECT_EQ(m_host.events.back().nCode, SB_ENDSCROLL);
     EXPECT_EQ(m_bar.GetScrollPos(), nFinal);
+}
+
+// A themed bar under a theme that does not draw scroll bars is the platform's own: its thumb is the
+// visual style's part in its normal, hot and pressed states. A press on it runs the platform's
+// tracking loop, so the held thumb is read from a timer that the loop dispatches, which then lets go.
+TEST_F(ScrollBarTest, ThemedThumbShowsHoverAndPressUnderTheRealMouse)
+{
+    m_bar.m_nVisualStyle = CZUVIScrollBar::StyleThemed;
+    m_bar.RedrawWindow();
+    const int y = Arrow() + 5;
+    const CPoint ptThumb = BarPoint(kBarWidth / 2, y);
+    const CPoint ptAway = BarPoint(kBarWidth + 60, y);
+    s_heldThumb.pBar = &m_bar;
+    s_heldThumb.rect.SetRect(0, Arrow(), kBarWidth, Arrow() + 10);
+    MoveMouse(ptAway);
+    const std::vector<COLORREF> normal = WindowPixels(m_bar, s_heldThumb.rect);
+    MoveMouse(ptThumb);
+    const std::vector<COLORREF> hot = WindowPixels(m_bar, s_heldThumb.rect);
+    PressQueued(ptThumb);
+    ::SetTimer(nullptr, 0, 150, ReadHeldThumbAndLetGo);
+    PumpFor(600);
+    EXPECT_NE(hot, normal) << "hover changes the thumb";
+    ASSERT_FALSE(s_heldThumb.pixels.empty()) << "the held thumb was read";
+    EXPECT_NE(s_heldThumb.pixels, normal) << "a held thumb differs from a resting one";
+    EXPECT_NE(s_heldThumb.pixels, hot) << "and from a hovered one";
 }
 
 TEST_F(ScrollBarTest, FlatColoursAreDerivedFromTheBackground)
