@@ -127,11 +127,14 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
     if (path.IsEmpty())
         return TRUE;
     const bool bDoubleSeparator = path.GetLength() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
-    // "\\.\" and "\\?\" name devices and raw paths; any other double separator a network share.
-    if ((bDoubleSeparator || ZUVIIsDeviceName(path)) && !m_bAllowRemote)
+    // A device is never an image, whether network paths are allowed or not: a device name, or a
+    // path in the device namespace ("\\.\").
+    const bool bDeviceNamespace = bDoubleSeparator && path.GetLength() >= 4 && path[2] == L'.' && IsSeparator(path[3]);
+    if (bDeviceNamespace || ZUVIIsDeviceName(path))
         return FALSE;
+    // "\\?\" names raw paths; any other double separator a network share.
     if (bDoubleSeparator)
-        return TRUE;
+        return m_bAllowRemote;
     const bool bDrive = path.GetLength() >= 2 && path[1] == L':';
     if (bDrive)
         return path.GetLength() >= 3 && IsSeparator(path[2]);

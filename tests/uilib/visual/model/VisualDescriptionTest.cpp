@@ -204,6 +204,31 @@ TEST(VisualDescriptionTest, HostileDescriptionsAreRefusedOrBounded)
     EXPECT_EQ(info.m_Container.m_arElements.GetSize(), 0);
 }
 
+// Allowing network paths lets shares through, never a device.
+TEST(VisualDescriptionTest, DevicesAreRefusedWhereNetworkPathsAreAllowed)
+{
+    const struct
+    {
+        LPCTSTR path;
+        bool kept;
+    } cases[] = {{L"\\\\server\\share\\pattern.png", true},
+                 {L"\\\\?\\C:\\pattern.png", true},
+                 {L"\\\\.\\PhysicalDrive0", false},
+                 {L"\\\\.\\COM1", false},
+                 {L"NUL:", false},
+                 {L"C:\\images\\COM1:", false},
+                 {L"CON:.png", false},
+                 {L"C:\\images\\pattern.png", true}};
+    const CZUVIVisualInfo info;
+    CZUVIVisualConstructor constructor(info);
+    constructor.SetImageFolder(L"C:\\images", TRUE);
+    for (const auto& c : cases)
+    {
+        CString path = c.path;
+        EXPECT_EQ(constructor.ResolveImagePath(path) != FALSE, c.kept) << CStringA(c.path).GetString();
+    }
+}
+
 TEST(VisualDescriptionTest, TexturePathsAreResolvedAndDeviceOrNetworkPathsRefused)
 {
     const struct
