@@ -43,8 +43,8 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateImage(CZUVIImage& image)
     const CZUVISize target = TargetSize(image, GdiPlusBitmapSize(loaded->Get()), scale);
     auto adjusted = CZUVIGdiPlusBitmap::Wrap(AdjustBitmap(image, loaded->Get(), target));
     // A bitmap that could not be redrawn is drawn as it loaded.
-    auto realised =
-        CZUVIGdiPlusImage::Wrap(adjusted != nullptr ? std::move(adjusted) : std::move(loaded), ScaledWhenDrawn(target));
+    auto realised = CZUVIGdiPlusImage::Wrap(adjusted != nullptr ? std::move(adjusted) : std::move(loaded),
+                                            image_scaling::ScaledWhenDrawn(target));
     if (realised == nullptr)
         return nullptr;
     image.Attach(this, realised.get());
@@ -116,13 +116,6 @@ CZUVISize CZUVIGraphicsManagerGdiPlus::TargetSize(const CZUVIImage& image, const
     return scale != 1. ? CZUVISize(own.cx * scale, own.cy * scale) : own;
 }
 
-CZUVISize CZUVIGraphicsManagerGdiPlus::ScaledWhenDrawn(const CZUVISize& target)
-{
-    // In whole pixels, as a bitmap of the size would have them.
-    const CZUVISize whole(int(target.cx), int(target.cy));
-    return whole.cx * whole.cy > kMaxResampledPixels ? whole : CZUVISize();
-}
-
 Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& image, Gdiplus::GpBitmap* bitmap,
                                                              const CZUVISize& target)
 {
@@ -130,7 +123,7 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& i
     const BOOL recolour = image.GetColorEffect() != 1. || !image.GetTintColor().IsEmpty();
     const BOOL resize = !target.IsEmpty();
     // A size left to the drawing has only the colours redrawn here, at the bitmap's own size.
-    const CZUVISize surface = resize && ScaledWhenDrawn(target).IsEmpty() ? target : own;
+    const CZUVISize surface = resize && image_scaling::ScaledWhenDrawn(target).IsEmpty() ? target : own;
     if (!recolour && surface == own)
         return nullptr;
     const HBITMAP dib = CZUVIDrawManager::CreateBitmap32(SIZE{int(surface.cx), int(surface.cy)}, nullptr);
@@ -252,7 +245,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopyImage(CZUVIImage& source, CZUVIImage& dest
                          area.right + GetShadowOffset().x, area.bottom + GetShadowOffset().y);
     Gdiplus::PixelFormat format = PixelFormat32bppPARGB;
     GdipGetImagePixelFormat(realised->Get(), &format);
-    const CZUVIRect pixels = PixelArea(*realised, area);
+    const CZUVIRect pixels = realised->PixelArea(area);
     Gdiplus::GpBitmap* clone = nullptr;
     GdipCloneBitmapArea(Gdiplus::REAL(pixels.left), Gdiplus::REAL(pixels.top), Gdiplus::REAL(pixels.Width()),
                         Gdiplus::REAL(pixels.Height()), format, realised->Get(), &clone);
@@ -263,11 +256,4 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopyImage(CZUVIImage& source, CZUVIImage& dest
     destination.Destroy(TRUE);
     destination.Attach(this, holder.release());
     return TRUE;
-}
-
-CZUVIRect CZUVIGraphicsManagerGdiPlus::PixelArea(const CZUVIGdiPlusImage& image, const CZUVIRect& area)
-{
-    const double x = image.GetPixelSize().cx / image.GetSize().cx;
-    const double y = image.GetPixelSize().cy / image.GetSize().cy;
-    return CZUVIRect(area.left * x, area.top * y, area.right * x, area.bottom * y);
 }
