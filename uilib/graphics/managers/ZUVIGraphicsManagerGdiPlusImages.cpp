@@ -10,8 +10,6 @@
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 
-#include <cstring>
-
 namespace
 {
 using namespace Gdiplus::DllExports;
@@ -152,60 +150,41 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& i
 
 Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::CreateGdiplusBitmapFromHBITMAP(HBITMAP source, BOOL ignoreAlpha)
 {
-    DIBSECTION section{};
-    const int described = ::GetObjectW(source, sizeof(section), &section);
-    if (described == 0)
+    BITMAP description{};
+    if (::GetObjectW(source, sizeof(description), &description) == 0)
         return nullptr;
     Gdiplus::GpBitmap* bitmap = nullptr;
-    if (section.dsBm.bmBitsPixel != 32)
+    if (description.bmBitsPixel != 32)
     {
         GdipCreateBitmapFromHBITMAP(source, nullptr, &bitmap);
         return bitmap;
     }
-    const int width = section.dsBm.bmWidth;
-    const int height = section.dsBm.bmHeight;
-    const BYTE* bits = static_cast<const BYTE*>(section.dsBm.bmBits);
-    bool topDown = described == sizeof(DIBSECTION) && section.dsBmih.biHeight < 0;
-    HBITMAP copy = nullptr;
-    if (bits == nullptr)
-    {
-        // A device bitmap: its pixels are read through a top-down section of its size.
-        void* copyBits = nullptr;
-        copy = CZUVIDrawManager::CreateBitmap32(SIZE{width, -height}, &copyBits);
-        if (copy == nullptr)
-            return nullptr;
-        CZUVIBitmapDC from(source);
-        CZUVIBitmapDC to(copy);
-        if (!from.IsValid() || !to.IsValid() || !::BitBlt(to.Dc(), 0, 0, width, height, from.Dc(), 0, 0, SRCCOPY))
-        {
-            ::DeleteObject(copy);
-            return nullptr;
-        }
-        ::GdiFlush();
-        bits = static_cast<const BYTE*>(copyBits);
-        topDown = true;
-    }
-    GdipCreateBitmapFromScan0(width, height, 0, ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB, nullptr,
-                              &bitmap);
+    const int width = description.bmWidth;
+    const int height = description.bmHeight;
+    const Gdiplus::PixelFormat format = ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB;
+    GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &bitmap);
     Gdiplus::BitmapData locked{};
     const Gdiplus::Rect whole(0, 0, width, height);
-    if (bitmap != nullptr &&
-        GdipBitmapLockBits(bitmap, &whole, Gdiplus::ImageLockModeWrite,
-                           ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB, &locked) == Gdiplus::Ok)
+    if (bitmap == nullptr ||
+        GdipBitmapLockBits(bitmap, &whole, Gdiplus::ImageLockModeWrite, format, &locked) != Gdiplus::Ok)
     {
-        const size_t row = size_t(width) * 4;
-        for (int y = 0; y < height; ++y)
-            std::memcpy(static_cast<BYTE*>(locked.Scan0) + ptrdiff_t(y) * locked.Stride,
-                        bits + row * size_t(topDown ? y : height - 1 - y), row);
-        GdipBitmapUnlockBits(bitmap, &locked);
+        if (bitmap != nullptr)
+            GdipDisposeImage(bitmap);
+        return nullptr;
     }
-    else if (bitmap != nullptr)
+    // GDI hands the rows over from the top, of a section stored either way or of a device bitmap:
+    // the header of a section does not keep the sign of its height everywhere.
+    BITMAPINFO topDown{};
+    topDown.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    const CWindowDC screen(nullptr);
+    const bool read = locked.Stride == width * 4 && ::GetDIBits(screen.GetSafeHdc(), source, 0, UINT(height),
+                                                                locked.Scan0, &topDown, DIB_RGB_COLORS) == height;
+    GdipBitmapUnlockBits(bitmap, &locked);
+    if (!read)
     {
         GdipDisposeImage(bitmap);
-        bitmap = nullptr;
+        return nullptr;
     }
-    if (copy != nullptr)
-        ::DeleteObject(copy);
     return bitmap;
 }
 

@@ -1255,6 +1255,55 @@ TEST(GraphicsManagerGdiPlusImages, AHugeRequestedSizeKeepsNoBitmapOfThatSize)
     scaled_image_checks::ExpectHugeSizeKeepsNoBitmapOfThatSize(manager);
 }
 
+// A 32-bit section red in its top half and blue in its bottom half as shown, its rows stored from
+// the top or from the bottom.
+namespace
+{
+HBITMAP TwoColourSection(bool topDown)
+{
+    constexpr int kSide = 8;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, topDown ? -kSide : kSide, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    for (int row = 0; row < kSide; ++row)
+    {
+        const bool shownOnTop = topDown ? row < kSide / 2 : row >= kSide / 2;
+        for (int x = 0; x < kSide; ++x)
+            static_cast<DWORD*>(bits)[row * kSide + x] = shownOnTop ? 0xFFFF0000 : 0xFF0000FF;
+    }
+    return bitmap;
+}
+}  // namespace
+
+TEST(GraphicsManagerImages, SectionsStoredTopDownOrBottomUpAreDrawnTheRightWayUp)
+{
+    for (const bool topDown : {true, false})
+        for (const bool gdiPlus : {true, false})
+        {
+            const HBITMAP section = TwoColourSection(topDown);
+            TestDib surface(16, 16);
+            surface.Fill(0x00FFFFFF);
+            {
+                CZUVIImage image(section);
+                std::unique_ptr<CZUVIGraphicsManager> manager;
+                if (gdiPlus)
+                    manager = std::make_unique<CZUVIGraphicsManagerGdiPlus>();
+                else
+                    manager = std::make_unique<CZUVIGraphicsManagerGDI>();
+                manager->BindDC(CDC::FromHandle(surface.Dc()), CRect(0, 0, 16, 16));
+                ASSERT_TRUE(manager->BeginDraw());
+                manager->DrawImage(image, CZUVIPoint(4., 4.));
+                manager->EndDraw();
+            }
+            const char* const how = topDown ? "top-down" : "bottom-up";
+            const char* const backEnd = gdiPlus ? "GDI+" : "GDI";
+            EXPECT_EQ(surface.Pixel(7, 5) & 0xFFFFFF, 0xFF0000u) << how << " on " << backEnd << ": red on top";
+            EXPECT_EQ(surface.Pixel(7, 10) & 0xFFFFFF, 0x0000FFu) << how << " on " << backEnd << ": blue below";
+            DeleteObject(section);
+        }
+}
+
 // A pass on a memory context draws on a canvas of the manager's own, copied back when it ends. The
 // shared scenes come out as GDI+ draws them straight onto a context, which a section that GDI
 // painted (colours at alpha 0) still gets: on a cleared section, and on one seen through a moved
