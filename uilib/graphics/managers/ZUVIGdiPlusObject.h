@@ -3,7 +3,7 @@
 // failed status of a call made on it. The back-end ignores statuses unless a step depends on them;
 // the holder keeps the last failure for a look in the debugger. Holders live on GDI+'s own heap.
 
-#include "uilib/graphics/types/ZUVISize.h"
+#include "uilib/graphics/managers/ZUVIImageScaling.h"
 
 #include <windows.h>
 
@@ -156,6 +156,8 @@ public:
     const CZUVISize& GetSize() const { return m_size; }
     const CZUVISize& GetPixelSize() const { return m_pixels; }
     BOOL IsScaled() const { return !(m_size == m_pixels); }
+    // The area of the size it stands for, in the bitmap's pixels.
+    CZUVIRect PixelArea(const CZUVIRect& area) const { return image_scaling::PixelArea(m_pixels, m_size, area); }
 
 private:
     CZUVIGdiPlusImage(std::unique_ptr<CZUVIGdiPlusBitmap> bitmap, const CZUVISize& size) : m_bitmap(std::move(bitmap))

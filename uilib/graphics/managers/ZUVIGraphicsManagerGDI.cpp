@@ -11,6 +11,7 @@
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/resources/ZUVIGdiDashPattern.h"
+#include "uilib/graphics/managers/ZUVIGdiImage.h"
 #include "uilib/graphics/managers/ZUVIGdiLayer.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
@@ -405,7 +406,7 @@ void CZUVIGraphicsManagerGDI::DeliverOffScreen()
         if (strip->AddImage(bitmap, TRUE, FALSE, FALSE) >= 0)
         {
             strip->SetSingleImage();
-            m_pOffScreenImage->Attach(this, strip.release());
+            m_pOffScreenImage->Attach(this, new CZUVIGdiImage(std::move(strip)));
         }
     }
     m_offScreen.Release();
@@ -1016,10 +1017,10 @@ void CZUVIGraphicsManagerGDI::DrawImage(CZUVIImage& image, const CZUVIPoint& poi
 {
     if (!IsDrawing())
         return;
-    CZUVIToolBarImages* strip = RealisedImage(image);
-    if (strip == nullptr)
+    const CZUVIGdiImage* realised = RealisedImage(image);
+    if (realised == nullptr)
         return;
-    const SIZE own = strip->GetImageSize();
+    const CZUVISize own = realised->GetSize();
     const double cx = size.cx == 0. || size.cy == 0. ? own.cx : size.cx;
     const double cy = size.cx == 0. || size.cy == 0. ? own.cy : size.cy;
     // Under a transform the image fills the device box of its rectangle.
@@ -1027,8 +1028,8 @@ void CZUVIGraphicsManagerGDI::DrawImage(CZUVIImage& image, const CZUVIPoint& poi
     const int previousMode = ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), HALFTONE);
     // Alignments beyond near, centre and far stretch the image over the rectangle.
     constexpr int kStretch = 3;
-    strip->Draw(m_pCurrentDC, destination, 0, kStretch, kStretch, CRect(sourceRect), AlphaOf(ScaledOpacity(opacity)),
-                image.IsIgnoreAlpha());
+    realised->Strip().Draw(m_pCurrentDC, destination, 0, kStretch, kStretch, CRect(realised->PixelArea(sourceRect)),
+                           AlphaOf(ScaledOpacity(opacity)), image.IsIgnoreAlpha());
     ::SetStretchBltMode(m_pCurrentDC->GetSafeHdc(), previousMode);
 }
 

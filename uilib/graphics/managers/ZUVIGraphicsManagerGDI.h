@@ -28,6 +28,7 @@ class CZUVIGdiLayer;
 class CZUVIMemDC;
 class CZUVIPolygonGeometry;
 class CZUVISplineGeometry;
+class CZUVIGdiImage;
 class CZUVIToolBarImages;
 
 class CZUVIGraphicsManagerGDI : public CZUVIGraphicsManager
@@ -194,12 +195,14 @@ private:
     // The brush's gradient bitmap stretched over the rectangle at its drawn opacity; false when
     // the brush has no such bitmap (the bevel kind).
     BOOL FillTranslucent(const CRect& rect, CZUVIBrush& brush);
-    CZUVIToolBarImages* RealisedImage(CZUVIImage& image);
+    const CZUVIGdiImage* RealisedImage(CZUVIImage& image);
     // The strip from the image's resource, icon, bitmap or file, whichever it has first.
     static void LoadStrip(const CZUVIImage& image, CZUVIToolBarImages& strip);
-    // The strip at the requested size, or at its own size times the scale when a component of the
-    // request is 0; false when there is nothing to resize or the new bitmap cannot be made.
-    static BOOL ResizeStrip(CZUVIToolBarImages& strip, const CZUVISize& requested, double scale);
+    // The size the strip is drawn at: the requested one, or its own times the scale when a
+    // component of the request is 0.
+    static SIZE TargetSize(const CZUVIToolBarImages& strip, const CZUVISize& requested, double scale);
+    // The strip redrawn at the size; false when the new bitmap cannot be made.
+    static BOOL ResizeStrip(CZUVIToolBarImages& strip, SIZE size);
     // Text under a world: its box placed, and one line turned with the world.
     void DrawPlacedText(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, CZUVIBrush& brush);
     void DrawRotatedTextLine(const CString& text, const CZUVIRect& rect, CZUVITextFormat& textFormat, double angle,

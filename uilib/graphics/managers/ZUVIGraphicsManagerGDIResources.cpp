@@ -11,6 +11,7 @@
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/resources/ZUVIGradientBitmap.h"
+#include "uilib/graphics/managers/ZUVIGdiImage.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
@@ -346,10 +347,14 @@ LPVOID CZUVIGraphicsManagerGDI::CreateImage(CZUVIImage& image)
     strip->SetSingleImage();
     if (image.GetColorEffect() != 1. || !image.GetTintColor().IsEmpty())
         ApplyImageColors(image, strip->GetImageWell());
-    if (!ResizeStrip(*strip, image.GetRequestedSize(), scale))
+    const SIZE target = TargetSize(*strip, image.GetRequestedSize(), scale);
+    // A large size is left to the drawing, which stretches the strip over what it covers.
+    const CZUVISize drawn = image_scaling::ScaledWhenDrawn(CZUVISize(target.cx, target.cy));
+    if (drawn.IsEmpty() && !ResizeStrip(*strip, target))
         return nullptr;
-    image.Attach(this, strip.get());
-    return strip.release();
+    auto realised = std::make_unique<CZUVIGdiImage>(std::move(strip), drawn);
+    image.Attach(this, realised.get());
+    return realised.release();
 }
 
 void CZUVIGraphicsManagerGDI::LoadStrip(const CZUVIImage& image, CZUVIToolBarImages& strip)
@@ -383,16 +388,17 @@ void CZUVIGraphicsManagerGDI::LoadStrip(const CZUVIImage& image, CZUVIToolBarIma
         strip.LoadFromFile(image.GetPath());
 }
 
-BOOL CZUVIGraphicsManagerGDI::ResizeStrip(CZUVIToolBarImages& strip, const CZUVISize& requested, double scale)
+SIZE CZUVIGraphicsManagerGDI::TargetSize(const CZUVIToolBarImages& strip, const CZUVISize& requested, double scale)
 {
-    const bool ownSize = requested.cx == 0. || requested.cy == 0.;
-    if (ownSize && scale == 1.)
-        return TRUE;
-    if (strip.GetCount() == 0)
-        return FALSE;
     const SIZE current = strip.GetImageSize();
-    const SIZE size = ownSize ? SIZE{int(current.cx * scale + .5), int(current.cy * scale + .5)}
-                              : SIZE{int(requested.cx), int(requested.cy)};
+    if (requested.cx == 0. || requested.cy == 0.)
+        return scale == 1. ? current : SIZE{int(current.cx * scale + .5), int(current.cy * scale + .5)};
+    return SIZE{int(requested.cx), int(requested.cy)};
+}
+
+BOOL CZUVIGraphicsManagerGDI::ResizeStrip(CZUVIToolBarImages& strip, SIZE size)
+{
+    const SIZE current = strip.GetImageSize();
     if (size.cx == current.cx && size.cy == current.cy)
         return TRUE;
     const HBITMAP resized = StretchedCopy(strip, size);
@@ -406,36 +412,42 @@ BOOL CZUVIGraphicsManagerGDI::ResizeStrip(CZUVIToolBarImages& strip, const CZUVI
 
 void CZUVIGraphicsManagerGDI::DestroyImage(CZUVIImage& image)
 {
-    delete static_cast<CZUVIToolBarImages*>(image.GetHandle());
+    delete static_cast<CZUVIGdiImage*>(image.GetHandle());
     image.Attach(nullptr, nullptr);
 }
 
-CZUVIToolBarImages* CZUVIGraphicsManagerGDI::RealisedImage(CZUVIImage& image)
+const CZUVIGdiImage* CZUVIGraphicsManagerGDI::RealisedImage(CZUVIImage& image)
 {
-    return static_cast<CZUVIToolBarImages*>(CreateImage(image));
+    return static_cast<const CZUVIGdiImage*>(CreateImage(image));
 }
 
 CZUVISize CZUVIGraphicsManagerGDI::GetImageSize(CZUVIImage& image)
 {
-    const CZUVIToolBarImages* strip = RealisedImage(image);
-    if (strip == nullptr)
-        return CZUVISize();
-    return CZUVISize(strip->GetImageSize().cx, strip->GetImageSize().cy);
+    const CZUVIGdiImage* realised = RealisedImage(image);
+    return realised != nullptr ? realised->GetSize() : CZUVISize();
 }
 
 BOOL CZUVIGraphicsManagerGDI::CopyImage(CZUVIImage& source, CZUVIImage& destination, const CZUVIRect& sourceRect)
 {
-    CZUVIToolBarImages* strip = RealisedImage(source);
-    if (strip == nullptr)
+    const CZUVIGdiImage* realised = RealisedImage(source);
+    if (realised == nullptr)
         return FALSE;
     destination.Destroy(TRUE);
+    CZUVIToolBarImages* strip = &realised->Strip();
     auto copy = std::make_unique<CZUVIToolBarImages>();
+    CZUVISize size = realised->IsScaled() ? realised->GetSize() : CZUVISize();
     if (sourceRect.IsRectEmpty())
         strip->CopyTo(*copy);
     else
     {
-        CRect area(sourceRect);
-        if (!area.IntersectRect(area, CRect(CPoint(0, 0), strip->GetImageSize())))
+        const CZUVISize& stood = realised->GetSize();
+        CZUVIRect wanted;
+        if (!wanted.IntersectRect(sourceRect, CZUVIRect(0., 0., stood.cx, stood.cy)))
+            return FALSE;
+        if (realised->IsScaled())
+            size = CZUVISize(wanted.Width(), wanted.Height());
+        CRect area(realised->PixelArea(wanted));
+        if (area.IsRectEmpty())
             return FALSE;
         // A 32-bit section keeps the source's alpha where it is drawn over transparent black.
         HBITMAP bitmap = CZUVIDrawManager::CreateBitmap32(area.Size(), nullptr);
@@ -451,7 +463,8 @@ BOOL CZUVIGraphicsManagerGDI::CopyImage(CZUVIImage& source, CZUVIImage& destinat
         copy->SetSingleImage();
         ::DeleteObject(bitmap);
     }
-    destination.Attach(this, copy.release());
+    auto holder = std::make_unique<CZUVIGdiImage>(std::move(copy), size);
+    destination.Attach(this, holder.release());
     return TRUE;
 }
 

@@ -211,17 +211,10 @@ private:
     static Gdiplus::GpBitmap* ConvertSvgExport(HBITMAP exported, const CZUVIImage& image, double& scale);
     // The size the image is drawn at: the requested one, else the bitmap's own at the scale.
     static CZUVISize TargetSize(const CZUVIImage& image, const CZUVISize& own, double scale);
-    // Above this many pixels a bitmap is not redrawn at its size ahead (Wine's GDI+ takes 0.75 s
-    // for 1024 x 1024): the drawing scales it, which computes only the pixels it covers.
-    static constexpr double kMaxResampledPixels = 1024. * 1024.;
-    // The target in whole pixels when it is left to the drawing, else 0 x 0.
-    static CZUVISize ScaledWhenDrawn(const CZUVISize& target);
     // A new bitmap: the given one redrawn at the target size (unless that is left to the drawing)
     // with the image's colours; null when nothing changes (or the redrawing fails), and the given
     // one stays.
     static Gdiplus::GpBitmap* AdjustBitmap(const CZUVIImage& image, Gdiplus::GpBitmap* bitmap, const CZUVISize& target);
-    // The area of the size the image stands for, in its bitmap's pixels.
-    static CZUVIRect PixelArea(const CZUVIGdiPlusImage& image, const CZUVIRect& area);
 
     // --- clips and layers (ZUVIGraphicsManagerGdiPlus.cpp) ---
     // Runs the step with the world transform set aside.

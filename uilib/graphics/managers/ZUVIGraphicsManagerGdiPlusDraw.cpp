@@ -981,7 +981,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
     if (!sourceRect.IsRectEmpty() && !source.IntersectRect(source, sourceRect))
         return;
     const CZUVISize target = size.cx != 0. && size.cy != 0. ? size : CZUVISize(source.Width(), source.Height());
-    const CZUVIRect pixels = PixelArea(*realised, source);
+    const CZUVIRect pixels = realised->PixelArea(source);
 
     Gdiplus::InterpolationMode previousInterpolation = Gdiplus::InterpolationModeDefault;
     Gdiplus::CompositingMode compositing = Gdiplus::CompositingModeSourceOver;

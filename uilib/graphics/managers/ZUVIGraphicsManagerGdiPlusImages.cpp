@@ -10,8 +10,6 @@
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 
-#include <cstring>
-
 namespace
 {
 using namespace Gdiplus::DllExports;
@@ -43,8 +41,8 @@ LPVOID CZUVIGraphicsManagerGdiPlus::CreateImage(CZUVIImage& image)
     const CZUVISize target = TargetSize(image, GdiPlusBitmapSize(loaded->Get()), scale);
     auto adjusted = CZUVIGdiPlusBitmap::Wrap(AdjustBitmap(image, loaded->Get(), target));
     // A bitmap that could not be redrawn is drawn as it loaded.
-    auto realised =
-        CZUVIGdiPlusImage::Wrap(adjusted != nullptr ? std::move(adjusted) : std::move(loaded), ScaledWhenDrawn(target));
+    auto realised = CZUVIGdiPlusImage::Wrap(adjusted != nullptr ? std::move(adjusted) : std::move(loaded),
+                                            image_scaling::ScaledWhenDrawn(target));
     if (realised == nullptr)
         return nullptr;
     image.Attach(this, realised.get());
@@ -116,13 +114,6 @@ CZUVISize CZUVIGraphicsManagerGdiPlus::TargetSize(const CZUVIImage& image, const
     return scale != 1. ? CZUVISize(own.cx * scale, own.cy * scale) : own;
 }
 
-CZUVISize CZUVIGraphicsManagerGdiPlus::ScaledWhenDrawn(const CZUVISize& target)
-{
-    // In whole pixels, as a bitmap of the size would have them.
-    const CZUVISize whole(int(target.cx), int(target.cy));
-    return whole.cx * whole.cy > kMaxResampledPixels ? whole : CZUVISize();
-}
-
 Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& image, Gdiplus::GpBitmap* bitmap,
                                                              const CZUVISize& target)
 {
@@ -130,7 +121,7 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& i
     const BOOL recolour = image.GetColorEffect() != 1. || !image.GetTintColor().IsEmpty();
     const BOOL resize = !target.IsEmpty();
     // A size left to the drawing has only the colours redrawn here, at the bitmap's own size.
-    const CZUVISize surface = resize && ScaledWhenDrawn(target).IsEmpty() ? target : own;
+    const CZUVISize surface = resize && image_scaling::ScaledWhenDrawn(target).IsEmpty() ? target : own;
     if (!recolour && surface == own)
         return nullptr;
     const HBITMAP dib = CZUVIDrawManager::CreateBitmap32(SIZE{int(surface.cx), int(surface.cy)}, nullptr);
@@ -159,60 +150,41 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::AdjustBitmap(const CZUVIImage& i
 
 Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::CreateGdiplusBitmapFromHBITMAP(HBITMAP source, BOOL ignoreAlpha)
 {
-    DIBSECTION section{};
-    const int described = ::GetObjectW(source, sizeof(section), &section);
-    if (described == 0)
+    BITMAP description{};
+    if (::GetObjectW(source, sizeof(description), &description) == 0)
         return nullptr;
     Gdiplus::GpBitmap* bitmap = nullptr;
-    if (section.dsBm.bmBitsPixel != 32)
+    if (description.bmBitsPixel != 32)
     {
         GdipCreateBitmapFromHBITMAP(source, nullptr, &bitmap);
         return bitmap;
     }
-    const int width = section.dsBm.bmWidth;
-    const int height = section.dsBm.bmHeight;
-    const BYTE* bits = static_cast<const BYTE*>(section.dsBm.bmBits);
-    bool topDown = described == sizeof(DIBSECTION) && section.dsBmih.biHeight < 0;
-    HBITMAP copy = nullptr;
-    if (bits == nullptr)
-    {
-        // A device bitmap: its pixels are read through a top-down section of its size.
-        void* copyBits = nullptr;
-        copy = CZUVIDrawManager::CreateBitmap32(SIZE{width, -height}, &copyBits);
-        if (copy == nullptr)
-            return nullptr;
-        CZUVIBitmapDC from(source);
-        CZUVIBitmapDC to(copy);
-        if (!from.IsValid() || !to.IsValid() || !::BitBlt(to.Dc(), 0, 0, width, height, from.Dc(), 0, 0, SRCCOPY))
-        {
-            ::DeleteObject(copy);
-            return nullptr;
-        }
-        ::GdiFlush();
-        bits = static_cast<const BYTE*>(copyBits);
-        topDown = true;
-    }
-    GdipCreateBitmapFromScan0(width, height, 0, ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB, nullptr,
-                              &bitmap);
+    const int width = description.bmWidth;
+    const int height = description.bmHeight;
+    const Gdiplus::PixelFormat format = ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB;
+    GdipCreateBitmapFromScan0(width, height, 0, format, nullptr, &bitmap);
     Gdiplus::BitmapData locked{};
     const Gdiplus::Rect whole(0, 0, width, height);
-    if (bitmap != nullptr &&
-        GdipBitmapLockBits(bitmap, &whole, Gdiplus::ImageLockModeWrite,
-                           ignoreAlpha ? PixelFormat32bppRGB : PixelFormat32bppPARGB, &locked) == Gdiplus::Ok)
+    if (bitmap == nullptr ||
+        GdipBitmapLockBits(bitmap, &whole, Gdiplus::ImageLockModeWrite, format, &locked) != Gdiplus::Ok)
     {
-        const size_t row = size_t(width) * 4;
-        for (int y = 0; y < height; ++y)
-            std::memcpy(static_cast<BYTE*>(locked.Scan0) + ptrdiff_t(y) * locked.Stride,
-                        bits + row * size_t(topDown ? y : height - 1 - y), row);
-        GdipBitmapUnlockBits(bitmap, &locked);
+        if (bitmap != nullptr)
+            GdipDisposeImage(bitmap);
+        return nullptr;
     }
-    else if (bitmap != nullptr)
+    // GDI hands the rows over from the top, of a section stored either way or of a device bitmap:
+    // the header of a section does not keep the sign of its height everywhere.
+    BITMAPINFO topDown{};
+    topDown.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    const CWindowDC screen(nullptr);
+    const bool read = locked.Stride == width * 4 && ::GetDIBits(screen.GetSafeHdc(), source, 0, UINT(height),
+                                                                locked.Scan0, &topDown, DIB_RGB_COLORS) == height;
+    GdipBitmapUnlockBits(bitmap, &locked);
+    if (!read)
     {
         GdipDisposeImage(bitmap);
-        bitmap = nullptr;
+        return nullptr;
     }
-    if (copy != nullptr)
-        ::DeleteObject(copy);
     return bitmap;
 }
 
@@ -252,7 +224,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopyImage(CZUVIImage& source, CZUVIImage& dest
                          area.right + GetShadowOffset().x, area.bottom + GetShadowOffset().y);
     Gdiplus::PixelFormat format = PixelFormat32bppPARGB;
     GdipGetImagePixelFormat(realised->Get(), &format);
-    const CZUVIRect pixels = PixelArea(*realised, area);
+    const CZUVIRect pixels = realised->PixelArea(area);
     Gdiplus::GpBitmap* clone = nullptr;
     GdipCloneBitmapArea(Gdiplus::REAL(pixels.left), Gdiplus::REAL(pixels.top), Gdiplus::REAL(pixels.Width()),
                         Gdiplus::REAL(pixels.Height()), format, realised->Get(), &clone);
@@ -263,11 +235,4 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopyImage(CZUVIImage& source, CZUVIImage& dest
     destination.Destroy(TRUE);
     destination.Attach(this, holder.release());
     return TRUE;
-}
-
-CZUVIRect CZUVIGraphicsManagerGdiPlus::PixelArea(const CZUVIGdiPlusImage& image, const CZUVIRect& area)
-{
-    const double x = image.GetPixelSize().cx / image.GetSize().cx;
-    const double y = image.GetPixelSize().cy / image.GetSize().cy;
-    return CZUVIRect(area.left * x, area.top * y, area.right * x, area.bottom * y);
 }

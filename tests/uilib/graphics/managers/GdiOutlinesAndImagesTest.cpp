@@ -1,6 +1,7 @@
 // The GDI manager's outlines of curved geometries (sampled on the curve and off it) and the colour
 // changes and resizing that an image gets when the manager realises it.
 #include "tests/uilib/graphics/GdiScene.h"
+#include "tests/uilib/graphics/managers/ScaledImageChecks.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
@@ -214,6 +215,20 @@ TEST_F(GdiSceneTest, ImagesAreRealisedAtTheRequestedSize)
     }
     DeleteObject(bitmap);
     manager.EndDraw();
+}
+
+// Above a million pixels a requested size is left to the drawing to stretch the strip to, as
+// redrawing it at that size ahead would look.
+TEST(GraphicsManagerGdiImages, ALargeSizeLeftToTheDrawingLooksAsRedrawnAhead)
+{
+    CZUVIGraphicsManagerGDI manager;
+    scaled_image_checks::ExpectLargeSizeLooksAsRedrawnAhead(manager);
+}
+
+TEST(GraphicsManagerGdiImages, AHugeRequestedSizeKeepsNoBitmapOfThatSize)
+{
+    CZUVIGraphicsManagerGDI manager;
+    scaled_image_checks::ExpectHugeSizeKeepsNoBitmapOfThatSize(manager);
 }
 
 // The library's image scale is process-wide: the test puts it back.

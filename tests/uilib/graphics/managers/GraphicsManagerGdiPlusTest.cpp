@@ -5,6 +5,7 @@
 #include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/PremultipliedBitmap.h"
+#include "tests/uilib/graphics/managers/ScaledImageChecks.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
@@ -14,8 +15,6 @@
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 
-#include <psapi.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,7 +23,6 @@
 #include <cstdlib>
 #include <iterator>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1243,137 +1241,67 @@ TEST_F(GdiPlusSceneTest, ImageFromAFile)
     manager.EndDraw();
 }
 
-// Above a million pixels a requested size is left to the drawing to scale the bitmap to, which
-// must come out as the bitmap redrawn at that size ahead does: a 64 x 64 pattern at 1024 x 1024
-// (redrawn ahead) beside its 65 x 64 widening at 1040 x 1024 (left to the drawing), both at 16
-// times, drawn as an image and filled as a texture. Each source pixel differs from its
-// neighbours, so a pattern scaled or placed otherwise, or not smoothed, shows.
+// Above a million pixels a requested size is left to the drawing to scale the bitmap to, smoothly
+// as redrawing it at that size ahead does.
+TEST(GraphicsManagerGdiPlusImages, ALargeSizeLeftToTheDrawingLooksAsRedrawnAhead)
+{
+    CZUVIGraphicsManagerGdiPlus manager;
+    scaled_image_checks::ExpectLargeSizeLooksAsRedrawnAhead(manager);
+}
+
+TEST(GraphicsManagerGdiPlusImages, AHugeRequestedSizeKeepsNoBitmapOfThatSize)
+{
+    CZUVIGraphicsManagerGdiPlus manager;
+    scaled_image_checks::ExpectHugeSizeKeepsNoBitmapOfThatSize(manager);
+}
+
+// A 32-bit section red in its top half and blue in its bottom half as shown, its rows stored from
+// the top or from the bottom.
 namespace
 {
-constexpr int kPatternScale = 16;
-constexpr int kScaledSide = 256;
-
-DWORD PatternPixel(int x, int y)
+HBITMAP TwoColourSection(bool topDown)
 {
-    return Argb(255, BYTE(x * 3), BYTE(y * 3), (x + y) % 2 != 0 ? 255 : 0);
-}
-
-struct ScaledPattern
-{
-    explicit ScaledPattern(int columns) : source(columns, 64)
+    constexpr int kSide = 8;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, topDown ? -kSide : kSide, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    for (int row = 0; row < kSide; ++row)
     {
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < columns; ++x)
-                source.SetPixel(x, y, PatternPixel(x, y));
-        image = CZUVIImage(source.Handle());
-        image.SetSize(CZUVISize(columns * kPatternScale, 64 * kPatternScale));
-        texture.SetTexture(image, CZUVIColor());
+        const bool shownOnTop = topDown ? row < kSide / 2 : row >= kSide / 2;
+        for (int x = 0; x < kSide; ++x)
+            static_cast<DWORD*>(bits)[row * kSide + x] = shownOnTop ? 0xFFFF0000 : 0xFF0000FF;
     }
-
-    // The image drawn and the texture filled with the pattern's middle (source pixels 30 to 46)
-    // at the surfaces' corners.
-    void Paint()
-    {
-        for (TestDib* surface : {&drawn, &filled})
-            surface->Fill(0x00FFFFFF);
-        const double shift = -30. * kPatternScale;
-        CZUVIGraphicsManagerGdiPlus manager;
-        manager.BindDC(CDC::FromHandle(drawn.Dc()), CRect(0, 0, kScaledSide, kScaledSide));
-        ASSERT_TRUE(manager.BeginDraw());
-        manager.DrawImage(image, CZUVIPoint(shift, shift));
-        manager.EndDraw();
-        manager.BindDC(CDC::FromHandle(filled.Dc()), CRect(0, 0, kScaledSide, kScaledSide));
-        ASSERT_TRUE(manager.BeginDraw());
-        size = manager.GetImageSize(image);
-        manager.FillRectangle(CZUVIRect(shift, shift, kScaledSide, kScaledSide), texture);
-        manager.EndDraw();
-    }
-
-    TestDib source;
-    CZUVIImage image;
-    CZUVIBrush texture;
-    CZUVISize size;
-    TestDib drawn{kScaledSide, kScaledSide};
-    TestDib filled{kScaledSide, kScaledSide};
-};
-
-// Wine fills PagefileUsage (committed private memory), not PrivateUsage.
-SIZE_T CommittedBytes()
-{
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PagefileUsage;
-}
-
-int LargestChannelGap(DWORD a, DWORD b)
-{
-    int largest = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        largest = std::max(largest, std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)));
-    return largest;
-}
-
-// Whether the colour shows, within 2 levels, in the square of a source pixel at (left, top) or
-// half a square round it.
-bool ShowsAbout(const TestDib& surface, int left, int top, DWORD color)
-{
-    for (int y = std::max(top - kPatternScale / 2, 0); y < top + 3 * kPatternScale / 2; ++y)
-        for (int x = std::max(left - kPatternScale / 2, 0); x < left + 3 * kPatternScale / 2; ++x)
-            if (LargestChannelGap(surface.Pixel(x, y), color) <= 2)
-                return true;
-    return false;
+    return bitmap;
 }
 }  // namespace
 
-TEST(GraphicsManagerGdiPlusImages, ALargeSizeLeftToTheDrawingLooksAsRedrawnAhead)
+TEST(GraphicsManagerImages, SectionsStoredTopDownOrBottomUpAreDrawnTheRightWayUp)
 {
-    ScaledPattern ahead(64);
-    ScaledPattern scaled(65);
-    ahead.Paint();
-    scaled.Paint();
-    EXPECT_EQ(ahead.size, CZUVISize(1024., 1024.));
-    EXPECT_EQ(scaled.size, CZUVISize(1040., 1024.)) << "the size it stands for";
-
-    for (const auto& [name, before, after] :
-         {std::tuple{"image", &ahead.drawn, &scaled.drawn}, std::tuple{"texture", &ahead.filled, &scaled.filled}})
-    {
-        int worst = 0;
-        for (int y = 4; y < kScaledSide; y += 8)
-            for (int x = 4; x < kScaledSide; x += 8)
-                worst = std::max(worst, LargestChannelGap(before->Pixel(x, y), after->Pixel(x, y)));
-        EXPECT_LE(worst, 2) << name << ": the same colours at the same places";
-        // Each source pixel's colour shows about its square: where exactly its centre falls differs
-        // between GDI+ and Wine's.
-        for (const auto& [x, y] : {std::pair{30, 30}, std::pair{32, 30}, std::pair{31, 33}})
-            EXPECT_TRUE(ShowsAbout(*after, (x - 30) * kPatternScale, (y - 30) * kPatternScale, PatternPixel(x, y)))
-                << name << ", source pixel " << x << ", " << y;
-    }
-}
-
-// The texture of a hostile size (cut to 4096 x 4096) keeps a bitmap of its own size, not one of
-// 64 MB, and paints its colour.
-TEST(GraphicsManagerGdiPlusImages, AHugeRequestedSizeKeepsNoBitmapOfThatSize)
-{
-    const HBITMAP blue = PremultipliedBitmap(8, RGB(0, 0, 255), 255);
-    TestDib surface(64, 64);
-    surface.Fill(0x00FFFFFF);
-    {
-        CZUVIImage image(blue);
-        image.SetSize(CZUVISize(1e300, 1e300));
-        CZUVIBrush texture;
-        texture.SetTexture(image, CZUVIColor());
-        CZUVIGraphicsManagerGdiPlus manager;
-        manager.BindDC(CDC::FromHandle(surface.Dc()), CRect(0, 0, 64, 64));
-        ASSERT_TRUE(manager.BeginDraw());
-        const SIZE_T before = CommittedBytes();
-        manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), texture);
-        EXPECT_LT(CommittedBytes() - before, SIZE_T(16) << 20) << "4096 x 4096 x 4 bytes is 64 MB";
-        EXPECT_EQ(manager.GetImageSize(image), CZUVISize(4096., 4096.));
-        manager.EndDraw();
-    }
-    EXPECT_EQ(surface.Pixel(10, 50) & 0xFFFFFF, 0x0000FFu);
-    DeleteObject(blue);
+    for (const bool topDown : {true, false})
+        for (const bool gdiPlus : {true, false})
+        {
+            const HBITMAP section = TwoColourSection(topDown);
+            TestDib surface(16, 16);
+            surface.Fill(0x00FFFFFF);
+            {
+                CZUVIImage image(section);
+                std::unique_ptr<CZUVIGraphicsManager> manager;
+                if (gdiPlus)
+                    manager = std::make_unique<CZUVIGraphicsManagerGdiPlus>();
+                else
+                    manager = std::make_unique<CZUVIGraphicsManagerGDI>();
+                manager->BindDC(CDC::FromHandle(surface.Dc()), CRect(0, 0, 16, 16));
+                ASSERT_TRUE(manager->BeginDraw());
+                manager->DrawImage(image, CZUVIPoint(4., 4.));
+                manager->EndDraw();
+            }
+            const char* const how = topDown ? "top-down" : "bottom-up";
+            const char* const backEnd = gdiPlus ? "GDI+" : "GDI";
+            EXPECT_EQ(surface.Pixel(7, 5) & 0xFFFFFF, 0xFF0000u) << how << " on " << backEnd << ": red on top";
+            EXPECT_EQ(surface.Pixel(7, 10) & 0xFFFFFF, 0x0000FFu) << how << " on " << backEnd << ": blue below";
+            DeleteObject(section);
+        }
 }
 
 // A pass on a memory context draws on a canvas of the manager's own, copied back when it ends. The
