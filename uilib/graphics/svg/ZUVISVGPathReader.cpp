@@ -1,5 +1,7 @@
 #include "uilib/graphics/svg/ZUVISVGPathReader.h"
 
+#include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
@@ -22,46 +24,6 @@ CZUVIPoint Reflect(const CZUVIPoint& point, const CZUVIPoint& about)
 CZUVIPoint TwoThirdsTowards(const CZUVIPoint& from, const CZUVIPoint& towards)
 {
     return {from.x + 2. / 3. * (towards.x - from.x), from.y + 2. / 3. * (towards.y - from.y), 0.};
-}
-
-// Points one step along an arc's tangent from its start and one step back from its end, as SVG
-// lays the arc out from its end points (radii grown where they cannot span them).
-void GetArcTangentPoints(const CZUVIPoint& start, const ZUVISVGPathSegment& arc, CZUVIPoint& leaving,
-                         CZUVIPoint& arriving)
-{
-    const double phi = arc.rotation * kPi / 180.;
-    const double cosPhi = std::cos(phi);
-    const double sinPhi = std::sin(phi);
-    const double hx = (start.x - arc.end.x) / 2.;
-    const double hy = (start.y - arc.end.y) / 2.;
-    const double x1 = cosPhi * hx + sinPhi * hy;
-    const double y1 = -sinPhi * hx + cosPhi * hy;
-    double rx = arc.radiusX;
-    double ry = arc.radiusY;
-    const double reach = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
-    if (reach > 1.)
-    {
-        rx *= std::sqrt(reach);
-        ry *= std::sqrt(reach);
-    }
-    const double rx2y1 = rx * rx * y1 * y1;
-    const double ry2x1 = ry * ry * x1 * x1;
-    const double spread = rx2y1 + ry2x1 > 0. ? std::max(0., (rx * rx * ry * ry - rx2y1 - ry2x1) / (rx2y1 + ry2x1)) : 0.;
-    const double coefficient = (arc.largeArc != arc.clockwise ? 1. : -1.) * std::sqrt(spread);
-    const double cx = coefficient * rx * y1 / ry;
-    const double cy = -coefficient * ry * x1 / rx;
-    // The tangent where the ellipse's parameter is theta, in the direction the sweep runs.
-    const double direction = arc.clockwise ? 1. : -1.;
-    const auto tangent = [&](double theta)
-    {
-        const double tx = -rx * std::sin(theta) * direction;
-        const double ty = ry * std::cos(theta) * direction;
-        return CZUVIPoint(cosPhi * tx - sinPhi * ty, sinPhi * tx + cosPhi * ty);
-    };
-    const CZUVIPoint out = tangent(std::atan2((y1 - cy) / ry, (x1 - cx) / rx));
-    const CZUVIPoint in = tangent(std::atan2((-y1 - cy) / ry, (-x1 - cx) / rx));
-    leaving = CZUVIPoint(start.x + out.x, start.y + out.y);
-    arriving = CZUVIPoint(arc.end.x - in.x, arc.end.y - in.y);
 }
 }  // namespace
 
@@ -401,7 +363,17 @@ void CZUVISVGPathReader::AddSegment(const ZUVISVGPathSegment& segment)
         arriving = segment.control2 != end ? segment.control2 : segment.control1 != end ? segment.control1 : start;
     }
     else if (segment.kind == ZUVISVGPathSegment::kArc)
-        GetArcTangentPoints(start, segment, leaving, arriving);
+    {
+        // Along the curves that draw the arc; one that draws as a line keeps the line's directions.
+        const CZUVIArcSegment arc(end, segment.radiusX, segment.radiusY, segment.clockwise, segment.largeArc,
+                                  segment.rotation);
+        CZUVIPointsArray curves;
+        if (arc.GetBeziers(start, curves))
+        {
+            leaving = curves[0];
+            arriving = curves[curves.GetSize() - 2];
+        }
+    }
     m_track.Segment(start, GetMarkerAngle(start, leaving), end, GetMarkerAngle(arriving, end));
     m_current = end;
 }
