@@ -254,11 +254,8 @@ int CZUVIToolBar::InsertSeparator(int nPos)
     return nIndex;
 }
 
-BOOL CZUVIToolBar::RemoveButton(int nIndex)
+void CZUVIToolBar::DeleteButtonAt(POSITION pos)
 {
-    POSITION pos = nIndex >= 0 ? m_Buttons.FindIndex(nIndex) : nullptr;
-    if (pos == nullptr || (m_pCustomizeBtn != nullptr && nIndex == GetButtonCount() - 1))
-        return FALSE;
     CZUVIToolbarButton* pButton = ToolBarButtonAt(m_Buttons, pos);
     m_Buttons.RemoveAt(pos);
     // A resize of the button goes on without it until the release.
@@ -266,6 +263,14 @@ BOOL CZUVIToolBar::RemoveButton(int nIndex)
         m_pDragButton = nullptr;
     pButton->OnCancelMode();
     delete pButton;
+}
+
+BOOL CZUVIToolBar::RemoveButton(int nIndex)
+{
+    POSITION pos = nIndex >= 0 ? m_Buttons.FindIndex(nIndex) : nullptr;
+    if (pos == nullptr || (m_pCustomizeBtn != nullptr && nIndex == GetButtonCount() - 1))
+        return FALSE;
+    DeleteButtonAt(pos);
 
     auto shift = [nIndex](int& index)
     {
@@ -484,11 +489,7 @@ int CZUVIToolBar::ReplaceButton(UINT nID, const CZUVIToolbarButton& button, BOOL
     int nReplaced = 0;
     for (int nIndex = FindCommandIndex(nID); nIndex >= 0; nIndex = FindCommandIndex(nID, nIndex + 1))
     {
-        POSITION pos = m_Buttons.FindIndex(nIndex);
-        auto* pOld = ToolBarButtonAt(m_Buttons, pos);
-        m_Buttons.RemoveAt(pos);
-        pOld->OnCancelMode();
-        delete pOld;
+        DeleteButtonAt(m_Buttons.FindIndex(nIndex));
         if (InsertButtonCopy(button, nIndex) < 0)
             return 0;
         ++nReplaced;

@@ -634,6 +634,8 @@ private:
         int* value;
     };
     static std::array<Parameter, 8> ParameterTable(int& nMenuAnimation, int& nLook2000);
+    // Takes the button out of the list and deletes it, letting go of what still points at it.
+    void DeleteButtonAt(POSITION pos);
 
     CZUVIFrameImpl* m_pTornOffKeeper = nullptr;
 

@@ -288,6 +288,8 @@ BOOL CZUVIToolBar::SaveState(LPCTSTR lpszProfileName, int nIndex, UINT uiID)
                     SaveResetItems(registry);
                 }
             }
+            else
+                bButtons = FALSE;
         }
     }
     catch (CException* pException)

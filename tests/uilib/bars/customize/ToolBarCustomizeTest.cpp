@@ -169,13 +169,19 @@ protected:
     FreedMemoryWatch m_watch;
 };
 
-// A button being resized that a call removes from its bar is not read afterwards: the resize goes on
-// without it and ends with the release.
+// A button being resized that a call removes from its bar (or replaces) is not read afterwards: the
+// resize goes on without it and ends with the release.
 TEST_F(ToolBarCustomizeButtonEnd, AButtonRemovedWhileItIsResizedIsNotReadAfterwards)
 {
-    for (const bool bAll : {false, true})
+    enum class Removal
     {
-        SCOPED_TRACE(bAll ? "all removed" : "one removed");
+        One,
+        All,
+        Replaced
+    };
+    for (const Removal removal : {Removal::One, Removal::All, Removal::Replaced})
+    {
+        SCOPED_TRACE(removal == Removal::One ? "one removed" : removal == Removal::All ? "all removed" : "replaced");
         const int nIndex = first.InsertButton(new CWatchedComboButton(301, -1, CBS_DROPDOWNLIST, 120));
         ASSERT_GE(nIndex, 0);
         first.AdjustLayout();
@@ -185,10 +191,12 @@ TEST_F(ToolBarCustomizeButtonEnd, AButtonRemovedWhileItIsResizedIsNotReadAfterwa
         first.ClientToScreen(&point);
         editstest::Press(point);
         ASSERT_EQ(CWnd::GetCapture(), &first) << "the press starts a resize";
-        if (bAll)
+        if (removal == Removal::All)
             first.RemoveAllButtons();
-        else
+        else if (removal == Removal::One)
             ASSERT_TRUE(first.RemoveButton(nIndex));
+        else
+            ASSERT_EQ(first.ReplaceButton(301, CZUVIToolbarButton(302, -1)), 1);
         editstest::MoveMouse(point + CSize(30, 0));
         editstest::Release(point + CSize(30, 0));
         EXPECT_EQ(CWnd::GetCapture(), nullptr);
