@@ -116,6 +116,24 @@ unsigned long long ThemeRecords(const CZUVIVisualInfo::XElement& element, unsign
 }  // namespace visualconstructor
 using namespace visualconstructor;
 
+namespace
+{
+// "\\.\" paths, and "\\?\" ones other than a raw path to a drive's file or to a share, name devices.
+bool IsInDeviceNamespace(const CString& path)
+{
+    if (path.GetLength() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[1]) || !IsSeparator(path[3]))
+        return false;
+    if (path[2] == L'.')
+        return true;
+    if (path[2] != L'?')
+        return false;
+    const CString rest = path.Mid(4);
+    const bool bDriveFile = rest.GetLength() >= 3 && rest[1] == L':' && IsSeparator(rest[2]);
+    const bool bShare = rest.GetLength() >= 4 && rest.Left(3).CompareNoCase(L"UNC") == 0 && IsSeparator(rest[3]);
+    return !bDriveFile && !bShare;
+}
+}  // namespace
+
 void CZUVIVisualConstructor::SetImageFolder(const CString& folder, BOOL bAllowRemote)
 {
     m_strImageFolder = folder;
@@ -127,12 +145,10 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
     if (path.IsEmpty())
         return TRUE;
     const bool bDoubleSeparator = path.GetLength() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
-    // A device is never an image, whether network paths are allowed or not: a device name, or a
-    // path in the device namespace ("\\.\").
-    const bool bDeviceNamespace = bDoubleSeparator && path.GetLength() >= 4 && path[2] == L'.' && IsSeparator(path[3]);
-    if (bDeviceNamespace || ZUVIIsDeviceName(path))
+    // A device is never an image, whether network paths are allowed or not.
+    if (IsInDeviceNamespace(path) || ZUVIIsDeviceName(path))
         return FALSE;
-    // "\\?\" names raw paths; any other double separator a network share.
+    // "\\?\" names a raw path to a drive's file or a share; any other double separator a network share.
     if (bDoubleSeparator)
         return m_bAllowRemote;
     const bool bDrive = path.GetLength() >= 2 && path[1] == L':';
