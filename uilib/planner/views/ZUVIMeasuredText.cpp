@@ -1,6 +1,7 @@
 #include "uilib/planner/views/ZUVIMeasuredText.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -10,22 +11,36 @@ constexpr int kEllipsisLength = 3;
 constexpr int kLongestPlainLine = 512;
 }  // namespace
 
+BOOL CZUVIMeasuredFont::Take(CDC& dc)
+{
+    LOGFONTW font = {};
+    const HGDIOBJ hFont = ::GetCurrentObject(dc.m_hAttribDC, OBJ_FONT);
+    const int nPixelsPerInch = ::GetDeviceCaps(dc.m_hAttribDC, LOGPIXELSY);
+    // A font that cannot be described is taken anew each time.
+    if (hFont == nullptr || ::GetObjectW(hFont, sizeof(font), &font) == 0)
+    {
+        m_nPixelsPerInch = 0;
+        return TRUE;
+    }
+    if (m_nPixelsPerInch != 0 && nPixelsPerInch == m_nPixelsPerInch && std::memcmp(&font, &m_font, sizeof(font)) == 0)
+        return FALSE;
+    m_font = font;
+    m_nPixelsPerInch = nPixelsPerInch;
+    return TRUE;
+}
+
 void CZUVIFontWidths::Update(CDC& dc)
 {
-    const HGDIOBJ hFont = ::GetCurrentObject(dc.m_hAttribDC, OBJ_FONT);
-    if (hFont == m_hFont && hFont != nullptr)
+    if (!m_font.Take(dc))
         return;
-    m_hFont = hFont;
     m_nSpace = dc.GetTextExtent(L" ", 1).cx;
     m_nEllipsis = dc.GetTextExtent(kEllipsis, kEllipsisLength).cx;
 }
 
 void CZUVIMeasuredText::Measure(CDC& dc, const CString& strText)
 {
-    const HGDIOBJ hFont = ::GetCurrentObject(dc.m_hAttribDC, OBJ_FONT);
-    if (hFont == m_hFont && hFont != nullptr && strText == m_strText)
+    if (!m_font.Take(dc) && strText == m_strText)
         return;
-    m_hFont = hFont;
     m_strText = strText;
     m_ends.assign(size_t(strText.GetLength()), 0);
     SIZE size = {};

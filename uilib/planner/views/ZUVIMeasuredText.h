@@ -9,19 +9,30 @@
 
 #include <vector>
 
+// The font a device context holds, as measured texts know it: by what it is, not by its handle,
+// which a font made after another is deleted may take again.
+class CZUVIMeasuredFont
+{
+public:
+    // Takes the font the device context holds; FALSE when it is the one already held.
+    BOOL Take(CDC& dc);
+
+private:
+    LOGFONTW m_font = {};
+    int m_nPixelsPerInch = 0;
+};
+
 // The widths of " " and "..." in one font.
 class CZUVIFontWidths
 {
 public:
     // Measures in the font the device context holds, unless that font was measured last.
     void Update(CDC& dc);
-    // The next Update measures again: after a paint, a handle seen before may name another font.
-    void Forget() { m_hFont = nullptr; }
     int GetSpace() const { return m_nSpace; }
     int GetEllipsis() const { return m_nEllipsis; }
 
 private:
-    HGDIOBJ m_hFont = nullptr;
+    CZUVIMeasuredFont m_font;
     int m_nSpace = 0;
     int m_nEllipsis = 0;
 };
@@ -45,7 +56,7 @@ private:
     // How many characters go before the "..." in nWidth pixels.
     int CountBeforeEllipsis(int nWidth, int nEllipsis) const;
 
-    HGDIOBJ m_hFont = nullptr;
+    CZUVIMeasuredFont m_font;
     CString m_strText;
     CSize m_size;
     std::vector<int> m_ends;  // m_ends[i]: the width of the first i + 1 characters
