@@ -18,13 +18,9 @@ void CZUVIDlgImpl::EnableLayout(BOOL bEnable, CRuntimeClass* pLayoutClass, BOOL 
         pLayoutClass = RUNTIME_CLASS(CZUVIStaticLayout);
     if (!pLayoutClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIControlsLayout)))
         return;
-    CObject* pObject = pLayoutClass->CreateObject();
-    m_pLayout.reset(dynamic_cast<CZUVIControlsLayout*>(pObject));
+    m_pLayout.reset(CREATE_OBJECT_OF_KIND(CZUVIControlsLayout, pLayoutClass));
     if (m_pLayout == nullptr)
-    {
-        delete pObject;
         return;
-    }
     m_bSizeGrip = bSizeGrip;
 }
 

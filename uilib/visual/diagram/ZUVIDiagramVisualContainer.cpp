@@ -74,11 +74,7 @@ CZUVIDiagramVisualObject* CZUVIDiagramVisualContainer::CreateCustomItem(const CS
     if (pClass == nullptr || !pClass->IsDerivedFrom(RUNTIME_CLASS(CZUVIDiagramVisualObject)) ||
         pClass->m_pfnCreateObject == nullptr)
         return nullptr;
-    CObject* pCreated = pClass->CreateObject();
-    auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pCreated);
-    if (pItem == nullptr)
-        delete pCreated;
-    return pItem;
+    return CREATE_OBJECT_OF_KIND(CZUVIDiagramVisualObject, pClass);
 }
 
 // --- anchors and connections ---------------------------------------------------------------------

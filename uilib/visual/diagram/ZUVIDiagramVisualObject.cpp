@@ -220,13 +220,9 @@ void CZUVIDiagramVisualObject::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect
 
 CZUVIBaseVisualObject* CZUVIDiagramVisualObject::CreateCopy() const
 {
-    CObject* pCreated = GetRuntimeClass()->CreateObject();
-    auto* pCopy = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pCreated);
+    auto* pCopy = CREATE_OBJECT_OF_KIND(CZUVIDiagramVisualObject, GetRuntimeClass());
     if (pCopy == nullptr)
-    {
-        delete pCreated;
         return nullptr;
-    }
     pCopy->CopyFrom(*this);
     return pCopy;
 }

@@ -617,13 +617,9 @@ BOOL CZUVIVisualContainer::AddCopy(const CZUVIBaseVisualObject* pObject, const C
     CZUVIBaseVisualObject* pCopy = pObject->CreateCopy();
     if (pCopy == nullptr)
     {
-        CObject* pCreated = pObject->GetRuntimeClass()->CreateObject();
-        pCopy = DYNAMIC_DOWNCAST(CZUVIBaseVisualObject, pCreated);
+        pCopy = CREATE_OBJECT_OF_KIND(CZUVIBaseVisualObject, pObject->GetRuntimeClass());
         if (pCopy == nullptr)
-        {
-            delete pCreated;
             return FALSE;
-        }
         pCopy->CopyFrom(*pObject);
     }
     pCopy->SetRect(rect, FALSE);

@@ -6,7 +6,7 @@ IMPLEMENT_DYNCREATE(CZUVIGaugeDataObject, CZUVIVisualDataObject)
 
 CZUVIVisualDataObject* CZUVIGaugeDataObject::CreateCopy() const
 {
-    auto* pCopy = DYNAMIC_DOWNCAST(CZUVIVisualDataObject, GetRuntimeClass()->CreateObject());
+    auto* pCopy = CREATE_OBJECT_OF_KIND(CZUVIVisualDataObject, GetRuntimeClass());
     if (pCopy != nullptr)
         pCopy->CopyFrom(*this);
     return pCopy;
