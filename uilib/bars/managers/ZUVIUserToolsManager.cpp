@@ -252,8 +252,10 @@ void CZUVIUserToolsManager::DeleteAllTools()
 
 CZUVIUserTool* CZUVIUserToolsManager::CreateTool() const
 {
-    CRuntimeClass* pClass = m_pToolClass != nullptr ? m_pToolClass : RUNTIME_CLASS(CZUVIUserTool);
-    return static_cast<CZUVIUserTool*>(pClass->CreateObject());
+    // A caller's class that makes no user tool gives way to the plain one.
+    if (CZUVIUserTool* pTool = CREATE_OBJECT_OF_KIND(CZUVIUserTool, m_pToolClass))
+        return pTool;
+    return new CZUVIUserTool;
 }
 
 void CZUVIUserToolsManager::AppendCopiesOf(const CObList& tools)

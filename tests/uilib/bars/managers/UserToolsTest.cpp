@@ -47,6 +47,23 @@ TEST(UserTools, ToolsTakeTheLowestFreeIdAndKeepTheirOrder)
     EXPECT_EQ(empty.CreateNewTool(), nullptr);
 }
 
+// A creatable class that is no user tool.
+class CNotATool : public CObject
+{
+    DECLARE_DYNCREATE(CNotATool)
+};
+IMPLEMENT_DYNCREATE(CNotATool, CObject)
+
+// A tool class that makes no user tool gives plain user tools, never an object of another kind.
+TEST(UserTools, AToolClassOfAnotherKindGivesPlainTools)
+{
+    CZUVIUserToolsManager manager(99, 100, 110, RUNTIME_CLASS(CNotATool));
+    CZUVIUserTool* pTool = manager.CreateNewTool();
+    ASSERT_NE(pTool, nullptr);
+    EXPECT_TRUE(pTool->IsKindOf(RUNTIME_CLASS(CZUVIUserTool)));
+    EXPECT_EQ(pTool->GetRuntimeClass(), RUNTIME_CLASS(CZUVIUserTool));
+}
+
 TEST(UserTools, AWorkingCopyOwnsCopiesAndNeverBecomesTheApplicationsManager)
 {
     CZUVIUserToolsManager manager(99, 100, 110);
