@@ -7,9 +7,6 @@
 
 namespace
 {
-constexpr int StyleFade = 3;
-constexpr int StyleWipeFromLeft = 4;
-constexpr int StyleWipeFromRight = 5;
 // Intersects the clip the manager already holds.
 constexpr int kCombineIntersect = 5;
 }  // namespace
@@ -22,17 +19,17 @@ CZUVIChartAnimationClip::CZUVIChartAnimationClip(CZUVIGraphicsManager& manager, 
         return;
     const int style = series.GetAnimationStyle();
     const double progress = std::clamp(series.GetAnimationProgress(), 0., 1.);
-    if (style == StyleFade)
+    if (style == CZUVIChartSeries::AnimationFade)
     {
         m_manager.SetGlobalOpacity(progress);
         m_bOpacitySet = TRUE;
         return;
     }
-    if ((style != StyleWipeFromLeft && style != StyleWipeFromRight) || rect.Width() <= 0. || rect.Height() <= 0.)
+    if (!CZUVIChartSeries::IsWipeAnimation(style) || rect.Width() <= 0. || rect.Height() <= 0.)
         return;
     CZUVIRect wipe = rect;
     const double shown = rect.Width() * progress;
-    if (style == StyleWipeFromLeft)
+    if (style == CZUVIChartSeries::AnimationWipeFromLeft)
         wipe.right = rect.left + shown;
     else
         wipe.left = rect.right - shown;

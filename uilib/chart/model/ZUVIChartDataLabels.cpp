@@ -276,7 +276,8 @@ void CZUVIChartVisualObject::OnDrawSeriesDataLabels(CZUVIGraphicsManager* pGM, c
         CZUVIBaseChartImpl* pImpl = pSeries != nullptr && pSeries->IsVisible() ? pSeries->GetChartImpl() : nullptr;
         // Labels of a growing or wiping series would stand at values not shown yet; a fading one
         // fades its labels with it.
-        if (pImpl == nullptr || (pSeries->IsAnimating() && pSeries->GetAnimationStyle() != 3))
+        if (pImpl == nullptr ||
+            (pSeries->IsAnimating() && pSeries->GetAnimationStyle() != CZUVIChartSeries::AnimationFade))
             continue;
         // Labels may stand past the plot (a pie's outside labels); only a series on a split axis
         // keeps its labels in its own band.

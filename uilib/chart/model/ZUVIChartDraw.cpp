@@ -376,7 +376,7 @@ void CZUVIChartVisualObject::BeginSeriesShadow(CZUVIGraphicsManager* pGM, const 
 BOOL CZUVIChartVisualObject::CastsShadow(const CZUVIChartSeries& series, BOOL shadowSwitch) const
 {
     return shadowSwitch && !IsThumbnailMode() && !IsChart3D() &&
-           !(series.IsAnimating() && series.GetAnimationStyle() == 3);
+           !(series.IsAnimating() && series.GetAnimationStyle() == CZUVIChartSeries::AnimationFade);
 }
 
 void CZUVIChartVisualObject::DrawSeriesInClip(CZUVIGraphicsManager* pGM, const CZUVIRect& rectPlotArea,

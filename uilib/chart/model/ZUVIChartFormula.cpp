@@ -15,8 +15,6 @@ IMPLEMENT_DYNAMIC(CZUVIChartAdvancedFormula, CZUVIChartBaseFormula)
 
 namespace
 {
-constexpr int kTrendGrowStyle = 2;
-
 // Sums over the samples of a two-coefficient least-squares line through (u, w).
 struct LineSums
 {
@@ -461,7 +459,7 @@ void CZUVIChartTrendFormula::AddCurvePoint(double x, CZUVIChartValue y)
         return;
     m_pOwnerSeries->UpdateMinMaxValues(y, 0, -1);
     // The curve grows with its owner's data, inside the range of its full size.
-    if (m_pOwnerSeries->IsAnimating() && m_pOwnerSeries->GetAnimationStyle() == kTrendGrowStyle)
+    if (m_pOwnerSeries->IsAnimating() && m_pOwnerSeries->GetAnimationStyle() == CZUVIChartSeries::AnimationGrow)
         y.m_dblValue *= m_pOwnerSeries->GetAnimationProgress();
     const CZUVIChartSeries* pInput = GetInputSeries(0);
     const CZUVIChartSeries& converter = pInput != nullptr ? *pInput : *m_pOwnerSeries;

@@ -280,7 +280,7 @@ namespace
 double WipedIndexPosition(BOOL chart3D, const CZUVIChartAxis& xAxis, const CZUVIChartSeries& series, double x)
 {
     const int style = series.GetAnimationStyle();
-    if (!chart3D || !series.IsAnimating() || (style != 4 && style != 5))
+    if (!chart3D || !series.IsAnimating() || !CZUVIChartSeries::IsWipeAnimation(style))
         return x;
     return std::max(xAxis.GetMinDisplayedValue(), series.GetAnimationProgress() * x);
 }

@@ -46,11 +46,6 @@ CZUVIEllipse PieInscribed(const CZUVIRect& rect)
                         rect.Height() / 2.);
 }
 
-// Animation styles that reshape the slices (fading is the series drawing's opacity).
-constexpr int PieStyleGrow = 2;
-constexpr int PieStyleSweepFromLeft = 4;
-constexpr int PieStyleSweepFromRight = 5;
-
 BOOL PieBetween(double value, double a, double b)
 {
     return value >= std::min(a, b) && value <= std::max(a, b);
@@ -334,8 +329,8 @@ void CZUVIPieChartImpl::OnDrawSlice(CZUVIGraphicsManager* pGM, CZUVIChartSeries*
     // A growing slice swells out of its centre; a sweeping one also shows its cut faces while it moves.
     const int style = pSeries->IsAnimating() ? pSeries->GetAnimationStyle() : 0;
     const double progress = pSeries->GetAnimationProgress();
-    const BOOL sweeping = style == PieStyleSweepFromLeft || style == PieStyleSweepFromRight;
-    if (style == PieStyleGrow || sweeping)
+    const BOOL sweeping = CZUVIChartSeries::IsWipeAnimation(style);
+    if (style == CZUVIChartSeries::AnimationGrow || sweeping)
     {
         radii = CZUVIPoint(radii.x * progress, radii.y * progress);
         height *= progress;

@@ -61,10 +61,6 @@ std::vector<int> PercentSortedIndexes(const CZUVIChartPercentSeries& series)
     return sorted;
 }
 
-constexpr int PercentStyleGrow = 2;
-constexpr int PercentStyleWipeFromLeft = 4;
-constexpr int PercentStyleWipeFromRight = 5;
-
 // How far a run of a style from first to last has come; 1 when no such run shows.
 double PercentProgressOfStyles(const CZUVIChartSeries& series, int first, int last)
 {
@@ -75,7 +71,7 @@ double PercentProgressOfStyles(const CZUVIChartSeries& series, int first, int la
 // A growing pyramid rises from the cell's bottom and widens from half the cell's width.
 CZUVIRect GrownPyramidRect(const CZUVIChartSeries& series, const CZUVIRect& cell)
 {
-    if (!series.IsAnimating() || series.GetAnimationStyle() != PercentStyleGrow)
+    if (!series.IsAnimating() || series.GetAnimationStyle() != CZUVIChartSeries::AnimationGrow)
         return cell;
     const double progress = series.GetAnimationProgress();
     const double width = cell.Width() * (progress / 2. + .5);
@@ -599,7 +595,7 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
                      rect.bottom - explosionRoom);
     // A growing pie drops from the top of its rect into the middle.
     CZUVIPoint centre((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.);
-    centre.y = rect.top + (centre.y - rect.top) * PercentProgressOfStyles(*this, PercentStyleGrow, PercentStyleGrow);
+    centre.y = rect.top + (centre.y - rect.top) * PercentProgressOfStyles(*this, AnimationGrow, AnimationGrow);
 
     const double depth = m_nDepthPercent / 100. / 5.;
     const double tilt = in3D ? DegreesToRadians(m_dblTilt) : std::numbers::pi / 2.;
@@ -632,7 +628,7 @@ void CZUVIChartPieSeries::OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZ
     const double ellipseArea = std::numbers::pi * radiusX * radiusY;
     // A sweeping run closes the slices clockwise from the start angle.
     const double wholeCircle =
-        2. * std::numbers::pi * PercentProgressOfStyles(*this, PercentStyleWipeFromLeft, PercentStyleWipeFromRight);
+        2. * std::numbers::pi * PercentProgressOfStyles(*this, AnimationWipeFromLeft, AnimationWipeFromRight);
     double angle = DegreesToRadians(m_nStartAngle);
     for (const int index : GetDrawingOrder(m_bReversed))
     {

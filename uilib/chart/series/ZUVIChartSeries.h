@@ -262,10 +262,20 @@ public:
     void SetDataPointShape3D(int index, std::nullptr_t);
     void CopyDataPointShape3D(int index, const CZUVIChartShape3D& shape);
 
-    // Animation: a run of the series' animation part from 0.0 to 1.0 that grows the values
-    // (style 2) or lets the chart redraw (styles 3 to 5); style 0 is the kind's default, 1 none.
+    // Animation: a run of the series' animation part from 0.0 to 1.0 that grows the values or lets
+    // the chart redraw (fading it in, or wiping it in from one side).
+    enum AnimationStyle : int
+    {
+        AnimationDefault = 0,  // the kind's own
+        AnimationNone = 1,
+        AnimationGrow = 2,
+        AnimationFade = 3,
+        AnimationWipeFromLeft = 4,
+        AnimationWipeFromRight = 5,
+    };
+    static BOOL IsWipeAnimation(int style) { return style == AnimationWipeFromLeft || style == AnimationWipeFromRight; }
     virtual BOOL IsAnimationSupported() const { return TRUE; }
-    virtual int GetDefaultAnimationStyle() const { return IsAnimationSupported() ? 2 : 1; }
+    virtual int GetDefaultAnimationStyle() const { return IsAnimationSupported() ? AnimationGrow : AnimationNone; }
     // The component a style scales: Z for the growing styles of a 3-D chart, else Y.
     virtual int GetDefaultAnimatedComponent(int style) const;
     // The animated value while the point has any, else the stored one; empty for a bad index.

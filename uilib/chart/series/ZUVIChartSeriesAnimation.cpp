@@ -11,23 +11,12 @@ constexpr int kComponentX = 1;
 constexpr int kComponentSize = 3;
 constexpr int kCategoryLine3D = 23;
 constexpr int kCategoryArea3D = 24;
-constexpr int StyleDefault = 0;
-constexpr int StyleNone = 1;
-constexpr int StyleGrow = 2;
-constexpr int StyleFade = 3;
-constexpr int StyleWipeFromLeft = 4;
-constexpr int StyleWipeFromRight = 5;
-
-BOOL IsWipeStyle(int style)
-{
-    return style == StyleWipeFromLeft || style == StyleWipeFromRight;
-}
 }  // namespace
 
 int CZUVIChartSeries::GetDefaultAnimatedComponent(int style) const
 {
     const BOOL chart3D = m_pChart != nullptr && m_pChart->IsChart3D();
-    return IsWipeStyle(style) && chart3D ? 2 : 0;
+    return IsWipeAnimation(style) && chart3D ? 2 : 0;
 }
 
 CZUVIChartValue CZUVIChartSeries::GetDataPointCurrentValue(int index, int component) const
@@ -45,9 +34,9 @@ BOOL CZUVIChartSeries::StartAnimation(double duration, int style, int animationT
 {
     m_bAnimationRedraw = FALSE;
     m_nAnimatedComponent = component == -1 ? GetDefaultAnimatedComponent(style) : component;
-    if (style == StyleDefault)
+    if (style == AnimationDefault)
         style = GetDefaultAnimationStyle();
-    if (style == StyleNone || (style == StyleFade && !IsAnimationManagerAvailable()))
+    if (style == AnimationNone || (style == AnimationFade && !IsAnimationManagerAvailable()))
         return FALSE;
     m_nAnimationStyle = style;
     if (!CZUVIAnimationManager::StartAnimation(0., 1., duration, animationType))
@@ -104,11 +93,11 @@ void CZUVIChartSeries::AnimateDataPoint(CZUVIChartDataPoint& point, double progr
 void CZUVIChartSeries::OnAnimationValueChanged(double oldValue, double newValue)
 {
     m_currentValue = newValue;
-    if (m_nAnimationStyle == StyleGrow)
+    if (m_nAnimationStyle == AnimationGrow)
         OnAnimation(newValue, FALSE);
-    else if (m_nAnimationStyle == StyleFade)
+    else if (m_nAnimationStyle == AnimationFade)
         RedrawChart();
-    else if (IsWipeStyle(m_nAnimationStyle))
+    else if (IsWipeAnimation(m_nAnimationStyle))
     {
         if (m_pChart != nullptr && m_pChart->IsChart3D())
             OnAnimation(newValue, FALSE);
@@ -119,11 +108,11 @@ void CZUVIChartSeries::OnAnimationValueChanged(double oldValue, double newValue)
 
 void CZUVIChartSeries::OnAnimationFinished()
 {
-    if (m_nAnimationStyle == StyleGrow)
+    if (m_nAnimationStyle == AnimationGrow)
         OnAnimation(0., TRUE);
-    else if (m_nAnimationStyle == StyleFade)
+    else if (m_nAnimationStyle == AnimationFade)
         RedrawChart();
-    else if (IsWipeStyle(m_nAnimationStyle) && m_pChart != nullptr && m_bAnimationRedraw)
+    else if (IsWipeAnimation(m_nAnimationStyle) && m_pChart != nullptr && m_bAnimationRedraw)
     {
         if (m_pChart->IsChart3D())
             OnAnimation(0., TRUE);
@@ -153,12 +142,12 @@ BOOL CZUVIChartErrorBarsSeries::IsScaledByAnimation(int component) const
 
 int CZUVIChartLineSeries::GetDefaultAnimationStyle() const
 {
-    return GetCategory() == kCategoryLine3D ? StyleGrow : StyleWipeFromLeft;
+    return GetCategory() == kCategoryLine3D ? AnimationGrow : AnimationWipeFromLeft;
 }
 
 int CZUVIChartAreaSeries::GetDefaultAnimationStyle() const
 {
-    return GetCategory() == kCategoryArea3D ? StyleGrow : StyleWipeFromLeft;
+    return GetCategory() == kCategoryArea3D ? AnimationGrow : AnimationWipeFromLeft;
 }
 
 int CZUVIChartBarSeries::GetDefaultAnimatedComponent(int style) const
@@ -189,12 +178,12 @@ double CZUVIChartHistogramSeries::GetGrowthOrigin(int component) const
 
 int CZUVIChartBubbleSeries::GetDefaultAnimatedComponent(int style) const
 {
-    return IsWipeStyle(style) ? kComponentX : kComponentSize;
+    return IsWipeAnimation(style) ? kComponentX : kComponentSize;
 }
 
 int CZUVIBaseChartStockSeries::GetDefaultAnimatedComponent(int style) const
 {
-    return IsWipeStyle(style) ? kComponentX : 0;
+    return IsWipeAnimation(style) ? kComponentX : 0;
 }
 
 int CZUVIChartPolarSeries::GetDefaultAnimatedComponent(int) const
@@ -204,7 +193,7 @@ int CZUVIChartPolarSeries::GetDefaultAnimatedComponent(int) const
 
 void CZUVIChartPieSeries::OnAnimationValueChanged(double oldValue, double newValue)
 {
-    if (m_nAnimationStyle != StyleGrow && !IsWipeStyle(m_nAnimationStyle))
+    if (m_nAnimationStyle != AnimationGrow && !IsWipeAnimation(m_nAnimationStyle))
         return CZUVIChartSeries::OnAnimationValueChanged(oldValue, newValue);
     m_currentValue = newValue;
     if (m_pChart != nullptr)

@@ -429,7 +429,7 @@ public:
     int GetDefaultThemeStyle() const override { return PieThemeStyle; }
     // Pie slices and doughnut rings throw no shadow; pyramids and funnels keep theirs.
     BOOL HasShadow() const override { return FALSE; }
-    int GetDefaultAnimationStyle() const override { return 4; }
+    int GetDefaultAnimationStyle() const override { return AnimationWipeFromLeft; }
     // The slices of the visible points around the pie's centre, in drawing order.
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     virtual double GetExplosion() const;
@@ -510,7 +510,7 @@ public:
     CZUVIChartPyramidSeries(CZUVIChartVisualObject* pChart, int category);
 
     int GetDefaultThemeStyle() const override { return m_bCircular ? 17 : 3; }
-    int GetDefaultAnimationStyle() const override { return IsAnimationSupported() ? 3 : 1; }
+    int GetDefaultAnimationStyle() const override { return IsAnimationSupported() ? AnimationFade : AnimationNone; }
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     // The cell, the inner rect the sections fill and every section's height; FALSE without chart
     // or pyramid renderer.
@@ -672,7 +672,10 @@ public:
     // The series that holds the values: the parent of a child, else this one.
     BOOL IsMainStockSeries() const { return m_bMain; }
     CZUVIBaseChartImpl* CreateChartImpl() override;
-    int GetDefaultAnimationStyle() const override { return IsAnimationSupported() ? 4 : 1; }
+    int GetDefaultAnimationStyle() const override
+    {
+        return IsAnimationSupported() ? AnimationWipeFromLeft : AnimationNone;
+    }
     // A wipe moves the items in along X; growing scales the values.
     int GetDefaultAnimatedComponent(int style) const override;
 
@@ -844,7 +847,7 @@ public:
     CZUVIPoint GetDataPointErrorBarsOrigin(int index) const override;
     // The centre the series is drawn round: the radius axis' start, its end when reversed.
     BOOL GetCentre(CZUVIPoint& centre) const;
-    int GetDefaultAnimationStyle() const override { return 2; }
+    int GetDefaultAnimationStyle() const override { return AnimationGrow; }
     // Points with their own angles turn in from zero; the others grow in radius.
     int GetDefaultAnimatedComponent(int style) const override;
 
