@@ -45,11 +45,11 @@ public:
         }
         return KeptSurface{};
     }
-    // The idle surface used longest ago, whose context may take a bitmap of another size; a null
-    // context when none is kept.
-    KeptSurface TakeOldest()
+    // When as many are kept as may be, the idle surface used longest ago, which the next one given
+    // back would push out, for its context to take a bitmap of another size; else a null context.
+    KeptSurface TakeOldestOfFull()
     {
-        if (m_idle.empty())
+        if (m_idle.size() < kKept)
             return KeptSurface{};
         const KeptSurface surface = m_idle.back();
         m_idle.pop_back();
@@ -101,8 +101,8 @@ CZUVIPixelCanvas::CZUVIPixelCanvas(HDC target, const RECT& box)
     }
     if (m_dc == nullptr)
     {
-        // Under Wine a new context costs more than a new bitmap: a kept one of another size takes it.
-        const KeptSurface other = bKept ? t_keptSurfaces.TakeOldest() : KeptSurface{};
+        // Under Wine a new context costs more than a new bitmap: one that would be pushed out takes it.
+        const KeptSurface other = bKept ? t_keptSurfaces.TakeOldestOfFull() : KeptSurface{};
         m_dc = other.dc != nullptr ? other.dc : CreateCompatibleDC(bKept ? nullptr : target);
         if (m_dc == nullptr)
             return;
