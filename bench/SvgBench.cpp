@@ -10,7 +10,10 @@
 // then what a marker and a pixel of a radial gradient cost each back-end, beside the draw weights
 // the renderer charges for them.
 //
-// SvgBench [--iterations N] [--kind K] FILE...   (every back-end, or kind K: 1 GDI, 2 Direct2D, 3 GDI+)
+// With --each it also prints every file's milliseconds at each size, after its back-end's rows.
+//
+// SvgBench [--iterations N] [--kind K] [--size S] [--each] FILE...
+//   (every back-end, or kind K: 1 GDI, 2 Direct2D, 3 GDI+; at 16, 32 and 256 px, or S px alone)
 // SvgBench --hostile
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
@@ -32,13 +35,14 @@
 
 namespace
 {
-constexpr int kSizes[] = {16, 32, 256};
 
 struct Options
 {
     bool bHostile = false;
+    bool bEach = false;
     int iterations = 30;
     int kind = -1;
+    std::vector<int> sizes{16, 32, 256};
     std::vector<const wchar_t*> files;
 };
 
@@ -49,10 +53,14 @@ Options ParseOptions(int argc, wchar_t** argv)
     {
         if (std::wcscmp(argv[i], L"--hostile") == 0)
             options.bHostile = true;
+        else if (std::wcscmp(argv[i], L"--each") == 0)
+            options.bEach = true;
         else if (std::wcscmp(argv[i], L"--iterations") == 0 && i + 1 < argc)
             options.iterations = std::max(1, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--kind") == 0 && i + 1 < argc)
             options.kind = _wtoi(argv[++i]);
+        else if (std::wcscmp(argv[i], L"--size") == 0 && i + 1 < argc)
+            options.sizes = {std::max(1, _wtoi(argv[++i]))};
         else
             options.files.push_back(argv[i]);
     }
@@ -105,6 +113,34 @@ std::unique_ptr<CZUVISVGImage> EmptyIcon()
     return image;
 }
 
+// A file's name without its folders.
+const wchar_t* FileName(const wchar_t* path)
+{
+    const wchar_t* name = path;
+    for (const wchar_t* p = path; *p != 0; ++p)
+        if (*p == L'/' || *p == L'\\')
+            name = p + 1;
+    return name;
+}
+
+// Milliseconds of every file on its own, at each size.
+void BenchEachFile(std::vector<std::unique_ptr<CZUVISVGImage>>& images, const Options& options)
+{
+    for (size_t i = 0; i < images.size(); i++)
+    {
+        std::vector<std::unique_ptr<CZUVISVGImage>> one;
+        one.push_back(std::move(images[i]));
+        std::printf("  %-36ls", FileName(options.files[i]));
+        for (const int side : options.sizes)
+        {
+            int failures = 0;
+            std::printf(" %10.4f", TimeRenders(one, side, options.iterations, failures));
+        }
+        std::printf("\n");
+        images[i] = std::move(one.front());
+    }
+}
+
 // The documents are read anew for every back-end, each drawing through the manager of its own.
 void BenchKind(int kind, const Options& options)
 {
@@ -123,7 +159,7 @@ void BenchKind(int kind, const Options& options)
     wchar_t label[64];
     std::swprintf(label, 64, manager->GetType() == kind ? L"%ls" : L"%ls (asked %ls)", BackendName(manager->GetType()),
                   BackendName(kind));
-    for (const int side : kSizes)
+    for (const int side : options.sizes)
     {
         int failures = 0;
         const double perIcon = TimeRenders(images, side, options.iterations, failures);
@@ -132,6 +168,8 @@ void BenchKind(int kind, const Options& options)
         std::printf("%-22ls %6d %10.4f %10.4f %14.1f%s\n", label, side, perIcon, floor,
                     perIcon * 1e6 / (double(side) * side), failures != 0 ? "   (some renders failed)" : "");
     }
+    if (options.bEach && images.size() == options.files.size())
+        BenchEachFile(images, options);
 }
 double Seconds(std::chrono::steady_clock::time_point start)
 {

@@ -45,6 +45,16 @@ public:
         }
         return KeptSurface{};
     }
+    // When as many are kept as may be, the idle surface used longest ago, which the next one given
+    // back would push out, for its context to take a bitmap of another size; else a null context.
+    KeptSurface TakeOldestOfFull()
+    {
+        if (m_idle.size() < kKept)
+            return KeptSurface{};
+        const KeptSurface surface = m_idle.back();
+        m_idle.pop_back();
+        return surface;
+    }
     void Give(const KeptSurface& surface)
     {
         m_idle.insert(m_idle.begin(), surface);
@@ -91,14 +101,30 @@ CZUVIPixelCanvas::CZUVIPixelCanvas(HDC target, const RECT& box)
     }
     if (m_dc == nullptr)
     {
-        m_dc = CreateCompatibleDC(bKept ? nullptr : target);
+        // Under Wine a new context costs more than a new bitmap: one that would be pushed out takes it.
+        const KeptSurface other = bKept ? t_keptSurfaces.TakeOldestOfFull() : KeptSurface{};
+        m_dc = other.dc != nullptr ? other.dc : CreateCompatibleDC(bKept ? nullptr : target);
         if (m_dc == nullptr)
             return;
         void* bits = nullptr;
         m_bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{m_width, -m_height}, &bits);
         if (m_bitmap == nullptr || bits == nullptr)
+        {
+            if (other.dc != nullptr)
+            {
+                KeptSurfaces::Delete(other);
+                m_dc = nullptr;
+            }
             return;
-        m_previous = SelectObject(m_dc, m_bitmap);
+        }
+        if (other.dc != nullptr)
+        {
+            m_previous = other.previous;
+            SelectObject(m_dc, m_bitmap);
+            DeleteObject(other.bitmap);
+        }
+        else
+            m_previous = SelectObject(m_dc, m_bitmap);
         m_pixels = static_cast<DWORD*>(bits);
     }
     if (bKept && IsValid())

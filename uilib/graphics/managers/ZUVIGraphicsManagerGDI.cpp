@@ -1000,8 +1000,18 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     }
     if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr && !polygon->IsClosed())
         return;
-    if (CreateGeometry(geometry) == nullptr)
+    const auto region = HRGN(CreateGeometry(geometry));
+    if (region == nullptr)
         return;
+    // One colour paints the region itself: the pixels its box would take through it as the clip,
+    // without the clip's save, selection and restore.
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    if (IsPlainFill(brush) && ::GetROP2(dc) == R2_COPYPEN)
+    {
+        if (const auto solid = HBRUSH(CreateBrush(brush)); solid != nullptr)
+            ::FillRgn(dc, region, solid);
+        return;
+    }
     CZUVIClipSelector clip(*m_pCurrentDC);
     SelectClipGeometry(geometry, clip);
     FillRectangleArea(CRect(GetGeometryBoundingRect(geometry)), brush);

@@ -190,6 +190,8 @@ private:
     CZUVIGdiLayer* PushLayer(double opacity);
     // The rectangle fill that every fill ends in: gradients through the theme base's routines.
     void FillRectangleArea(const CRect& rect, CZUVIBrush& brush);
+    // Whether FillRectangleArea paints the brush's one colour with a plain solid brush.
+    BOOL IsPlainFill(const CZUVIBrush& brush) const;
     BOOL FillGradient(const CRect& rect, const CZUVIBrush& brush);
     BOOL NeedsAlphaPath(const CZUVIBrush& brush) const;
     // The brush's gradient bitmap stretched over the rectangle at its drawn opacity; false when

@@ -497,6 +497,13 @@ void CZUVIGraphicsManagerGDI::FillRectangleArea(const CRect& rect, CZUVIBrush& b
         ::FillRect(m_pCurrentDC->GetSafeHdc(), &rect, solid);
 }
 
+BOOL CZUVIGraphicsManagerGDI::IsPlainFill(const CZUVIBrush& brush) const
+{
+    const int kind = brush.GetGradientType();
+    const BOOL bGradient = kind != 0 && kind != 16 && COLORREF(brush.GetColor()) != COLORREF(brush.GetGradientColor());
+    return brush.GetTexture().IsEmpty() && !IsPlacedGradient(brush) && !NeedsAlphaPath(brush) && !bGradient;
+}
+
 BOOL CZUVIGraphicsManagerGDI::FillGradient(const CRect& rect, const CZUVIBrush& brush)
 {
     COLORREF color1 = brush.GetColor();

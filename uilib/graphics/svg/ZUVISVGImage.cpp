@@ -5,12 +5,14 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
 #include "uilib/graphics/svg/ZUVISVGDrawWorkScope.h"
+#include "uilib/graphics/svg/ZUVISVGPassSurface.h"
 #include "uilib/graphics/svg/ZUVISVGRenderDC.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -222,16 +224,11 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     // as slowly as on a 24-bit one: its passes draw on 24 bits and the 32-bit result is joined from
     // them after. The other back-ends keep the 32-bit surfaces they draw fastest on.
     const int bytesPerPixel = bTransparent && pGM->GetType() != CZUVIGraphicsManager::kGdiPlus ? 4 : 3;
-    const auto createSurface = [&](void** ppBits)
-    {
-        return bytesPerPixel == 4 ? CZUVIDrawManager::CreateBitmap32(size, ppBits)
-                                  : CZUVIDrawManager::CreateBitmap24(size, ppBits);
-    };
-    void* pColorBits = nullptr;
-    void* pAlphaBits = nullptr;
-    OwnedBitmap color(createSurface(&pColorBits));
-    OwnedBitmap alpha(bTransparent ? createSurface(&pAlphaBits) : nullptr);
-    if (color == nullptr || (bTransparent && alpha == nullptr))
+    CZUVISVGPassSurface color(size, bytesPerPixel);
+    std::optional<CZUVISVGPassSurface> alpha;
+    if (bTransparent)
+        alpha.emplace(size, bytesPerPixel);
+    if (color.Get() == nullptr || (bTransparent && alpha->Get() == nullptr))
         return nullptr;
     m_document.PrepareDraw(pGM);
     BOOL bDrawn = FALSE;
@@ -241,12 +238,12 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
         if (pDC == nullptr)
             return nullptr;
         const BindingScope binding(*pGM);
-        const auto drawColour = [&] { return DrawPass(*pGM, *pDC, color.get(), target, background, scaleX, scaleY); };
+        const auto drawColour = [&] { return DrawPass(*pGM, *pDC, color.Get(), target, background, scaleX, scaleY); };
         bDrawn = bTransparent ? DrawColourPassOfTwo(drawColour) : drawColour();
         if (bDrawn && bTransparent)
         {
             const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
-            bDrawn = DrawPass(*pGM, *pDC, alpha.get(), target, background, scaleX, scaleY);
+            bDrawn = DrawPass(*pGM, *pDC, alpha->Get(), target, background, scaleX, scaleY);
         }
     }
     pCreated.reset();
@@ -254,14 +251,15 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     if (!bDrawn)
         return nullptr;
     if (!bTransparent)
-        return color.release();
+        return color.Release();
     // A 32-bit colour surface takes its alpha in place.
-    void* pJoinedBits = pColorBits;
-    OwnedBitmap joined(bytesPerPixel == 4 ? color.release() : CZUVIDrawManager::CreateBitmap32(size, &pJoinedBits));
+    const BYTE* pColorBits = static_cast<const BYTE*>(color.Bits());
+    void* pJoinedBits = color.Bits();
+    OwnedBitmap joined(bytesPerPixel == 4 ? color.Release() : CZUVIDrawManager::CreateBitmap32(size, &pJoinedBits));
     if (joined == nullptr)
         return nullptr;
-    JoinAlpha(static_cast<const BYTE*>(pColorBits), static_cast<const BYTE*>(pAlphaBits),
-              static_cast<BYTE*>(pJoinedBits), size, bytesPerPixel);
+    JoinAlpha(pColorBits, static_cast<const BYTE*>(alpha->Bits()), static_cast<BYTE*>(pJoinedBits), size,
+              bytesPerPixel);
     return joined.release();
 }
 
