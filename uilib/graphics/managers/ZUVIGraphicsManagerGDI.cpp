@@ -1004,9 +1004,11 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     if (region == nullptr)
         return;
     // One colour paints the region itself: the pixels its box would take through it as the clip,
-    // without the clip's save, selection and restore.
+    // without the clip's save, selection and restore. Only on plain device units, where GDI's own
+    // placing of the region cannot differ from the clip's.
     const HDC dc = m_pCurrentDC->GetSafeHdc();
-    if (IsPlainFill(brush) && ::GetROP2(dc) == R2_COPYPEN)
+    if (IsPlainFill(brush) && ::GetROP2(dc) == R2_COPYPEN && ::GetMapMode(dc) == MM_TEXT &&
+        ::GetGraphicsMode(dc) == GM_COMPATIBLE && ::GetLayout(dc) == 0)
     {
         if (const auto solid = HBRUSH(CreateBrush(brush)); solid != nullptr)
             ::FillRgn(dc, region, solid);
