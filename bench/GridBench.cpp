@@ -11,7 +11,8 @@
 // memory it adds (after the process's first selection and its first drawing of an SVG picture, whose
 // one-time costs are shown apart), the copy of the largest selection that still goes as HTML and as
 // the grid's own data and the drag data of it, and bursts of single removals and of inserts in the
-// middle.
+// middle; and Ctrl+A Ctrl+C of a virtual grid of 100,000 and of 1,000,000 such rows asked of its
+// owner, as the application's list is copied, with the rows it asked the owner for.
 //
 // Up to 100,000 rows, the memory a row costs is taken again once every row was painted.
 //
@@ -192,11 +193,17 @@ Figures MeasureGrid(int nRows)
 
 // Fills a grid with rows whose status column takes ten values, so that grouping by it makes groups
 // of a tenth of the rows each.
-void FillForScale(CZUVIGridCtrl& grid, int nRows)
+// The status and log texts of row i of a checked list: ten statuses, and the servers' replies and
+// the program's own failures as logs.
+const wchar_t* CheckedStatusOf(int i)
 {
     static const wchar_t* const kStatuses[] = {L"Unchecked", L"Valid",   L"Invalid",    L"Unknown", L"Catch-all",
                                                L"Timeout",   L"Refused", L"Greylisted", L"No MX",   L"Syntax"};
-    // The log texts of a checked list: the servers' replies and the program's own failures.
+    return kStatuses[i % 10];
+}
+
+const wchar_t* CheckedLogOf(int i)
+{
     static const wchar_t* const kLogs[] = {L"",
                                            L"250 2.1.5 Ok",
                                            L"550 5.1.1 <user@example.com>: Recipient address rejected",
@@ -204,12 +211,17 @@ void FillForScale(CZUVIGridCtrl& grid, int nRows)
                                            L"Get smtp server error!",
                                            L"451 4.7.1 Greylisted, try again later",
                                            L"Incorrect email address format"};
+    return kLogs[i % 7];
+}
+
+void FillForScale(CZUVIGridCtrl& grid, int nRows)
+{
     for (int i = 0; i < nRows; ++i)
     {
         CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount(FALSE));
         pRow->GetItem(0)->SetValue(COleVariant(AddressOf(i).c_str()), FALSE);
-        pRow->GetItem(1)->SetValue(COleVariant(kStatuses[i % 10]), FALSE);
-        pRow->GetItem(2)->SetValue(COleVariant(kLogs[i % 7]), FALSE);
+        pRow->GetItem(1)->SetValue(COleVariant(CheckedStatusOf(i)), FALSE);
+        pRow->GetItem(2)->SetValue(COleVariant(CheckedLogOf(i)), FALSE);
         grid.AddRow(pRow, TRUE);
     }
     Pump();
@@ -516,6 +528,81 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }
 
+// A virtual grid's owner as the application's list answers: row i of a checked list, the requests
+// for whole rows counted.
+BOOL AnswerCheckedRow(ZUVI_GRID_DISPINFO* pInfo, LPARAM lRowsAsked)
+{
+    if (pInfo->nCol < 0)
+    {
+        ++*reinterpret_cast<LONGLONG*>(lRowsAsked);
+        return TRUE;
+    }
+    const std::wstring text = pInfo->nCol == 0   ? AddressOf(pInfo->nRow)
+                              : pInfo->nCol == 1 ? CheckedStatusOf(pInfo->nRow)
+                                                 : CheckedLogOf(pInfo->nRow);
+    pInfo->varValue.vt = VT_BSTR;
+    pInfo->varValue.bstrVal = ::SysAllocString(text.c_str());
+    return TRUE;
+}
+
+struct VirtualCopyFigures
+{
+    double copyMs = -1;
+    double rowsAskedPerRow = -1;
+    double copiedTextMB = -1;
+};
+
+// Ctrl+A Ctrl+C of a virtual grid of checked rows, as the application's list is copied.
+VirtualCopyFigures MeasureVirtualCopy(int nRows)
+{
+    VirtualCopyFigures figures;
+    CWnd host;
+    host.Attach(CreateHostWindow());
+    CRect client;
+    host.GetClientRect(client);
+    CZUVIGridCtrl grid;
+    grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1);
+    grid.InsertColumn(0, L"Address", 200, -1, TRUE);
+    grid.InsertColumn(1, L"Status", 100, -1, TRUE);
+    grid.InsertColumn(2, L"Log", 250, -1, TRUE);
+    grid.CreateSerializeManager();
+    LONGLONG nRowsAsked = 0;
+    grid.EnableVirtualMode(TRUE, &AnswerCheckedRow, reinterpret_cast<LPARAM>(&nRowsAsked));
+    grid.SetVirtualRows(nRows);
+    Pump();
+    grid.SetFocus();
+    grid.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard);
+    ::UpdateWindow(grid.GetSafeHwnd());
+    nRowsAsked = 0;
+    figures.copyMs = MillisecondsOf(
+        [&]
+        {
+            CtrlKey(grid.GetSafeHwnd(), 'A');
+            grid.Copy();
+            Pump();
+        });
+    figures.copiedTextMB = double(ClipboardTextBytes()) / (1024. * 1024.);
+    figures.rowsAskedPerRow = double(nRowsAsked) / nRows;
+    grid.DestroyWindow();
+    host.DestroyWindow();
+    return figures;
+}
+
+// A virtual grid's copy at a tenth of the rows and at all of them; ten times the rows may cost at
+// most twelve times as much.
+void ReportVirtualCopies()
+{
+    const VirtualCopyFigures tenth = MeasureVirtualCopy(kScaleRows / 10);
+    const VirtualCopyFigures all = MeasureVirtualCopy(kScaleRows);
+    std::printf("\nvirtual grid, Ctrl+A Ctrl+C     %7d  %10d      ratio   target\n", kScaleRows / 10, kScaleRows);
+    std::printf("copy (ms)                  %11.1f  %10.1f %10.2f   < 2000, ratio < 12\n", tenth.copyMs, all.copyMs,
+                all.copyMs / tenth.copyMs);
+    std::printf("rows asked, per row        %11.2f  %10.2f              1\n", tenth.rowsAskedPerRow,
+                all.rowsAskedPerRow);
+    std::printf("text copied (MB)           %11.1f  %10.1f %10.2f   < 256\n", tenth.copiedTextMB, all.copiedTextMB,
+                all.copiedTextMB / tenth.copiedTextMB);
+}
+
 void SetListText(HWND list, int row, int column, const wchar_t* text)
 {
     LVITEMW item{};
@@ -660,7 +747,10 @@ int wmain(int argc, wchar_t** argv)
         }
         measured.emplace_back(nRows, grid);
         if (nRows == kScaleRows)
+        {
             ReportScale(MeasureScale());
+            ReportVirtualCopies();
+        }
     }
     return 0;
 }

@@ -268,6 +268,8 @@ public:
     CZUVIGridRow* GetCurSelRow() const;
     // The current item in the given row (the current row when null), as its merged main item.
     CZUVIGridItem* GetCurSelItem(CZUVIGridRow* pRow = nullptr) const;
+    // Whether the item is the current item; a virtual grid builds no row to answer it.
+    BOOL IsCurSelItem(const CZUVIGridItem* pItem) const;
     // The current position, moved to its merged block's main cell; answers that cell's row.
     CZUVIGridRow* GetCurSelItemPos(CZUVIGridItemPos& pos) const;
     int GetSelectionCount() const { return int(m_lstSel.size()); }
@@ -1742,6 +1744,8 @@ protected:
     // bound is refused with a message and the clipboard is left alone.
     BOOL CopyRangeTextOnly(const CZUVIGridRange& range, DWORD dwFlags);
     HGLOBAL MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
+    HGLOBAL MakeMeasuredTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
+    HGLOBAL MakeGatheredTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
     // A selection beyond the cells the grid's own data and HTML take goes as the newest range's text
     // alone, copied or dragged alike (the copy flags' text form, tab-separated without one); null
     // when the text is beyond its bound (the user is told).

@@ -134,6 +134,16 @@ CZUVIGridItem* CZUVIGridCtrl::GetCurSelItem(CZUVIGridRow* pRow) const
     return m_pSelItem;
 }
 
+BOOL CZUVIGridCtrl::IsCurSelItem(const CZUVIGridItem* pItem) const
+{
+    if (!m_bVirtualMode)
+        return GetCurSelItem() == pItem;
+    // Asking for the current row would build it again once its page was let go: a copy marking a
+    // million rows selected would build it over and over.
+    CZUVIGridRow* pRow = pItem->GetParentRow();
+    return pRow != nullptr && IsCurrentRow(pRow) && GetCurSelItem(pRow) == pItem;
+}
+
 CZUVIGridRow* CZUVIGridCtrl::GetCurSelItemPos(CZUVIGridItemPos& pos) const
 {
     pos = m_posCurrent;

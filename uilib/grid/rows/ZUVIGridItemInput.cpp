@@ -8,7 +8,7 @@ void CZUVIGridItem::Select(BOOL bSelect)
     m_bSelected = bSelect != FALSE;
     const CZUVIGridCtrl* pGrid = GetOwnerList();
     // Only the current item keeps a button.
-    if (!bSelect || pGrid == nullptr || pGrid->GetCurSelItem() != this)
+    if (!bSelect || pGrid == nullptr || !pGrid->IsCurSelItem(this))
         EmptyButtonRect();
 }
 

@@ -20,9 +20,12 @@ std::wstring AddressOf(int nRow)
     return L"user" + std::to_wstring(nRow) + L"@example" + std::to_wstring(nRow % 97) + L".com";
 }
 
-// The owner's answer for a cell: the address, its status and an empty log, as a new list has them.
-BOOL AnswerCell(ZUVI_GRID_DISPINFO* pInfo, LPARAM)
+// The owner's answer for a cell: the address, its status and an empty log, as a new list has them;
+// the requests for whole rows are counted.
+BOOL AnswerCell(ZUVI_GRID_DISPINFO* pInfo, LPARAM lParam)
 {
+    if (pInfo->nCol < 0)
+        ++*reinterpret_cast<int*>(lParam);
     if (pInfo->nCol == 0 || pInfo->nCol == 1)
     {
         pInfo->varValue.vt = VT_BSTR;
@@ -77,7 +80,7 @@ protected:
         ASSERT_TRUE(AfxOleInit());
         CreateGrid(m_grid, 3);
         m_grid.CreateSerializeManager();
-        m_grid.EnableVirtualMode(TRUE, &AnswerCell);
+        m_grid.EnableVirtualMode(TRUE, &AnswerCell, reinterpret_cast<LPARAM>(&m_nRowsAsked));
         m_grid.SetVirtualRows(kRows);
         m_grid.AdjustLayout();
         BringToFront(m_host.GetSafeHwnd());
@@ -90,6 +93,7 @@ protected:
     }
 
     CMillionGrid m_grid;
+    int m_nRowsAsked = 0;
 };
 
 // The clipboard's text in place, without a copy of its hundred megabytes.
@@ -121,15 +125,17 @@ struct CClipboardTextInPlace
 using namespace million_rows_test;
 
 // Beyond the cells the grid's own data and HTML take, the copy is the text alone: no question, and
-// every row's line in order.
+// every row's line in order, each row asked of the owner once at most.
 TEST_F(MillionRowsTest, CtrlAThenCtrlCPutsEveryRowsLineOnTheClipboard)
 {
+    m_nRowsAsked = 0;
     {
         CMessageBoxAnswerer answerer(IDOK, {});
         editstest::CtrlKey('C');
         EXPECT_EQ(answerer.answered, 0);
     }
     ASSERT_TRUE(m_grid.copied);
+    EXPECT_LE(m_nRowsAsked, kRows);
     EXPECT_FALSE(::IsClipboardFormatAvailable(::RegisterClipboardFormatW(L"HTML Format")));
     EXPECT_FALSE(::IsClipboardFormatAvailable(::RegisterClipboardFormatW(L"ZUVIGridCtrlFmt2")));
     const CClipboardTextInPlace text;
