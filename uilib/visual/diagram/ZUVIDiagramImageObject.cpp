@@ -1,6 +1,7 @@
 #include "uilib/visual/diagram/ZUVIDiagramImageObject.h"
 
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include <algorithm>
 
