@@ -96,22 +96,26 @@ unsigned long long GaugeThemeRecords(const Gauges::XGaugeElement& record, unsign
     return records + parts * themes;
 }
 
-// What the object of an element costs in colour records beside its themes, however bare its
-// element: a chart builds a theme set of some fifty brushes and its axes, several records' worth;
-// any other object about one. A few bytes of text would otherwise build 200,000 of them.
-constexpr unsigned long long kChartObjectRecords = 8;
-constexpr unsigned long long kObjectRecords = 1;
+// What the object of an element costs beside its themes, however bare its element, in the budget's
+// units: a chart builds a theme set of some fifty brushes and its axes, several records' worth; a
+// control a window and a record; any other object an eighth of a record. A few bytes of text would
+// otherwise build 200,000 charts or controls.
+constexpr unsigned long long kChartObjectUnits = 8 * CZUVIVisualLoadBudget::UnitsPerRecord;
+constexpr unsigned long long kControlObjectUnits = CZUVIVisualLoadBudget::UnitsPerRecord;
+constexpr unsigned long long kObjectUnits = 1;
 
-// The colour records the object of an element keeps, its own cost included.
-unsigned long long ThemeRecords(const CZUVIVisualInfo::XElement& element, unsigned long long containerThemes)
+// What the object of an element keeps, in the budget's units, its own cost included.
+unsigned long long ThemeUnits(const CZUVIVisualInfo::XElement& element, unsigned long long containerThemes)
 {
     if (const auto* pGauge = dynamic_cast<const Gauges::XGaugeElement*>(&element))
-        return GaugeThemeRecords(*pGauge, containerThemes);
+        return GaugeThemeRecords(*pGauge, containerThemes) * CZUVIVisualLoadBudget::UnitsPerRecord;
     const bool bChart = dynamic_cast<const CZUVIVisualInfoChart::XElementChart*>(&element) != nullptr;
-    const bool bThemed = bChart || dynamic_cast<const CZUVIVisualInfoControls::XControlElement*>(&element) != nullptr;
+    const bool bControl = dynamic_cast<const CZUVIVisualInfoControls::XControlElement*>(&element) != nullptr;
+    if (!bChart && !bControl)
+        return kObjectUnits;
     const unsigned long long themes =
-        bThemed ? std::max<unsigned long long>(containerThemes, unsigned(element.GetColorThemeCount())) : 0;
-    return themes + (bChart ? kChartObjectRecords : kObjectRecords);
+        std::max<unsigned long long>(containerThemes, unsigned(element.GetColorThemeCount()));
+    return themes * CZUVIVisualLoadBudget::UnitsPerRecord + (bChart ? kChartObjectUnits : kControlObjectUnits);
 }
 }  // namespace visualconstructor
 using namespace visualconstructor;
@@ -212,10 +216,10 @@ BOOL CZUVIVisualConstructor::ReserveThemeRecords() const
 {
     const CZUVIVisualInfo::XContainer& record = m_Info.m_Container;
     const auto containerThemes = static_cast<unsigned long long>(record.m_arColorThemes.GetSize());
-    unsigned long long records = 0;
+    unsigned long long units = 0;
     for (INT_PTR i = 0; i < record.m_arElements.GetSize(); ++i)
-        records += ThemeRecords(*record.m_arElements[i], containerThemes);
-    return CZUVIVisualLoadBudget::Charge(records);
+        units += ThemeUnits(*record.m_arElements[i], containerThemes);
+    return CZUVIVisualLoadBudget::ChargeUnits(units);
 }
 
 CZUVIBaseVisualObject* CZUVIVisualConstructor::AddToContainer(CZUVIVisualContainer& container,

@@ -31,16 +31,25 @@ public:
     CZUVIVisualLoadBudget(const CZUVIVisualLoadBudget&) = delete;
     CZUVIVisualLoadBudget& operator=(const CZUVIVisualLoadBudget&) = delete;
 
+    // A record is counted in eighths: a bare object (a shape, a connector, an image) keeps about an
+    // eighth of a round gauge's colour record, and a diagram of 200,000 of them is an ordinary file.
+    static constexpr unsigned long long UnitsPerRecord = 8;
+    static constexpr unsigned long long MaxUnits = MaxColorRecords * UnitsPerRecord;
+
     // Counts that many more records; false, and the load refused, past the bound. Outside a scope
     // (a record read on its own) nothing is counted: the record has only its own bounds.
     static bool Charge(unsigned long long nRecords)
     {
+        return ChargeUnits(nRecords > MaxColorRecords ? MaxUnits + 1 : nRecords * UnitsPerRecord);
+    }
+    static bool ChargeUnits(unsigned long long nUnits)
+    {
         if (s_load.scopes == 0)
             return true;
-        if (!s_load.refused && nRecords > MaxColorRecords - s_load.records)
+        if (!s_load.refused && nUnits > MaxUnits - s_load.units)
             s_load.refused = true;
         if (!s_load.refused)
-            s_load.records += nRecords;
+            s_load.units += nUnits;
         return !s_load.refused;
     }
     // Counts records read from the text.
@@ -52,7 +61,7 @@ private:
     struct LoadState
     {
         int scopes;
-        unsigned long long records;
+        unsigned long long units;
         bool refused;
     };
     static inline thread_local LoadState s_load{};

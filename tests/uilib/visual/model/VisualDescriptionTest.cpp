@@ -662,6 +662,12 @@ TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
         EXPECT_EQ(container.GetColorThemeCount(), 12);
         EXPECT_EQ(container.GetLoadMessages().GetSize(), 0);
     }
+    // A user's large diagram: as many bare shapes as a description may hold, read whole.
+    CZUVIVisualContainer diagram;
+    ASSERT_TRUE(diagram.LoadFromBuffer(VisualDescription(
+        L"<ELEMENTS>" + VisualElements(L"DiagramShape", CZUVIVisualInfo::MaxElements) + L"</ELEMENTS>")));
+    EXPECT_EQ(diagram.GetCount(), CZUVIVisualInfo::MaxElements);
+    EXPECT_EQ(diagram.GetLoadMessages().GetSize(), 0);
     // A model read outside a load counts nothing.
     CZUVIVisualInfo::XElement* pRecord = CZUVIVisualInfo::CreateElementFromTag(
         L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME>" + VisualThemes(CZUVIVisualInfo::MaxColorThemes));
