@@ -341,6 +341,7 @@ TEST_F(FrameState, AFailedSaveKeepsTheSavedSetAndASmallerOneDropsTheRest)
     } cases[] = {
         {"a name past a value's bound", CString(L'T', int(CZUVIRegistry::MaxValueBytes / sizeof(TCHAR))), nullptr},
         {"a failed write of the name", L"Tools", L"Name"},
+        {"a bar state whose buttons do not save", L"Tools", L"Buttons"},
     };
     const std::vector<std::pair<int, CString>> saved{{2001, L"Edit"}, {2003, L"Format"}};
     for (const auto& c : cases)
@@ -367,6 +368,70 @@ TEST_F(FrameState, AFailedSaveKeepsTheSavedSetAndASmallerOneDropsTheRest)
     ASSERT_TRUE(m_restored.GetFrameImpl().LoadTornOffBars());
     const std::vector<std::pair<int, CString>> smaller{{2005, L"Tools"}};
     EXPECT_EQ(Bars(m_restored.GetFrameImpl().GetTornOffBars()), smaller);
+}
+
+// A save that fails at the second of three bars (its entry's key cannot be made) stores nothing of
+// the new set: the set saved before loads as it was, each bar with its own buttons, and the next
+// save stores the new set whole.
+TEST_F(FrameState, ASaveFailingAtTheSecondOfThreeBarsKeepsTheStoredSetWhole)
+{
+    struct SavedBar
+    {
+        int nID;
+        CString strName;
+        std::vector<UINT> commands;
+        bool operator==(const SavedBar& other) const
+        {
+            return nID == other.nID && strName == other.strName && commands == other.commands;
+        }
+    };
+    const auto tearOff = [this](const SavedBar& saved)
+    {
+        CZUVIToolBar* pBar = TearOff(UINT(saved.nID), saved.strName, TRUE);
+        for (UINT nCommand : saved.commands)
+            pBar->InsertButtonCopy(CZUVIToolbarButton(nCommand, -1, saved.strName, TRUE));
+        return pBar;
+    };
+    const auto restored = [](CFramesTestFrame& frame)
+    {
+        std::vector<SavedBar> bars;
+        EXPECT_TRUE(frame.CreateFrame(CRect(100, 100, 500, 400)));
+        EXPECT_TRUE(frame.GetFrameImpl().LoadTornOffBars());
+        const CObList& list = frame.GetFrameImpl().GetTornOffBars();
+        for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pBar = static_cast<CZUVIToolBar*>(list.GetNext(pos));
+            SavedBar bar{pBar->GetDlgCtrlID(), CString(), {}};
+            pBar->GetWindowText(bar.strName);
+            for (int i = 0; i < pBar->GetButtonCount(); ++i)
+                bar.commands.push_back(pBar->GetButton(i)->m_nID);
+            bars.push_back(bar);
+        }
+        frame.DestroyWindow();
+        return bars;
+    };
+    const std::vector<SavedBar> before{
+        {2001, L"Edit", {40001, 40002}}, {2002, L"Format", {40003}}, {2003, L"View", {40004, 40005}}};
+    const std::vector<SavedBar> after{
+        {2004, L"Tools", {40006}}, {2005, L"Table", {40007, 40008}}, {2006, L"Window", {40009}}};
+    std::vector<CZUVIToolBar*> oldBars;
+    for (const SavedBar& bar : before)
+        oldBars.push_back(tearOff(bar));
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    for (CZUVIToolBar* pBar : oldBars)
+        pBar->ShowWindow(SW_HIDE);
+    for (const SavedBar& bar : after)
+        tearOff(bar);
+    {
+        const testsupport::CFailingKeyScope failing(L"ControlBars-TearOff-1");
+        EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    }
+    CFramesTestFrame first;
+    EXPECT_EQ(restored(first), before);
+
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    EXPECT_EQ(restored(m_restored), after);
+    EXPECT_FALSE(EntryExists(3));
 }
 
 TEST_F(FrameState, AFullUserToolbarRangeSaysSoAndCreatesNothing)
