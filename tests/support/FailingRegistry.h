@@ -1,7 +1,7 @@
 #pragma once
-// A registry whose writes of one value name fail, or that cannot make keys of one name, as a full
-// disk or a denied key would make them: while a CFailingValueScope or a CFailingKeyScope lives,
-// every registry object the library asks for is of this class.
+// A registry whose writes of one value name fail, or that cannot make or copy into keys of one
+// name, as a full disk or a denied key would make them: while a CFailingValueScope or a
+// CFailingKeyScope lives, every registry object the library asks for is of this class.
 
 #include "uilib/core/application/ZUVIRegistry.h"
 
@@ -18,6 +18,10 @@ public:
     static inline CString s_strFailingKey;
 
     BOOL CreateKey(LPCTSTR lpszPath) override { return !FailsKey(lpszPath) && CZUVIRegistry::CreateKey(lpszPath); }
+    BOOL CopyKeyTree(LPCTSTR lpszFromPath, LPCTSTR lpszToPath) override
+    {
+        return !FailsKey(lpszToPath) && CZUVIRegistry::CopyKeyTree(lpszFromPath, lpszToPath);
+    }
 
     BOOL WriteInt(LPCTSTR lpszName, int value) override
     {
@@ -42,12 +46,15 @@ public:
 
 private:
     static BOOL Fails(LPCTSTR lpszName) { return s_strFailingValue.CompareNoCase(lpszName) == 0; }
-    // Whether the last name of the path, a trailing backslash aside, is the failing key's.
+    // Whether the path, a trailing backslash aside, is the failing key's or ends in its names: a
+    // key's own name fails it wherever it stands, a longer path only there.
     static BOOL FailsKey(LPCTSTR lpszPath)
     {
         CString path = lpszPath;
         path.TrimRight(L'\\');
-        return !s_strFailingKey.IsEmpty() && s_strFailingKey.CompareNoCase(path.Mid(path.ReverseFind(L'\\') + 1)) == 0;
+        const int nStart = path.GetLength() - s_strFailingKey.GetLength();
+        return !s_strFailingKey.IsEmpty() && nStart >= 0 && s_strFailingKey.CompareNoCase(path.Mid(nStart)) == 0 &&
+               (nStart == 0 || path[nStart - 1] == L'\\');
     }
 };
 

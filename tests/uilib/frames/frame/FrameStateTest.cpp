@@ -19,10 +19,31 @@
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <memory>
+#include <ostream>
+#include <vector>
 
 namespace frame_state_test
 {
 using framestest::CFramesTestFrame;
+
+// A torn-off bar as saved: its id, its name and its buttons' commands.
+struct SavedBar
+{
+    int nID;
+    CString strName;
+    std::vector<UINT> commands;
+    bool operator==(const SavedBar& other) const
+    {
+        return nID == other.nID && strName == other.strName && commands == other.commands;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const SavedBar& bar)
+    {
+        out << bar.nID << " " << CStringA(bar.strName).GetString() << " (";
+        for (UINT nCommand : bar.commands)
+            out << " " << nCommand;
+        return out << " )";
+    }
+};
 
 class FrameState : public ::testing::Test
 {
@@ -76,6 +97,39 @@ protected:
             pBar->GetWindowText(strName);
             bars.emplace_back(pBar->GetDlgCtrlID(), strName);
         }
+        return bars;
+    }
+
+    // The shown bars become the new ones, each torn off with its buttons; the old ones are hidden.
+    void ReplaceShownBars(const std::vector<SavedBar>& old, const std::vector<SavedBar>& shown)
+    {
+        for (const SavedBar& saved : old)
+            m_frame.GetFrameImpl().FindTornOffBar(saved.nID)->ShowWindow(SW_HIDE);
+        for (const SavedBar& saved : shown)
+        {
+            CZUVIToolBar* pBar = TearOff(UINT(saved.nID), saved.strName, TRUE);
+            for (UINT nCommand : saved.commands)
+                pBar->InsertButtonCopy(CZUVIToolbarButton(nCommand, -1, saved.strName, TRUE));
+        }
+    }
+
+    // The bars a new frame loads from the saved set.
+    static std::vector<SavedBar> Restored(CFramesTestFrame& frame)
+    {
+        std::vector<SavedBar> bars;
+        EXPECT_TRUE(frame.CreateFrame(CRect(100, 100, 500, 400)));
+        EXPECT_TRUE(frame.GetFrameImpl().LoadTornOffBars());
+        const CObList& list = frame.GetFrameImpl().GetTornOffBars();
+        for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pBar = static_cast<CZUVIToolBar*>(list.GetNext(pos));
+            SavedBar bar{pBar->GetDlgCtrlID(), CString(), {}};
+            pBar->GetWindowText(bar.strName);
+            for (int i = 0; i < pBar->GetButtonCount(); ++i)
+                bar.commands.push_back(pBar->GetButton(i)->m_nID);
+            bars.push_back(bar);
+        }
+        frame.DestroyWindow();
         return bars;
     }
 
@@ -375,63 +429,46 @@ TEST_F(FrameState, AFailedSaveKeepsTheSavedSetAndASmallerOneDropsTheRest)
 // save stores the new set whole.
 TEST_F(FrameState, ASaveFailingAtTheSecondOfThreeBarsKeepsTheStoredSetWhole)
 {
-    struct SavedBar
-    {
-        int nID;
-        CString strName;
-        std::vector<UINT> commands;
-        bool operator==(const SavedBar& other) const
-        {
-            return nID == other.nID && strName == other.strName && commands == other.commands;
-        }
-    };
-    const auto tearOff = [this](const SavedBar& saved)
-    {
-        CZUVIToolBar* pBar = TearOff(UINT(saved.nID), saved.strName, TRUE);
-        for (UINT nCommand : saved.commands)
-            pBar->InsertButtonCopy(CZUVIToolbarButton(nCommand, -1, saved.strName, TRUE));
-        return pBar;
-    };
-    const auto restored = [](CFramesTestFrame& frame)
-    {
-        std::vector<SavedBar> bars;
-        EXPECT_TRUE(frame.CreateFrame(CRect(100, 100, 500, 400)));
-        EXPECT_TRUE(frame.GetFrameImpl().LoadTornOffBars());
-        const CObList& list = frame.GetFrameImpl().GetTornOffBars();
-        for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
-        {
-            auto* pBar = static_cast<CZUVIToolBar*>(list.GetNext(pos));
-            SavedBar bar{pBar->GetDlgCtrlID(), CString(), {}};
-            pBar->GetWindowText(bar.strName);
-            for (int i = 0; i < pBar->GetButtonCount(); ++i)
-                bar.commands.push_back(pBar->GetButton(i)->m_nID);
-            bars.push_back(bar);
-        }
-        frame.DestroyWindow();
-        return bars;
-    };
     const std::vector<SavedBar> before{
         {2001, L"Edit", {40001, 40002}}, {2002, L"Format", {40003}}, {2003, L"View", {40004, 40005}}};
     const std::vector<SavedBar> after{
         {2004, L"Tools", {40006}}, {2005, L"Table", {40007, 40008}}, {2006, L"Window", {40009}}};
-    std::vector<CZUVIToolBar*> oldBars;
-    for (const SavedBar& bar : before)
-        oldBars.push_back(tearOff(bar));
+    ReplaceShownBars({}, before);
     ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
-    for (CZUVIToolBar* pBar : oldBars)
-        pBar->ShowWindow(SW_HIDE);
-    for (const SavedBar& bar : after)
-        tearOff(bar);
+    ReplaceShownBars(before, after);
     {
         const testsupport::CFailingKeyScope failing(L"ControlBars-TearOff-1");
         EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
     }
     CFramesTestFrame first;
-    EXPECT_EQ(restored(first), before);
+    EXPECT_EQ(Restored(first), before);
 
     ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
-    EXPECT_EQ(restored(m_restored), after);
+    EXPECT_EQ(Restored(m_restored), after);
     EXPECT_FALSE(EntryExists(3));
+}
+
+// The new set, written whole, fails to take the stored one's place part way (its second entry
+// cannot be copied in): the stored set is put back as it was, and nothing is left aside.
+TEST_F(FrameState, ASetFailingToTakeTheStoredOnesPlacePutsItBack)
+{
+    const std::vector<SavedBar> before{{2001, L"Edit", {40001, 40002}}};
+    const std::vector<SavedBar> after{{2004, L"Tools", {40006}}, {2005, L"Table", {40007}}, {2006, L"Window", {}}};
+    ReplaceShownBars({}, before);
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    ReplaceShownBars(before, after);
+    {
+        const testsupport::CFailingKeyScope failing(EntryKey(1));
+        EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    }
+    EXPECT_EQ(Restored(m_restored), before);
+    EXPECT_FALSE(EntryExists(1));
+    CStringArray keys;
+    CZUVIRegistry registry(FALSE, TRUE);
+    ASSERT_TRUE(registry.OpenKey(m_workspace.GetRegSectionPath()));
+    registry.ReadKeyNames(keys);
+    for (int i = 0; i < keys.GetSize(); ++i)
+        EXPECT_EQ(keys[i].Find(L"TearOffBarsBeing"), -1) << CStringA(keys[i]).GetString();
 }
 
 TEST_F(FrameState, AFullUserToolbarRangeSaysSoAndCreatesNothing)
