@@ -116,6 +116,19 @@ std::string SelectorExplosion()
                     RepeatedText("</g>", 60));
 }
 
+// Descendant rules for stops whose ancestors never match, over a gradient of the most stops 50
+// groups deep, the last element read: every stop tries every rule up all its ancestors, some 80
+// million tests unbounded.
+std::string StopRulesOverDeepStops()
+{
+    std::string rules = "<style>";
+    for (int i = 0; i < 5000; i++)
+        rules += "a" + std::to_string(i) + " stop{stop-color:red}";
+    const std::string gradient =
+        "<linearGradient>" + RepeatedText("<stop offset='.5'/>", CZUVISVGGradient::kMaxStops) + "</linearGradient>";
+    return Document(rules + "</style>" + RepeatedText("<g>", 50) + gradient + RepeatedText("</g>", 50));
+}
+
 std::string RulesOverTheLimit()
 {
     std::string rules = "<style>";
@@ -209,6 +222,8 @@ std::vector<HostileSvgDocument> BuildReadDocuments()
         {"3,000 style sheets", ManyStyleSheets(), true,
          L"CZUVISVGImage: too many style rule searches, the rest are not applied"},
         {"selector explosion", SelectorExplosion(), true,
+         L"CZUVISVGImage: too many style selector tests, the rest are not applied"},
+        {"5,000 stop rules over 256 deep stops", StopRulesOverDeepStops(), true,
          L"CZUVISVGImage: too many style selector tests, the rest are not applied"},
         {"style rules over the limit", RulesOverTheLimit(), true,
          L"CZUVISVGImage: too many style rules, the rest are not applied"},

@@ -157,6 +157,26 @@ BOOL CZUVIRegistry::DeleteKeyTree(LPCTSTR lpszPath, BOOL bAdmin)
     }
 }
 
+BOOL CZUVIRegistry::CopyKeyTree(LPCTSTR lpszFromPath, LPCTSTR lpszToPath)
+{
+    if (m_bReadOnly)
+        return FALSE;
+    HKEY hFrom = nullptr;
+    m_lastResult = ::RegOpenKeyExW(RootKey(), KeyName(lpszFromPath), 0, KEY_READ, &hFrom);
+    if (m_lastResult != ERROR_SUCCESS)
+        return FALSE;
+    HKEY hTo = nullptr;
+    m_lastResult = ::RegCreateKeyExW(RootKey(), KeyName(lpszToPath), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                     KEY_ALL_ACCESS, nullptr, &hTo, nullptr);
+    if (m_lastResult == ERROR_SUCCESS)
+    {
+        m_lastResult = ::RegCopyTreeW(hFrom, nullptr, hTo);
+        ::RegCloseKey(hTo);
+    }
+    ::RegCloseKey(hFrom);
+    return m_lastResult == ERROR_SUCCESS;
+}
+
 BOOL CZUVIRegistry::LongestName(BOOL bKeys, DWORD& nLongest)
 {
     nLongest = 0;

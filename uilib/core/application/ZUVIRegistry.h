@@ -40,6 +40,9 @@ public:
     virtual void CloseKey();
     virtual BOOL DeleteValue(LPCTSTR lpszName);
     virtual BOOL DeleteKeyTree(LPCTSTR lpszPath, BOOL bAdmin = FALSE);
+    // Copies the key at one path below the root, with its values and sub-keys, to the other path,
+    // made when it is not there; what the copy does not replace stays.
+    virtual BOOL CopyKeyTree(LPCTSTR lpszFromPath, LPCTSTR lpszToPath);
 
     virtual BOOL WriteObjectPointer(LPCTSTR lpszName, const CObject* pObject);
     virtual BOOL WriteObject(LPCTSTR lpszName, CObject& object);

@@ -103,6 +103,7 @@ public:
     // A main frame's own word on a bar torn off one of its menus; other frames take every bar.
     static BOOL AllowTornOffToolbar(CWnd* pFrame, CZUVIPopupMenu* pMenu, CZUVIToolBar* pToolBar);
     BOOL LoadTornOffBars();
+    // The shown bars, stored whole in place of the set saved before; FALSE leaves that set as it was.
     BOOL SaveTornOffBars(BOOL bFrameBarsOnly);
     const CObList& GetTornOffBars() const { return m_listTornOffToolbars; }
 

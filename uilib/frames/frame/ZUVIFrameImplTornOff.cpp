@@ -1,5 +1,6 @@
 // Toolbars the user tore off menus: kept by the frame, saved one sub-key per bar with the bar
-// object itself (so its class comes back), and re-created from that on the next start.
+// object itself (so its class comes back), and re-created from that on the next start. A set is
+// saved whole or not at all: it is written aside and then takes the stored one's place.
 
 #include "uilib/frames/frame/ZUVIFrameImpl.h"
 
@@ -23,6 +24,16 @@ constexpr LPCTSTR kTornOffSection = L"ControlBars-TearOff";
 constexpr LPCTSTR kIdValue = L"ID";
 constexpr LPCTSTR kNameValue = L"Name";
 constexpr LPCTSTR kStateValue = L"State";
+// Below the workspace's section, the new set while it is written and the stored one while the new
+// one takes its place; neither name starts as the set's own keys do.
+constexpr LPCTSTR kNewSetKey = L"TearOffBarsBeingSaved\\";
+constexpr LPCTSTR kOldSetKey = L"TearOffBarsBeingReplaced\\";
+
+CString WorkspaceSection()
+{
+    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
+    return pWorkspace != nullptr ? pWorkspace->GetRegSectionPath() : CString();
+}
 
 CString EntryKey(const CString& strPath, int nIndex)
 {
@@ -70,14 +81,89 @@ BOOL WriteEntry(const CString& strKey, CZUVIToolBar& toolBar)
            registry.WriteString(kNameValue, strName) && registry.WriteInt(kIdValue, toolBar.GetDlgCtrlID());
 }
 
-// The entries from the index on, which a smaller set no longer uses.
-void DeleteEntriesFrom(const CString& strPath, int nFirst)
+// Each bar's entry and its own state below the section; FALSE at the first that does not save.
+BOOL WriteSet(const CString& strSection, const std::vector<CZUVIToolBar*>& bars)
+{
+    const CString strPath = strSection + kTornOffSection;
+    for (int nIndex = 0; nIndex < int(bars.size()); ++nIndex)
+    {
+        CZUVIToolBar& toolBar = *bars[size_t(nIndex)];
+        if (!WriteEntry(EntryKey(strPath, nIndex), toolBar) || !toolBar.SaveState(strPath, nIndex))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// The set's keys below the section, its entries and its bars' states, are those whose names start
+// with the set's. A section that is not there holds none; FALSE when the names cannot be read.
+BOOL ReadSetKeyNames(const CString& strSection, CStringArray& names)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+    if (!registry.OpenKey(strSection))
+        return registry.GetLastResult() == ERROR_FILE_NOT_FOUND;
+    CStringArray keys;
+    if (!registry.ReadKeyNames(keys) && registry.GetLastResult() != ERROR_NO_MORE_ITEMS)
+        return FALSE;
+    const int nPrefix = int(wcslen(kTornOffSection));
+    for (int i = 0; i < keys.GetSize(); ++i)
+    {
+        if (keys[i].Left(nPrefix).CompareNoCase(kTornOffSection) == 0)
+            names.Add(keys[i]);
+    }
+    return TRUE;
+}
+
+BOOL DeleteSetKeys(const CString& strSection)
+{
+    CStringArray names;
+    if (!ReadSetKeyNames(strSection, names))
+        return FALSE;
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    for (int i = 0; i < names.GetSize(); ++i)
+    {
+        if (!registry.DeleteKeyTree(strSection + names[i]))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// The set of one section in place of the one below the other.
+BOOL CopySetKeys(const CString& strFrom, const CString& strTo)
+{
+    CStringArray names;
+    if (!DeleteSetKeys(strTo) || !ReadSetKeyNames(strFrom, names))
+        return FALSE;
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    for (int i = 0; i < names.GetSize(); ++i)
+    {
+        if (!registry.CopyKeyTree(strFrom + names[i], strTo + names[i]))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+// The new set, written whole aside, takes the stored one's place. The stored set is copied aside
+// first, so that a copy failing part way puts it back rather than leave part of each.
+BOOL SwapInNewSet(const CString& strSection)
+{
+    if (!CopySetKeys(strSection, strSection + kOldSetKey))
+        return FALSE;
+    if (CopySetKeys(strSection + kNewSetKey, strSection))
+        return TRUE;
+    CopySetKeys(strSection + kOldSetKey, strSection);
+    return FALSE;
+}
+
+// What a save left aside, this one's or one cut short before it.
+void DeleteAsideSets(const CString& strSection)
 {
     CZUVIRegistryProvider provider;
     CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
-    for (int nIndex = nFirst; registry.DeleteKeyTree(EntryKey(strPath, nIndex)); ++nIndex)
-    {
-    }
+    registry.DeleteKeyTree(strSection + kNewSetKey);
+    registry.DeleteKeyTree(strSection + kOldSetKey);
 }
 
 EntryRead ReadEntry(const CString& strKey, TornOffEntry& entry)
@@ -118,8 +204,7 @@ using namespace frame_impl_torn_off;
 
 CString CZUVIFrameImpl::TornOffProfilePath() const
 {
-    CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
-    return (pWorkspace != nullptr ? pWorkspace->GetRegSectionPath() : CString()) + kTornOffSection;
+    return WorkspaceSection() + kTornOffSection;
 }
 
 CZUVIToolBar* CZUVIFrameImpl::FindTornOffBar(int nID) const
@@ -194,17 +279,11 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
             return FALSE;
         bars.push_back(pToolBar);
     }
-    // Written over the old entries before the ones past the new set go: a write that fails keeps
-    // every entry it did not reach.
-    const CString strPath = TornOffProfilePath();
-    for (int nIndex = 0; nIndex < int(bars.size()); ++nIndex)
-    {
-        if (!WriteEntry(EntryKey(strPath, nIndex), *bars[size_t(nIndex)]))
-            return FALSE;
-        bars[size_t(nIndex)]->SaveState(strPath, nIndex);
-    }
-    DeleteEntriesFrom(strPath, int(bars.size()));
-    return TRUE;
+    const CString strSection = WorkspaceSection();
+    DeleteAsideSets(strSection);
+    const BOOL bSaved = WriteSet(strSection + kNewSetKey, bars) && SwapInNewSet(strSection);
+    DeleteAsideSets(strSection);
+    return bSaved;
 }
 
 // Saved bars are read and checked first, all of them; a damaged entry (an id outside the child

@@ -356,18 +356,24 @@ void CZUVISVGBase::ReadStyleAttributes(CZUVIXmlElement& node, BOOL bAppendTransf
     ApplyStyleSheet(node, TRUE);
 }
 
-BOOL CZUVISVGBase::ApplyStyleSheet(CZUVIXmlElement& node, BOOL bImportant)
+std::vector<const CZUVISVGStyle*> CZUVISVGBase::MatchStyleSheet(CZUVIXmlElement& node, BOOL bImportant)
 {
     const CZUVISVGStyleSheet* pSheet = GetStyleSheet();
     ZUVISVGLimits* pLimits = GetLimits();
     if (pSheet == nullptr || pSheet->IsEmpty() || pLimits == nullptr)
-        return FALSE;
-    const std::vector<const CZUVISVGStyle*> styles = pSheet->Match(node, bImportant, pLimits->nSelectorStepsLeft);
+        return {};
+    std::vector<const CZUVISVGStyle*> styles = pSheet->Match(node, bImportant, pLimits->nSelectorStepsLeft);
     if (pLimits->nSelectorStepsLeft < 0 && !pLimits->bSelectorLimitReported)
     {
         pLimits->bSelectorLimitReported = TRUE;
         AddMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied");
     }
+    return styles;
+}
+
+BOOL CZUVISVGBase::ApplyStyleSheet(CZUVIXmlElement& node, BOOL bImportant)
+{
+    const std::vector<const CZUVISVGStyle*> styles = MatchStyleSheet(node, bImportant);
     for (const CZUVISVGStyle* pStyle : styles)
         ApplyStyle(*pStyle);
     return !styles.empty();
@@ -392,13 +398,9 @@ CZUVISVGStyle CZUVISVGBase::ReadNodeStyle(CZUVIXmlElement& node, LPCWSTR lpszTag
         if (FindRule(keys[i], rule))
             style.Merge(rule);
     }
-    const CZUVISVGStyleSheet* pSheet = GetStyleSheet();
-    ZUVISVGLimits* pLimits = GetLimits();
     const auto mergeSheet = [&](BOOL bImportant)
     {
-        if (pSheet == nullptr || pSheet->IsEmpty() || pLimits == nullptr)
-            return;
-        for (const CZUVISVGStyle* pRule : pSheet->Match(node, bImportant, pLimits->nSelectorStepsLeft))
+        for (const CZUVISVGStyle* pRule : MatchStyleSheet(node, bImportant))
             style.Merge(*pRule);
     };
     mergeSheet(FALSE);

@@ -413,8 +413,11 @@ protected:
     void ApplyOwnClassStyles();
     // A CSS rule of the document by its key; the searches of one document share a budget.
     BOOL FindRule(const CString& key, CZUVISVGStyle& style);
-    // The style sheet's rules that match the node: the "!important" declarations, or the others
-    // that the groups' rule maps cannot apply; FALSE when none matched.
+    // The style sheet's declarations that match the node: the "!important" ones, or the others
+    // that the groups' rule maps cannot apply. The tests take from the document's selector budget,
+    // whose end is told once.
+    std::vector<const CZUVISVGStyle*> MatchStyleSheet(CZUVIXmlElement& node, BOOL bImportant);
+    // Applies what MatchStyleSheet gives; FALSE when none matched.
     BOOL ApplyStyleSheet(CZUVIXmlElement& node, BOOL bImportant);
     // The properties of a node that makes no element of its own (a gradient stop) as its
     // attributes, the rules for its tag, class words and id, the style sheet, its own style and the

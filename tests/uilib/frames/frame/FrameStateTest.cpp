@@ -19,10 +19,31 @@
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 
 #include <memory>
+#include <ostream>
+#include <vector>
 
 namespace frame_state_test
 {
 using framestest::CFramesTestFrame;
+
+// A torn-off bar as saved: its id, its name and its buttons' commands.
+struct SavedBar
+{
+    int nID;
+    CString strName;
+    std::vector<UINT> commands;
+    bool operator==(const SavedBar& other) const
+    {
+        return nID == other.nID && strName == other.strName && commands == other.commands;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const SavedBar& bar)
+    {
+        out << bar.nID << " " << CStringA(bar.strName).GetString() << " (";
+        for (UINT nCommand : bar.commands)
+            out << " " << nCommand;
+        return out << " )";
+    }
+};
 
 class FrameState : public ::testing::Test
 {
@@ -76,6 +97,39 @@ protected:
             pBar->GetWindowText(strName);
             bars.emplace_back(pBar->GetDlgCtrlID(), strName);
         }
+        return bars;
+    }
+
+    // The shown bars become the new ones, each torn off with its buttons; the old ones are hidden.
+    void ReplaceShownBars(const std::vector<SavedBar>& old, const std::vector<SavedBar>& shown)
+    {
+        for (const SavedBar& saved : old)
+            m_frame.GetFrameImpl().FindTornOffBar(saved.nID)->ShowWindow(SW_HIDE);
+        for (const SavedBar& saved : shown)
+        {
+            CZUVIToolBar* pBar = TearOff(UINT(saved.nID), saved.strName, TRUE);
+            for (UINT nCommand : saved.commands)
+                pBar->InsertButtonCopy(CZUVIToolbarButton(nCommand, -1, saved.strName, TRUE));
+        }
+    }
+
+    // The bars a new frame loads from the saved set.
+    static std::vector<SavedBar> Restored(CFramesTestFrame& frame)
+    {
+        std::vector<SavedBar> bars;
+        EXPECT_TRUE(frame.CreateFrame(CRect(100, 100, 500, 400)));
+        EXPECT_TRUE(frame.GetFrameImpl().LoadTornOffBars());
+        const CObList& list = frame.GetFrameImpl().GetTornOffBars();
+        for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        {
+            auto* pBar = static_cast<CZUVIToolBar*>(list.GetNext(pos));
+            SavedBar bar{pBar->GetDlgCtrlID(), CString(), {}};
+            pBar->GetWindowText(bar.strName);
+            for (int i = 0; i < pBar->GetButtonCount(); ++i)
+                bar.commands.push_back(pBar->GetButton(i)->m_nID);
+            bars.push_back(bar);
+        }
+        frame.DestroyWindow();
         return bars;
     }
 
@@ -341,6 +395,7 @@ TEST_F(FrameState, AFailedSaveKeepsTheSavedSetAndASmallerOneDropsTheRest)
     } cases[] = {
         {"a name past a value's bound", CString(L'T', int(CZUVIRegistry::MaxValueBytes / sizeof(TCHAR))), nullptr},
         {"a failed write of the name", L"Tools", L"Name"},
+        {"a bar state whose buttons do not save", L"Tools", L"Buttons"},
     };
     const std::vector<std::pair<int, CString>> saved{{2001, L"Edit"}, {2003, L"Format"}};
     for (const auto& c : cases)
@@ -367,6 +422,53 @@ TEST_F(FrameState, AFailedSaveKeepsTheSavedSetAndASmallerOneDropsTheRest)
     ASSERT_TRUE(m_restored.GetFrameImpl().LoadTornOffBars());
     const std::vector<std::pair<int, CString>> smaller{{2005, L"Tools"}};
     EXPECT_EQ(Bars(m_restored.GetFrameImpl().GetTornOffBars()), smaller);
+}
+
+// A save that fails at the second of three bars (its entry's key cannot be made) stores nothing of
+// the new set: the set saved before loads as it was, each bar with its own buttons, and the next
+// save stores the new set whole.
+TEST_F(FrameState, ASaveFailingAtTheSecondOfThreeBarsKeepsTheStoredSetWhole)
+{
+    const std::vector<SavedBar> before{
+        {2001, L"Edit", {40001, 40002}}, {2002, L"Format", {40003}}, {2003, L"View", {40004, 40005}}};
+    const std::vector<SavedBar> after{
+        {2004, L"Tools", {40006}}, {2005, L"Table", {40007, 40008}}, {2006, L"Window", {40009}}};
+    ReplaceShownBars({}, before);
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    ReplaceShownBars(before, after);
+    {
+        const testsupport::CFailingKeyScope failing(L"ControlBars-TearOff-1");
+        EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    }
+    CFramesTestFrame first;
+    EXPECT_EQ(Restored(first), before);
+
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    EXPECT_EQ(Restored(m_restored), after);
+    EXPECT_FALSE(EntryExists(3));
+}
+
+// The new set, written whole, fails to take the stored one's place part way (its second entry
+// cannot be copied in): the stored set is put back as it was, and nothing is left aside.
+TEST_F(FrameState, ASetFailingToTakeTheStoredOnesPlacePutsItBack)
+{
+    const std::vector<SavedBar> before{{2001, L"Edit", {40001, 40002}}};
+    const std::vector<SavedBar> after{{2004, L"Tools", {40006}}, {2005, L"Table", {40007}}, {2006, L"Window", {}}};
+    ReplaceShownBars({}, before);
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    ReplaceShownBars(before, after);
+    {
+        const testsupport::CFailingKeyScope failing(EntryKey(1));
+        EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    }
+    EXPECT_EQ(Restored(m_restored), before);
+    EXPECT_FALSE(EntryExists(1));
+    CStringArray keys;
+    CZUVIRegistry registry(FALSE, TRUE);
+    ASSERT_TRUE(registry.OpenKey(m_workspace.GetRegSectionPath()));
+    registry.ReadKeyNames(keys);
+    for (int i = 0; i < keys.GetSize(); ++i)
+        EXPECT_EQ(keys[i].Find(L"TearOffBarsBeing"), -1) << CStringA(keys[i]).GetString();
 }
 
 TEST_F(FrameState, AFullUserToolbarRangeSaysSoAndCreatesNothing)

@@ -732,12 +732,18 @@ TEST_F(SvgHostile, ManyElementsAndReferencesStayCheap)
 }
 
 // Selectors with many descendant steps that fail at their first step, over deeply nested elements,
-// would try every choice of ancestors; rules beyond the sheet's limit are dropped.
+// would try every choice of ancestors; gradient stops, which make no element of their own, take
+// from the same budget; rules beyond the sheet's limit are dropped.
 TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
 {
     Read(HostileReadDocument("selector explosion"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied"));
     EXPECT_LT(m_seconds, 10.);
+
+    Read(HostileReadDocument("5,000 stop rules over 256 deep stops"));
+    EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied"));
+    EXPECT_LT(m_document->root.GetLimits()->nSelectorStepsLeft, 0);
+    EXPECT_LT(m_seconds, 1.);
 
     for (const char* name : {"style rules over the limit", "group style rules over the limit"})
     {
