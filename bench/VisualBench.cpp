@@ -1,5 +1,5 @@
-// Reads and writes visual descriptions of 1,000, 10,000 and 100,000 hosted-edit elements, each
-// with a name, a rectangle, a font, colours and a text, and prints the times beside the targets:
+// Reads and writes visual descriptions of 1,000, 10,000 and 100,000 diagram shapes, each with a
+// name, a rectangle, a fill, and a text in its font, and prints the times beside the targets:
 // 10,000 elements each way under 1 s, 100,000 under 12 times that.
 // Then twenty dials on a container that caches its static layer: a full paint (every static layer
 // drawn into the cache again) beside the repaint after one dial's value changed, which draws the
@@ -24,7 +24,7 @@
 #include "uilib/visual/model/ZUVIVisualInfo.h"
 #include "uilib/visual/tiles/ZUVIWinUITiles.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
-#include "uilib/visual/model/ZUVIVisualInfoControls.h"
+#include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
@@ -53,13 +53,16 @@ void Fill(CZUVIVisualInfo& info, int count)
 {
     for (int i = 0; i < count; ++i)
     {
-        auto* pElement = new CZUVIVisualInfoControls::XElementControlEdit();
+        auto* pElement = new CZUVIVisualInfoDiagram::XElementDiagramShape();
         pElement->m_ID.m_Name.Format(L"Field %d", i);
         pElement->m_ID.m_Value = UINT(i + 1);
+        pElement->m_idItem.m_nValue = i + 1;
         pElement->m_Rect = CRect(i % 100 * 10, i / 100 * 20, i % 100 * 10 + 90, i / 100 * 20 + 18);
-        pElement->m_TextFormat = CZUVITextFormat(L"Segoe UI", 12.f);
-        pElement->m_Colors.clrBackground = RGB(i % 256, 20, 30);
-        pElement->m_strText.Format(L"value <%d> & more", i);
+        pElement->m_brFill = CZUVIBrush(CZUVIColor(RGB(i % 256, 20, 30)));
+        auto pText = std::make_unique<CZUVIVisualInfoDiagram::XDiagramTextData>();
+        pText->m_TextFormat = CZUVITextFormat(L"Segoe UI", 12.f);
+        pText->m_strText.Format(L"value <%d> & more", i);
+        pElement->m_arDataObjects.push_back(std::move(pText));
         info.m_Container.m_arElements.Add(pElement);
     }
 }
