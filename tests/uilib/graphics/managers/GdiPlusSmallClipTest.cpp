@@ -2,7 +2,8 @@
 // clip must be what the whole window's paint draws there, within a level, or a line repainted in
 // part shows a step at the area's edge. At many angles and fractional positions, thick with round
 // caps and anchors, zoomed and in shadow mode, on a 32-bit section and on a device-dependent
-// bitmap (as a window's buffered paint has). Wine's GDI+ rounds a line's ends to whole pixels on
+// bitmap (as a window's buffered paint has), the clip the manager's alone or the context's too (as
+// a window's paint clips its buffer). Wine's GDI+ rounds a line's ends to whole pixels on
 // both, so a line shortened to the clip would not pass.
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
@@ -79,12 +80,14 @@ Line LineAt(double degrees, const CZUVIPoint& fraction, double zoom)
 }
 
 // The line drawn by the manager on a white surface, under the clip (in device pixels) when it has
-// an area; the pixels of the box come back, top row first.
+// an area, set on the context too when asked; the pixels of the box come back, top row first.
 std::vector<DWORD> DrawnBox(HDC surface, const SmallClipCase& scene, const Line& line, const CRect& clip,
-                            const CRect& box)
+                            const CRect& box, bool contextClip)
 {
     const RECT all{0, 0, kClipSurfaceSide, kClipSurfaceSide};
     ::FillRect(surface, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    if (contextClip)
+        ::IntersectClipRect(surface, clip.left, clip.top, clip.right, clip.bottom);
     {
         CZUVIGraphicsManagerGdiPlus manager;
         manager.BindDCEx(CDC::FromHandle(surface), FALSE);
@@ -103,6 +106,7 @@ std::vector<DWORD> DrawnBox(HDC surface, const SmallClipCase& scene, const Line&
         manager.DrawLines(points, ink, scene.width, &style);
         manager.EndDraw();
     }
+    ::SelectClipRgn(surface, nullptr);
     TestDib copy(box.Width(), -box.Height());
     ::BitBlt(copy.Dc(), 0, 0, box.Width(), box.Height(), surface, box.left, box.top, SRCCOPY);
     std::vector<DWORD> pixels;
@@ -144,13 +148,15 @@ Comparison CompareClippedWithWhole(HDC surface, const SmallClipCase& scene)
                 int(kClipSurfaceCentre.y + (line.from.y - 5.5 * shift - kClipSurfaceCentre.y) * scene.zoom));
             for (const CRect& clip : {CRect(298, 304, 343, 336), CRect(start - CSize(22, 16), CSize(45, 32))})
             {
-                const std::vector<DWORD> whole = DrawnBox(surface, scene, line, CRect(), clip);
-                const std::vector<DWORD> clipped = DrawnBox(surface, scene, line, clip, clip);
-                for (size_t i = 0; i < whole.size(); ++i)
+                const std::vector<DWORD> whole = DrawnBox(surface, scene, line, CRect(), clip, false);
+                for (const bool contextClip : {false, true})
                 {
-                    result.differing += LargestChannelDifference(whole[i], clipped[i]) > 1;
-                    result.inked += whole[i] != 0xFFFFFF;
+                    const std::vector<DWORD> clipped = DrawnBox(surface, scene, line, clip, clip, contextClip);
+                    for (size_t i = 0; i < whole.size(); ++i)
+                        result.differing += LargestChannelDifference(whole[i], clipped[i]) > 1;
                 }
+                for (const DWORD pixel : whole)
+                    result.inked += pixel != 0xFFFFFF;
             }
         }
     return result;
