@@ -626,7 +626,8 @@ TEST_F(DiagramEditingTest, ReleasingAMovedItemRepaintsBandsAlongItsLines)
 }
 
 // The frames of a drag repaint the dragged item's small area, which long lines with arrow heads,
-// shadows and the tracker's handles cross: the window then shows what a whole repaint draws.
+// shadows and the tracker's handles cross and a head beside reaches into: the window then shows
+// what a whole repaint draws.
 TEST_F(DiagramEditingTest, DragFramesShowWhatAWholeRepaintDraws)
 {
     m_pDiagram->SetEditMode(TRUE);
@@ -643,6 +644,11 @@ TEST_F(DiagramEditingTest, DragFramesShowWhatAWholeRepaintDraws)
         pLine->SetThickness(1. + double(i % 3));
         pLine->SetFinishArrow(int(i) + 1, 14., 8.);
     }
+    // A line passing below the repainted area, its head reaching into it.
+    CZUVIDiagramConnector* pBelow = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(120., 259.)),
+                                                 CZUVIDiagramAnchorPoint::Free(CZUVIPoint(345., 259.)));
+    pBelow->SetThickness(2.);
+    pBelow->SetFinishArrow(4, 14., 8.);
     Show();
 
     editstest::Press(Screen(330., 220.));
