@@ -33,7 +33,9 @@ std::unique_ptr<CZUVIGdiPlusClipBuffer> CZUVIGdiPlusClipBuffer::Open(HDC target)
         covering->Flush();
     const CSize bitmap = DeviceBitmapSize(target);
     CRect area;
-    if (bitmap.cx <= 0 || bitmap.cy <= 0 || ::GetClipBox(target, &area) <= NULLREGION || area.IsRectEmpty())
+    // A mirrored context maps its logical units by the bitmap's width, which the buffer's differs from.
+    if (bitmap.cx <= 0 || bitmap.cy <= 0 || ::GetLayout(target) != 0 || ::GetClipBox(target, &area) <= NULLREGION ||
+        area.IsRectEmpty())
         return nullptr;
     // Two copies of a clip box that is most of the bitmap cost more than the fills they shorten.
     if (2LL * area.Width() * area.Height() > static_cast<long long>(bitmap.cx) * bitmap.cy)

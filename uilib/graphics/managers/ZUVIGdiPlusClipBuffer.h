@@ -17,9 +17,9 @@ class CZUVIBitmapDC;
 class CZUVIGdiPlusClipBuffer
 {
 public:
-    // Null where the context shows no device-dependent bitmap, shows nothing, or its clip box covers
-    // so much of the bitmap that the copies would gain nothing. The caller sees that the context
-    // maps pixel for pixel.
+    // Null where the context shows no device-dependent bitmap, is mirrored, shows nothing, or its
+    // clip box covers so much of the bitmap that the copies would gain nothing. The caller sees that
+    // the context maps pixel for pixel.
     static std::unique_ptr<CZUVIGdiPlusClipBuffer> Open(HDC target);
     // Copies the drawing back onto the target.
     ~CZUVIGdiPlusClipBuffer();

@@ -6,6 +6,7 @@
 // a window's paint clips its buffer). Wine's GDI+ rounds a line's ends to whole pixels on
 // both, so a line shortened to the clip would not pass.
 #include "tests/uilib/drawing/TestDib.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
@@ -185,6 +186,71 @@ TEST(GdiPlusSmallClip, LongLinesShowInsideItAsDrawnWhole)
             EXPECT_EQ(comparison.differing, 0);
             // Each of the 72 boxes sees some of the line.
             EXPECT_GT(comparison.inked, 72 * 20);
+        }
+    }
+}
+
+namespace gdiplussmallclip
+{
+// A layer at some opacity inside an ellipse, holding a long thick line and a filled rectangle, drawn
+// on the white surface under a clip of the manager's and, when asked, of the context's too; the
+// pixels of the box come back, top row first.
+std::vector<DWORD> LayerBox(HDC surface, const CRect& box, bool contextClip)
+{
+    const RECT all{0, 0, kClipSurfaceSide, kClipSurfaceSide};
+    ::FillRect(surface, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    if (contextClip)
+        ::IntersectClipRect(surface, box.left, box.top, box.right, box.bottom);
+    {
+        CZUVIGraphicsManagerGdiPlus manager;
+        manager.BindDCEx(CDC::FromHandle(surface), FALSE);
+        EXPECT_TRUE(manager.BeginDraw());
+        manager.SetClipRect(CZUVIRect(box));
+        CZUVIEllipseGeometry shape(CZUVIEllipse(kClipSurfaceCentre, 250.5, 180.25));
+        manager.BeginLayer(shape, .6);
+        CZUVIBrush ink{CZUVIColor(kClipInk)};
+        CZUVIPointsArray points;
+        points.Add(CZUVIPoint(40.25, 70.5));
+        points.Add(CZUVIPoint(610.75, 560.5));
+        manager.DrawLines(points, ink, 4.);
+        CZUVIBrush fill{CZUVIColor(RGB(200, 40, 20))};
+        manager.FillRectangle(CZUVIRect(250.5, 200.25, 420.75, 330.5), fill);
+        manager.EndLayer();
+        manager.EndDraw();
+    }
+    ::SelectClipRgn(surface, nullptr);
+    TestDib copy(box.Width(), -box.Height());
+    ::BitBlt(copy.Dc(), 0, 0, box.Width(), box.Height(), surface, box.left, box.top, SRCCOPY);
+    std::vector<DWORD> pixels;
+    for (int y = 0; y < box.Height(); ++y)
+        for (int x = 0; x < box.Width(); ++x)
+            pixels.push_back(copy.Pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+}  // namespace gdiplussmallclip
+
+// A layer opened under a small clip on the context lies where it lies without that clip, on both
+// surfaces: the area the context lets the pass draw on does not move the drawing.
+TEST(GdiPlusSmallClip, ALayerUnderAContextClipShowsAsWithoutIt)
+{
+    using namespace gdiplussmallclip;
+    TestDib section(kClipSurfaceSide, -kClipSurfaceSide);
+    CompatibleSurface compatible;
+    for (const HDC surface : {section.Dc(), compatible.Dc()})
+    {
+        SCOPED_TRACE(surface == section.Dc() ? "32-bit section" : "compatible bitmap");
+        for (const CRect& box : {CRect(298, 304, 343, 336), CRect(150, 150, 230, 230), CRect(440, 380, 500, 420)})
+        {
+            const std::vector<DWORD> free = LayerBox(surface, box, false);
+            const std::vector<DWORD> clipped = LayerBox(surface, box, true);
+            int differing = 0, inked = 0;
+            for (size_t i = 0; i < free.size(); ++i)
+            {
+                differing += LargestChannelDifference(free[i], clipped[i]) > 1;
+                inked += free[i] != 0xFFFFFF;
+            }
+            EXPECT_EQ(differing, 0) << box.left << ", " << box.top;
+            EXPECT_GT(inked, 20) << box.left << ", " << box.top;
         }
     }
 }
