@@ -10,6 +10,7 @@
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/graphics/managers/ZUVIGdiPlusClipBuffer.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 
@@ -472,12 +473,16 @@ BOOL CZUVIGraphicsManagerGdiPlus::BeginDraw()
     if (m_pCanvas != nullptr)
         GdipGetImageGraphicsContext(m_pCanvas->Bitmap(), &graphics);
     else
+    {
+        OpenClipBuffer();
         GdipCreateFromHDC(m_pCurrentDC != nullptr ? m_pCurrentDC->GetSafeHdc() : nullptr, &graphics);
+    }
     m_pGraphics = CZUVIGdiPlusGraphics::Wrap(graphics);
     if (m_pGraphics == nullptr)
     {
         // Reported as a failed pass: without a graphics object nothing could be drawn.
         m_pCanvas.reset();
+        m_pClipBuffer.reset();
         m_pMemDC.reset();
         m_offScreen.Release();
         m_pCurrentDC = nullptr;
@@ -488,6 +493,15 @@ BOOL CZUVIGraphicsManagerGdiPlus::BeginDraw()
     ResetTransform();
     EnableAntialiasing(TRUE);
     return TRUE;
+}
+
+void CZUVIGraphicsManagerGdiPlus::OpenClipBuffer()
+{
+    if (m_pCurrentDC == nullptr || !IsPixelMapping(m_pCurrentDC->GetSafeHdc()))
+        return;
+    m_pClipBuffer = CZUVIGdiPlusClipBuffer::Open(m_pCurrentDC->GetSafeHdc());
+    if (m_pClipBuffer != nullptr)
+        m_pCurrentDC = &m_pClipBuffer->Cdc();
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::BeginOffScreen()
@@ -506,12 +520,18 @@ void CZUVIGraphicsManagerGdiPlus::EndDraw()
     m_clips.clear();
     if (IsDrawing())
         m_pGraphics->Call(GdipResetClip);
-    const HDC drawnOnContext = m_pCanvas == nullptr && m_pCurrentDC != nullptr ? m_pCurrentDC->GetSafeHdc() : nullptr;
+    const HDC drawnOnContext = m_pCanvas == nullptr && m_pClipBuffer == nullptr && m_pCurrentDC != nullptr
+                                   ? m_pCurrentDC->GetSafeHdc()
+                                   : nullptr;
     m_pGraphics.reset();
     // Onto the current context, then the buffer to the window.
     m_pCanvas.reset();
+    m_pClipBuffer.reset();
     if (drawnOnContext != nullptr)
+    {
         Canvas::ReloadCovering(drawnOnContext);
+        CZUVIGdiPlusClipBuffer::ReloadCovering(drawnOnContext);
+    }
     m_pMemDC.reset();
     DeliverOffScreen();
     m_pCurrentDC = nullptr;

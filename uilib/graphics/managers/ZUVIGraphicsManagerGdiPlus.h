@@ -36,6 +36,7 @@ template <class Object>
 class CZUVIGdiPlusObject;
 class CZUVIArcSegment;
 class CZUVIComplexGeometry;
+class CZUVIGdiPlusClipBuffer;
 class CZUVIGdiPlusGeometry;
 class CZUVIGdiPlusImage;
 class CZUVIGeometryGroup;
@@ -122,6 +123,8 @@ private:
         return m_pGraphics != nullptr;
     }
     BOOL BeginOffScreen();
+    // Draws the pass on a clip buffer of the current context where one serves.
+    void OpenClipBuffer();
     // Hands the off-screen bitmap to the target image.
     void DeliverOffScreen();
     CZUVIGraphicsManager* Root();
@@ -286,6 +289,9 @@ private:
     std::unique_ptr<CZUVIMemDC> m_pMemDC;
     // What the pass draws on in front of the current context, where it has one.
     std::unique_ptr<Canvas> m_pCanvas;
+    // Without a canvas, the part of a device-dependent bitmap under the clip, the current context
+    // while the pass lasts.
+    std::unique_ptr<CZUVIGdiPlusClipBuffer> m_pClipBuffer;
     BOOL m_bDoubleBuffering = FALSE;
     // An off-screen manager's surface.
     CZUVIOffScreenSurface m_offScreen;

@@ -29,6 +29,23 @@ BOOL SegmentMeetsRect(CZUVIPoint a, CZUVIPoint b, const CZUVIRect& rect)
     return ClipSegmentToRect(rect, a, b) != 0;
 }
 
+// How far, in line widths, a line's caps and anchors reach from its ends.
+constexpr double kLineCapReach = 3.;
+// The arrows' outlines join in mitres up to this many widths long.
+constexpr float kArrowMiterLimit = 10.f;
+
+// The arrow's points grown by the reach meet the rectangle.
+BOOL ArrowMeetsRect(const CZUVIPointsArray& points, double reach, const CZUVIRect& rect)
+{
+    CZUVIRect box(points[0].x, points[0].y, points[0].x, points[0].y);
+    for (INT_PTR i = 1; i < points.GetSize(); ++i)
+        box = CZUVIRect(std::min(box.left, points[i].x), std::min(box.top, points[i].y),
+                        std::max(box.right, points[i].x), std::max(box.bottom, points[i].y));
+    const CZUVIRect drawn = visualrects::Grown(box, reach);
+    return std::max(drawn.left, rect.left) < std::min(drawn.right, rect.right) &&
+           std::max(drawn.top, rect.top) < std::min(drawn.bottom, rect.bottom);
+}
+
 // The arrow's local frame: u along the line from the tip, v across it.
 struct LocalPoint
 {
@@ -525,7 +542,7 @@ CZUVIGeometry* CZUVIDiagramConnector::CreateArrowGeometry(const CZUVIDiagramArro
 }
 
 void CZUVIDiagramConnector::DrawArrow(CZUVIGraphicsManager* pGM, CZUVIDiagramArrow& arrow, BOOL bStart,
-                                      CZUVIBrush& brOutline, CZUVIBrush& brFill)
+                                      CZUVIBrush& brOutline, CZUVIBrush& brFill, const CZUVIRect& rectClip)
 {
     if (arrow.m_nType == 0 || arrow.m_dblLength <= 0. || arrow.m_dblWidth <= 0.)
         return;
@@ -540,24 +557,31 @@ void CZUVIDiagramConnector::DrawArrow(CZUVIGraphicsManager* pGM, CZUVIDiagramArr
     std::unique_ptr<CZUVIGeometry> pGeometry;
     if (CalcArrowPoints(tip, neighbour, arrow, points))
         pGeometry.reset(CreateArrowGeometry(arrow, points, m_sizeScaleRatio, offset));
-    if (pGeometry != nullptr)
+    const double width = GetScaleRatioMid() * m_dblThickness;
+    // Past its points the outline reaches by its mitres, a circle by half the length across.
+    const double reach =
+        arrow.m_dblLength / 2. * std::max(std::fabs(m_sizeScaleRatio.cx), std::fabs(m_sizeScaleRatio.cy)) +
+        (kArrowMiterLimit + 1.) * width + 2.;
+    if (pGeometry != nullptr && (rectClip.IsRectEmpty() || ArrowMeetsRect(points, reach, rectClip)))
     {
         if (arrow.IsFilled())
             pGM->FillGeometry(*pGeometry, brFill);
-        const CZUVIStrokeStyle style(1, 1, 0, 0, 10.f, 0, 0.f);
-        pGM->DrawGeometry(*pGeometry, brOutline, GetScaleRatioMid() * m_dblThickness, &style);
+        const CZUVIStrokeStyle style(1, 1, 0, 0, kArrowMiterLimit, 0, 0.f);
+        pGM->DrawGeometry(*pGeometry, brOutline, width, &style);
     }
     arrow.m_ptLineOffset = offset;
 }
 
-void CZUVIDiagramConnector::OnDrawStartArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill)
+void CZUVIDiagramConnector::OnDrawStartArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill,
+                                             const CZUVIRect& rectClip)
 {
-    DrawArrow(pGM, m_StartArrow, TRUE, brOutline, brFill);
+    DrawArrow(pGM, m_StartArrow, TRUE, brOutline, brFill, rectClip);
 }
 
-void CZUVIDiagramConnector::OnDrawFinishArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill)
+void CZUVIDiagramConnector::OnDrawFinishArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill,
+                                              const CZUVIRect& rectClip)
 {
-    DrawArrow(pGM, m_FinishArrow, FALSE, brOutline, brFill);
+    DrawArrow(pGM, m_FinishArrow, FALSE, brOutline, brFill, rectClip);
 }
 
 void CZUVIDiagramConnector::OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& rectClip)
@@ -578,7 +602,7 @@ void CZUVIDiagramConnector::OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& br
         // manager that rasterises what it is given would pay for all of it. A line that meets the
         // area is drawn whole: a part cut to it would round its edges otherwise than the whole.
         if (count == 2 && !rectClip.IsRectEmpty() &&
-            !SegmentMeetsRect(points[0], points[1], visualrects::Grown(rectClip, width + 2.)))
+            !SegmentMeetsRect(points[0], points[1], visualrects::Grown(rectClip, kLineCapReach * width + 2.)))
             return;
         pGM->DrawLines(points, brush, width, &m_StrokeStyle);
         return;
@@ -601,9 +625,14 @@ void CZUVIDiagramConnector::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& r
         return;
     // The arrows first: they tell the line how far short of the tips to end.
     const auto pick = [this](CZUVIBrush& brush) -> CZUVIBrush& { return brush.IsEmpty() ? m_brOutline : brush; };
-    OnDrawStartArrow(pGM, pick(m_StartArrow.m_brOutline), pick(m_StartArrow.m_brFill));
-    OnDrawFinishArrow(pGM, pick(m_FinishArrow.m_brOutline), pick(m_FinishArrow.m_brFill));
-    OnDrawLine(pGM, m_brOutline, rectClip);
+    // Inside the diagram's pass the clip given is widened by every element's reach; the parts are
+    // held against the clip itself.
+    const CZUVIDiagramVisualContainer* pContainer = GetDiagramContainer();
+    const CZUVIRect clip =
+        pContainer != nullptr && !pContainer->GetPassClip().IsRectEmpty() ? pContainer->GetPassClip() : rectClip;
+    OnDrawStartArrow(pGM, pick(m_StartArrow.m_brOutline), pick(m_StartArrow.m_brFill), clip);
+    OnDrawFinishArrow(pGM, pick(m_FinishArrow.m_brOutline), pick(m_FinishArrow.m_brFill), clip);
+    OnDrawLine(pGM, m_brOutline, clip);
 }
 
 void CZUVIDiagramConnector::DrawTracker(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill)

@@ -91,8 +91,12 @@ public:
     virtual void EndTrackPoint(BOOL bApply);
     // Draws the line's part inside the clip (all of it for an empty clip).
     virtual void OnDrawLine(CZUVIGraphicsManager* pGM, CZUVIBrush& brush, const CZUVIRect& rectClip);
-    virtual void OnDrawStartArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill);
-    virtual void OnDrawFinishArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill);
+    // Draw the arrow where it reaches into the clip (or the clip is empty); either way they tell
+    // the line how far short of the tip to end.
+    virtual void OnDrawStartArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill,
+                                  const CZUVIRect& rectClip);
+    virtual void OnDrawFinishArrow(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill,
+                                   const CZUVIRect& rectClip);
     // Moves the free anchors of the tracking copy with the tracking rectangle.
     virtual void TrackFreePoints();
     virtual void ApplyTrackingPoints(BOOL bApply);
@@ -152,7 +156,7 @@ protected:
     // alone, else the anchors; in window coordinates.
     int GetDisplayPoints(CZUVIPointsArray& points) const;
     void DrawArrow(CZUVIGraphicsManager* pGM, CZUVIDiagramArrow& arrow, BOOL bStart, CZUVIBrush& brOutline,
-                   CZUVIBrush& brFill);
+                   CZUVIBrush& brFill, const CZUVIRect& rectClip);
     // The answer for a hit on the line or a point: 1 where the user may not edit it.
     int EditableCode(int code) const;
     // The handle map for the tracking copy.

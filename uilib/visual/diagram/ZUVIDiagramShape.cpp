@@ -218,6 +218,9 @@ void CZUVIDiagramShape::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectC
 
 void CZUVIDiagramShape::OnDrawText(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip)
 {
+    // No clip is set and taken back for a shape without texts.
+    if (GetDataCount() == 0)
+        return;
     const CZUVIRect normal = visualrects::Normalized(m_rect);
     const CZUVIRect textRect(normal.left + 2., normal.top + 2., normal.right - 2., normal.bottom - 2.);
     CZUVIRect clip;

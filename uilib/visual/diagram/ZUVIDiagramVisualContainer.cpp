@@ -249,37 +249,42 @@ double CZUVIDiagramVisualContainer::GetDrawOverhang(const CZUVIBaseVisualObject&
 void CZUVIDiagramVisualContainer::OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
                                                 const CZUVIPoint& offset)
 {
+    using namespace diagrampaint;
+    // The elements whose drawing reaches neither the clip nor the repainted areas are left out for
+    // this pass: nothing they draw would reach the screen. The others are passed the clip widened
+    // by the farthest reach among them, and the clip itself through GetPassClip for their parts.
+    const BOOL bClip = !rectClip.IsRectEmpty();
     double reach = 0.;
-    if (!rectClip.IsRectEmpty())
-    {
-        for (int i = 0; i < GetCount(); ++i)
-            reach = std::max(reach, GetDrawOverhang(*m_arObjects[i]));
-    }
-    // The elements that meet none of the repainted areas are left out for this pass: the update
-    // region lies in those areas, so nothing they draw would reach the screen.
     std::vector<CZUVIBaseVisualObject*> leftOut;
-    for (int i = 0; !m_arPaintAreas.empty() && i < GetCount(); ++i)
+    for (int i = 0; (bClip || !m_arPaintAreas.empty()) && i < GetCount(); ++i)
     {
         CZUVIBaseVisualObject* pObject = m_arObjects[i];
-        if (pObject->IsVisible() && !MeetsPaintAreas(*pObject, offset))
+        if (!pObject->IsVisible())
+            continue;
+        const double overhang = GetDrawOverhang(*pObject);
+        const CZUVIRect drawn =
+            visualrects::Shifted(visualrects::Grown(visualrects::Normalized(pObject->GetRect()), overhang), offset);
+        if ((bClip && !Overlap(drawn, rectClip)) || !MeetsPaintAreas(drawn))
         {
             pObject->SetVisible(FALSE);
             leftOut.push_back(pObject);
+            continue;
         }
+        reach = std::max(reach, overhang);
     }
+    const CZUVIRect savedClip = std::exchange(m_rectPassClip, rectClip);
     CZUVIVisualContainer::OnDrawObjects(pGM, reach > 0. ? visualrects::Grown(rectClip, reach) : rectClip, drawFlags,
                                         offset);
+    m_rectPassClip = savedClip;
     for (CZUVIBaseVisualObject* pObject : leftOut)
         pObject->SetVisible(TRUE);
 }
 
-BOOL CZUVIDiagramVisualContainer::MeetsPaintAreas(const CZUVIBaseVisualObject& object, const CZUVIPoint& offset) const
+BOOL CZUVIDiagramVisualContainer::MeetsPaintAreas(const CZUVIRect& drawn) const
 {
     using namespace diagrampaint;
-    const CZUVIRect drawn = visualrects::Shifted(
-        visualrects::Grown(visualrects::Normalized(object.GetRect()), GetDrawOverhang(object)), offset);
-    return std::any_of(m_arPaintAreas.begin(), m_arPaintAreas.end(),
-                       [&drawn](const CZUVIRect& area) { return Overlap(drawn, area); });
+    return m_arPaintAreas.empty() || std::any_of(m_arPaintAreas.begin(), m_arPaintAreas.end(),
+                                                 [&drawn](const CZUVIRect& area) { return Overlap(drawn, area); });
 }
 
 CZUVIRect CZUVIDiagramVisualContainer::GetSelectionDrawBounds() const

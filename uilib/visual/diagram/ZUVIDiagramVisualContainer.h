@@ -54,7 +54,8 @@ public:
     // The registration hook of every object added: elements get their ids here.
     void ApplyScaleRatio(CZUVIBaseVisualObject* pObject) override;
     // Connector arrows, line widths, shadows and port markers reach past the elements' rectangles:
-    // the clip is widened by as much, so that a repainted area never loses their parts.
+    // the clip is widened by as much, so that a repainted area never loses their parts; an element
+    // whose drawing misses the clip is not drawn.
     void OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
                        const CZUVIPoint& offset) override;
 
@@ -100,6 +101,9 @@ public:
     int GetConnectorCount() const { return int(m_mapConnectors.GetCount()); }
     // How far an element's drawing may reach past its rectangle.
     static double GetDrawOverhang(const CZUVIBaseVisualObject& object);
+    // While the elements are drawn under a clip, that clip, before it was widened by their reach:
+    // what an element's parts must meet to show. Empty otherwise.
+    const CZUVIRect& GetPassClip() const { return m_rectPassClip; }
     // What the selection's trackers, handles and edited lines cover, in window coordinates; empty
     // without a selection.
     CZUVIRect GetSelectionDrawBounds() const;
@@ -131,8 +135,9 @@ protected:
     // Repaints the areas at once; while no other part of the window waits for a paint, the paint
     // draws only the elements that meet one of them.
     void RedrawAreaList(const std::vector<CZUVIRect>& areas);
-    // The element reaches into one of the areas being repainted.
-    BOOL MeetsPaintAreas(const CZUVIBaseVisualObject& object, const CZUVIPoint& offset) const;
+    // What an element draws (in window coordinates) reaches into one of the areas being repainted,
+    // or no such areas are set.
+    BOOL MeetsPaintAreas(const CZUVIRect& drawn) const;
 
     ElementMap m_mapItems{10};
     ElementMap m_mapConnectors{10};
@@ -146,4 +151,5 @@ protected:
     BOOL m_bUpdatingConnectors = FALSE;
     // While RedrawAreaList paints: the areas (window coordinates) the update region lies in.
     std::vector<CZUVIRect> m_arPaintAreas;
+    CZUVIRect m_rectPassClip;
 };

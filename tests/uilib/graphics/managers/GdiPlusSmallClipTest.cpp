@@ -2,9 +2,11 @@
 // clip must be what the whole window's paint draws there, within a level, or a line repainted in
 // part shows a step at the area's edge. At many angles and fractional positions, thick with round
 // caps and anchors, zoomed and in shadow mode, on a 32-bit section and on a device-dependent
-// bitmap (as a window's buffered paint has). Wine's GDI+ rounds a line's ends to whole pixels on
+// bitmap (as a window's buffered paint has), the clip the manager's alone or the context's too (as
+// a window's paint clips its buffer). Wine's GDI+ rounds a line's ends to whole pixels on
 // both, so a line shortened to the clip would not pass.
 #include "tests/uilib/drawing/TestDib.h"
+#include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 
@@ -79,12 +81,14 @@ Line LineAt(double degrees, const CZUVIPoint& fraction, double zoom)
 }
 
 // The line drawn by the manager on a white surface, under the clip (in device pixels) when it has
-// an area; the pixels of the box come back, top row first.
+// an area, set on the context too when asked; the pixels of the box come back, top row first.
 std::vector<DWORD> DrawnBox(HDC surface, const SmallClipCase& scene, const Line& line, const CRect& clip,
-                            const CRect& box)
+                            const CRect& box, bool contextClip)
 {
     const RECT all{0, 0, kClipSurfaceSide, kClipSurfaceSide};
     ::FillRect(surface, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    if (contextClip)
+        ::IntersectClipRect(surface, clip.left, clip.top, clip.right, clip.bottom);
     {
         CZUVIGraphicsManagerGdiPlus manager;
         manager.BindDCEx(CDC::FromHandle(surface), FALSE);
@@ -103,6 +107,7 @@ std::vector<DWORD> DrawnBox(HDC surface, const SmallClipCase& scene, const Line&
         manager.DrawLines(points, ink, scene.width, &style);
         manager.EndDraw();
     }
+    ::SelectClipRgn(surface, nullptr);
     TestDib copy(box.Width(), -box.Height());
     ::BitBlt(copy.Dc(), 0, 0, box.Width(), box.Height(), surface, box.left, box.top, SRCCOPY);
     std::vector<DWORD> pixels;
@@ -144,13 +149,15 @@ Comparison CompareClippedWithWhole(HDC surface, const SmallClipCase& scene)
                 int(kClipSurfaceCentre.y + (line.from.y - 5.5 * shift - kClipSurfaceCentre.y) * scene.zoom));
             for (const CRect& clip : {CRect(298, 304, 343, 336), CRect(start - CSize(22, 16), CSize(45, 32))})
             {
-                const std::vector<DWORD> whole = DrawnBox(surface, scene, line, CRect(), clip);
-                const std::vector<DWORD> clipped = DrawnBox(surface, scene, line, clip, clip);
-                for (size_t i = 0; i < whole.size(); ++i)
+                const std::vector<DWORD> whole = DrawnBox(surface, scene, line, CRect(), clip, false);
+                for (const bool contextClip : {false, true})
                 {
-                    result.differing += LargestChannelDifference(whole[i], clipped[i]) > 1;
-                    result.inked += whole[i] != 0xFFFFFF;
+                    const std::vector<DWORD> clipped = DrawnBox(surface, scene, line, clip, clip, contextClip);
+                    for (size_t i = 0; i < whole.size(); ++i)
+                        result.differing += LargestChannelDifference(whole[i], clipped[i]) > 1;
                 }
+                for (const DWORD pixel : whole)
+                    result.inked += pixel != 0xFFFFFF;
             }
         }
     return result;
@@ -179,6 +186,71 @@ TEST(GdiPlusSmallClip, LongLinesShowInsideItAsDrawnWhole)
             EXPECT_EQ(comparison.differing, 0);
             // Each of the 72 boxes sees some of the line.
             EXPECT_GT(comparison.inked, 72 * 20);
+        }
+    }
+}
+
+namespace gdiplussmallclip
+{
+// A layer at some opacity inside an ellipse, holding a long thick line and a filled rectangle, drawn
+// on the white surface under a clip of the manager's and, when asked, of the context's too; the
+// pixels of the box come back, top row first.
+std::vector<DWORD> LayerBox(HDC surface, const CRect& box, bool contextClip)
+{
+    const RECT all{0, 0, kClipSurfaceSide, kClipSurfaceSide};
+    ::FillRect(surface, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    if (contextClip)
+        ::IntersectClipRect(surface, box.left, box.top, box.right, box.bottom);
+    {
+        CZUVIGraphicsManagerGdiPlus manager;
+        manager.BindDCEx(CDC::FromHandle(surface), FALSE);
+        EXPECT_TRUE(manager.BeginDraw());
+        manager.SetClipRect(CZUVIRect(box));
+        CZUVIEllipseGeometry shape(CZUVIEllipse(kClipSurfaceCentre, 250.5, 180.25));
+        manager.BeginLayer(shape, .6);
+        CZUVIBrush ink{CZUVIColor(kClipInk)};
+        CZUVIPointsArray points;
+        points.Add(CZUVIPoint(40.25, 70.5));
+        points.Add(CZUVIPoint(610.75, 560.5));
+        manager.DrawLines(points, ink, 4.);
+        CZUVIBrush fill{CZUVIColor(RGB(200, 40, 20))};
+        manager.FillRectangle(CZUVIRect(250.5, 200.25, 420.75, 330.5), fill);
+        manager.EndLayer();
+        manager.EndDraw();
+    }
+    ::SelectClipRgn(surface, nullptr);
+    TestDib copy(box.Width(), -box.Height());
+    ::BitBlt(copy.Dc(), 0, 0, box.Width(), box.Height(), surface, box.left, box.top, SRCCOPY);
+    std::vector<DWORD> pixels;
+    for (int y = 0; y < box.Height(); ++y)
+        for (int x = 0; x < box.Width(); ++x)
+            pixels.push_back(copy.Pixel(x, y) & 0xFFFFFF);
+    return pixels;
+}
+}  // namespace gdiplussmallclip
+
+// A layer opened under a small clip on the context lies where it lies without that clip, on both
+// surfaces: the area the context lets the pass draw on does not move the drawing.
+TEST(GdiPlusSmallClip, ALayerUnderAContextClipShowsAsWithoutIt)
+{
+    using namespace gdiplussmallclip;
+    TestDib section(kClipSurfaceSide, -kClipSurfaceSide);
+    CompatibleSurface compatible;
+    for (const HDC surface : {section.Dc(), compatible.Dc()})
+    {
+        SCOPED_TRACE(surface == section.Dc() ? "32-bit section" : "compatible bitmap");
+        for (const CRect& box : {CRect(298, 304, 343, 336), CRect(150, 150, 230, 230), CRect(440, 380, 500, 420)})
+        {
+            const std::vector<DWORD> free = LayerBox(surface, box, false);
+            const std::vector<DWORD> clipped = LayerBox(surface, box, true);
+            int differing = 0, inked = 0;
+            for (size_t i = 0; i < free.size(); ++i)
+            {
+                differing += LargestChannelDifference(free[i], clipped[i]) > 1;
+                inked += free[i] != 0xFFFFFF;
+            }
+            EXPECT_EQ(differing, 0) << box.left << ", " << box.top;
+            EXPECT_GT(inked, 20) << box.left << ", " << box.top;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -621,6 +622,49 @@ TEST_F(DiagramEditingTest, ReleasingAMovedItemRepaintsBandsAlongItsLines)
         const CPoint point(int(i % size_t(client.Width())), int(i / size_t(client.Width())));
         differing += !aside.PtInRect(point) && released[i] != whole[i];
     }
+    EXPECT_EQ(differing, 0);
+}
+
+// The frames of a drag repaint the dragged item's small area, which long lines with arrow heads,
+// shadows and the tracker's handles cross and a head beside reaches into: the window then shows
+// what a whole repaint draws.
+TEST_F(DiagramEditingTest, DragFramesShowWhatAWholeRepaintDraws)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    CZUVIDiagramShape* pHub = AddShape(CZUVIRect(300., 200., 360., 240.));
+    pHub->SetShadowBrush(CZUVIBrush(CZUVIColor(RGB(90, 90, 90)), .5));
+    const CZUVIRect ends[] = {CZUVIRect(10., 10., 50., 40.), CZUVIRect(400., 12., 440., 42.),
+                              CZUVIRect(12., 300., 52., 330.), CZUVIRect(190., 20., 230., 50.)};
+    for (size_t i = 0; i < std::size(ends); ++i)
+    {
+        CZUVIDiagramShape* pEnd = AddShape(ends[i], int(i) + 1);
+        CZUVIDiagramConnector* pLine =
+            AddConnector(CZUVIDiagramAnchorPoint(pEnd->GetItemID().m_nId, FALSE, HTBOTTOM),
+                         CZUVIDiagramAnchorPoint(pHub->GetItemID().m_nId, FALSE, i % 2 == 0 ? HTTOP : HTLEFT));
+        pLine->SetThickness(1. + double(i % 3));
+        pLine->SetFinishArrow(int(i) + 1, 14., 8.);
+    }
+    // A line passing below the repainted area, its head reaching into it.
+    CZUVIDiagramConnector* pBelow = AddConnector(CZUVIDiagramAnchorPoint::Free(CZUVIPoint(120., 259.)),
+                                                 CZUVIDiagramAnchorPoint::Free(CZUVIPoint(345., 259.)));
+    pBelow->SetThickness(2.);
+    pBelow->SetFinishArrow(4, 14., 8.);
+    Show();
+
+    editstest::Press(Screen(330., 220.));
+    for (int step = 1; step <= 5; ++step)
+        editstest::MoveMouse(Screen(330. + 3. * step, 220. + 2. * step));
+    editstest::PumpFor(40);
+    ASSERT_EQ(m_pDiagram->GetSelectedObject(0)->GetTrackingRect(), CZUVIRect(315., 210., 375., 250.));
+    const std::vector<COLORREF> dragged = ClientPixels(m_ctrl);
+    Show();
+    const std::vector<COLORREF> whole = ClientPixels(m_ctrl);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    editstest::PumpFor(60);
+    ASSERT_EQ(dragged.size(), whole.size());
+    int differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        differing += dragged[i] != whole[i];
     EXPECT_EQ(differing, 0);
 }
 
