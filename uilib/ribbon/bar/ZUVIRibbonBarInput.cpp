@@ -5,6 +5,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
+#include "uilib/drawing/painting/ZUVITrackMouse.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 #include "uilib/ribbon/buttons/ZUVIRibbonButton.h"
@@ -216,7 +217,7 @@ void CZUVIRibbonBar::OnMouseMoveAt(UINT nFlags, CPoint point)
     else if (!m_bTrackingMouseLeave)
     {
         TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, GetSafeHwnd(), HOVER_DEFAULT};
-        ::TrackMouseEvent(&tme);
+        ZUVITrackMouse(&tme);
         m_bTrackingMouseLeave = TRUE;
         if (m_pPressedElement != nullptr && !bLeftDown)
             m_pPressedElement->SetPressed(FALSE);
@@ -254,11 +255,18 @@ void CZUVIRibbonBar::OnMouseMoveAt(UINT nFlags, CPoint point)
         m_pActiveCategory->OnMouseMove(point);
 }
 
+// The mouse is still over the bar only where the bar or one of its children shows: a window over
+// the bar (the backstage view covers all of it below its band) takes the mouse from it, and the
+// leave the tracking posts then is not to be ignored.
 LRESULT CZUVIRibbonBar::OnMouseLeave(WPARAM, LPARAM)
 {
     CRect rectClient;
     GetClientRect(rectClient);
-    if (!rectClient.PtInRect(CursorIn(*this)))
+    CPoint ptScreen;
+    ::GetCursorPos(&ptScreen);
+    const HWND hUnder = ::WindowFromPoint(ptScreen);
+    const BOOL bOverBar = hUnder == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hUnder);
+    if (!rectClient.PtInRect(CursorIn(*this)) || !bOverBar)
         OnMouseMoveAt(0, CPoint(-1, -1));
     m_bTrackingMouseLeave = FALSE;
     return 0;

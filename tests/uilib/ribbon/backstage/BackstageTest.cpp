@@ -117,6 +117,40 @@ TEST_F(BackstageTest, TheCloseArrowReadsOnTheBandsBackground)
     EXPECT_GE(screencontrast::ContrastRatio(clrArrow, clrBand), 3.0) << std::hex << clrArrow << " on " << clrBand;
 }
 
+// The mouse going from the close button straight onto the view, which covers the rest of the bar,
+// leaves the bar: the button is no longer hot, in its state and on the screen, where a hot button
+// draws its arrow half transparent.
+TEST_F(BackstageTest, TheCloseButtonCoolsWhenTheMouseGoesOntoTheView)
+{
+    OpenByClick();
+    CRect rectBand = Bar().GetBackstageBandRect();
+    ASSERT_FALSE(rectBand.IsRectEmpty());
+    Bar().ClientToScreen(rectBand);
+    CRect rectView;
+    FindView()->GetWindowRect(rectView);
+    CRect rectBar;
+    Bar().GetWindowRect(rectBar);
+    const CPoint ptOnView(rectBand.CenterPoint().x, rectView.top + 4);
+    ASSERT_TRUE(rectBar.PtInRect(ptOnView)) << "the view covers the bar's lower part";
+    const CPoint ptArrow = rectBand.CenterPoint() + CSize(2, 0);
+
+    editstest::MoveMouse(CPoint(rectBand.right + 40, rectBand.top + 5));
+    PumpFor(150);
+    ASSERT_FALSE(Bar().GetBackstageCloseButton().IsHighlighted());
+    const COLORREF clrCool = framestest::ScreenPixel(ptArrow);
+    editstest::MoveMouse(rectBand.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return Bar().GetBackstageCloseButton().IsHighlighted() != FALSE; }));
+    PumpFor(150);
+    const COLORREF clrHot = framestest::ScreenPixel(ptArrow);
+    ASSERT_FALSE(framestest::ColorNear(clrHot, clrCool, 8)) << "the hot look shows " << std::hex << clrHot;
+
+    editstest::MoveMouse(ptOnView);
+    PumpFor(200);
+    EXPECT_FALSE(Bar().GetBackstageCloseButton().IsHighlighted());
+    const COLORREF clrAfter = framestest::ScreenPixel(ptArrow);
+    EXPECT_TRUE(framestest::ColorNear(clrAfter, clrCool, 2)) << std::hex << clrAfter << ", cool " << clrCool;
+}
+
 TEST_F(BackstageTest, EscapeWmCloseAndTheRecentListCloseTheView)
 {
     OpenByClick();
