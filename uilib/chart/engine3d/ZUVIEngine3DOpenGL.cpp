@@ -26,9 +26,10 @@ constexpr GLenum kGlLequal = 0x0203, kGlGreater = 0x0204, kGlSrcAlpha = 0x0302, 
 constexpr GLenum kGlBack = 0x0405, kGlFrontAndBack = 0x0408;
 constexpr GLenum kGlLineSmooth = 0x0B20, kGlDepthTest = 0x0B71, kGlAlphaTest = 0x0BC0, kGlBlend = 0x0BE2;
 constexpr GLenum kGlLineSmoothHint = 0x0C52, kGlPackAlignment = 0x0D05, kGlNicest = 0x1102;
-constexpr GLenum kGlUnsignedByte = 0x1401, kGlModelView = 0x1700, kGlProjection = 0x1701;
+constexpr GLenum kGlUnsignedByte = 0x1401, kGlFloat = 0x1406, kGlModelView = 0x1700, kGlProjection = 0x1701;
 constexpr GLenum kGlFill = 0x1B02, kGlSmooth = 0x1D01;
-constexpr GLenum kGlPolygonOffsetFill = 0x8037, kGlBgra = 0x80E1;
+constexpr GLenum kGlPolygonOffsetFill = 0x8037, kGlVertexArray = 0x8074, kGlColorArray = 0x8076;
+constexpr GLenum kGlBgra = 0x80E1;
 
 constexpr DWORD kWindowSurfaceFlags = PFD_DOUBLEBUFFER | PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
 constexpr DWORD kMemorySurfaceFlags = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI | PFD_SUPPORT_OPENGL;
@@ -74,6 +75,10 @@ struct OpenGLEntryPoints
     void(WINAPI* glNormal3dv)(const double*) = nullptr;
     void(WINAPI* glPolygonMode)(GLenum, GLenum) = nullptr;
     void(WINAPI* glPolygonOffset)(float, float) = nullptr;
+    void(WINAPI* glEnableClientState)(GLenum) = nullptr;
+    void(WINAPI* glVertexPointer)(int, GLenum, int, const void*) = nullptr;
+    void(WINAPI* glColorPointer)(int, GLenum, int, const void*) = nullptr;
+    void(WINAPI* glDrawArrays)(GLenum, int, int) = nullptr;
     void(WINAPI* glFlush)() = nullptr;
     void(WINAPI* glFinish)() = nullptr;
 
@@ -137,6 +142,10 @@ struct OpenGLEntryPoints
         bind(glNormal3dv, "glNormal3dv");
         bind(glPolygonMode, "glPolygonMode");
         bind(glPolygonOffset, "glPolygonOffset");
+        bind(glEnableClientState, "glEnableClientState");
+        bind(glVertexPointer, "glVertexPointer");
+        bind(glColorPointer, "glColorPointer");
+        bind(glDrawArrays, "glDrawArrays");
         bind(glFlush, "glFlush");
         bind(glFinish, "glFinish");
         loaded = all;
@@ -174,6 +183,7 @@ void CZUVIEngine3DOpenGL::Release()
 {
     OpenGLEntryPoints& gl = GL();
     m_nOpenPrimitive = kGlNoPrimitive;
+    m_arBatch.clear();
     if (m_hRC != nullptr)
     {
         gl.wglMakeCurrent(nullptr, nullptr);
@@ -249,6 +259,7 @@ BOOL CZUVIEngine3DOpenGL::DrawsKnownQuad()
     const CZUVIPoint quad[] = {CZUVIPoint(0., 0.), CZUVIPoint(kProbeSize, 0.), CZUVIPoint(kProbeSize, kProbeSize),
                                CZUVIPoint(0., kProbeSize)};
     FillVertices(quad, 4, red);
+    ClosePrimitives();
     gl.glFinish();
     DWORD pixels[kProbeSize * kProbeSize] = {};
     if (m_bWindowMode)
@@ -343,8 +354,12 @@ void CZUVIEngine3DOpenGL::SetupRenderState()
     gl.glPolygonMode(kGlFrontAndBack, kGlFill);
     gl.glEnable(kGlPolygonOffsetFill);
     gl.glPolygonOffset(1.f, 1.f);
+    gl.glEnableClientState(kGlVertexArray);
+    gl.glEnableClientState(kGlColorArray);
     m_fLineWidth = -1.f;
+    // What was gathered for another context is not drawn into this one.
     m_nOpenPrimitive = kGlNoPrimitive;
+    m_arBatch.clear();
     ForgetSentColour();
     m_bNormalSent = FALSE;
 }
@@ -516,11 +531,19 @@ void CZUVIEngine3DOpenGL::SetNormal(double x, double y, double z)
 
 // The current colour and normal stay with the context from one primitive to the next: each is sent
 // when it changes, not with every one of a frame's thousands of primitives.
-void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush)
+void CZUVIEngine3DOpenGL::ColourOf(const CZUVIBrush& brush, double rgba[4]) const
 {
     const CZUVIColor& color = brush.GetColor();
-    const double rgba[4] = {color.r, color.g, color.b,
-                            m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor()};
+    rgba[0] = color.r;
+    rgba[1] = color.g;
+    rgba[2] = color.b;
+    rgba[3] = m_bForceOpaque ? 1. : brush.GetOpacity() * GetPassOpacityFactor();
+}
+
+void CZUVIEngine3DOpenGL::SetColor(const CZUVIBrush& brush)
+{
+    double rgba[4];
+    ColourOf(brush, rgba);
     if (std::equal(std::begin(rgba), std::end(rgba), std::begin(m_sentColour)))
         return;
     std::copy(std::begin(rgba), std::end(rgba), std::begin(m_sentColour));
@@ -566,7 +589,8 @@ void CZUVIEngine3DOpenGL::OpenPrimitives(unsigned mode)
     if (m_nOpenPrimitive == mode)
         return;
     ClosePrimitives();
-    GL().glBegin(mode);
+    if (mode != kGlTriangles)
+        GL().glBegin(mode);
     m_nOpenPrimitive = mode;
 }
 
@@ -574,8 +598,31 @@ void CZUVIEngine3DOpenGL::ClosePrimitives()
 {
     if (m_nOpenPrimitive == kGlNoPrimitive)
         return;
-    GL().glEnd();
+    const unsigned mode = m_nOpenPrimitive;
     m_nOpenPrimitive = kGlNoPrimitive;
+    OpenGLEntryPoints& gl = GL();
+    if (mode != kGlTriangles)
+    {
+        gl.glEnd();
+        return;
+    }
+    if (m_arBatch.empty())
+        return;
+    constexpr int kStride = int(sizeof(BatchVertex));
+    gl.glVertexPointer(3, kGlFloat, kStride, m_arBatch.front().position);
+    gl.glColorPointer(4, kGlFloat, kStride, m_arBatch.front().colour);
+    gl.glDrawArrays(kGlTriangles, 0, int(m_arBatch.size()));
+    m_arBatch.clear();
+    // Drawing from arrays leaves the context's current colour undefined.
+    ForgetSentColour();
+}
+
+// The context turns the coordinates to floats as it takes them, so these are the ones a vertex
+// sent by itself would fill with.
+void CZUVIEngine3DOpenGL::AddToBatch(const CZUVIPoint& point, const double rgba[4])
+{
+    m_arBatch.push_back(BatchVertex{{float(point.x), float(point.y), float(point.z)},
+                                    {float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3])}});
 }
 
 void CZUVIEngine3DOpenGL::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
@@ -626,14 +673,25 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
     // A see-through side must not hide the sides behind it that are drawn later.
     const bool depthOff = (alpha < 1. || m_bWallFace) && !m_bSurface;
     const bool gradient = CZUVISideGradient::IsGradient(brush);
-    if (count == 3 && !depthOff && !gradient)
+    if (!depthOff && !gradient)
     {
-        // A plain triangle runs on with the triangles around it.
+        // A plain polygon joins the triangles around it, cut as the context cuts a polygon: each
+        // corner after the second with the one before it and the first.
         OpenPrimitives(kGlTriangles);
-        SetColor(brush);
-        SendNormal();
-        for (int i = 0; i < count; ++i)
-            gl.glVertex3d(points[i].x, points[i].y, points[i].z);
+        double rgba[4];
+        ColourOf(brush, rgba);
+        if (count == 3)
+        {
+            for (int i = 0; i < count; ++i)
+                AddToBatch(points[i], rgba);
+            return;
+        }
+        for (int i = 2; i < count; ++i)
+        {
+            AddToBatch(points[i - 1], rgba);
+            AddToBatch(points[i], rgba);
+            AddToBatch(points[0], rgba);
+        }
         return;
     }
     ClosePrimitives();

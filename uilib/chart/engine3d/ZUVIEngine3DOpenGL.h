@@ -5,6 +5,8 @@
 
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
+#include <vector>
+
 class CZUVIEngine3DOpenGL : public CZUVIEngine3D
 {
     DECLARE_DYNCREATE(CZUVIEngine3DOpenGL)
@@ -53,14 +55,19 @@ private:
     BOOL RebuildWindowSurface(int width, int height);
     // A known quad drawn and read back: a driver that starts but draws wrong counts as failed.
     BOOL DrawsKnownQuad();
+    // The colour a brush is drawn in, its opacity with the pass' applied.
+    void ColourOf(const CZUVIBrush& brush, double rgba[4]) const;
     void SetColor(const CZUVIBrush& brush);
     // The next colour is sent whatever it is (another colour was set behind SetColor's back).
     void ForgetSentColour();
     void SendNormal();
-    // Lines and plain triangles drawn one after another share one glBegin (a frame of thousands of
-    // them is mostly calls into the driver): anything else drawn or set closes it first.
+    // Plain polygons filled one after another are gathered as triangles into one array drawn by one
+    // call (a frame of thousands of them would otherwise be mostly calls into the driver, a vertex
+    // each); single lines drawn one after another share one glBegin (lines from an array are
+    // rasterised otherwise). Anything else drawn or set draws or closes them first.
     void OpenPrimitives(unsigned mode);
     void ClosePrimitives();
+    void AddToBatch(const CZUVIPoint& point, const double rgba[4]);
     void DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
     // A gradient side as pieces whose corners carry the gradient's colours.
@@ -81,6 +88,15 @@ private:
     // The context's current colour (red below 0 while unknown) and whether it has m_normal.
     double m_sentColour[4] = {-1., 0., 0., 0.};
     BOOL m_bNormalSent = FALSE;
-    // The mode of the glBegin left open, or none (all bits set).
+    // The mode of the glBegin left open or of the triangles being gathered, or none (all bits set).
     unsigned m_nOpenPrimitive = 0xFFFFFFFF;
+    // A gathered vertex as the context's arrays read it. It carries no normal: the context does not
+    // light, and a normal array changes the lines drawn after it.
+    struct BatchVertex
+    {
+        float position[3];
+        float colour[4];
+    };
+    // Kept between frames, so that its storage is reused.
+    std::vector<BatchVertex> m_arBatch;
 };

@@ -8,29 +8,11 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 #include <algorithm>
-#include <cmath>
 
 IMPLEMENT_DYNCREATE(CZUVISurfaceChart3DImpl, CZUVIBaseChartImpl)
 
 namespace
 {
-// A band edge lies on a triangle edge when both its ends are this close to that edge's line.
-constexpr double kOnEdgeTolerance = 4.76837158203125e-07;
-
-double DistanceToLine(const CZUVIPoint& pt, const CZUVIPoint& a, const CZUVIPoint& b)
-{
-    const CZUVIPoint d(b.x - a.x, b.y - a.y, b.z - a.z), v(pt.x - a.x, pt.y - a.y, pt.z - a.z);
-    const CZUVIPoint cross(d.y * v.z - d.z * v.y, d.z * v.x - d.x * v.z, d.x * v.y - d.y * v.x);
-    const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    return length > 0. ? std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z) / length
-                       : std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
-
-BOOL LiesOnEdge(const CZUVIPoint& p, const CZUVIPoint& q, const CZUVIPoint& a, const CZUVIPoint& b)
-{
-    return DistanceToLine(p, a, b) < kOnEdgeTolerance && DistanceToLine(q, a, b) < kOnEdgeTolerance;
-}
-
 double DepthKey(const ZUVISurfaceTriangle& triangle)
 {
     return triangle.screen[0].z + triangle.screen[1].z + triangle.screen[2].z;
@@ -167,20 +149,11 @@ void CZUVISurfaceChart3DImpl::DrawBandOutline(CZUVIEngine3D& engine, const DrawE
         series.m_brMeshLine.IsEmpty() ? series.GetLevelLine(band.level, triangle.backFacing) : &series.m_brMeshLine;
     if (pLine == nullptr)
         return;
-    // The cell's diagonal is the first triangle's edge 0-1 and the second's edge 2-0.
-    const int diagonal = triangle.firstOfCell ? 0 : 2;
-    const size_t count = band.model.size();
+    const size_t count = band.polygon.size();
     for (size_t i = 0; i < count; ++i)
     {
-        const CZUVIPoint& p = band.model[i];
-        const CZUVIPoint& q = band.model[(i + 1) % count];
-        BOOL onDiagonal = FALSE, onCellEdge = FALSE;
-        for (int edge = 0; edge < 3; ++edge)
-        {
-            if (!LiesOnEdge(p, q, triangle.model[edge], triangle.model[(edge + 1) % 3]))
-                continue;
-            (edge == diagonal ? onDiagonal : onCellEdge) = TRUE;
-        }
+        const BOOL onCellEdge = (band.edges[i] & ZUVISurfaceBand::EdgeOnCell) != 0;
+        const BOOL onDiagonal = (band.edges[i] & ZUVISurfaceBand::EdgeOnDiagonal) != 0;
         if (onDiagonal && !onCellEdge)
             continue;
         const BOOL wanted = series.m_nLineMode == CZUVIChartSurfaceSeries::LinesBoth ||

@@ -23,6 +23,23 @@ constexpr int kThemePaletteSize = 5;
 constexpr double kLevelShadeStep = .1;
 constexpr double kBackShade = .25;
 
+// A band edge lies on a triangle edge when both its ends are this close to that edge's line.
+constexpr double kOnEdgeTolerance = 4.76837158203125e-07;
+
+double DistanceToLine(const CZUVIPoint& pt, const CZUVIPoint& a, const CZUVIPoint& b)
+{
+    const CZUVIPoint d(b.x - a.x, b.y - a.y, b.z - a.z), v(pt.x - a.x, pt.y - a.y, pt.z - a.z);
+    const CZUVIPoint cross(d.y * v.z - d.z * v.y, d.z * v.x - d.x * v.z, d.x * v.y - d.y * v.x);
+    const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    return length > 0. ? std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z) / length
+                       : std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+BOOL LiesOnEdge(const CZUVIPoint& p, const CZUVIPoint& q, const CZUVIPoint& a, const CZUVIPoint& b)
+{
+    return DistanceToLine(p, a, b) < kOnEdgeTolerance && DistanceToLine(q, a, b) < kOnEdgeTolerance;
+}
+
 BOOL IsSameCorner(const CZUVIPoint& a, const CZUVIPoint& b)
 {
     return std::abs(a.x - b.x) < kSameCornerTolerance && std::abs(a.y - b.y) < kSameCornerTolerance &&
@@ -414,31 +431,50 @@ BOOL CZUVIChartSurfaceSeries::GetModelPoint(int index, CZUVIPoint& model) const
 
 void CZUVIChartSurfaceSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVIRect&)
 {
-    m_arTriangles.clear();
-    m_arLevelPositions.clear();
     const CZUVIChartAxis* pY = GetAxis(1);
     const CZUVIChartDiagram3D* pDiagram =
         m_pChart != nullptr && m_pChart->IsChart3D() ? m_pChart->GetDiagram3D() : nullptr;
     if (pDiagram == nullptr || GetAxis(0) == nullptr || pY == nullptr || GetAxis(2) == nullptr)
+    {
+        m_arTriangles.clear();
+        m_arLevelPositions.clear();
+        m_arModel.clear();
         return;
+    }
     const int count = GetDataPointCount();
-    m_arModel.assign(size_t(count), CZUVIPoint());
-    m_arPlaced.assign(size_t(count), FALSE);
+    std::vector<CZUVIPoint> model(static_cast<size_t>(count));
+    std::vector<BOOL> placed(size_t(count), FALSE);
     for (int i = 0; i < count; ++i)
     {
-        m_arPlaced[size_t(i)] = GetModelPoint(i, m_arModel[size_t(i)]);
+        placed[size_t(i)] = GetModelPoint(i, model[size_t(i)]);
         RemoveDataPointScreenPoints(i);
-        SetDataPointScreenPoint(i, 0,
-                                m_arPlaced[size_t(i)] ? pDiagram->ProjectPoint(m_arModel[size_t(i)]) : CZUVIPoint());
+        SetDataPointScreenPoint(i, 0, placed[size_t(i)] ? pDiagram->ProjectPoint(model[size_t(i)]) : CZUVIPoint());
     }
     double minimum = 0., maximum = 0.;
     GetLevelRange(minimum, maximum);
     const double step = (maximum - minimum) / m_nLevelCount;
+    std::vector<double> levels;
     for (int i = 0; i <= m_nLevelCount; ++i)
-        m_arLevelPositions.push_back(pY->PointFromValue(minimum + i * step));
+        levels.push_back(pY->PointFromValue(minimum + i * step));
     m_dblProjectionPlane = std::clamp(pY->PointFromValue(m_dblBaseValue), kLowestProjectionPlane, 1.);
     UpdateLevelBrushes();
-    BuildTriangles((m_arLevelPositions.back() - m_arLevelPositions.front()) / m_nLevelCount);
+    // A turned or moved view keeps the cut triangles: only their screen points change.
+    if (model != m_arModel || placed != m_arPlaced || levels != m_arLevelPositions ||
+        m_nRowLength != m_nBuiltRowLength || m_bBanded != m_bBuiltBanded)
+    {
+        m_arModel.swap(model);
+        m_arPlaced.swap(placed);
+        m_arLevelPositions.swap(levels);
+        m_nBuiltRowLength = m_nRowLength;
+        m_bBuiltBanded = m_bBanded;
+        m_arTriangles.clear();
+        BuildTriangles((m_arLevelPositions.back() - m_arLevelPositions.front()) / m_nLevelCount);
+    }
+    for (ZUVISurfaceTriangle& triangle : m_arTriangles)
+    {
+        if (!triangle.hidden)
+            ProjectTriangle(triangle);
+    }
 }
 
 void CZUVIChartSurfaceSeries::BuildTriangles(double levelStep)
@@ -480,7 +516,6 @@ void CZUVIChartSurfaceSeries::BuildTriangles(double levelStep)
 
 void CZUVIChartSurfaceSeries::BuildTriangle(ZUVISurfaceTriangle& triangle, double levelStep, int forcedLevel)
 {
-    const CZUVIChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
     const double firstLevel = m_arLevelPositions.front();
     const auto levelOf = [&](double y) { return LevelOfHeight(y, firstLevel, levelStep, m_nLevelCount); };
     const double low = std::min({triangle.model[0].y, triangle.model[1].y, triangle.model[2].y});
@@ -490,28 +525,38 @@ void CZUVIChartSurfaceSeries::BuildTriangle(ZUVISurfaceTriangle& triangle, doubl
     if (first > last)
         std::swap(first, last);
     if (first == last)
-        AddBand(triangle, first, -DBL_MAX, DBL_MAX);
-    else
     {
-        // The lowest band takes all below its upper bound and the highest all above its lower one,
-        // so that heights outside the levels still belong to a band.
-        const BOOL rising = levelStep > 0.;
-        for (int level = first; level <= last; ++level)
-        {
-            const double a = firstLevel + level * levelStep, b = a + levelStep;
-            const double bandLow = level == (rising ? first : last) ? -DBL_MAX : std::min(a, b);
-            const double bandHigh = level == (rising ? last : first) ? DBL_MAX : std::max(a, b);
-            AddBand(triangle, level, bandLow, bandHigh);
-        }
+        AddBand(triangle, first, -DBL_MAX, DBL_MAX);
+        return;
     }
+    // The lowest band takes all below its upper bound and the highest all above its lower one,
+    // so that heights outside the levels still belong to a band.
+    const BOOL rising = levelStep > 0.;
+    for (int level = first; level <= last; ++level)
+    {
+        const double a = firstLevel + level * levelStep, b = a + levelStep;
+        const double bandLow = level == (rising ? first : last) ? -DBL_MAX : std::min(a, b);
+        const double bandHigh = level == (rising ? last : first) ? DBL_MAX : std::max(a, b);
+        AddBand(triangle, level, bandLow, bandHigh);
+    }
+}
 
-    CZUVIPoint flat[3] = {triangle.model[0], triangle.model[1], triangle.model[2]};
-    for (int v = 0; v < 3; ++v)
+void CZUVIChartSurfaceSeries::ProjectTriangle(ZUVISurfaceTriangle& triangle) const
+{
+    const CZUVIChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
+    const auto project = [&](CZUVIPoint shown)
     {
         if (m_bProjection)
-            flat[v].y = m_dblProjectionPlane;
-        triangle.screen[v] = pDiagram->ProjectPoint(flat[v]);
+            shown.y = m_dblProjectionPlane;
+        return pDiagram->ProjectPoint(shown);
+    };
+    for (ZUVISurfaceBand& band : triangle.bands)
+    {
+        band.polygon.resize(band.model.size());
+        std::transform(band.model.begin(), band.model.end(), band.polygon.begin(), project);
     }
+    for (int v = 0; v < 3; ++v)
+        triangle.screen[v] = project(triangle.model[v]);
     const CZUVIPoint* s = triangle.screen;
     triangle.minX = std::min({s[0].x, s[1].x, s[2].x});
     triangle.maxX = std::max({s[0].x, s[1].x, s[2].x});
@@ -526,6 +571,7 @@ void CZUVIChartSurfaceSeries::BuildTriangle(ZUVISurfaceTriangle& triangle, doubl
     const CZUVIPoint w(s[2].x - s[0].x, s[2].y - s[0].y, s[2].z - s[0].z);
     CZUVIPoint normal(u.y * w.z - u.z * w.y, u.z * w.x - u.x * w.z, u.x * w.y - u.y * w.x);
     const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+    triangle.normal = CZUVIPoint(0., 0., 1.);
     if (length > 0.)
     {
         const double toViewer = normal.z > 0. ? -1. : 1.;
@@ -551,13 +597,20 @@ void CZUVIChartSurfaceSeries::AddBand(ZUVISurfaceTriangle& triangle, int level, 
     }
     if (band.model.size() < 3)
         return;
-    const CZUVIChartDiagram3D* pDiagram = m_pChart->GetDiagram3D();
-    for (const CZUVIPoint& pt : band.model)
+    // The cell's diagonal is the first triangle's edge 0-1 and the second's edge 2-0.
+    const int diagonal = triangle.firstOfCell ? 0 : 2;
+    const size_t count = band.model.size();
+    for (size_t i = 0; i < count; ++i)
     {
-        CZUVIPoint shown = pt;
-        if (m_bProjection)
-            shown.y = m_dblProjectionPlane;
-        band.polygon.push_back(pDiagram->ProjectPoint(shown));
+        const CZUVIPoint& p = band.model[i];
+        const CZUVIPoint& q = band.model[(i + 1) % count];
+        unsigned char kind = ZUVISurfaceBand::EdgeInside;
+        for (int edge = 0; edge < 3; ++edge)
+        {
+            if (LiesOnEdge(p, q, triangle.model[edge], triangle.model[(edge + 1) % 3]))
+                kind |= edge == diagonal ? ZUVISurfaceBand::EdgeOnDiagonal : ZUVISurfaceBand::EdgeOnCell;
+        }
+        band.edges.push_back(kind);
     }
     triangle.bands.push_back(std::move(band));
 }

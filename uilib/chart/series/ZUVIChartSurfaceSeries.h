@@ -13,9 +13,20 @@
 // The part of a triangle between two level boundaries.
 struct ZUVISurfaceBand
 {
+    // Where an edge of the band lies: on the outline of its grid cell, on the cell's diagonal, both
+    // (a corner cut) or neither (a level boundary).
+    enum : unsigned char
+    {
+        EdgeInside = 0,
+        EdgeOnCell = 1,
+        EdgeOnDiagonal = 2,
+    };
+
     // Screen points, and the same points in the 3-D view's model space.
     std::vector<CZUVIPoint> polygon;
     std::vector<CZUVIPoint> model;
+    // Per edge, from corner i to the next: its Edge bits, found in model space.
+    std::vector<unsigned char> edges;
     int level = 0;
 };
 
@@ -85,7 +96,8 @@ public:
     void SetRowLength(int length) { m_nRowLength = length > 0 ? length : -1; }
 
     CZUVIBaseChartImpl* CreateChartImpl() override;
-    // Model positions of the points, the level boundaries and the triangles with their bands.
+    // Model positions of the points, the level boundaries and the triangles with their bands, cut
+    // again only when one of those changed; their screen points every time (the view may have turned).
     void OnCalcScreenPoints(CZUVIGraphicsManager* pGM, const CZUVIRect& plot) override;
     // The nearest triangle under the point gives its cell, or with a snap radius the nearest of its
     // corners within that radius.
@@ -153,9 +165,12 @@ protected:
     // The colours the level brushes come from, by the colour mode.
     void GetSourceColors(std::vector<CZUVIColor>& fills, std::vector<CZUVIColor>& lines);
     void BuildLevelBrushes(const std::vector<CZUVIColor>& fills, const std::vector<CZUVIColor>& lines);
+    // The triangles and their bands in model space, from m_arModel and the level positions.
     void BuildTriangles(double levelStep);
     void BuildTriangle(ZUVISurfaceTriangle& triangle, double levelStep, int forcedLevel);
     void AddBand(ZUVISurfaceTriangle& triangle, int level, double low, double high) const;
+    // The screen points, bounds, facing and normal of a built triangle and its bands in the view.
+    void ProjectTriangle(ZUVISurfaceTriangle& triangle) const;
     // The model point of a grid point; FALSE when it has no position.
     BOOL GetModelPoint(int index, CZUVIPoint& model) const;
 
@@ -170,8 +185,12 @@ protected:
     std::vector<ZUVISurfaceTriangle> m_arTriangles;
     std::vector<double> m_arLevelPositions;
     double m_dblProjectionPlane = 0.;
+    // What the triangles were cut from: the points' model positions, which of them have one, the
+    // row length and whether bands were cut.
     std::vector<CZUVIPoint> m_arModel;
     std::vector<BOOL> m_arPlaced;
+    int m_nBuiltRowLength = -1;
+    BOOL m_bBuiltBanded = TRUE;
     std::vector<CZUVIBrush> m_arFill, m_arLine, m_arFillShade, m_arLineShade;
     // What the brushes were built from; a different answer builds them again.
     std::vector<CZUVIColor> m_arBuiltFills, m_arBuiltLines;

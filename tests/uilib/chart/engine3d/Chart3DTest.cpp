@@ -723,6 +723,105 @@ TEST(Engine3D, OpenGLPictureOfAFractionalViewportHasNoDarkEdges)
 
 // A plot shrunk too small to draw keeps the surface of the last, larger one: that picture must not
 // be copied over the chart.
+// A grid of cells, each a polygon of four or five corners in a plane of its own slant (as the bands
+// of a surface are), filled in its own colour and outlined: either through the engine, or its fills
+// sent a vertex at a time in glBegin(GL_POLYGON) straight to the engine's context.
+void DrawCellScene(CZUVIEngine3D& engine, TestDib& dib, bool fillsByVertex)
+{
+    constexpr int kCells = 6;
+    constexpr double kCell = double(kSceneSize) / kCells;
+    // The depth at a point of cell i's plane.
+    const auto corner = [](int i, double x, double y)
+    { return CZUVIPoint(x, y, 1. + (i % 5 - 2) * .004 * x + (i % 3 - 1) * .005 * y); };
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    dib.Fill(0xFFFFFF);
+    const CZUVIRect rect(0., 0., kSceneSize, kSceneSize);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
+    ASSERT_TRUE(pGM->BeginDraw());
+    engine.SetViewport(rect, 0., 3.);
+    engine.SetBackgroundColor(CZUVIColor(RGB(255, 255, 255)));
+    engine.BeginDraw(pGM.get());
+    engine.m_bSurface = TRUE;
+    HMODULE gl = ::GetModuleHandleW(L"opengl32.dll");
+    ASSERT_NE(nullptr, gl);
+    const auto glBegin = reinterpret_cast<void(WINAPI*)(unsigned)>(::GetProcAddress(gl, "glBegin"));
+    const auto glEnd = reinterpret_cast<void(WINAPI*)()>(::GetProcAddress(gl, "glEnd"));
+    const auto glColor4d =
+        reinterpret_cast<void(WINAPI*)(double, double, double, double)>(::GetProcAddress(gl, "glColor4d"));
+    const auto glVertex3d = reinterpret_cast<void(WINAPI*)(double, double, double)>(::GetProcAddress(gl, "glVertex3d"));
+    CZUVIPointsArray cells[kCells * kCells];
+    for (int row = 0; row < kCells; ++row)
+    {
+        for (int column = 0; column < kCells; ++column)
+        {
+            const double x = column * kCell, y = row * kCell;
+            const int i = row * kCells + column;
+            CZUVIPointsArray& cell = cells[i];
+            cell.Add(corner(i, x, y));
+            cell.Add(corner(i, x + kCell, y));
+            // Every other cell has a fifth corner, past the middle of its right side.
+            if (i % 2 == 0)
+                cell.Add(corner(i, x + kCell * 1.2, y + kCell / 2.));
+            cell.Add(corner(i, x + kCell, y + kCell));
+            cell.Add(corner(i, x, y + kCell));
+        }
+    }
+    for (int i = 0; i < kCells * kCells; ++i)
+    {
+        CZUVIBrush fill(CZUVIColor(RGB(40 + i * 5, 200 - i * 3, 90 + i % 7 * 20)));
+        if (!fillsByVertex)
+        {
+            engine.FillPolygon(cells[i], fill);
+            continue;
+        }
+        const CZUVIColor& colour = fill.GetColor();
+        glBegin(0x0009);
+        glColor4d(colour.r, colour.g, colour.b, 1.);
+        for (int k = 0; k < cells[i].GetSize(); ++k)
+            glVertex3d(cells[i][k].x, cells[i][k].y, cells[i][k].z);
+        glEnd();
+    }
+    // The engine sends a colour only when it changes: the context is given back the outlines'
+    // black, which the engine sent last.
+    if (fillsByVertex)
+        glColor4d(0., 0., 0., 1.);
+    CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
+    for (const CZUVIPointsArray& cell : cells)
+    {
+        for (int k = 0; k < cell.GetSize(); ++k)
+            engine.DrawLine(cell[k], cell[(k + 1) % cell.GetSize()], black, 1.);
+    }
+    engine.m_bSurface = FALSE;
+    engine.EndDraw(rect, pGM.get());
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+}
+
+// The engine gathers the polygons it fills into arrays of triangles: the picture, outlines
+// included, is the one the same polygons sent a vertex at a time draw.
+TEST(Engine3D, OpenGLFillsPolygonsAsTheContextFillsThemOneByOne)
+{
+    int started = 0;
+    for (const BOOL windowMode : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(windowMode);
+        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
+        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+            continue;
+        ++started;
+        TestDib gathered(kSceneSize, kSceneSize);
+        DrawCellScene(*pEngine, gathered, false);
+        TestDib oneByOne(kSceneSize, kSceneSize);
+        DrawCellScene(*pEngine, oneByOne, true);
+        EXPECT_EQ(0, charttest::DifferentPixels(gathered, oneByOne, 0));
+        TestDib paper(kSceneSize, kSceneSize);
+        paper.Fill(0xFFFFFF);
+        EXPECT_GT(charttest::DifferentPixels(gathered, paper, 0), kSceneSize * kSceneSize * 9 / 10) << "cells drawn";
+    }
+    if (started == 0)
+        GTEST_SKIP() << "OpenGL does not start here";
+}
+
 TEST(Engine3D, OpenGLCopiesNothingForAViewportTooSmallToDraw)
 {
     std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, FALSE));

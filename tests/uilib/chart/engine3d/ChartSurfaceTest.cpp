@@ -688,3 +688,73 @@ TEST_F(Surface, OpenGLFrameAfterOtherFramesEqualsAFirstFrame)
     paper.Fill(0x000000);
     EXPECT_GT(charttest::DifferentPixels(first, paper, 0), 240 * 200 / 4) << "the surface is drawn";
 }
+
+// The triangles are cut again whenever what they are cut from changes between frames: after each
+// change, drawn after frames at other angles, they hold the bands a new chart with that change cuts.
+TEST_F(Surface, FrameAfterAChangeEqualsAFreshChartsFrame)
+{
+    struct Change
+    {
+        const char* what;
+        std::function<void(CZUVIChartVisualObject&, CZUVIChartSurfaceSeries&)> apply;
+    };
+    const Change changes[] = {
+        {"a value", [](CZUVIChartVisualObject&, CZUVIChartSurfaceSeries& series) { series.SetDataPointValue(27, 9.); }},
+        {"the level count", [](CZUVIChartVisualObject&, CZUVIChartSurfaceSeries& series) { series.SetLevelCount(5); }},
+        {"bands not cut", [](CZUVIChartVisualObject&, CZUVIChartSurfaceSeries& series) { series.m_bBanded = FALSE; }},
+        {"the level range",
+         [](CZUVIChartVisualObject&, CZUVIChartSurfaceSeries& series)
+         {
+             series.m_nLevelRangeMode = CZUVIChartSurfaceSeries::LevelRangeCustom;
+             series.m_dblCustomMinimum = -2.;
+             series.m_dblCustomMaximum = 3.;
+         }},
+        {"the row length", [](CZUVIChartVisualObject&, CZUVIChartSurfaceSeries& series) { series.SetRowLength(6); }},
+    };
+    const auto prepare = [](CZUVIChartVisualObject& target)
+    {
+        charttest::ShowPlotOnly(target, CZUVIRect(0., 0., 240., 200.));
+        target.SetChartType(25, 1, FALSE);
+        auto* pSeries = static_cast<CZUVIChartSurfaceSeries*>(target.CreateSeries(25, 1));
+        target.AddSeries(pSeries);
+        Fill(*pSeries, 8, 8, [](int column, int row) { return std::sin(column * .7) * std::cos(row * .5) * 5.; });
+        pSeries->m_nLineMode = CZUVIChartSurfaceSeries::LinesBoth;
+        return pSeries;
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        CMeasuredChart turned;
+        CZUVIChartSurfaceSeries* pTurned = prepare(turned);
+        TestDib frame(240, 200);
+        for (const double angle : {10., 50.})
+        {
+            turned.GetDiagram3D()->SetRotation(angle, 20., .5);
+            ASSERT_TRUE(charttest::DrawInto(turned, frame, CZUVIGraphicsManager::kGDI, 0x000000));
+        }
+        change.apply(turned, *pTurned);
+        // As the owner of a changed chart does.
+        turned.SetDirty(TRUE, FALSE);
+        turned.GetDiagram3D()->SetRotation(30., 20., .5);
+        ASSERT_TRUE(charttest::DrawInto(turned, frame, CZUVIGraphicsManager::kGDI, 0x000000));
+
+        CMeasuredChart fresh;
+        CZUVIChartSurfaceSeries* pFresh = prepare(fresh);
+        change.apply(fresh, *pFresh);
+        fresh.GetDiagram3D()->SetRotation(30., 20., .5);
+        ASSERT_TRUE(charttest::DrawInto(fresh, frame, CZUVIGraphicsManager::kGDI, 0x000000));
+        const std::vector<ZUVISurfaceTriangle>& expected = pFresh->GetTriangles();
+        const std::vector<ZUVISurfaceTriangle>& cut = pTurned->GetTriangles();
+        ASSERT_EQ(expected.size(), cut.size());
+        for (size_t t = 0; t < expected.size(); ++t)
+        {
+            ASSERT_EQ(expected[t].bands.size(), cut[t].bands.size()) << t;
+            for (size_t b = 0; b < expected[t].bands.size(); ++b)
+            {
+                EXPECT_EQ(expected[t].bands[b].level, cut[t].bands[b].level) << t;
+                EXPECT_EQ(expected[t].bands[b].model, cut[t].bands[b].model) << t;
+                EXPECT_EQ(expected[t].bands[b].edges, cut[t].bands[b].edges) << t;
+            }
+        }
+    }
+}
