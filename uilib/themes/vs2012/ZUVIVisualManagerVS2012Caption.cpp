@@ -203,11 +203,13 @@ void PaintFrameBorder(Theme& theme, CDC& dc, CWnd* pWnd, const CZUVINcWindow& wi
         ::FillRect(dc.GetSafeHdc(), frame, theme.GetDialogBackgroundBrush(DYNAMIC_DOWNCAST(CDialog, pWnd)));
     else
         dc.FillRect(frame, &ZUVIGlobalData.barFaceBrush);
-    if (clrRibbonBand != kNoColor && theme.IsRibbonColoredCaption())
+    // the caption colour runs on beside the ribbon's tab row, which a frame too low for the
+    // ribbon's body does not show
+    if (clrRibbonBand != kNoColor && theme.IsRibbonColoredCaption() && !window.pRibbonBar->IsFrameTooSmall())
     {
         CRect strip = frame;
         strip.top = band.bottom;
-        strip.bottom = strip.top + window.pRibbonBar->GetCategoryHeight();
+        strip.bottom = strip.top + window.pRibbonBar->GetTabRowHeight();
         dc.FillSolidRect(strip, clrRibbonBand);
     }
     CRect outline = windowRect;

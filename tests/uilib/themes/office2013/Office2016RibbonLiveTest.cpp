@@ -1,6 +1,7 @@
 // The Office 2016 styles on a live ribbon under Xvfb: a quick access toolbar button under the real
-// mouse lights in the caption's hot fill on the coloured captions, and the dark grey style fills the
-// band of a toolbar below the ribbon.
+// mouse lights in the caption's hot fill on the coloured captions, the dark grey style fills the
+// band of a toolbar below the ribbon, and the frame's side borders beside the ribbon take the
+// caption colour only as far down as the tab row.
 
 #include "tests/uilib/themes/Office2016TestSupport.h"
 #include "tests/uilib/themes/ThemeLiveTestSupport.h"
@@ -100,5 +101,60 @@ TEST_F(Office2016RibbonLiveTest, GrayFillsTheBandOfAToolbarBelowTheRibbon)
     const COLORREF grayBand = gray.m_clrDialogBack;
     Use(App::ThemeOffice2016Colorful);
     EXPECT_FALSE(ColorNear(CornerOf(band), grayBand, 2)) << "only Gray fills it";
+}
+
+// The columns just inside the frame's outline, from the caption down to below the ribbon: in the
+// caption's colour beside the caption band and the tab row, in the bar face beside the panels.
+TEST_F(Office2016RibbonLiveTest, TheSideBordersTakeTheCaptionColourAsFarAsTheTabRow)
+{
+    // The frame's view takes the client edge, as in the application, so the ribbon starts right
+    // below the top border.
+    frame.ModifyStyleEx(WS_EX_CLIENTEDGE, 0, SWP_FRAMECHANGED);
+    frame.RecalcLayout();
+    ASSERT_GT(ribbon.GetCategoryHeight(), 0);
+    for (int nTheme : {App::ThemeOffice2016Colorful, App::ThemeOffice2016DarkGray, App::ThemeOffice2016White,
+                       App::ThemeOffice2016Black})
+    {
+        O16& theme = Use(nTheme);
+        const COLORREF override = theme.GetCaptionTextColorOverride(&ribbon);
+        const COLORREF caption = override != kNoColor ? override : ZUVIGlobalData.barFaceColor;
+        CRect window, bar;
+        frame.GetWindowRect(window);
+        ribbon.GetWindowRect(bar);
+        const int nTabRowEnd = bar.top + ribbon.GetCaptionHeight() + ribbon.GetTabRowHeight();
+        ASSERT_LT(bar.bottom + 8, window.bottom - 1) << nTheme;
+        CClientDC screen(nullptr);
+        for (int x : {window.left + 1, window.right - 2})
+        {
+            int nWrong = 0;
+            for (int y = window.top + 1; y < bar.bottom + 8; ++y)
+            {
+                const COLORREF expected = y < nTabRowEnd ? caption : ZUVIGlobalData.barFaceColor;
+                const COLORREF color = screen.GetPixel(x, y);
+                if (!ColorNear(color, expected, 2) && nWrong++ == 0)
+                    ADD_FAILURE() << nTheme << " first at " << x - window.left << "," << y - window.top << std::hex
+                                  << ": " << color << " in place of " << expected;
+            }
+            EXPECT_EQ(nWrong, 0) << nTheme << " column " << x - window.left;
+        }
+    }
+}
+
+// A frame too low for the ribbon's body shows no tab row, so the borders below the caption band
+// stay in the bar face.
+TEST_F(Office2016RibbonLiveTest, AFrameTooLowForTheTabRowKeepsItsBordersInTheBarFace)
+{
+    frame.SetWindowPos(nullptr, 0, 0, 500, 200, SWP_NOMOVE | SWP_NOZORDER);
+    PumpFor(100);
+    ASSERT_TRUE(ribbon.IsFrameTooSmall());
+    Use(App::ThemeOffice2016Colorful);
+    CRect window, bar;
+    frame.GetWindowRect(window);
+    ribbon.GetWindowRect(bar);
+    const int y = bar.top + ribbon.GetCaptionHeight() + 2;
+    ASSERT_LT(y, window.bottom - 1);
+    CClientDC screen(nullptr);
+    EXPECT_TRUE(ColorNear(screen.GetPixel(window.left + 1, y), ZUVIGlobalData.barFaceColor, 2))
+        << std::hex << screen.GetPixel(window.left + 1, y);
 }
 }  // namespace office2016ribbonlive
