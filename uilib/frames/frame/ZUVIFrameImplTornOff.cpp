@@ -145,16 +145,37 @@ BOOL CopySetKeys(const CString& strFrom, const CString& strTo)
     return TRUE;
 }
 
-// The new set, written whole aside, takes the stored one's place. The stored set is copied aside
-// first, so that a copy failing part way puts it back rather than leave part of each.
+// The stored set copied aside is whole once this value stands in its key: until then the set in
+// place is the stored one.
+constexpr LPCTSTR kWholeValue = L"Whole";
+
+BOOL KeepStoredSetAside(const CString& strSection)
+{
+    const CString strAside = strSection + kOldSetKey;
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, FALSE);
+    return CopySetKeys(strSection, strAside) && registry.CreateKey(strAside) && registry.WriteInt(kWholeValue, 1);
+}
+
+BOOL IsStoredSetAside(const CString& strSection)
+{
+    CZUVIRegistryProvider provider;
+    CZUVIRegistry& registry = provider.GetRegistry(FALSE, TRUE);
+    int nWhole = 0;
+    return registry.OpenKey(strSection + kOldSetKey) && registry.ReadInt(kWholeValue, nWhole) && nWhole == 1;
+}
+
+// The new set, written whole aside, takes the stored one's place, the stored set kept aside first.
 BOOL SwapInNewSet(const CString& strSection)
 {
-    if (!CopySetKeys(strSection, strSection + kOldSetKey))
-        return FALSE;
-    if (CopySetKeys(strSection + kNewSetKey, strSection))
-        return TRUE;
-    CopySetKeys(strSection + kOldSetKey, strSection);
-    return FALSE;
+    return KeepStoredSetAside(strSection) && CopySetKeys(strSection + kNewSetKey, strSection);
+}
+
+// A swap cut short (the program ended in it, or its put-back failed) left the stored set aside:
+// it is put back before the set is read or saved again. FALSE when it cannot be.
+BOOL PutBackStoredSet(const CString& strSection)
+{
+    return !IsStoredSetAside(strSection) || CopySetKeys(strSection + kOldSetKey, strSection);
 }
 
 // What a save left aside, this one's or one cut short before it.
@@ -280,9 +301,14 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
         bars.push_back(pToolBar);
     }
     const CString strSection = WorkspaceSection();
+    if (!PutBackStoredSet(strSection))
+        return FALSE;
     DeleteAsideSets(strSection);
     const BOOL bSaved = WriteSet(strSection + kNewSetKey, bars) && SwapInNewSet(strSection);
-    DeleteAsideSets(strSection);
+    // A swap failing part way puts the stored set back; one that cannot be put back stays aside,
+    // for the next load or save to put back, rather than leave part of each.
+    if (bSaved || PutBackStoredSet(strSection))
+        DeleteAsideSets(strSection);
     return bSaved;
 }
 
@@ -291,6 +317,10 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
 // half-restored layout appears.
 BOOL CZUVIFrameImpl::LoadTornOffBars()
 {
+    const CString strSection = WorkspaceSection();
+    if (!PutBackStoredSet(strSection))
+        return FALSE;
+    DeleteAsideSets(strSection);
     const CString strPath = TornOffProfilePath();
     std::vector<TornOffEntry> entries;
     for (int nIndex = 0;; ++nIndex)

@@ -471,6 +471,29 @@ TEST_F(FrameState, ASetFailingToTakeTheStoredOnesPlacePutsItBack)
         EXPECT_EQ(keys[i].Find(L"TearOffBarsBeing"), -1) << CStringA(keys[i]).GetString();
 }
 
+// A stored set that cannot be put back either stays aside, whole: the next load puts it back and
+// restores it, leaving nothing aside.
+TEST_F(FrameState, AStoredSetThatCannotBePutBackIsRestoredByTheNextLoad)
+{
+    const std::vector<SavedBar> before{{2001, L"Edit", {40001, 40002}}, {2002, L"View", {40003}}};
+    const std::vector<SavedBar> after{{2004, L"Tools", {40006}}, {2005, L"Table", {40007}}, {2006, L"Window", {}}};
+    ReplaceShownBars({}, before);
+    ASSERT_TRUE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    ReplaceShownBars(before, after);
+    {
+        // The new set's second entry cannot take its place, nor the stored set's second come back.
+        const testsupport::CFailingKeyScope failing(EntryKey(1));
+        EXPECT_FALSE(m_frame.GetFrameImpl().SaveTornOffBars(TRUE));
+    }
+    EXPECT_EQ(Restored(m_restored), before);
+    CStringArray keys;
+    CZUVIRegistry registry(FALSE, TRUE);
+    ASSERT_TRUE(registry.OpenKey(m_workspace.GetRegSectionPath()));
+    registry.ReadKeyNames(keys);
+    for (int i = 0; i < keys.GetSize(); ++i)
+        EXPECT_EQ(keys[i].Find(L"TearOffBarsBeing"), -1) << CStringA(keys[i]).GetString();
+}
+
 TEST_F(FrameState, AFullUserToolbarRangeSaysSoAndCreatesNothing)
 {
     CZUVIFrameImpl& impl = m_frame.GetFrameImpl();
