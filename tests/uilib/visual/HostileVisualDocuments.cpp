@@ -57,6 +57,8 @@ std::vector<HostileVisualDocument> BuildDocuments()
          false, 0, themes},
         {"30,000 bare control hosts",
          VisualDescription(L"<ELEMENTS>" + VisualElements(L"ControlHost", 30000) + L"</ELEMENTS>"), false, 0, themes},
+        // Each group holds no more leaves than a group may, but every leaf is an object built.
+        {"tree map of two groups of 70,000 bare leaves", VisualTreeMap(2, 70000), false, 0, themes},
         {"image of 30,000 x 30,000 px",
          VisualDescription(
              L"<ELEMENTS>" +
@@ -103,6 +105,21 @@ CString VisualElements(LPCTSTR lpszKind, int count, const CString& tags)
     for (int i = 0; i < count; ++i)
         elements += element;
     return elements;
+}
+
+CString VisualTreeMap(int groups, int leaves)
+{
+    CString leaf = L"<NODE><NAME>TreeMapNode</NAME></NODE>";
+    CString group = L"<NODE><NAME>TreeMapGroup</NAME><NODES>";
+    group.Preallocate(group.GetLength() + leaf.GetLength() * leaves + 16);
+    for (int i = 0; i < leaves; ++i)
+        group += leaf;
+    group += L"</NODES></NODE>";
+    CString nodes;
+    for (int i = 0; i < groups; ++i)
+        nodes += group;
+    return VisualDescription(
+        L"<ELEMENTS>" + VisualElements(L"TreeMap", 1, L"<ROOT><NODES>" + nodes + L"</NODES></ROOT>") + L"</ELEMENTS>");
 }
 
 CString VisualThemes(int count)

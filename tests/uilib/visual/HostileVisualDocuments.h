@@ -24,5 +24,7 @@ CString VisualDescription(const CString& container);
 CString VisualElements(LPCTSTR lpszKind, int count, const CString& tags = CString());
 // That many empty colour themes in a "VISUAL_THEMES" block.
 CString VisualThemes(int count);
+// A description of one tree map whose root holds that many groups of that many bare leaves.
+CString VisualTreeMap(int groups, int leaves);
 
 const std::vector<HostileVisualDocument>& HostileVisualDocuments();

@@ -2,6 +2,7 @@
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/xml/ZUVITagManager.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>
 
@@ -55,7 +56,8 @@ BOOL CZUVIVisualInfoMaps::XElementTagCloud::FromTag(const CString& strTag)
     {
         CZUVITagManager words(strBlock);
         CString strWord;
-        while (m_arData.size() < size_t(CZUVIVisualInfo::MaxElements) && words.CutTag(L"DATA_OBJECT", strWord))
+        while (m_arData.size() < size_t(CZUVIVisualInfo::MaxElements) && words.CutTag(L"DATA_OBJECT", strWord) &&
+               CZUVIVisualLoadBudget::ChargeSmallRead())
         {
             auto pWord = std::make_unique<XTagCloudData>();
             if (pWord->FromTag(strWord))
@@ -140,7 +142,8 @@ BOOL CZUVIVisualInfoMaps::XTreeMapGroup::FromTag(const CString& strTag)
     {
         CZUVITagManager nodes(strBlock);
         CString strNode;
-        while (m_arNodes.size() < size_t(CZUVIVisualInfo::MaxElements) && nodes.CutTag(L"NODE", strNode))
+        while (m_arNodes.size() < size_t(CZUVIVisualInfo::MaxElements) && nodes.CutTag(L"NODE", strNode) &&
+               CZUVIVisualLoadBudget::ChargeSmallRead())
         {
             std::unique_ptr<XTreeMapData> pNode(CreateTreeMapDataFromTag(strNode, m_nDepth + 1));
             if (pNode != nullptr)

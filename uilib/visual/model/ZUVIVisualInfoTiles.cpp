@@ -3,6 +3,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/xml/ZUVIInfoBlocks.h"
 #include "uilib/core/xml/ZUVITagManager.h"
+#include "uilib/visual/model/ZUVIVisualLoadBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,8 @@ void ReadList(TM& tm, LPCTSTR lpszList, LPCTSTR lpszEntry, std::vector<std::uniq
 {
     info_blocks::ListItems entries(tm, lpszList, lpszEntry);
     CString strEntry;
-    while (records.size() < size_t(CZUVIVisualInfo::MaxElements) && entries.Next(strEntry))
+    while (records.size() < size_t(CZUVIVisualInfo::MaxElements) && entries.Next(strEntry) &&
+           CZUVIVisualLoadBudget::ChargeSmallRead())
     {
         auto pRecord = std::make_unique<Record>();
         if (pRecord->FromTag(strEntry))

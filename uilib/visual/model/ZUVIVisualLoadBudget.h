@@ -2,9 +2,10 @@
 // The colour records one load of a visual description may make: every gauge and gauge part read
 // and every theme read for the container, an element or a part, then every set of colours that
 // the objects built from it keep (a gauge keeps its colours, or one set a theme, for itself and
-// for each of its parts) and every other object built, at a cost of its kind. Descriptions come
-// from files a user opens, and a few bytes of text ask for one record each: 1,000 bare round gauges
-// in a container of 256 themes would ask for 2 GB.
+// for each of its parts) and every other object built, at a cost of its kind, down to a tree map's
+// leaves, a tag cloud's words and a tile view's tiles. Descriptions come from files a user opens,
+// and a few bytes of text ask for one record each: 1,000 bare round gauges in a container of 256
+// themes would ask for 2 GB.
 //
 // A read or a build opens a scope; the outermost one starts the count afresh, so a container's
 // load counts its read and its build together. Past the bound the load is refused.
@@ -54,6 +55,11 @@ public:
     }
     // Counts records read from the text.
     static bool ChargeRead(unsigned long long nRecords) { return Charge(nRecords * ReadCost); }
+    // Counts a small object read from the text (a tree map's leaf, a tag cloud's word, a tile):
+    // reading one takes some 4 microseconds under Wine, and at two units each a load of them ends
+    // within a second.
+    static bool ChargeSmallRead() { return ChargeUnits(SmallReadUnits); }
+    static constexpr unsigned long long SmallReadUnits = 2;
     // Whether the load of the open scope went past the bound.
     static bool Refused() { return s_load.refused; }
 

@@ -668,6 +668,11 @@ TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
         L"<ELEMENTS>" + VisualElements(L"DiagramShape", CZUVIVisualInfo::MaxElements) + L"</ELEMENTS>")));
     EXPECT_EQ(diagram.GetCount(), CZUVIVisualInfo::MaxElements);
     EXPECT_EQ(diagram.GetLoadMessages().GetSize(), 0);
+    // A large tree map: 100,000 leaves in two groups.
+    CZUVIVisualContainer map;
+    ASSERT_TRUE(map.LoadFromBuffer(VisualTreeMap(2, 50000)));
+    EXPECT_EQ(map.GetCount(), 1);
+    EXPECT_EQ(map.GetLoadMessages().GetSize(), 0);
     // A model read outside a load counts nothing.
     CZUVIVisualInfo::XElement* pRecord = CZUVIVisualInfo::CreateElementFromTag(
         L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME>" + VisualThemes(CZUVIVisualInfo::MaxColorThemes));
