@@ -48,7 +48,8 @@ BOOL CZUVIBaseInfoLoader::LoadFromFile(LPCTSTR lpszFileName)
     if (!file.Open(lpszFileName, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &error))
         return FALSE;
     const ULONGLONG nLength = file.GetLength();
-    if (nLength == 0 || nLength > MaxDocumentBytes)
+    m_bTooLarge = nLength > MaxDocumentBytes;
+    if (nLength == 0 || m_bTooLarge)
         return FALSE;
     std::vector<char> bytes(static_cast<std::size_t>(nLength));
     const UINT nRead = file.Read(bytes.data(), UINT(nLength));
@@ -60,13 +61,15 @@ BOOL CZUVIBaseInfoLoader::LoadFromBuffer(LPCTSTR lpszBuffer)
 {
     if (lpszBuffer == nullptr)
         return FALSE;
-    return m_Info.FromTag(lpszBuffer);
+    m_bTooLarge = wcsnlen(lpszBuffer, MaxDocumentBytes + 1) > MaxDocumentBytes;
+    return !m_bTooLarge && m_Info.FromTag(lpszBuffer);
 }
 
 BOOL CZUVIBaseInfoLoader::LoadFromUTF8(const char* pBytes, DWORD nBytes)
 {
     CString strText;
-    if (nBytes > MaxDocumentBytes || !ZUVIUTF8ToWide(pBytes, int(nBytes), strText))
+    m_bTooLarge = nBytes > MaxDocumentBytes;
+    if (m_bTooLarge || !ZUVIUTF8ToWide(pBytes, int(nBytes), strText))
         return FALSE;
     return LoadFromBuffer(strText);
 }

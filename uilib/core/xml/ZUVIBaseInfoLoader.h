@@ -6,7 +6,8 @@
 class CZUVIBaseInfoLoader
 {
 public:
-    // Descriptions larger than this (in bytes of UTF-8) are refused rather than read.
+    // Descriptions larger than this (in bytes of UTF-8, or characters of a text) are refused rather
+    // than read.
     static constexpr DWORD MaxDocumentBytes = 16u * 1024u * 1024u;
 
     // The flags go into the model (which parts of it to read).
@@ -22,6 +23,8 @@ public:
     virtual ~CZUVIBaseInfoLoader() = default;
 
     HINSTANCE GetInstance() const { return m_hInstance; }
+    // Whether the last load was refused for its size alone.
+    BOOL IsTooLarge() const { return m_bTooLarge; }
 
 protected:
     CZUVIBaseInfo& GetInfo() const { return m_Info; }
@@ -31,4 +34,5 @@ private:
     CZUVIBaseInfo& m_Info;
     LPCTSTR m_lpszResType;
     HINSTANCE m_hInstance = nullptr;
+    BOOL m_bTooLarge = FALSE;
 };

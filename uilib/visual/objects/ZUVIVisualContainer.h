@@ -140,6 +140,8 @@ public:
     const CStringArray& GetLoadMessages() const { return m_arLoadMessages; }
     // What a load refused for lack of memory says.
     static constexpr const wchar_t* kNoMemoryRefusal = L"CZUVIVisualContainer: description refused: not enough memory";
+    // What a load refused for its size says.
+    static constexpr const wchar_t* kSizeRefusal = L"CZUVIVisualContainer: description refused: larger than 16 MB";
     // The current colours go into the current theme first.
     virtual BOOL SaveToFile(LPCTSTR lpszPath);
     virtual BOOL SetColorTheme(int index, BOOL bRedraw = FALSE);

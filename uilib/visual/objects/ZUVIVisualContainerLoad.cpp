@@ -166,6 +166,8 @@ BOOL CZUVIVisualContainer::LoadDescription(const std::function<BOOL(CZUVIVisualI
         }
         if (CZUVIVisualLoadBudget::Refused())
             m_arLoadMessages.Add(CZUVIVisualLoadBudget::kRefusal);
+        if (loader.IsTooLarge())
+            m_arLoadMessages.Add(kSizeRefusal);
         return FALSE;
     }
     catch (const std::bad_alloc&)

@@ -681,6 +681,30 @@ TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
     delete pRecord;
 }
 
+// A description past the loader's size is refused for it, and says so, from a file or a text.
+TEST(VisualDescriptionTest, ADescriptionPastItsSizeIsRefusedWithAMessage)
+{
+    const size_t nPast = size_t(CZUVIBaseInfoLoader::MaxDocumentBytes) + 1;
+    const CString path = TempFile(L"visual-too-large.xml");
+    {
+        const std::string bytes(nPast, ' ');
+        CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        file.Write(bytes.data(), UINT(bytes.size()));
+    }
+    CString text;
+    text.Preallocate(int(nPast));
+    text = VisualDescription(L"<ELEMENTS>" + VisualElements(L"DiagramShape", 1) + L"</ELEMENTS>");
+    text += CString(L' ', int(nPast) - text.GetLength());
+    for (const bool bFile : {true, false})
+    {
+        CZUVIVisualContainer container;
+        EXPECT_FALSE(bFile ? container.LoadFromFile(path) : container.LoadFromBuffer(text)) << bFile;
+        EXPECT_EQ(container.GetCount(), 0) << bFile;
+        EXPECT_TRUE(HasMessage(container, CZUVIVisualContainer::kSizeRefusal)) << bFile;
+    }
+    ::DeleteFileW(path);
+}
+
 // Requested image sizes, from a description or a caller, are cut to what a bitmap may have before
 // any back-end casts them to integers; a texture's too, whose size had no bound at all.
 TEST(VisualDescriptionTest, RequestedImageSizesAreBounded)
