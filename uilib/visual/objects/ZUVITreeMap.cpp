@@ -27,9 +27,13 @@ bool Meets(const CZUVIRect& rect, const CZUVIRect& clip)
            std::max(rect.top, clip.top) <= std::min(rect.bottom, clip.bottom);
 }
 
+// A value counts up to a bound that the most leaves a map may hold cannot add past a double's range:
+// a sum at infinity would make every rectangle of the group NaN.
+constexpr double kMaxValue = 1e300;
+
 double Positive(double value)
 {
-    return value > 0. ? value : 0.;
+    return value > 0. ? std::min(value, kMaxValue) : 0.;
 }
 
 // Values as the order compares them: a NaN below everything, so that sorting stays well ordered.
@@ -194,8 +198,7 @@ BOOL CZUVITreeMapGroup::AddChild(CZUVIBaseTreeMapNode* pItem)
     const double value = pItem->m_dblValue;
     m_arAdded.push_back(pItem);
     pItem->m_pParent = this;
-    if (value > 0.)
-        m_dblValue += value;
+    m_dblValue += treemap::Positive(value);
     if (pGroup != nullptr)
     {
         int height = pGroup->m_nHeight + 1;
@@ -295,7 +298,7 @@ void CZUVITreeMapGroup::SliceLayout(CZUVIGraphicsManager* pGM, int first, int la
     for (int i = first; i <= last; ++i)
     {
         CZUVIBaseTreeMapNode* pChild = m_arChildren[size_t(i)];
-        const double value = pChild->m_dblValue;
+        const double value = treemap::Positive(pChild->m_dblValue);
         if (!(value > 0.))
         {
             pChild->SetRect(CZUVIRect());

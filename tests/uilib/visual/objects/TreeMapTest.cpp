@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <climits>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -112,6 +113,33 @@ TEST(TreeMapTest, SliceAndDiceAlternatesDirectionByDepth)
     ExpectRect(pWide->GetChild(1)->GetRect(), 0., 25., 60., 50., "second leaf 30 of 60");
     ExpectRect(pNarrow->GetChild(0)->GetRect(), 60., 0., 100., 37.5, "leaf 30 of 40");
     ExpectRect(pNarrow->GetChild(1)->GetRect(), 60., 37.5, 100., 50., "leaf 10 of 40");
+}
+
+// Values whose sum lies past a double's range still share the map: each leaf has a rectangle
+// inside it, the largest the most room.
+TEST(TreeMapTest, ValuesPastTheSumOfADoubleStillShareTheMap)
+{
+    for (const int layout : {0, 1})
+    {
+        CZUVITreeMap map;
+        map.SetLayoutType(layout);
+        map.SetMargin(0., 0.);
+        map.SetRect(CZUVIRect(0., 0., 100., 50.));
+        CZUVITreeMapGroup* pGroup = Group({1e308, 1e308, HUGE_VAL, 5.});
+        map.AddGroup(pGroup);
+        LayOut(map);
+        for (int i = 0; i < 4; ++i)
+        {
+            const CZUVIRect rect = pGroup->GetChild(i)->GetRect();
+            EXPECT_TRUE(std::isfinite(rect.left) && std::isfinite(rect.top) && std::isfinite(rect.right) &&
+                        std::isfinite(rect.bottom))
+                << "layout " << layout << ", leaf " << i;
+            EXPECT_GE(rect.left, 0.);
+            EXPECT_LE(rect.right, 100.);
+        }
+        EXPECT_GT(pGroup->GetChild(0)->GetRect().Width() * pGroup->GetChild(0)->GetRect().Height(), 100.)
+            << "layout " << layout;
+    }
 }
 
 TEST(TreeMapTest, HalfSumSplitCutsWhereHalfIsReached)
