@@ -7,8 +7,8 @@
 // refused) into a container and destroys it, and prints the growth for ten times the elements
 // beside its target of at most 12; then adds 10,000 and 100,000 connectors one at a time to such a
 // chain of shapes and empties the diagram with all of it selected, with the same target. Each is
-// the best of three, taken once the heap has grown to the larger size: under Wine the first touch
-// of fresh heap pages costs microseconds an object, which would fall on the larger size alone.
+// timed in five runs, taken once the heap has grown to the larger size, and given as the best and
+// the median of them: under Wine the first touch of fresh heap pages costs microseconds an object.
 //
 // DiagramBench [--kind K] [--grid COLUMNS ROWS]
 // DiagramBench --load
@@ -288,44 +288,77 @@ EditMs AddAndRemoveSelected(int connectors)
     return ms;
 }
 
-// The best of three runs of each figure.
-EditMs BestEdit(int connectors)
+// Each figure's runs: the best, and the median, which a machine busy with other work moves less.
+struct Runs
 {
-    EditMs best{1e300, 1e300};
-    for (int round = 0; round < 3; ++round)
+    std::vector<double> ms;
+
+    double Best() const { return *std::min_element(ms.begin(), ms.end()); }
+    double Median() const
+    {
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        const size_t middle = sorted.size() / 2;
+        return sorted.size() % 2 != 0 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2.;
+    }
+};
+constexpr int kRuns = 5;
+
+struct EditRuns
+{
+    Runs add;
+    Runs remove;
+};
+
+EditRuns TimeEdits(int connectors)
+{
+    EditRuns runs;
+    for (int round = 0; round < kRuns; ++round)
     {
         const EditMs ms = AddAndRemoveSelected(connectors);
-        best.add = std::min(best.add, ms.add);
-        best.remove = std::min(best.remove, ms.remove);
+        runs.add.ms.push_back(ms.add);
+        runs.remove.ms.push_back(ms.remove);
     }
-    return best;
+    return runs;
 }
 
-double BestLoad(int elements)
+Runs TimeLoads(int elements)
 {
-    double best = 1e300;
-    for (int round = 0; round < 3; ++round)
-        best = std::min(best, LoadAndDestroy(elements));
-    return best;
+    Runs runs;
+    for (int round = 0; round < kRuns; ++round)
+        runs.ms.push_back(LoadAndDestroy(elements));
+    return runs;
+}
+
+void PrintHeader(const wchar_t* smaller, const wchar_t* larger)
+{
+    std::wprintf(L"%-40ls %10ls %10ls %10ls %10ls %7ls %7ls %7ls\n", L"(ms; ratio: larger / smaller)", smaller,
+                 L"median", larger, L"median", L"ratio", L"median", L"target");
+}
+
+// Both sizes' best and median, and the growth of each, beside the target of at most 12.
+void PrintRow(const wchar_t* what, const Runs& smaller, const Runs& larger)
+{
+    std::wprintf(L"%-40ls %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f %7ls\n", what, smaller.Best(), smaller.Median(),
+                 larger.Best(), larger.Median(), larger.Best() / smaller.Best(), larger.Median() / smaller.Median(),
+                 L"12");
 }
 
 void BenchLoad()
 {
     LoadAndDestroy(200000);
     LoadAndDestroy(20000);
-    const double small = BestLoad(2000);
-    const double large = BestLoad(20000);
-    std::wprintf(L"diagram of 2,000 elements built and destroyed: %.1f ms\n", small);
-    std::wprintf(L"diagram of 20,000 elements built and destroyed: %.1f ms\n", large);
-    std::wprintf(L"  growth for ten times the elements: %.2f (target at most 12)\n", large / small);
+    const Runs small = TimeLoads(2000);
+    const Runs large = TimeLoads(20000);
+    std::wprintf(L"best and median of %d runs\n", kRuns);
+    PrintHeader(L"2,000", L"20,000");
+    PrintRow(L"description built and destroyed", small, large);
     AddAndRemoveSelected(100000);
-    const EditMs fewer = BestEdit(10000);
-    const EditMs more = BestEdit(100000);
-    std::wprintf(L"%-52ls %10ls %10ls %8ls %8ls\n", L"", L"10,000", L"100,000", L"ratio", L"target");
-    std::wprintf(L"%-52ls %10.1f %10.1f %8.2f %8ls\n", L"connectors added one at a time (ms)", fewer.add, more.add,
-                 more.add / fewer.add, L"12");
-    std::wprintf(L"%-52ls %10.1f %10.1f %8.2f %8ls\n", L"all selected, the diagram emptied (ms)", fewer.remove,
-                 more.remove, more.remove / fewer.remove, L"12");
+    const EditRuns fewer = TimeEdits(10000);
+    const EditRuns more = TimeEdits(100000);
+    PrintHeader(L"10,000", L"100,000");
+    PrintRow(L"connectors added one at a time", fewer.add, more.add);
+    PrintRow(L"all selected, the diagram emptied", fewer.remove, more.remove);
 }
 }  // namespace
 

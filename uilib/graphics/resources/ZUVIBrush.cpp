@@ -31,6 +31,32 @@ CZUVIBrush::CZUVIBrush(const CZUVIColor& color, int gradientType, double opacity
 {
 }
 
+const CZUVIImage& CZUVIBrush::GetTexture() const
+{
+    static const CZUVIImage kNoTexture;
+    return m_pTexture != nullptr ? *m_pTexture : kNoTexture;
+}
+
+CZUVIImage& CZUVIBrush::EditTexture()
+{
+    if (m_pTexture == nullptr)
+        m_pTexture = std::make_unique<CZUVIImage>();
+    return *m_pTexture;
+}
+
+auto CZUVIBrush::GetLayout() const -> const GradientLayout&
+{
+    static const GradientLayout kNoLayout;
+    return m_pLayout != nullptr ? *m_pLayout : kNoLayout;
+}
+
+auto CZUVIBrush::EditLayout() -> GradientLayout&
+{
+    if (m_pLayout == nullptr)
+        m_pLayout = std::make_unique<GradientLayout>();
+    return *m_pLayout;
+}
+
 CZUVIBrush::CZUVIBrush(const CZUVIBrush& other)
 {
     CopyFields(other);
@@ -61,14 +87,20 @@ void CZUVIBrush::CopyFields(const CZUVIBrush& other)
     m_nPenStyle = other.m_nPenStyle;
     m_nBevelSize = other.m_nBevelSize;
     // The copy of an image starts unrealised.
-    m_imageTexture = other.m_imageTexture;
+    m_pTexture = other.m_pTexture != nullptr ? std::make_unique<CZUVIImage>(*other.m_pTexture) : nullptr;
     m_nTextureAnchoring = other.m_nTextureAnchoring;
     m_arGradientStops.Copy(other.m_arGradientStops);
-    m_ptGradientStart = other.m_ptGradientStart;
-    m_ptGradientEnd = other.m_ptGradientEnd;
-    m_ptGradientRadius = other.m_ptGradientRadius;
-    m_dblFocalRadius = other.m_dblFocalRadius;
-    m_arTransforms.Copy(other.m_arTransforms);
+    if (other.m_pLayout == nullptr)
+        m_pLayout.reset();
+    else
+    {
+        GradientLayout& layout = EditLayout();
+        layout.m_ptStart = other.m_pLayout->m_ptStart;
+        layout.m_ptEnd = other.m_pLayout->m_ptEnd;
+        layout.m_ptRadius = other.m_pLayout->m_ptRadius;
+        layout.m_dblFocalRadius = other.m_pLayout->m_dblFocalRadius;
+        layout.m_arTransforms.Copy(other.m_pLayout->m_arTransforms);
+    }
     m_nExtendMode = other.m_nExtendMode;
     m_bTransformsApplied = FALSE;
 }
@@ -94,13 +126,13 @@ bool CZUVIBrush::operator==(const CZUVIBrush& other) const
     return m_nGradientType == other.m_nGradientType && m_dblOpacity == other.m_dblOpacity && m_color == other.m_color &&
            m_colorGradient == other.m_colorGradient && m_nPenWidth == other.m_nPenWidth &&
            m_nPenStyle == other.m_nPenStyle && m_nBevelSize == other.m_nBevelSize &&
-           m_imageTexture == other.m_imageTexture && m_nTextureAnchoring == other.m_nTextureAnchoring &&
+           GetTexture() == other.GetTexture() && m_nTextureAnchoring == other.m_nTextureAnchoring &&
            m_nExtendMode == other.m_nExtendMode;
 }
 
 BOOL CZUVIBrush::IsEmpty() const
 {
-    return m_color.IsEmpty() && m_colorGradient.IsEmpty() && m_imageTexture.IsEmpty() && m_arGradientStops.IsEmpty();
+    return m_color.IsEmpty() && m_colorGradient.IsEmpty() && GetTexture().IsEmpty() && m_arGradientStops.IsEmpty();
 }
 
 void CZUVIBrush::Empty()
@@ -110,7 +142,7 @@ void CZUVIBrush::Empty()
     m_colorGradient = CZUVIColor();
     m_nGradientType = kGradientSolid;
     m_dblOpacity = 1.;
-    m_imageTexture.Clear();
+    m_pTexture.reset();
     m_arGradientStops.RemoveAll();
     m_bTransformsApplied = FALSE;
 }
@@ -128,9 +160,9 @@ void CZUVIBrush::SetColors(const CZUVIColor& color1, const CZUVIColor& color2, i
     const bool sameColors = color1 == m_color && color2 == m_colorGradient;
     if (sameColors && gradientType == m_nGradientType && opacity == m_dblOpacity)
         return;
-    if (sameColors && !m_imageTexture.IsEmpty())
+    if (sameColors && !GetTexture().IsEmpty())
         return SetOpacity(opacity);
-    m_imageTexture.Clear();
+    m_pTexture.reset();
     Invalidate();
     m_color = color1;
     m_colorGradient = color2;
@@ -152,14 +184,14 @@ void CZUVIBrush::SetOpacity(double opacity)
 
 void CZUVIBrush::SetTexture(const CZUVIImage& image, const CZUVIColor& color, int anchoring)
 {
-    if (m_imageTexture == image && m_color == color && m_nTextureAnchoring == anchoring)
+    if (GetTexture() == image && m_color == color && m_nTextureAnchoring == anchoring)
         return;
     Invalidate();
     m_color = color;
     m_colorGradient = CZUVIColor();
     m_arGradientStops.RemoveAll();
     m_nGradientType = kGradientSolid;
-    m_imageTexture = image;
+    EditTexture() = image;
     m_nTextureAnchoring = anchoring;
     m_bTransformsApplied = FALSE;
 }
@@ -170,7 +202,7 @@ void CZUVIBrush::SetGradient(const CZUVIBrushGradientStops& stops, int kind, con
     Invalidate();
     m_nGradientType = kind;
     m_arGradientStops.Copy(stops);
-    m_arTransforms.Copy(transforms);
+    EditLayout().m_arTransforms.Copy(transforms);
     m_bTransformsApplied = FALSE;
     m_nExtendMode = extendMode;
 }
@@ -180,8 +212,9 @@ void CZUVIBrush::SetLinearGradient(const CZUVIBrushGradientStops& stops, const C
                                    int extendMode)
 {
     SetGradient(stops, kGradientHorizontal, transforms, extendMode);
-    m_ptGradientStart = start;
-    m_ptGradientEnd = end;
+    GradientLayout& layout = EditLayout();
+    layout.m_ptStart = start;
+    layout.m_ptEnd = end;
 }
 
 void CZUVIBrush::SetRadialGradient(const CZUVIBrushGradientStops& stops, const CZUVIBrushGradientPoint& centre,
@@ -189,10 +222,11 @@ void CZUVIBrush::SetRadialGradient(const CZUVIBrushGradientStops& stops, const C
                                    const CZUVITransformMatrices& transforms, int extendMode, double focalRadius)
 {
     SetGradient(stops, kGradientRadialCentre, transforms, extendMode);
-    m_ptGradientStart = centre;
-    m_ptGradientEnd = focus;
-    m_ptGradientRadius = radius;
-    m_dblFocalRadius = focalRadius;
+    GradientLayout& layout = EditLayout();
+    layout.m_ptStart = centre;
+    layout.m_ptEnd = focus;
+    layout.m_ptRadius = radius;
+    layout.m_dblFocalRadius = focalRadius;
 }
 
 template <class Operation>
@@ -215,7 +249,7 @@ bool CZUVIBrush::HasAnyColor() const
 void CZUVIBrush::MakeDarker(double ratio)
 {
     Destroy(TRUE);
-    m_imageTexture.MakeDarker(ratio);
+    EditTexture().MakeDarker(ratio);
     ForEachColor(
         [ratio](CZUVIColor& color)
         {
@@ -227,7 +261,7 @@ void CZUVIBrush::MakeDarker(double ratio)
 void CZUVIBrush::MakeLighter(double ratio)
 {
     Destroy(TRUE);
-    m_imageTexture.MakeLighter(ratio);
+    EditTexture().MakeLighter(ratio);
     ForEachColor(
         [ratio](CZUVIColor& color)
         {
@@ -239,7 +273,7 @@ void CZUVIBrush::MakeLighter(double ratio)
 void CZUVIBrush::MakePale(double lightness)
 {
     Destroy(TRUE);
-    m_imageTexture.MakePale(lightness);
+    EditTexture().MakePale(lightness);
     ForEachColor(
         [lightness](CZUVIColor& color)
         {

@@ -114,14 +114,14 @@ public:
     int GetGradientType() const { return m_nGradientType; }
     double GetOpacity() const { return m_dblOpacity; }
     int GetBevelSize() const { return m_nBevelSize; }
-    const CZUVIImage& GetTexture() const { return m_imageTexture; }
+    const CZUVIImage& GetTexture() const;
     int GetTextureAnchoring() const { return m_nTextureAnchoring; }
     const CZUVIBrushGradientStops& GetGradientStops() const { return m_arGradientStops; }
-    const CZUVIBrushGradientPoint& GetGradientStart() const { return m_ptGradientStart; }
-    const CZUVIBrushGradientPoint& GetGradientEnd() const { return m_ptGradientEnd; }
-    const CZUVIBrushGradientPoint& GetGradientRadius() const { return m_ptGradientRadius; }
-    double GetFocalRadius() const { return m_dblFocalRadius; }
-    const CZUVITransformMatrices& GetTransforms() const { return m_arTransforms; }
+    const CZUVIBrushGradientPoint& GetGradientStart() const { return GetLayout().m_ptStart; }
+    const CZUVIBrushGradientPoint& GetGradientEnd() const { return GetLayout().m_ptEnd; }
+    const CZUVIBrushGradientPoint& GetGradientRadius() const { return GetLayout().m_ptRadius; }
+    double GetFocalRadius() const { return GetLayout().m_dblFocalRadius; }
+    const CZUVITransformMatrices& GetTransforms() const { return GetLayout().m_arTransforms; }
     // Set by the back-end once it applied the transforms to the realised brush, cleared when it
     // releases it.
     BOOL IsTransformsApplied() const { return m_bTransformsApplied; }
@@ -132,7 +132,22 @@ protected:
     void Release(CZUVIGraphicsManager& manager) override;
 
 private:
+    // Where the stops of an SVG gradient lie.
+    struct GradientLayout
+    {
+        CZUVIBrushGradientPoint m_ptStart;
+        CZUVIBrushGradientPoint m_ptEnd;
+        CZUVIBrushGradientPoint m_ptRadius;
+        double m_dblFocalRadius = 0.;
+        CZUVITransformMatrices m_arTransforms;
+    };
+
+    const GradientLayout& GetLayout() const;
+    // The layout to change, made when the brush has none.
+    GradientLayout& EditLayout();
     void CopyFields(const CZUVIBrush& other);
+    // The texture to change, made when the brush has none.
+    CZUVIImage& EditTexture();
     void SetGradient(const CZUVIBrushGradientStops& stops, int kind, const CZUVITransformMatrices& transforms,
                      int extendMode);
     bool HasAnyColor() const;
@@ -147,15 +162,14 @@ private:
     int m_nPenWidth = 0;
     int m_nPenStyle = 0;
     int m_nBevelSize = -1;
-    CZUVIImage m_imageTexture;
+    // Null while the texture is the empty image: most brushes never have one, and a diagram or a
+    // theme holds many brushes.
+    std::unique_ptr<CZUVIImage> m_pTexture;
     std::unique_ptr<CZUVIToolBarImages> m_pImageStrip;
     int m_nTextureAnchoring = 0;
     CZUVIBrushGradientStops m_arGradientStops;
-    CZUVIBrushGradientPoint m_ptGradientStart;
-    CZUVIBrushGradientPoint m_ptGradientEnd;
-    CZUVIBrushGradientPoint m_ptGradientRadius;
-    double m_dblFocalRadius = 0.;
-    CZUVITransformMatrices m_arTransforms;
+    // Null until a gradient laid out by points is set, as the texture.
+    std::unique_ptr<GradientLayout> m_pLayout;
     BOOL m_bTransformsApplied = FALSE;
     int m_nExtendMode = 0;
 };

@@ -7,7 +7,6 @@
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualContainer, CZUVIVisualContainer)
@@ -415,13 +414,12 @@ void CZUVIDiagramVisualContainer::ForgetElement(CZUVIBaseVisualObject* pObject)
         map.RemoveKey(id.m_nId);
 }
 
-void CZUVIDiagramVisualContainer::DropFromSelection(const std::vector<CZUVIBaseVisualObject*>& objects)
+void CZUVIDiagramVisualContainer::DropFromSelection(const std::function<bool(const CZUVIBaseVisualObject*)>& pick)
 {
-    const std::unordered_set<const CZUVIBaseVisualObject*> dropped(objects.begin(), objects.end());
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
     {
         const POSITION at = pos;
-        if (dropped.count(m_lstSel.GetNext(pos)) != 0)
+        if (pick(m_lstSel.GetNext(pos)))
             m_lstSel.RemoveAt(at);
     }
 }
@@ -438,10 +436,11 @@ void CZUVIDiagramVisualContainer::RemoveSelected()
 
 void CZUVIDiagramVisualContainer::RemoveAllConnectors()
 {
-    const std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(
-        [](const CZUVIBaseVisualObject* pObject) { return pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)); });
-    // Out of the selection in one walk, not one walk for each.
-    DropFromSelection(connectors);
+    const auto isConnector = [](const CZUVIBaseVisualObject* pObject)
+    { return pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)); };
+    const std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(isConnector);
+    // Out of the selection in one walk, not one walk for each nor a set of them all.
+    DropFromSelection(isConnector);
     // The last first, as they lie from the top down.
     for (auto it = connectors.rbegin(); it != connectors.rend(); ++it)
     {

@@ -7,10 +7,28 @@
 #include "uilib/visual/diagram/ZUVIDiagramItemID.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
+#include <functional>
 #include <vector>
 
 class CZUVIDiagramConnector;
 class CZUVIDiagramVisualObject;
+
+// An element's id number as the key of the container's maps.
+struct CZUVIDiagramElementKey
+{
+    CZUVIDiagramElementKey(int nId = 0) : m_nId(nId) {}
+    bool operator==(const CZUVIDiagramElementKey& other) const { return m_nId == other.m_nId; }
+
+    int m_nId;
+};
+
+// The number itself: ids are mostly handed out in turn, so that elements looked up in their order
+// find their entries side by side, not scattered over a large diagram's table.
+template <>
+inline UINT HashKey<CZUVIDiagramElementKey>(CZUVIDiagramElementKey key)
+{
+    return UINT(key.m_nId);
+}
 
 class CZUVIDiagramVisualContainer : public CZUVIVisualContainer
 {
@@ -111,13 +129,14 @@ public:
     CZUVIRect GetSelectionPaintBounds() const override;
 
 protected:
-    using ElementMap = CMap<int, int, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
+    using ElementMap =
+        CMap<CZUVIDiagramElementKey, CZUVIDiagramElementKey, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
 
     // What the removal hook does for a diagram element: its edit ends, its connections are freed
     // and its id leaves the maps.
     void ForgetElement(CZUVIBaseVisualObject* pObject);
-    // Takes the objects out of the selection list in one walk of it.
-    void DropFromSelection(const std::vector<CZUVIBaseVisualObject*>& objects);
+    // Takes the objects picked out of the selection list in one walk of it.
+    void DropFromSelection(const std::function<bool(const CZUVIBaseVisualObject*)>& pick);
     // Ends a point drag without taking it (the mouse left, the mode was cancelled).
     void CancelPointTracking();
     // Redraws the element an anchor is bound to.

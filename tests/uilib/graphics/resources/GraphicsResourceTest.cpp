@@ -173,6 +173,43 @@ TEST(GraphicsResource, BrushEmptinessEqualityAndCopies)
     EXPECT_EQ(cleared.GetGradientType(), 0);
 }
 
+TEST(GraphicsResource, BrushCopiesCarryTheTextureAndTheGradientLayout)
+{
+    CZUVIBrushGradientStops stops;
+    stops.Add({kRed, 0.});
+    CZUVITransformMatrices transforms;
+    transforms.Add(CZUVITransformMatrix());
+    CZUVIBrush radial;
+    radial.SetRadialGradient(stops, {1., 2., 0}, {3., 4., 1}, {5., 6., 0}, transforms, 2, .25);
+    CZUVIBrush textured;
+    textured.SetTexture(TextureImage(), kRed, 1);
+    for (const CZUVIBrush* pSource : {&radial, &textured})
+    {
+        CZUVIBrush assigned(kBlue);
+        assigned = *pSource;
+        for (const CZUVIBrush& copy : {CZUVIBrush(*pSource), assigned})
+        {
+            EXPECT_EQ(copy, *pSource);
+            EXPECT_EQ(copy.GetTexture(), pSource->GetTexture());
+            EXPECT_EQ(copy.GetGradientStart().x, pSource->GetGradientStart().x);
+            EXPECT_EQ(copy.GetGradientEnd().y, pSource->GetGradientEnd().y);
+            EXPECT_EQ(copy.GetGradientRadius().m_bIsAbsolute, pSource->GetGradientRadius().m_bIsAbsolute);
+            EXPECT_EQ(copy.GetFocalRadius(), pSource->GetFocalRadius());
+            EXPECT_EQ(copy.GetTransforms().GetSize(), pSource->GetTransforms().GetSize());
+        }
+    }
+    EXPECT_EQ(radial.GetGradientRadius().y, 4.);
+    EXPECT_EQ(radial.GetFocalRadius(), .25);
+    EXPECT_EQ(radial.GetTransforms().GetSize(), 1);
+    EXPECT_FALSE(textured.GetTexture().IsEmpty());
+    // A plain brush has the empty texture and layout; a colour set over a texture drops it.
+    EXPECT_TRUE(CZUVIBrush(kRed).GetTexture().IsEmpty());
+    EXPECT_EQ(CZUVIBrush(kRed).GetTransforms().GetSize(), 0);
+    textured.SetColor(kBlue);
+    EXPECT_TRUE(textured.GetTexture().IsEmpty());
+    EXPECT_EQ(textured.GetTexture(), CZUVIImage());
+}
+
 TEST(GraphicsResource, BrushShadesEveryColour)
 {
     CZUVIBrushGradientStops stops;
