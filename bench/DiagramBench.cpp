@@ -2,9 +2,9 @@
 // of dragging an item that 10 connectors hang on (the move handled and the diagram painted).
 // Targets: a mouse move under 2 ms, a drag frame under 16 ms.
 //
-// With --load it builds a diagram from a description of 2,000 elements and of 20,000 (half shapes,
-// half connectors joining them in a chain; a load builds at most some 32,000 objects, so 200,000 are
-// refused) into a container and destroys it, and prints the growth for ten times the elements
+// With --load it builds a diagram from a description of 2,000, 20,000 and 200,000 elements (half
+// shapes, half connectors joining them in a chain; 200,000 is the most a description holds) into a
+// container and destroys it, and prints the growth for ten times the elements
 // beside its target of at most 12; then adds 10,000 and 100,000 connectors one at a time to such a
 // chain of shapes and empties the diagram with all of it selected, with the same target. Each is
 // timed in five runs, taken once the heap has grown to the larger size, and given as the best and
@@ -347,12 +347,14 @@ void PrintRow(const wchar_t* what, const Runs& smaller, const Runs& larger)
 void BenchLoad()
 {
     LoadAndDestroy(200000);
-    LoadAndDestroy(20000);
     const Runs small = TimeLoads(2000);
     const Runs large = TimeLoads(20000);
+    const Runs largest = TimeLoads(200000);
     std::wprintf(L"best and median of %d runs\n", kRuns);
     PrintHeader(L"2,000", L"20,000");
     PrintRow(L"description built and destroyed", small, large);
+    PrintHeader(L"20,000", L"200,000");
+    PrintRow(L"description built and destroyed", large, largest);
     AddAndRemoveSelected(100000);
     const EditRuns fewer = TimeEdits(10000);
     const EditRuns more = TimeEdits(100000);
