@@ -92,9 +92,8 @@ void CZUVIBaseChartImpl::OnDrawSeriesMarkers(CZUVIGraphicsManager* pGM, CZUVICha
 {
     if (pGM == nullptr || pSeries == nullptr || m_pChart == nullptr || pSeries->IsLongDataMode())
         return;
-    // The points that share the series' look on the GDI manager are stamped from one picture.
-    const BOOL stamped = pGM->GetType() == CZUVIGraphicsManager::kGDI && !pGM->IsShadowMode() &&
-                         !pSeries->IsPerPointPalette() && pSeries->m_format.m_marker.m_options.m_bShown;
+    // The points that share the series' look are stamped from one picture where the manager allows.
+    const BOOL stamped = CZUVIChartMarkerStamp::CanStamp(*pGM, *m_pChart, *pSeries);
     CZUVIChartMarkerStamp stamp;
     for (int i = pSeries->GetFirstVisibleIndex(); i <= pSeries->GetLastVisibleIndex(); ++i)
     {

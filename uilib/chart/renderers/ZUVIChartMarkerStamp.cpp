@@ -1,6 +1,8 @@
 #include "uilib/chart/renderers/ZUVIChartMarkerStamp.h"
 
 #include "uilib/chart/model/ZUVIChartFormats.h"
+#include "uilib/chart/model/ZUVIChartThemeColors.h"
+#include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIDibTarget.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -37,7 +39,32 @@ DWORD BlendOver(DWORD target, DWORD source)
     }
     return blended;
 }
+// A gradient is placed on the marker's own box, so a stamp keeps it; only translucency is blended
+// again.
+BOOL IsOpaque(const CZUVIBrush* pBrush)
+{
+    if (pBrush == nullptr || pBrush->IsEmpty())
+        return TRUE;
+    const BOOL solid = pBrush->GetGradientType() == CZUVIBrush::kGradientSolid;
+    return pBrush->GetTexture().IsEmpty() && pBrush->GetColor().a >= 1. && pBrush->GetOpacity() >= 1. &&
+           (solid || (pBrush->GetGradientColor().a >= 1. && pBrush->GetGradientStops().IsEmpty()));
+}
 }  // namespace
+
+BOOL CZUVIChartMarkerStamp::CanStamp(CZUVIGraphicsManager& target, CZUVIChartVisualObject& chart,
+                                     CZUVIChartSeries& series)
+{
+    if (target.IsShadowMode() || series.IsPerPointPalette() || !series.m_format.m_marker.m_options.m_bShown)
+        return FALSE;
+    if (target.GetType() == CZUVIGraphicsManager::kGDI)
+        return TRUE;
+    if (target.GetType() != CZUVIGraphicsManager::kGdiPlus ||
+        (target.GetGlobalOpacity() >= 0. && target.GetGlobalOpacity() < 1.))
+        return FALSE;
+    ZUVISeriesColorRefs colors;
+    return chart.GetSeriesColors(&series, -1, colors) != nullptr && IsOpaque(colors.MarkerFill) &&
+           IsOpaque(colors.MarkerLine);
+}
 
 CZUVIChartMarkerStamp::~CZUVIChartMarkerStamp()
 {

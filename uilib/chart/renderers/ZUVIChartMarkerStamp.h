@@ -1,8 +1,8 @@
 #pragma once
 // A marker drawn once through the chart's painters into a small picture with its own coverage,
 // then stamped at every point that shares its look. On the GDI manager each marker drawn on its
-// own costs a bitmap of its own (for a gradient fill or a smoothed outline), which made a line of
-// ten thousand markers take seconds.
+// own costs a bitmap of its own (for a gradient fill or a smoothed outline), and on GDI+ each
+// filled shape is turned into a region, which made a line of ten thousand markers take seconds.
 
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/types/ZUVIPoint.h"
@@ -22,6 +22,9 @@ public:
     CZUVIChartMarkerStamp(const CZUVIChartMarkerStamp&) = delete;
     CZUVIChartMarkerStamp& operator=(const CZUVIChartMarkerStamp&) = delete;
 
+    // Whether the series' own markers may be stamped on the manager: on GDI+ only opaque markers,
+    // which a stamp gives pixel for pixel (blending a translucent one again rounds differently).
+    static BOOL CanStamp(CZUVIGraphicsManager& target, CZUVIChartVisualObject& chart, CZUVIChartSeries& series);
     // Draws the marker of the series' point (its look stands for every point stamped later) with a
     // manager of the target's kind; FALSE when the picture cannot be made.
     BOOL Prepare(CZUVIGraphicsManager& target, CZUVIChartVisualObject& chart, CZUVIChartSeries& series, int index,

@@ -1,4 +1,4 @@
-// Markers of one look stamped from one picture on the GDI manager look as markers drawn one by one:
+// Markers of one look stamped from one picture on the GDI and GDI+ managers look as markers drawn one by one:
 // the same chart is drawn with the series' shared format (stamped) and with a format of each
 // point's own (drawn through the painters each time), and the pictures are compared.
 #include "tests/uilib/chart/ChartTestSupport.h"
@@ -7,6 +7,7 @@
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -139,5 +140,95 @@ TEST(ChartMarkerStamp, StampsOfAFadingSeriesFadeWithIt)
         EXPECT_LE(ChannelDistance(half.dib.Pixel(cx, cy), blend), 12)
             << std::hex << half.dib.Pixel(cx, cy) << " " << blend;
     }
+}
+// Markers (no line) of a shape on GDI+, either stamped from the series' shared format or drawn one
+// by one through formats of each point's own.
+struct GdiPlusMarkers
+{
+    GdiPlusMarkers(int shape, BOOL ownFormats, BOOL markers = TRUE, double fillOpacity = 1.)
+        : dib(kStampWidth, kStampHeight)
+    {
+        ShowPlotOnly(chart, CZUVIRect(0., 0., kStampWidth, kStampHeight));
+        pSeries = chart.CreateSeries(1, 1);
+        chart.AddSeries(pSeries);
+        pSeries->m_format.m_nLineShown = 0;
+        ZUVIChartFormatMarker& marker = pSeries->m_format.m_marker;
+        marker.m_options.m_bShown = markers;
+        marker.m_options.m_nShape = shape;
+        marker.m_options.m_nSize = 11;
+        if (fillOpacity < 1.)
+            marker.m_brFill.SetColor(CZUVIColor(RGB(200, 40, 40), fillOpacity));
+        for (const double value : {3., 7., 2., 8., 5.})
+            pSeries->AddDataPoint(value);
+        for (int i = 0; ownFormats && i < pSeries->GetDataPointCount(); ++i)
+            pSeries->GetDataPointFormat(i, TRUE);
+        EXPECT_TRUE(charttest::DrawInto(chart, dib, CZUVIGraphicsManager::kGdiPlus, 0xFFFFFF));
+    }
+    CMeasuredChart chart;
+    CZUVIChartSeries* pSeries = nullptr;
+    TestDib dib;
+};
+
+// Each stamped marker is the marker's own picture: the same marker drawn alone, at the whole-pixel
+// place the stamp went to, onto the chart without markers gives the same pixels. Against markers
+// drawn one by one at their exact places only a few edge pixels differ.
+TEST(ChartMarkerStamp, StampedMarkersOnGdiPlusAreTheMarkerDrawnAlone)
+{
+    for (int shape = 0; shape <= 9; ++shape)
+    {
+        SCOPED_TRACE(testing::Message() << "shape " << shape);
+        GdiPlusMarkers stamped(shape, FALSE);
+        const GdiPlusMarkers drawn(shape, TRUE);
+        GdiPlusMarkers alone(shape, FALSE, FALSE);
+        const ZUVIChartFormatMarker& marker = stamped.pSeries->m_format.m_marker;
+        const double size = marker.m_options.m_nSize * marker.m_sizeScaleRatio.cy + marker.m_outline.GetScaledWidth();
+        const double middle = (std::ceil(size) + 5.) / 2.;
+        int overall = 0;
+        for (int i = 0; i < stamped.pSeries->GetDataPointCount(); ++i)
+        {
+            const CZUVIPoint at = stamped.pSeries->GetDataPointScreenPoint(i, 0);
+            const double left = std::floor(at.x - middle + .5), top = std::floor(at.y - middle + .5);
+            std::unique_ptr<CZUVIGraphicsManager> pGM(
+                CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+            pGM->BindDC(CDC::FromHandle(alone.dib.Dc()), CRect(0, 0, kStampWidth, kStampHeight));
+            ASSERT_TRUE(pGM->BeginDraw());
+            alone.chart.OnDrawSeriesMarker(pGM.get(), CZUVIPoint(left + middle, top + middle), marker, alone.pSeries, i,
+                                           FALSE);
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+            int own = 0, differing = 0;
+            for (int y = int(top) - 2; y < int(top + 2. * middle) + 2; ++y)
+                for (int x = int(left) - 2; x < int(left + 2. * middle) + 2; ++x)
+                {
+                    own += stamped.dib.Pixel(x, y) != alone.dib.Pixel(x, y);
+                    differing += stamped.dib.Pixel(x, y) != drawn.dib.Pixel(x, y);
+                }
+            // Wine's GDI+ rounds a circle's edge a little differently in the stamp's small picture
+            // than in the chart's: three edge pixels differ, the same at every point.
+            EXPECT_LE(own, shape == 0 ? 3 : 0) << "point " << i;
+            EXPECT_LE(differing, 4) << "point " << i;
+            overall += differing;
+            EXPECT_GT(ChannelDistance(stamped.dib.Pixel(int(at.x), int(at.y)), 0xFFFFFF), 30) << "a marker at " << i;
+        }
+        int everywhere = 0;
+        for (int y = 0; y < kStampHeight; ++y)
+            for (int x = 0; x < kStampWidth; ++x)
+                everywhere += stamped.dib.Pixel(x, y) != drawn.dib.Pixel(x, y);
+        EXPECT_EQ(everywhere, overall) << "pixels differ away from the markers";
+    }
+}
+
+// A translucent marker is blended where it stands, as one drawn by itself: the pictures agree.
+TEST(ChartMarkerStamp, TranslucentMarkersOnGdiPlusAreDrawnOneByOne)
+{
+    const GdiPlusMarkers shared(0, FALSE, TRUE, .5);
+    const GdiPlusMarkers own(0, TRUE, TRUE, .5);
+    int differing = 0;
+    for (int y = 0; y < kStampHeight; ++y)
+        for (int x = 0; x < kStampWidth; ++x)
+            differing += shared.dib.Pixel(x, y) != own.dib.Pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    const CZUVIPoint at = shared.pSeries->GetDataPointScreenPoint(1, 0);
+    EXPECT_GT(ChannelDistance(shared.dib.Pixel(int(at.x), int(at.y)), 0xFFFFFF), 30);
 }
 }  // namespace
