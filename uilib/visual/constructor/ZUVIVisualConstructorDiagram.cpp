@@ -44,13 +44,16 @@ void ApplyConnector(CZUVIDiagramConnector& connector, const DescribedDiagram::XD
 {
     connector.SetCurveType(record.m_nCurveType);
     ApplyArrows(connector, record, owner);
+    CZUVIDiagramConnector::Anchors anchors;
+    anchors.SetSize(0, INT_PTR(record.m_arAnchors.size()));
     for (const auto& pAnchor : record.m_arAnchors)
     {
         CZUVIDiagramAnchorPoint anchor(pAnchor->m_idObject.m_nValue, pAnchor->m_idObject.m_bConnector,
                                        pAnchor->m_nConnectionID);
         anchor.m_ptNullAnchor = CZUVIPoint(pAnchor->m_Point.x, pAnchor->m_Point.y, 0.);
-        connector.AddAnchor(anchor);
+        anchors.Add(anchor);
     }
+    connector.AddAnchors(anchors);
     if (auto* pShelf = DYNAMIC_DOWNCAST(CZUVIDiagramShelfConnector, &connector))
     {
         if (const auto* pRecord = dynamic_cast<const DescribedDiagram::XElementDiagramConnectorShelf*>(&record))

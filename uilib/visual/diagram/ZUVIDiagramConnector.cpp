@@ -129,6 +129,12 @@ void CZUVIDiagramConnector::AddAnchor(const CZUVIDiagramAnchorPoint& anchor)
     SetBoundingRect(FALSE);
 }
 
+void CZUVIDiagramConnector::AddAnchors(const Anchors& anchors)
+{
+    m_arAnchors.Append(anchors);
+    SetBoundingRect(FALSE);
+}
+
 void CZUVIDiagramConnector::ReplaceAnchor(int index, const CZUVIDiagramAnchorPoint& anchor)
 {
     CZUVIDiagramAnchorPoint& current = m_arAnchors.GetAt(index);

@@ -111,6 +111,8 @@ public:
     BOOL InsertPoint(int index, const CZUVIPoint& point);
     // Appends an anchor as it is (bound or free); the connector's rectangle follows.
     void AddAnchor(const CZUVIDiagramAnchorPoint& anchor);
+    // Appends them all, the rectangle worked out once: a described connector may bring thousands.
+    void AddAnchors(const Anchors& anchors);
     // Replaces anchor i, and the edited copy's when that still equals the old one; incident edges
     // are the caller's.
     void ReplaceAnchor(int index, const CZUVIDiagramAnchorPoint& anchor);

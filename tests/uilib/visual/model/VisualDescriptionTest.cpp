@@ -15,6 +15,7 @@
 #include "uilib/visual/model/ZUVIVisualInfoMaps.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 #include "uilib/visual/model/ZUVIVisualLoadBudget.h"
+#include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/gauges/circular/ZUVICircularGaugeImpl.h"
 #include "uilib/visual/gauges/indicators/ZUVIImageGaugeImpl.h"
 #include "uilib/visual/parts/ZUVIWndHostVisualObject.h"
@@ -673,6 +674,23 @@ TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
     ASSERT_TRUE(map.LoadFromBuffer(VisualTreeMap(2, 50000)));
     EXPECT_EQ(map.GetCount(), 1);
     EXPECT_EQ(map.GetLoadMessages().GetSize(), 0);
+    // A connector of as many points as a list may hold: each point is appended in turn, and the
+    // connector's rectangle was worked out again over all of them for each.
+    CString points;
+    for (int i = 0; i < CZUVIVisualInfo::MaxElements; ++i)
+        points += L"<ANCHOR></ANCHOR>";
+    CZUVIVisualContainer connectorOfManyPoints;
+    const double start = ThreadSeconds();
+    ASSERT_TRUE(connectorOfManyPoints.LoadFromBuffer(
+        VisualDescription(L"<ELEMENTS>" +
+                          VisualElements(L"DiagramConnector", 1,
+                                         L"<ITEM_ID><VALUE>7</VALUE></ITEM_ID><ANCHORS>" + points + L"</ANCHORS>") +
+                          L"</ELEMENTS>")));
+    EXPECT_LT(ThreadSeconds() - start, 1.);
+    ASSERT_EQ(connectorOfManyPoints.GetCount(), 1);
+    auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, connectorOfManyPoints.GetAt(0));
+    ASSERT_NE(pConnector, nullptr);
+    EXPECT_EQ(pConnector->GetAnchorCount(), CZUVIVisualInfo::MaxElements);
     // A model read outside a load counts nothing.
     CZUVIVisualInfo::XElement* pRecord = CZUVIVisualInfo::CreateElementFromTag(
         L"<ELEMENT_NAME>CircularGauge</ELEMENT_NAME>" + VisualThemes(CZUVIVisualInfo::MaxColorThemes));
