@@ -58,6 +58,7 @@ struct XPiece
     CZUVIAppointment* pApp = nullptr;
     CZUVIAppointmentDrawStructEx* pDS = nullptr;
     const CZUVIFontWidths* pWidths = nullptr;
+    CSolidFills* pFills = nullptr;
     DWORD dwFlags = 0;
     CRect rectApps;
     int s6 = 0;
@@ -240,7 +241,7 @@ void DrawShadowAndBody(CDC* pDC, XPiece& p)
         pDC->SetViewportOrg(ptOrigin);
     }
     if (p.bSelected && p.bLong && !p.bThick)
-        pDC->FillSolidRect(p.R, p.back);
+        p.pFills->Fill(p.R, p.back);
     else if (HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL))
     {
         const int nEdge = p.bFramed ? 1 : 0;
@@ -248,7 +249,7 @@ void DrawShadowAndBody(CDC* pDC, XPiece& p)
                                             p.back, p.back2, TRUE, 0, 0);
     }
     else
-        pDC->FillSolidRect(p.R, p.back);
+        p.pFills->Fill(p.R, p.back);
     if (p.bLong && p.bRegion)
         p.R.DeflateRect(1, 0);
 }
@@ -265,13 +266,12 @@ void DrawStrip(CDC* pDC, XPiece& p)
                                  ? p.pApp->GetDurationColor()
                                  : Theme()->GetPlannerAppointmentBackColor(p.pApp);
         if (clr != CZUVIAppointment::kNoColor)
-            pDC->FillSolidRect(CRect(B.left, B.top, B.right + (p.bFramed ? 1 : 0), B.bottom), clr);
+            p.pFills->Fill(CRect(B.left, B.top, B.right + (p.bFramed ? 1 : 0), B.bottom), clr);
     }
     else
     {
         pDC->FillRect(T, &ZUVIGlobalData.windowBrush);
         const COLORREF clrStrip = Theme()->GetPlannerAppointmentBackColor(p.pApp);
-        CZUVIPenSelector pen(*pDC, p.frame);
         if (p.bZeroLength)
         {
             const POINT triangle[3] = {{T.left, T.top}, {T.right, T.top}, {T.right, T.top + T.right - T.left}};
@@ -280,19 +280,18 @@ void DrawStrip(CDC* pDC, XPiece& p)
             CBrush brush;
             brush.CreateSolidBrush(clrStrip);
             pDC->FillRgn(&shape, &brush);
+            CZUVIPenSelector pen(*pDC, p.frame);
             pDC->MoveTo(triangle[0]);
             pDC->LineTo(triangle[2]);
         }
         else
         {
-            pDC->FillSolidRect(B, clrStrip);
-            pDC->Draw3dRect(CRect(B.left, B.top, B.right + 1, B.bottom), p.frame, p.frame);
+            p.pFills->Fill(B, clrStrip);
+            p.pFills->Frame(CRect(B.left, B.top, B.right + 1, B.bottom), p.frame, p.frame);
         }
+        // The separator: a line of one pixel from the top down to the bottom, without the bottom.
         if (p.bFramed)
-        {
-            pDC->MoveTo(T.right, T.top);
-            pDC->LineTo(T.right, T.bottom);
-        }
+            p.pFills->Fill(CRect(T.right, T.top, T.right + 1, T.bottom), p.frame);
         else
         {
             // Only the part of the separator that the piece's shape shows.
@@ -501,24 +500,24 @@ CRect PlaceEditRects(const XPiece& p)
     return Rp;
 }
 
-void DrawBoxFrame(CDC* pDC, const XPiece& p, CRect Rp)
+void DrawBoxFrame(const XPiece& p, CRect Rp)
 {
     if (p.bSelected && p.bThick)
-        pDC->Draw3dRect(Rp, p.frame2, p.frame2);
+        p.pFills->Frame(Rp, p.frame2, p.frame2);
     else if (p.bFramed)
-        pDC->Draw3dRect(Rp, p.frame, p.frame);
+        p.pFills->Frame(Rp, p.frame, p.frame);
     if (p.bSelected && !p.bThick)
     {
         // handles at the real ends, to drag them
         const COLORREF clrHandle = Theme()->GetPlannerAppointmentBackColor(p.pApp);
         if (p.bStartEnd)
         {
-            pDC->FillSolidRect(CRect(Rp.left + 1, Rp.top - p.s6 + 2, Rp.right - 1, Rp.top), clrHandle);
+            p.pFills->Fill(CRect(Rp.left + 1, Rp.top - p.s6 + 2, Rp.right - 1, Rp.top), clrHandle);
             Rp.top -= p.s6 - 1;
         }
         if (p.bFinishEnd)
         {
-            pDC->FillSolidRect(CRect(Rp.left + 1, Rp.bottom, Rp.right - 1, Rp.bottom + p.s6 - 2), clrHandle);
+            p.pFills->Fill(CRect(Rp.left + 1, Rp.bottom, Rp.right - 1, Rp.bottom + p.s6 - 2), clrHandle);
             Rp.bottom += p.s6 - 1;
         }
     }
@@ -526,7 +525,7 @@ void DrawBoxFrame(CDC* pDC, const XPiece& p, CRect Rp)
         return;
     if (p.bThick)
         Rp.DeflateRect(1, 1);
-    pDC->Draw3dRect(Rp, p.frame2, p.frame2);
+    p.pFills->Frame(Rp, p.frame2, p.frame2);
 }
 
 void DrawBarFrame(CDC* pDC, const XPiece& p, const CRect& Rp)
@@ -606,6 +605,8 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
     BOOL bImagesCut = FALSE;
     {
         CZUVIClipSelector clip(*pDC);
+        CSolidFills fills(*pDC);
+        p.pFills = &fills;
         if (p.bRegion)
         {
             if (p.bLong)
@@ -639,7 +640,7 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
                 bCut = TRUE;
         }
         if (!p.bLong)
-            DrawBoxFrame(pDC, p, Rp);
+            DrawBoxFrame(p, Rp);
         else if (!p.bRegion)
             DrawBarFrame(pDC, p, Rp);
     }
