@@ -1,5 +1,7 @@
 #include "uilib/planner/views/ZUVIMeasuredText.h"
 
+#include "uilib/planner/views/ZUVIPlannerView.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -35,6 +37,7 @@ void CZUVIFontWidths::Update(CDC& dc)
         return;
     m_nSpace = dc.GetTextExtent(L" ", 1).cx;
     m_nEllipsis = dc.GetTextExtent(kEllipsis, kEllipsisLength).cx;
+    m_nWidestTime = CZUVIPlannerView::GetWidestTimeWidth(&dc);
 }
 
 void CZUVIMeasuredText::Measure(CDC& dc, const CString& strText)

@@ -16,25 +16,32 @@ class CZUVIMeasuredFont
 public:
     // Takes the font the device context holds; FALSE when it is the one already held.
     BOOL Take(CDC& dc);
+    // The next Take takes the font anew, whichever it is.
+    void Forget() { m_nPixelsPerInch = 0; }
 
 private:
     LOGFONTW m_font = {};
     int m_nPixelsPerInch = 0;
 };
 
-// The widths of " " and "..." in one font.
+// The widths of " ", "..." and the locale's widest time in one font.
 class CZUVIFontWidths
 {
 public:
     // Measures in the font the device context holds, unless that font was measured last.
     void Update(CDC& dc);
+    // The next Update measures again: the locale's time format may have changed since the widths
+    // were measured.
+    void Forget() { m_font.Forget(); }
     int GetSpace() const { return m_nSpace; }
     int GetEllipsis() const { return m_nEllipsis; }
+    int GetWidestTime() const { return m_nWidestTime; }
 
 private:
     CZUVIMeasuredFont m_font;
     int m_nSpace = 0;
     int m_nEllipsis = 0;
+    int m_nWidestTime = 0;
 };
 
 class CZUVIMeasuredText

@@ -336,7 +336,7 @@ BOOL DrawBandTimes(CDC* pDC, XPiece& p)
         }
         return FALSE;
     }
-    const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
+    const int wT = p.pWidths->GetWidestTime();
     const int wS = p.pWidths->GetSpace();
     if (R.Width() < 3 * (wT + wS))
         return TRUE;
