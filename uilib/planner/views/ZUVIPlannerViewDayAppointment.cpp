@@ -284,6 +284,15 @@ void DrawStrip(CDC* pDC, XPiece& p)
             pDC->MoveTo(triangle[0]);
             pDC->LineTo(triangle[2]);
         }
+        else if (B.Width() > 0 && B.Height() > 0)
+        {
+            // The coloured part framed on its right too: the frame's colour over all of it, then
+            // the colour inside the frame's edges, where they leave an inside.
+            const CRect F(B.left, B.top, B.right + 1, B.bottom);
+            p.pFills->Fill(F, p.frame);
+            if (F.Width() > 2 && F.Height() > 2)
+                p.pFills->Fill(CRect(F.left + 1, F.top + 1, F.right - 1, F.bottom - 1), clrStrip);
+        }
         else
         {
             p.pFills->Fill(B, clrStrip);
