@@ -31,6 +31,12 @@ BOOL CZUVIMeasuredFont::Take(CDC& dc)
     return TRUE;
 }
 
+BOOL CZUVIMeasuredFont::IsSame(const CZUVIMeasuredFont& other) const
+{
+    return m_nPixelsPerInch != 0 && m_nPixelsPerInch == other.m_nPixelsPerInch &&
+           std::memcmp(&m_font, &other.m_font, sizeof(m_font)) == 0;
+}
+
 void CZUVIFontWidths::Update(CDC& dc)
 {
     if (!m_font.Take(dc))
@@ -40,10 +46,11 @@ void CZUVIFontWidths::Update(CDC& dc)
     m_nWidestTime = CZUVIPlannerView::GetWidestTimeWidth(&dc);
 }
 
-void CZUVIMeasuredText::Measure(CDC& dc, const CString& strText)
+void CZUVIMeasuredText::Measure(CDC& dc, const CZUVIFontWidths& widths, const CString& strText)
 {
-    if (!m_font.Take(dc) && strText == m_strText)
+    if (m_font.IsSame(widths.GetFont()) && strText == m_strText)
         return;
+    m_font = widths.GetFont();
     m_strText = strText;
     m_ends.assign(size_t(strText.GetLength()), 0);
     SIZE size = {};

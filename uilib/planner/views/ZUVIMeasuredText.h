@@ -18,6 +18,8 @@ public:
     BOOL Take(CDC& dc);
     // The next Take takes the font anew, whichever it is.
     void Forget() { m_nPixelsPerInch = 0; }
+    // TRUE when both hold the same font; a font that could not be described is like no other.
+    BOOL IsSame(const CZUVIMeasuredFont& other) const;
 
 private:
     LOGFONTW m_font = {};
@@ -36,6 +38,7 @@ public:
     int GetSpace() const { return m_nSpace; }
     int GetEllipsis() const { return m_nEllipsis; }
     int GetWidestTime() const { return m_nWidestTime; }
+    const CZUVIMeasuredFont& GetFont() const { return m_font; }
 
 private:
     CZUVIMeasuredFont m_font;
@@ -47,9 +50,9 @@ private:
 class CZUVIMeasuredText
 {
 public:
-    // Measures the text in the font the device context holds, unless that very text was measured
-    // in that font last.
-    void Measure(CDC& dc, const CString& strText);
+    // Measures the text in the font the widths were updated in last, which the device context
+    // holds, unless that very text was measured in that font last.
+    void Measure(CDC& dc, const CZUVIFontWidths& widths, const CString& strText);
     const CSize& GetExtent() const { return m_size; }
     // The measured text drawn as DrawText (DT_NOPREFIX | DT_END_ELLIPSIS) draws it; widths are
     // those of the font it was measured in.

@@ -412,7 +412,7 @@ void DrawBoxTimes(CDC* pDC, XPiece& p)
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
     CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
     CZUVIMeasuredText& time = p.pApp->GetMeasuredTimes();
-    time.Measure(*pDC, strTime);
+    time.Measure(*pDC, *p.pWidths, strTime);
     // A narrow box shows where its times are cut.
     time.DrawEndEllipsis(*pDC, CRect(R.left + 4, R.top + 1, R.right - 1, R.bottom), *p.pWidths);
     R.left += p.pWidths->GetSpace() + time.GetExtent().cx;
@@ -641,7 +641,7 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
             const BOOL bDrawText = !pApp->GetDescription().IsEmpty() && !bImagesCut;
             CZUVIMeasuredText& description = pApp->GetMeasuredDescription();
             if (bDrawText)
-                description.Measure(*pDC, pApp->GetDescription());
+                description.Measure(*pDC, m_fontWidths, pApp->GetDescription());
             DrawImages(pDC, p, bDrawText ? description.GetExtent().cx : 0, images);
             if (!p.bLong && !bImagesCut && p.bShowTimes)
                 DrawBoxTimes(pDC, p);
