@@ -132,14 +132,14 @@ void Print(const char* what, double value, const char* unit, const char* target)
 }
 
 // A figure whose single runs swing with the machine: the median of the runs, held to the target,
-// and the fastest beside it, what the work itself costs.
+// and the fastest below it, what the work itself costs.
 void PrintMedianAndBest(const char* what, int nRuns, const std::function<double()>& run, const char* target)
 {
     const std::vector<double> times = SortedTimesOf(nRuns, run);
     char label[80];
-    std::snprintf(label, sizeof(label), "%s, median of %d", what, nRuns);
+    std::snprintf(label, sizeof(label), "%s (median)", what);
     Print(label, times[times.size() / 2], "ms", target);
-    std::snprintf(label, sizeof(label), "  best of %d", nRuns);
+    std::snprintf(label, sizeof(label), "  fastest of the %d runs", nRuns);
     Print(label, times.front(), "ms", "-");
 }
 
