@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace dayview_piece
 {
@@ -613,7 +614,9 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
     BOOL bCut = FALSE;
     BOOL bImagesCut = FALSE;
     {
-        CZUVIClipSelector clip(*pDC);
+        // Only a piece of a shape of its own changes the clip region: keeping and restoring it cost
+        // each of many pieces a region and three system calls.
+        std::optional<CZUVIClipSelector> clip;
         CSolidFills fills(*pDC);
         p.pFills = &fills;
         if (p.bRegion)
@@ -622,7 +625,7 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
                 MakeBarRegion(p, region);
             else
                 MakeBoxRegion(p, region);
-            clip.Select(&region, RGN_AND);
+            clip.emplace(*pDC).Select(&region, RGN_AND);
         }
         else if (p.bLong)
         {
