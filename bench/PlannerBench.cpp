@@ -44,13 +44,20 @@ double MillisecondsOf(const std::function<void()>& step)
     return elapsed.count();
 }
 
-// The median of several runs, so that one disturbed run does not decide.
-double MedianOf(int nRuns, const std::function<double()>& run)
+// The times of several runs, fastest first.
+std::vector<double> SortedTimesOf(int nRuns, const std::function<double()>& run)
 {
     std::vector<double> times;
     for (int i = 0; i < nRuns; ++i)
         times.push_back(run());
     std::sort(times.begin(), times.end());
+    return times;
+}
+
+// The median of several runs, so that one disturbed run does not decide.
+double MedianOf(int nRuns, const std::function<double()>& run)
+{
+    const std::vector<double> times = SortedTimesOf(nRuns, run);
     return times[times.size() / 2];
 }
 
@@ -122,6 +129,18 @@ double FastestOf(int nRuns, const std::function<double()>& run)
 void Print(const char* what, double value, const char* unit, const char* target)
 {
     std::printf("%-58s %10.2f %-4s (target: %s)\n", what, value, unit, target);
+}
+
+// A figure whose single runs swing with the machine: the median of the runs, held to the target,
+// and the fastest below it, what the work itself costs.
+void PrintMedianAndBest(const char* what, int nRuns, const std::function<double()>& run, const char* target)
+{
+    const std::vector<double> times = SortedTimesOf(nRuns, run);
+    char label[80];
+    std::snprintf(label, sizeof(label), "%s (median)", what);
+    Print(label, times[times.size() / 2], "ms", target);
+    std::snprintf(label, sizeof(label), "  fastest of the %d runs", nRuns);
+    Print(label, times.front(), "ms", "-");
 }
 
 // A recurrence read from an archive holding nCount deleted occurrences spread evenly over one day,
@@ -302,16 +321,18 @@ void ViewFigures()
     {
         CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 200);
         std::printf("(appointments in the week: %d)\n", int(week.Planner().GetQueriedAppointmentsCount()));
-        const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { week.Planner().AdjustLayout(TRUE); }); });
-        Print("work week, 1,000 appointments: layout and paint", layout, "ms", "under 50 ms");
+        PrintMedianAndBest(
+            "work week, 1,000 appointments: layout and paint", 11,
+            [&] { return MillisecondsOf([&] { week.Planner().AdjustLayout(TRUE); }); }, "under 50 ms");
     }
     PlacementGrowth();
     {
         // The 28 days from 4 March that the month view of March shows, 358 appointments each.
         CPlannerBenchWindow month(ZUVI_PLANNER_TYPE_MONTH, 28, 358);
         std::printf("(appointments in the month view: %d)\n", int(month.Planner().GetQueriedAppointmentsCount()));
-        const double layout = MedianOf(11, [&] { return MillisecondsOf([&] { month.Planner().AdjustLayout(TRUE); }); });
-        Print("month view, 10,000 appointments: layout and paint", layout, "ms", "under 100 ms");
+        PrintMedianAndBest(
+            "month view, 10,000 appointments: layout and paint", 11,
+            [&] { return MillisecondsOf([&] { month.Planner().AdjustLayout(TRUE); }); }, "under 100 ms");
     }
     {
         // No resources: the schedule's one row holds every bar of the day, stacked in lanes.

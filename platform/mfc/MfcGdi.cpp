@@ -494,43 +494,80 @@ bool FillsLikeTextBackground(HDC hDC)
 }
 }  // namespace
 
-void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
+CSolidFills::CSolidFills(CDC& dc) : m_hDC(dc.m_hDC)
 {
-    if (!FillsLikeTextBackground(m_hDC))
+    if (FillsLikeTextBackground(m_hDC))
+        m_hPreviousBrush = ::SelectObject(m_hDC, ::GetStockObject(DC_BRUSH));
+}
+
+CSolidFills::~CSolidFills()
+{
+    if (m_hPreviousBrush == nullptr)
+        return;
+    if (m_bColorSet)
+        ::SetDCBrushColor(m_hDC, m_clrPrevious);
+    ::SelectObject(m_hDC, m_hPreviousBrush);
+}
+
+void CSolidFills::Fill(const RECT& rect, COLORREF clr)
+{
+    if (m_hPreviousBrush == nullptr)
     {
         const COLORREF previous = ::SetBkColor(m_hDC, clr);
-        ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
+        ::ExtTextOut(m_hDC, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
         ::SetBkColor(m_hDC, previous);
         return;
     }
+    if (!m_bColorSet || clr != m_clrCurrent)
+    {
+        const COLORREF previous = ::SetDCBrushColor(m_hDC, clr);
+        if (!m_bColorSet)
+            m_clrPrevious = previous;
+        m_bColorSet = TRUE;
+        m_clrCurrent = clr;
+    }
     // The text background takes the rectangle in either order.
-    CRect rect(lpRect);
-    rect.NormalizeRect();
-    const HGDIOBJ previousBrush = ::SelectObject(m_hDC, ::GetStockObject(DC_BRUSH));
-    const COLORREF previous = ::SetDCBrushColor(m_hDC, clr);
-    ::PatBlt(m_hDC, rect.left, rect.top, rect.Width(), rect.Height(), PATCOPY);
-    ::SetDCBrushColor(m_hDC, previous);
-    ::SelectObject(m_hDC, previousBrush);
+    CRect normal(rect);
+    normal.NormalizeRect();
+    ::PatBlt(m_hDC, normal.left, normal.top, normal.Width(), normal.Height(), PATCOPY);
+}
+
+void CSolidFills::Fill(int x, int y, int cx, int cy, COLORREF clr)
+{
+    Fill(RECT{x, y, x + cx, y + cy}, clr);
+}
+
+void CSolidFills::Frame(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight)
+{
+    Fill(x, y, cx - 1, 1, clrTopLeft);
+    Fill(x, y, 1, cy - 1, clrTopLeft);
+    Fill(x + cx, y, -1, cy, clrBottomRight);
+    Fill(x, y + cy, cx, -1, clrBottomRight);
+}
+
+void CSolidFills::Frame(const RECT& rect, COLORREF clrTopLeft, COLORREF clrBottomRight)
+{
+    Frame(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, clrTopLeft, clrBottomRight);
+}
+
+void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr)
+{
+    CSolidFills(*this).Fill(*lpRect, clr);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)
 {
-    const RECT rect{x, y, x + cx, y + cy};
-    FillSolidRect(&rect, clr);
+    CSolidFills(*this).Fill(x, y, cx, cy, clr);
 }
 
 void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight)
 {
-    Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left, lpRect->bottom - lpRect->top, clrTopLeft,
-               clrBottomRight);
+    CSolidFills(*this).Frame(*lpRect, clrTopLeft, clrBottomRight);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight)
 {
-    FillSolidRect(x, y, cx - 1, 1, clrTopLeft);
-    FillSolidRect(x, y, 1, cy - 1, clrTopLeft);
-    FillSolidRect(x + cx, y, -1, cy, clrBottomRight);
-    FillSolidRect(x, y + cy, cx, -1, clrBottomRight);
+    CSolidFills(*this).Frame(x, y, cx, cy, clrTopLeft, clrBottomRight);
 }
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)

@@ -483,6 +483,33 @@ protected:
     CGdiObject* SelectGdiObject(HGDIOBJ hObject);
 };
 
+// Solid fills of several rectangles on one device context, each with the pixels FillSolidRect
+// gives. Where a solid pattern fill gives them, the context's DC brush is selected once for the
+// object's lifetime and a fill is a colour change and a pattern blit, a few system calls instead of
+// a dozen; the brush and its colour come back when the object goes.
+class CSolidFills
+{
+public:
+    explicit CSolidFills(CDC& dc);
+    ~CSolidFills();
+    CSolidFills(const CSolidFills&) = delete;
+    CSolidFills& operator=(const CSolidFills&) = delete;
+
+    // The rectangle in either order.
+    void Fill(const RECT& rect, COLORREF clr);
+    void Fill(int x, int y, int cx, int cy, COLORREF clr);
+    // The edges Draw3dRect draws.
+    void Frame(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight);
+    void Frame(const RECT& rect, COLORREF clrTopLeft, COLORREF clrBottomRight);
+
+private:
+    HDC m_hDC;
+    HGDIOBJ m_hPreviousBrush = nullptr;  // null where fills go through the text background
+    BOOL m_bColorSet = FALSE;
+    COLORREF m_clrPrevious = 0;
+    COLORREF m_clrCurrent = 0;
+};
+
 // BeginPaint and EndPaint around the object's lifetime.
 class CPaintDC : public CDC
 {

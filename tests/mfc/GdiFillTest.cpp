@@ -1,5 +1,5 @@
 // A solid fill puts exactly the pixels of an opaque text background, on every kind of target and
-// mapping, and leaves the context's brush and colours as they were.
+// mapping, one fill alone or many in a row, and leaves the context's brush and colours as they were.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -75,9 +75,10 @@ struct FillCase
 
 void NoChange(CDC&) {}
 
-TEST(GdiFillTest, SolidFillMatchesAnOpaqueTextBackground)
+// Every kind of target and mapping a fill may meet.
+const std::vector<FillCase>& FillCases()
 {
-    const FillCase cases[] = {
+    static const std::vector<FillCase> cases = {
         {"32-bit", 32, CRect(3, 2, 17, 9), NoChange},
         {"32-bit, rectangle given right to left and bottom up", 32, CRect(17, 9, 3, 2), NoChange},
         {"32-bit, one-pixel line of negative width", 32, CRect(12, 1, 11, 14), NoChange},
@@ -105,6 +106,19 @@ TEST(GdiFillTest, SolidFillMatchesAnOpaqueTextBackground)
          }},
         {"32-bit, right-to-left layout", 32, CRect(2, 2, 9, 7), [](CDC& dc) { ::SetLayout(dc, LAYOUT_RTL); }},
     };
+    return cases;
+}
+
+// An opaque text background: what a solid fill must give.
+void FillAsTextBackground(CDC& dc, const CRect& rect, COLORREF clr)
+{
+    ::SetBkColor(dc, clr);
+    ::ExtTextOut(dc, 0, 0, ETO_OPAQUE, rect, nullptr, 0, nullptr);
+}
+
+TEST(GdiFillTest, SolidFillMatchesAnOpaqueTextBackground)
+{
+    const std::vector<FillCase>& cases = FillCases();
     for (const FillCase& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -116,8 +130,7 @@ TEST(GdiFillTest, SolidFillMatchesAnOpaqueTextBackground)
         c.prepare(filled.DC());
         c.prepare(reference.DC());
         filled.DC().FillSolidRect(c.rect, kOdd);
-        ::SetBkColor(reference.DC(), kOdd);
-        ::ExtTextOut(reference.DC(), 0, 0, ETO_OPAQUE, c.rect, nullptr, 0, nullptr);
+        FillAsTextBackground(reference.DC(), c.rect, kOdd);
         filled.DC().RestoreDC(savedFilled);
         reference.DC().RestoreDC(savedReference);
         const std::vector<COLORREF> pixels = filled.Pixels();
@@ -128,6 +141,47 @@ TEST(GdiFillTest, SolidFillMatchesAnOpaqueTextBackground)
         {
             EXPECT_NE(pixels, Target(c.bitCount).Pixels()) << "something was filled";
         }
+    }
+}
+
+// One object's fills in a row, colours repeated and changed, and the edges of a frame: each gives
+// the pixels of its own opaque text background, in turn.
+TEST(GdiFillTest, FillsInARowMatchOpaqueTextBackgroundsOneByOne)
+{
+    constexpr COLORREF kOther = RGB(0xE1, 0x2D, 0x69);
+    for (const FillCase& c : FillCases())
+    {
+        SCOPED_TRACE(c.name);
+        Target filled(c.bitCount);
+        Target reference(c.bitCount);
+        const int savedFilled = filled.DC().SaveDC();
+        const int savedReference = reference.DC().SaveDC();
+        c.prepare(filled.DC());
+        c.prepare(reference.DC());
+        const CRect inner(c.rect.left + 2, c.rect.top + 1, c.rect.right - 3, c.rect.bottom - 2);
+        const CRect moved = c.rect + CPoint(3, 2);
+        const int x = moved.left, y = moved.top, cx = moved.Width(), cy = moved.Height();
+        {
+            CSolidFills fills(filled.DC());
+            fills.Fill(c.rect, kOdd);
+            fills.Fill(inner, kOther);
+            fills.Fill(inner + CPoint(1, 1), kOther);
+            fills.Fill(x, y, cx, cy, kOdd);
+            fills.Frame(c.rect, kOther, kOdd);
+        }
+        FillAsTextBackground(reference.DC(), c.rect, kOdd);
+        FillAsTextBackground(reference.DC(), inner, kOther);
+        FillAsTextBackground(reference.DC(), inner + CPoint(1, 1), kOther);
+        FillAsTextBackground(reference.DC(), moved, kOdd);
+        // a frame: the top and left edges but for their last pixel, then the right and bottom ones
+        const CRect& f = c.rect;
+        FillAsTextBackground(reference.DC(), CRect(f.left, f.top, f.right - 1, f.top + 1), kOther);
+        FillAsTextBackground(reference.DC(), CRect(f.left, f.top, f.left + 1, f.bottom - 1), kOther);
+        FillAsTextBackground(reference.DC(), CRect(f.right, f.top, f.right - 1, f.bottom), kOdd);
+        FillAsTextBackground(reference.DC(), CRect(f.left, f.bottom, f.right, f.bottom - 1), kOdd);
+        filled.DC().RestoreDC(savedFilled);
+        reference.DC().RestoreDC(savedReference);
+        EXPECT_EQ(filled.Pixels(), reference.Pixels());
     }
 }
 
@@ -143,6 +197,11 @@ TEST(GdiFillTest, SolidFillLeavesTheBrushAndColoursAsTheyWere)
         ::SetDCBrushColor(dc, RGB(4, 5, 6));
         dc.FillSolidRect(CRect(1, 1, 9, 9), kOdd);
         dc.Draw3dRect(CRect(2, 2, 12, 12), RGB(200, 0, 0), RGB(0, 200, 0));
+        {
+            CSolidFills fills(dc);
+            fills.Fill(CRect(1, 1, 5, 5), kOdd);
+            fills.Frame(CRect(2, 2, 12, 12), RGB(200, 0, 0), RGB(0, 200, 0));
+        }
         EXPECT_EQ(::GetCurrentObject(dc, OBJ_BRUSH), ::GetStockObject(GRAY_BRUSH));
         EXPECT_EQ(::GetBkColor(dc), RGB(1, 2, 3));
         EXPECT_EQ(::GetDCBrushColor(dc), RGB(4, 5, 6));

@@ -329,46 +329,31 @@ private:
     int m_height = 0;
 };
 
-// The pixels a shadow changes, as two thin bands of the box of the object and its shadow: the rows
-// from the object's last one down (the bottom band) and, above them, the columns beside the
-// object (the side band). Each band is copied to a canvas of its own and back.
-class ShadowBands
+// The box of an object and its shadow, copied to a canvas and back: the shadow's pixels are read
+// and written there, and the rest goes back as it came. One copy each way costs less than the
+// two thin bands the shadow changes, a copy each way each, for the small objects that draw
+// shadows by the hundred (a planner's appointments).
+class ShadowBox
 {
 public:
-    ShadowBands(HDC target, int x0, int top, int width, int height, int depth, BOOL rightSide)
-        : m_target(target), m_x0(x0), m_top(top), m_firstBottomRow(height - 1), m_sideLeft(rightSide ? width : 1),
-          m_boxWidth(width + depth), m_depth(depth)
+    ShadowBox(HDC target, int x0, int top, int width, int height, int depth)
+        : m_target(target), m_x0(x0), m_top(top), m_boxWidth(width + depth), m_boxHeight(height - 1 + depth)
     {
-        m_sideDc = SideCanvas().Reserve(depth, m_firstBottomRow);
-        m_bottomDc = BottomCanvas().Reserve(m_boxWidth, depth);
+        m_dc = Canvas().Reserve(m_boxWidth, m_boxHeight);
     }
 
-    bool IsValid() const { return m_sideDc != nullptr && m_bottomDc != nullptr; }
+    bool IsValid() const { return m_dc != nullptr; }
     void CopyIn() const
     {
-        BitBlt(m_sideDc, 0, 0, m_depth, m_firstBottomRow, m_target, m_x0 + m_sideLeft, m_top, SRCCOPY);
-        BitBlt(m_bottomDc, 0, 0, m_boxWidth, m_depth, m_target, m_x0, m_top + m_firstBottomRow, SRCCOPY);
+        BitBlt(m_dc, 0, 0, m_boxWidth, m_boxHeight, m_target, m_x0, m_top, SRCCOPY);
         GdiFlush();
     }
-    void CopyOut() const
-    {
-        BitBlt(m_target, m_x0 + m_sideLeft, m_top, m_depth, m_firstBottomRow, m_sideDc, 0, 0, SRCCOPY);
-        BitBlt(m_target, m_x0, m_top + m_firstBottomRow, m_boxWidth, m_depth, m_bottomDc, 0, 0, SRCCOPY);
-    }
+    void CopyOut() const { BitBlt(m_target, m_x0, m_top, m_boxWidth, m_boxHeight, m_dc, 0, 0, SRCCOPY); }
     // Pixel (column, row) of the box.
-    BYTE* Pixel(int column, int row) const
-    {
-        return row >= m_firstBottomRow ? BottomCanvas().Pixel(column, row - m_firstBottomRow)
-                                       : SideCanvas().Pixel(column - m_sideLeft, row);
-    }
+    BYTE* Pixel(int column, int row) const { return Canvas().Pixel(column, row); }
 
 private:
-    static ReusedCanvas& SideCanvas()
-    {
-        static ReusedCanvas canvas;
-        return canvas;
-    }
-    static ReusedCanvas& BottomCanvas()
+    static ReusedCanvas& Canvas()
     {
         static ReusedCanvas canvas;
         return canvas;
@@ -377,12 +362,9 @@ private:
     HDC m_target;
     int m_x0;
     int m_top;
-    int m_firstBottomRow;
-    int m_sideLeft;
     int m_boxWidth;
-    int m_depth;
-    HDC m_sideDc = nullptr;
-    HDC m_bottomDc = nullptr;
+    int m_boxHeight;
+    HDC m_dc = nullptr;
 };
 
 }  // namespace
@@ -408,13 +390,13 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
         return TRUE;
     }
 
-    const ShadowBands bands(dc, x0, rect.top, width, height, depth, rightSide);
-    if (!bands.IsValid())
+    const ShadowBox box(dc, x0, rect.top, width, height, depth);
+    if (!box.IsValid())
         return FALSE;
-    bands.CopyIn();
+    box.CopyIn();
     // (x, y) count from the box's top-left corner, y from 1; the far side mirrors for a left shadow.
     const auto shade = [&](int x, int y, int percentage)
-    { ShadePixel(bands.Pixel(rightSide ? x : width + depth - x, y - 1), percentage, baseColor); };
+    { ShadePixel(box.Pixel(rightSide ? x : width + depth - x, y - 1), percentage, baseColor); };
     const int step = (nearPercentage - farPercentage) / depth;
     for (int c = 0; c < depth; ++c)
     {
@@ -429,7 +411,7 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
         for (int x = width; x < width + depth - c; ++x)
             shade(x, depth + c, corner);
     }
-    bands.CopyOut();
+    box.CopyOut();
 
     if (saveRight != nullptr)
         SaveStrip(dc, saveRight, stripX, rect.top, depth, height + depth, depth + 1, height + depth);

@@ -53,14 +53,6 @@ inline bool IsSameDay(const COleDateTime& a, const COleDateTime& b)
     return a.GetYear() == b.GetYear() && a.GetDayOfYear() == b.GetDayOfYear();
 }
 
-// Midnight of the date's day; status invalid when that day cannot be built.
-inline COleDateTime CutToDay(const COleDateTime& date)
-{
-    COleDateTime day;
-    day.SetDate(date.GetYear(), date.GetMonth(), date.GetDay());
-    return day;
-}
-
 // Whole days from one date to another: half a second added in the direction of the sign, then
 // truncated. Only for valid dates.
 inline LONGLONG WholeDays(const COleDateTime& from, const COleDateTime& to)
@@ -79,6 +71,22 @@ inline LONGLONG FloorDiv(LONGLONG a, LONGLONG b)
 inline LONGLONG WholeSeconds(const COleDateTime& date)
 {
     return std::llround((date - ZeroDate()).GetTotalDays() * 86400.);
+}
+
+// Midnight of the date's day (of its nearest whole second, as its parts count); status invalid
+// when that day lies outside the calendar. Counted from the date's seconds: taking the date apart
+// into year, month and day and building the day from them gave the same, several times slower.
+inline COleDateTime CutToDay(const COleDateTime& date)
+{
+    if (IsValidDate(date))
+    {
+        const LONGLONG days = FloorDiv(WholeSeconds(date), 86400);
+        if (days >= LONGLONG(kFirstCalendarDay) && days < LONGLONG(kCalendarEnd))
+            return ZeroDate() + COleDateTimeSpan(double(days));
+    }
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    return invalid;
 }
 
 // A calendar date moved to its nearest whole second; any other date is left as it is. Dates kept

@@ -1,5 +1,7 @@
 #include "uilib/planner/views/ZUVIMeasuredText.h"
 
+#include "uilib/planner/views/ZUVIPlannerView.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -29,18 +31,26 @@ BOOL CZUVIMeasuredFont::Take(CDC& dc)
     return TRUE;
 }
 
+BOOL CZUVIMeasuredFont::IsSame(const CZUVIMeasuredFont& other) const
+{
+    return m_nPixelsPerInch != 0 && m_nPixelsPerInch == other.m_nPixelsPerInch &&
+           std::memcmp(&m_font, &other.m_font, sizeof(m_font)) == 0;
+}
+
 void CZUVIFontWidths::Update(CDC& dc)
 {
     if (!m_font.Take(dc))
         return;
     m_nSpace = dc.GetTextExtent(L" ", 1).cx;
     m_nEllipsis = dc.GetTextExtent(kEllipsis, kEllipsisLength).cx;
+    m_nWidestTime = CZUVIPlannerView::GetWidestTimeWidth(&dc);
 }
 
-void CZUVIMeasuredText::Measure(CDC& dc, const CString& strText)
+void CZUVIMeasuredText::Measure(CDC& dc, const CZUVIFontWidths& widths, const CString& strText)
 {
-    if (!m_font.Take(dc) && strText == m_strText)
+    if (m_font.IsSame(widths.GetFont()) && strText == m_strText)
         return;
+    m_font = widths.GetFont();
     m_strText = strText;
     m_ends.assign(size_t(strText.GetLength()), 0);
     SIZE size = {};

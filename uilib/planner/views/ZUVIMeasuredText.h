@@ -16,33 +16,43 @@ class CZUVIMeasuredFont
 public:
     // Takes the font the device context holds; FALSE when it is the one already held.
     BOOL Take(CDC& dc);
+    // The next Take takes the font anew, whichever it is.
+    void Forget() { m_nPixelsPerInch = 0; }
+    // TRUE when both hold the same font; a font that could not be described is like no other.
+    BOOL IsSame(const CZUVIMeasuredFont& other) const;
 
 private:
     LOGFONTW m_font = {};
     int m_nPixelsPerInch = 0;
 };
 
-// The widths of " " and "..." in one font.
+// The widths of " ", "..." and the locale's widest time in one font.
 class CZUVIFontWidths
 {
 public:
     // Measures in the font the device context holds, unless that font was measured last.
     void Update(CDC& dc);
+    // The next Update measures again: the locale's time format may have changed since the widths
+    // were measured.
+    void Forget() { m_font.Forget(); }
     int GetSpace() const { return m_nSpace; }
     int GetEllipsis() const { return m_nEllipsis; }
+    int GetWidestTime() const { return m_nWidestTime; }
+    const CZUVIMeasuredFont& GetFont() const { return m_font; }
 
 private:
     CZUVIMeasuredFont m_font;
     int m_nSpace = 0;
     int m_nEllipsis = 0;
+    int m_nWidestTime = 0;
 };
 
 class CZUVIMeasuredText
 {
 public:
-    // Measures the text in the font the device context holds, unless that very text was measured
-    // in that font last.
-    void Measure(CDC& dc, const CString& strText);
+    // Measures the text in the font the widths were updated in last, which the device context
+    // holds, unless that very text was measured in that font last.
+    void Measure(CDC& dc, const CZUVIFontWidths& widths, const CString& strText);
     const CSize& GetExtent() const { return m_size; }
     // The measured text drawn as DrawText (DT_NOPREFIX | DT_END_ELLIPSIS) draws it; widths are
     // those of the font it was measured in.

@@ -13,6 +13,7 @@
 #include "uilib/planner/model/ZUVIAppointment.h"
 #include "uilib/planner/model/ZUVIAppointmentProperty.h"
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
+#include "uilib/planner/views/ZUVIMeasuredText.h"
 
 class COleDataObject;
 class CZUVIPlannerManagerCtrl;
@@ -403,6 +404,8 @@ protected:
     UINT m_nCaptureResourceCurrent = 0;
     BOOL m_bLayoutChanged = FALSE;
     DWORD m_dwAppDrawOptions = 7;
+    // The font's widths the appointments' texts need, measured once per paint of the appointments.
+    CZUVIFontWidths m_fontWidths;
     CSize m_sizeScrollStep;
     int m_nLeftEdge = 0;
 };

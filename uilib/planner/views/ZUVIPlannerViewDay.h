@@ -4,7 +4,6 @@
 // rows in which timed appointments stand side by side where they overlap. The base of the work
 // week, full week, multi-resource and schedule views.
 
-#include "uilib/planner/views/ZUVIMeasuredText.h"
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include <unordered_set>
@@ -206,6 +205,4 @@ protected:
     COleDateTime m_dtCurrentTime;
     UINT_PTR m_nTimerID = 0;
     CArray<int, int> m_arDaySelected;
-    // The font's widths the appointments' texts need, measured once per paint.
-    CZUVIFontWidths m_fontWidths;
 };

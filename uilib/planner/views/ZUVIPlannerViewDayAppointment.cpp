@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace dayview_piece
 {
@@ -58,6 +59,7 @@ struct XPiece
     CZUVIAppointment* pApp = nullptr;
     CZUVIAppointmentDrawStructEx* pDS = nullptr;
     const CZUVIFontWidths* pWidths = nullptr;
+    CSolidFills* pFills = nullptr;
     DWORD dwFlags = 0;
     CRect rectApps;
     int s6 = 0;
@@ -240,7 +242,7 @@ void DrawShadowAndBody(CDC* pDC, XPiece& p)
         pDC->SetViewportOrg(ptOrigin);
     }
     if (p.bSelected && p.bLong && !p.bThick)
-        pDC->FillSolidRect(p.R, p.back);
+        p.pFills->Fill(p.R, p.back);
     else if (HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL))
     {
         const int nEdge = p.bFramed ? 1 : 0;
@@ -248,7 +250,7 @@ void DrawShadowAndBody(CDC* pDC, XPiece& p)
                                             p.back, p.back2, TRUE, 0, 0);
     }
     else
-        pDC->FillSolidRect(p.R, p.back);
+        p.pFills->Fill(p.R, p.back);
     if (p.bLong && p.bRegion)
         p.R.DeflateRect(1, 0);
 }
@@ -265,13 +267,12 @@ void DrawStrip(CDC* pDC, XPiece& p)
                                  ? p.pApp->GetDurationColor()
                                  : Theme()->GetPlannerAppointmentBackColor(p.pApp);
         if (clr != CZUVIAppointment::kNoColor)
-            pDC->FillSolidRect(CRect(B.left, B.top, B.right + (p.bFramed ? 1 : 0), B.bottom), clr);
+            p.pFills->Fill(CRect(B.left, B.top, B.right + (p.bFramed ? 1 : 0), B.bottom), clr);
     }
     else
     {
         pDC->FillRect(T, &ZUVIGlobalData.windowBrush);
         const COLORREF clrStrip = Theme()->GetPlannerAppointmentBackColor(p.pApp);
-        CZUVIPenSelector pen(*pDC, p.frame);
         if (p.bZeroLength)
         {
             const POINT triangle[3] = {{T.left, T.top}, {T.right, T.top}, {T.right, T.top + T.right - T.left}};
@@ -280,19 +281,27 @@ void DrawStrip(CDC* pDC, XPiece& p)
             CBrush brush;
             brush.CreateSolidBrush(clrStrip);
             pDC->FillRgn(&shape, &brush);
+            CZUVIPenSelector pen(*pDC, p.frame);
             pDC->MoveTo(triangle[0]);
             pDC->LineTo(triangle[2]);
         }
+        else if (B.Width() > 0 && B.Height() > 0)
+        {
+            // The coloured part framed on its right too: the frame's colour over all of it, then
+            // the colour inside the frame's edges, where they leave an inside.
+            const CRect F(B.left, B.top, B.right + 1, B.bottom);
+            p.pFills->Fill(F, p.frame);
+            if (F.Width() > 2 && F.Height() > 2)
+                p.pFills->Fill(CRect(F.left + 1, F.top + 1, F.right - 1, F.bottom - 1), clrStrip);
+        }
         else
         {
-            pDC->FillSolidRect(B, clrStrip);
-            pDC->Draw3dRect(CRect(B.left, B.top, B.right + 1, B.bottom), p.frame, p.frame);
+            p.pFills->Fill(B, clrStrip);
+            p.pFills->Frame(CRect(B.left, B.top, B.right + 1, B.bottom), p.frame, p.frame);
         }
+        // The separator: a line of one pixel from the top down to the bottom, without the bottom.
         if (p.bFramed)
-        {
-            pDC->MoveTo(T.right, T.top);
-            pDC->LineTo(T.right, T.bottom);
-        }
+            p.pFills->Fill(CRect(T.right, T.top, T.right + 1, T.bottom), p.frame);
         else
         {
             // Only the part of the separator that the piece's shape shows.
@@ -337,7 +346,7 @@ BOOL DrawBandTimes(CDC* pDC, XPiece& p)
         }
         return FALSE;
     }
-    const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
+    const int wT = p.pWidths->GetWidestTime();
     const int wS = p.pWidths->GetSpace();
     if (R.Width() < 3 * (wT + wS))
         return TRUE;
@@ -404,7 +413,7 @@ void DrawBoxTimes(CDC* pDC, XPiece& p)
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
     CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
     CZUVIMeasuredText& time = p.pApp->GetMeasuredTimes();
-    time.Measure(*pDC, strTime);
+    time.Measure(*pDC, *p.pWidths, strTime);
     // A narrow box shows where its times are cut.
     time.DrawEndEllipsis(*pDC, CRect(R.left + 4, R.top + 1, R.right - 1, R.bottom), *p.pWidths);
     R.left += p.pWidths->GetSpace() + time.GetExtent().cx;
@@ -501,24 +510,24 @@ CRect PlaceEditRects(const XPiece& p)
     return Rp;
 }
 
-void DrawBoxFrame(CDC* pDC, const XPiece& p, CRect Rp)
+void DrawBoxFrame(const XPiece& p, CRect Rp)
 {
     if (p.bSelected && p.bThick)
-        pDC->Draw3dRect(Rp, p.frame2, p.frame2);
+        p.pFills->Frame(Rp, p.frame2, p.frame2);
     else if (p.bFramed)
-        pDC->Draw3dRect(Rp, p.frame, p.frame);
+        p.pFills->Frame(Rp, p.frame, p.frame);
     if (p.bSelected && !p.bThick)
     {
         // handles at the real ends, to drag them
         const COLORREF clrHandle = Theme()->GetPlannerAppointmentBackColor(p.pApp);
         if (p.bStartEnd)
         {
-            pDC->FillSolidRect(CRect(Rp.left + 1, Rp.top - p.s6 + 2, Rp.right - 1, Rp.top), clrHandle);
+            p.pFills->Fill(CRect(Rp.left + 1, Rp.top - p.s6 + 2, Rp.right - 1, Rp.top), clrHandle);
             Rp.top -= p.s6 - 1;
         }
         if (p.bFinishEnd)
         {
-            pDC->FillSolidRect(CRect(Rp.left + 1, Rp.bottom, Rp.right - 1, Rp.bottom + p.s6 - 2), clrHandle);
+            p.pFills->Fill(CRect(Rp.left + 1, Rp.bottom, Rp.right - 1, Rp.bottom + p.s6 - 2), clrHandle);
             Rp.bottom += p.s6 - 1;
         }
     }
@@ -526,7 +535,7 @@ void DrawBoxFrame(CDC* pDC, const XPiece& p, CRect Rp)
         return;
     if (p.bThick)
         Rp.DeflateRect(1, 1);
-    pDC->Draw3dRect(Rp, p.frame2, p.frame2);
+    p.pFills->Frame(Rp, p.frame2, p.frame2);
 }
 
 void DrawBarFrame(CDC* pDC, const XPiece& p, const CRect& Rp)
@@ -605,14 +614,18 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
     BOOL bCut = FALSE;
     BOOL bImagesCut = FALSE;
     {
-        CZUVIClipSelector clip(*pDC);
+        // Only a piece of a shape of its own changes the clip region: keeping and restoring it cost
+        // each of many pieces a region and three system calls.
+        std::optional<CZUVIClipSelector> clip;
+        CSolidFills fills(*pDC);
+        p.pFills = &fills;
         if (p.bRegion)
         {
             if (p.bLong)
                 MakeBarRegion(p, region);
             else
                 MakeBoxRegion(p, region);
-            clip.Select(&region, RGN_AND);
+            clip.emplace(*pDC).Select(&region, RGN_AND);
         }
         else if (p.bLong)
         {
@@ -631,7 +644,7 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
             const BOOL bDrawText = !pApp->GetDescription().IsEmpty() && !bImagesCut;
             CZUVIMeasuredText& description = pApp->GetMeasuredDescription();
             if (bDrawText)
-                description.Measure(*pDC, pApp->GetDescription());
+                description.Measure(*pDC, m_fontWidths, pApp->GetDescription());
             DrawImages(pDC, p, bDrawText ? description.GetExtent().cx : 0, images);
             if (!p.bLong && !bImagesCut && p.bShowTimes)
                 DrawBoxTimes(pDC, p);
@@ -639,7 +652,7 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
                 bCut = TRUE;
         }
         if (!p.bLong)
-            DrawBoxFrame(pDC, p, Rp);
+            DrawBoxFrame(p, Rp);
         else if (!p.bRegion)
             DrawBarFrame(pDC, p, Rp);
     }

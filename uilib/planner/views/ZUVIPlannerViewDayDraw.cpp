@@ -448,6 +448,7 @@ BYTE CZUVIPlannerViewDay::OnDrawAppointments(CDC* pDC, const CRect& rect, const 
 {
     if (m_pPlanner == nullptr)
         return 0;
+    m_fontWidths.Forget();
     CRect rectTime;
     const BOOL bTimeArea = rectTime.IntersectRect(rect, m_rectApps);
     const BOOL bAllDates = planner_dates::IsZeroDate(date);

@@ -200,6 +200,7 @@ BYTE CZUVIPlannerView::OnDrawAppointments(CDC* pDC, const CRect& rect, const COl
 {
     if (m_pPlanner == nullptr)
         return 0;
+    m_fontWidths.Forget();
     const BOOL bAllDates = planner_dates::IsZeroDate(date);
     const CZUVIAppointmentArray* lists[2] = {&GetQueriedAppointments(), &m_arDragApps};
     BYTE nHidden = 0;
@@ -500,10 +501,10 @@ void DrawTimeText(CDC* pDC, const CString& strText, const CRect& rect)
     pDC->DrawText(strText, rectText, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-void DrawTimedTexts(CDC* pDC, XBar& bar, BOOL bStartTime, BOOL bFinishTime)
+void DrawTimedTexts(CDC* pDC, XBar& bar, const CZUVIFontWidths& widths, BOOL bStartTime, BOOL bFinishTime)
 {
-    const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
-    const int wS = pDC->GetTextExtent(L" ").cx;
+    const int wT = widths.GetWidestTime();
+    const int wS = widths.GetSpace();
     CRect& R = bar.R;
     if (R.Width() < 2 * (wT + wS))
     {
@@ -524,10 +525,10 @@ void DrawTimedTexts(CDC* pDC, XBar& bar, BOOL bStartTime, BOOL bFinishTime)
         bar.bCut = TRUE;
 }
 
-void DrawLongTexts(CDC* pDC, XBar& bar, BOOL bEndTimes, BOOL bSkipMidnight)
+void DrawLongTexts(CDC* pDC, XBar& bar, const CZUVIFontWidths& widths, BOOL bEndTimes, BOOL bSkipMidnight)
 {
-    const int wT = CZUVIPlannerView::GetWidestTimeWidth(pDC);
-    const int wS = pDC->GetTextExtent(L" ").cx;
+    const int wT = widths.GetWidestTime();
+    const int wS = widths.GetSpace();
     CRect& R = bar.R;
     if (!bEndTimes)
         return;
@@ -591,7 +592,8 @@ void DrawBarIcons(CDC* pDC, const CZUVIPlannerView* pView, XBar& bar, DWORD dwOp
     }
 }
 
-void DrawBarTimes(CDC* pDC, CZUVIPlannerView* pView, const CZUVIAppointment* pApp, XBar& bar, DWORD dwOptions)
+void DrawBarTimes(CDC* pDC, CZUVIPlannerView* pView, const CZUVIAppointment* pApp, XBar& bar,
+                  const CZUVIFontWidths& widths, DWORD dwOptions)
 {
     const CSize c = pView->GetClockIconSize();
     const BOOL bIcons =
@@ -610,9 +612,9 @@ void DrawBarTimes(CDC* pDC, CZUVIPlannerView* pView, const CZUVIAppointment* pAp
     if (clrTime != CZUVIAppointment::kNoColor)
         color.Set(clrTime);
     if (bar.bLong)
-        DrawLongTexts(pDC, bar, (dwOptions & 2) != 0, (dwOptions & 4) != 0);
+        DrawLongTexts(pDC, bar, widths, (dwOptions & 2) != 0, (dwOptions & 4) != 0);
     else
-        DrawTimedTexts(pDC, bar, (dwOptions & 1) != 0, pView->IsDrawTimeFinish());
+        DrawTimedTexts(pDC, bar, widths, (dwOptions & 1) != 0, pView->IsDrawTimeFinish());
 }
 
 void SetBarEditRects(CZUVIAppointmentDrawStructEx* pDS, const XBar& bar, DWORD dwOptions)
@@ -716,7 +718,10 @@ void CZUVIPlannerView::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVI
     CZUVIPlannerManagerCtrl::InitDefaultImages();
     FrameBar(pDC, bar, c, region);
     if (!pApp->IsAllDay() && (m_dwAppDrawOptions & 3) != 0)
-        DrawBarTimes(pDC, this, pApp, bar, m_dwAppDrawOptions);
+    {
+        m_fontWidths.Update(*pDC);
+        DrawBarTimes(pDC, this, pApp, bar, m_fontWidths, m_dwAppDrawOptions);
+    }
     SetBarEditRects(pDS, bar, m_dwAppDrawOptions);
     DrawBarContents(pDC, pApp, bar);
     pDS->SetFlags(bar.bCut ? 1 : 0);

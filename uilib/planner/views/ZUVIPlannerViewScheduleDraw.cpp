@@ -619,8 +619,9 @@ void CZUVIPlannerViewSchedule::DrawScheduleBarTexts(CDC* pDC, CZUVIAppointment* 
     CZUVITextColorSelector color(*pDC);
     if (clrTime != CZUVIAppointment::kNoColor)
         color.Set(clrTime);
-    const int tw = GetWidestTimeWidth(pDC);
-    const int sw = pDC->GetTextExtent(L" ").cx;
+    m_fontWidths.Update(*pDC);
+    const int tw = m_fontWidths.GetWidestTime();
+    const int sw = m_fontWidths.GetSpace();
     CRect& R = bar.R;
     const auto drawTime = [pDC, &R](const CString& strTime, int left, int right)
     {

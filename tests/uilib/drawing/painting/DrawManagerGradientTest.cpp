@@ -123,6 +123,41 @@ TEST(DrawManagerGradients, ShadowDarkensRightAndBelowAndRestores)
     EXPECT_EQ(dib.Pixel(15, 15), Argb(0, 10, 20, 30));
 }
 
+// A shadow reads and writes its object's box and its own, and changes only the bands beside and
+// below the object: the object, the pixels beyond and those the clip region leaves out keep theirs.
+TEST(DrawManagerGradients, AShadowChangesOnlyItsBandsWithinTheClip)
+{
+    constexpr int kSize = 60;
+    const auto background = [](int x, int y) { return Argb(0, (x * 11 + y * 3) & 255, (y * 7) & 255, (x ^ y) & 255); };
+    const RECT object{10, 8, 30, 40};
+    constexpr int kDepth = 5;
+    for (const BOOL bClipped : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bClipped ? "clipped" : "whole");
+        DibDC dib(kSize, kSize);
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                dib.SetPixel(x, y, background(x, y));
+        const RECT clip{0, 0, kSize, 30};
+        if (bClipped)
+            ::IntersectClipRect(dib.Cdc(), clip.left, clip.top, clip.right, clip.bottom);
+        ASSERT_TRUE(CZUVIDrawManager(dib.Cdc()).DrawShadow(object, kDepth, 100, 60));
+        int nChanged = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+            {
+                const bool bRight = x >= object.right && x < object.right + kDepth && y < object.bottom + kDepth - 1;
+                const bool bBelow = y >= object.bottom - 1 && y < object.bottom - 1 + kDepth && x >= object.left &&
+                                    x < object.right + kDepth;
+                const bool bShown = !bClipped || (x < clip.right && y < clip.bottom);
+                if (!(bRight || bBelow) || !bShown)
+                    ASSERT_EQ(background(x, y), dib.Pixel(x, y)) << "at " << x << ", " << y;
+                nChanged += dib.Pixel(x, y) != background(x, y);
+            }
+        EXPECT_GT(nChanged, bClipped ? kDepth * 10 : kDepth * (object.bottom - object.top));
+    }
+}
+
 // A shadow to the left is the mirror image of one to the right, one pixel over, on a background
 // mirrored the same way: both read and write exactly the pixels beside and below the object. The
 // shadows run after a larger one, as they do when a window paints many, so their working canvas is

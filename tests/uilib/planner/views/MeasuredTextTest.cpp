@@ -96,7 +96,7 @@ TEST(MeasuredText, EndEllipsisDrawsWhatDrawTextDraws)
                     CZUVIFontWidths widths;
                     widths.Update(own.Cdc());
                     CZUVIMeasuredText measured;
-                    measured.Measure(own.Cdc(), text);
+                    measured.Measure(own.Cdc(), widths, text);
                     measured.DrawEndEllipsis(own.Cdc(), rect, widths);
                     TextDib reference(*pFont);
                     RECT r = rect;
@@ -111,18 +111,22 @@ TEST(MeasuredText, EndEllipsisDrawsWhatDrawTextDraws)
 TEST(MeasuredText, MeasureKeepsTheExtentUntilTextOrFontChange)
 {
     TextDib dib(ZUVIGlobalData.regularFont);
+    CZUVIFontWidths widths;
+    widths.Update(dib.Cdc());
     CZUVIMeasuredText measured;
-    measured.Measure(dib.Cdc(), L"Meeting");
+    measured.Measure(dib.Cdc(), widths, L"Meeting");
     EXPECT_EQ(measured.GetExtent(), dib.Cdc().GetTextExtent(L"Meeting"));
-    measured.Measure(dib.Cdc(), L"Meeting room");
+    measured.Measure(dib.Cdc(), widths, L"Meeting room");
     EXPECT_EQ(measured.GetExtent(), dib.Cdc().GetTextExtent(L"Meeting room"));
     {
         CZUVIObjectSelector large(dib.Cdc(), &ZUVIGlobalData.largeFont);
-        measured.Measure(dib.Cdc(), L"Meeting room");
+        widths.Update(dib.Cdc());
+        measured.Measure(dib.Cdc(), widths, L"Meeting room");
         EXPECT_EQ(measured.GetExtent(), dib.Cdc().GetTextExtent(L"Meeting room"));
     }
-    CZUVIFontWidths widths;
     widths.Update(dib.Cdc());
+    measured.Measure(dib.Cdc(), widths, L"Meeting room");
+    EXPECT_EQ(measured.GetExtent(), dib.Cdc().GetTextExtent(L"Meeting room"));
     EXPECT_EQ(widths.GetSpace(), dib.Cdc().GetTextExtent(L" ").cx);
     CZUVIObjectSelector large(dib.Cdc(), &ZUVIGlobalData.largeFont);
     widths.Update(dib.Cdc());

@@ -374,6 +374,35 @@ TEST_F(WeekMonthTest, StartTimesStayInsideTheirBar)
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
 
+// The room the times take is measured once per paint of the appointments, in the font they are
+// drawn in: a paint after the locale's time separator changed gives the new room.
+TEST_F(WeekMonthTest, ThePaintAfterALocaleChangeGivesTheTimesTheirNewRoom)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_WEEK);
+    static_cast<CZUVIPlannerViewDayCells&>(View()).SetDrawTimeFinish(TRUE);
+    CZUVIAppointment* pApp = Add(2, 9, 0, 10, 0);
+    ASSERT_NE(nullptr, pApp);
+    DibDC dib(40, 40);
+    CDC& dc = dib.Cdc();
+    const HFONT hOldFont = View().SelectFont(&dc, FALSE, FALSE);
+    const auto paint = [&]
+    {
+        planner->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return pApp->GetEditHitRect(Date(2024, 4, 2)).left;
+    };
+    const int nBefore = paint();
+    const int nWidestBefore = CZUVIPlannerView::GetWidestTimeWidth(&dc);
+    {
+        CScopedLocaleValue separator(LOCALE_STIME, L"%p");
+        ASSERT_TRUE(separator.IsSet());
+        const int nWidestAfter = CZUVIPlannerView::GetWidestTimeWidth(&dc);
+        ASSERT_GT(nWidestAfter, nWidestBefore);
+        EXPECT_EQ(nBefore + 2 * (nWidestAfter - nWidestBefore), paint());
+    }
+    EXPECT_EQ(nBefore, paint());
+    ::SelectObject(dc.GetSafeHdc(), hOldFont);
+}
+
 // A control that writes its own week-bar texts.
 class WeekTextPlanner : public CZUVIPlannerManagerCtrl
 {
