@@ -1,5 +1,6 @@
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
+#include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/chart/engine3d/ZUVIEngine3DOpenGL.h"
 
 #include "uilib/chart/engine3d/ZUVISideDibFill.h"
@@ -85,31 +86,12 @@ std::vector<POINT> DeviceCorners(const CZUVIPointsArray& points)
 
 // The rectangles of a polygon's region and their bounds; none when the polygon covers nothing or
 // its region cannot be read.
-struct PolygonRegion
+CZUVIRegionRects RegionOf(const std::vector<POINT>& corners)
 {
-    std::vector<RECT> rects;
-    RECT box{};
-};
-
-PolygonRegion RegionOf(const std::vector<POINT>& corners)
-{
-    PolygonRegion region;
     HRGN hRegion = corners.size() < 3 ? nullptr : ::CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
     if (hRegion == nullptr)
-        return region;
-    const DWORD bytes = ::GetRegionData(hRegion, 0, nullptr);
-    if (bytes >= sizeof(RGNDATAHEADER) && bytes <= kMaxRegionBytes)
-    {
-        std::vector<BYTE> buffer(bytes);
-        auto* pData = reinterpret_cast<RGNDATA*>(buffer.data());
-        if (::GetRegionData(hRegion, bytes, pData) == bytes)
-        {
-            const auto* pRects = reinterpret_cast<const RECT*>(pData->Buffer);
-            const DWORD count = std::min<DWORD>(pData->rdh.nCount, (bytes - sizeof(RGNDATAHEADER)) / sizeof(RECT));
-            region.rects.assign(pRects, pRects + count);
-            region.box = pData->rdh.rcBound;
-        }
-    }
+        return {};
+    CZUVIRegionRects region = CZUVIRegionRects::Read(hRegion, kMaxRegionBytes);
     ::DeleteObject(hRegion);
     return region;
 }
@@ -255,7 +237,7 @@ void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
 
 void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush)
 {
-    const PolygonRegion region = RegionOf(DeviceCorners(points));
+    const CZUVIRegionRects region = RegionOf(DeviceCorners(points));
     if (region.rects.empty())
         return;
     // One gradient over the whole polygon, not one per rectangle.
@@ -277,6 +259,6 @@ BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrus
         IsFading(GetPassOpacityFactor()) || pGDI->IsGloballyTranslucent() || CZUVIToolBarImages::IsDrawOnGlass())
         return FALSE;
     // A side with an undefined corner, or that covers no pixel, fills nothing.
-    const PolygonRegion region = RegionOf(DeviceCorners(points));
+    const CZUVIRegionRects region = RegionOf(DeviceCorners(points));
     return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush, m_knownRows);
 }

@@ -1,5 +1,6 @@
 #include "uilib/docking/panes/ZUVIControlBarImpl.h"
 
+#include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/docking/panes/ZUVIControlBar.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
@@ -21,19 +22,16 @@ bool ShowsGripper(DWORD dwBarStyle)
 // mirrored first to land where the screen has it.
 void MirrorRegion(CRgn& region, int nWidth)
 {
-    const DWORD nBytes = ::GetRegionData(HRGN(region.GetSafeHandle()), 0, nullptr);
-    if (nBytes < sizeof(RGNDATAHEADER))
+    CZUVIRegionRects mirrored = CZUVIRegionRects::Read(HRGN(region.GetSafeHandle()));
+    if (mirrored.rects.empty())
         return;
-    std::vector<BYTE> bytes(nBytes);
-    auto* pData = reinterpret_cast<RGNDATA*>(bytes.data());
-    if (::GetRegionData(HRGN(region.GetSafeHandle()), nBytes, pData) != nBytes)
-        return;
-    auto* pRects = reinterpret_cast<RECT*>(pData->Buffer);
-    for (DWORD i = 0; i < pData->rdh.nCount; ++i)
-        pRects[i] = RECT{nWidth - pRects[i].right, pRects[i].top, nWidth - pRects[i].left, pRects[i].bottom};
-    const CRect rectBound = pData->rdh.rcBound;
-    pData->rdh.rcBound = RECT{nWidth - rectBound.right, rectBound.top, nWidth - rectBound.left, rectBound.bottom};
-    const HRGN hMirrored = ::ExtCreateRegion(nullptr, nBytes, pData);
+    const auto mirror = [nWidth](const RECT& rect) {
+        return RECT{nWidth - rect.right, rect.top, nWidth - rect.left, rect.bottom};
+    };
+    for (RECT& rect : mirrored.rects)
+        rect = mirror(rect);
+    mirrored.box = mirror(mirrored.box);
+    const HRGN hMirrored = mirrored.CreateRegion();
     if (hMirrored == nullptr)
         return;
     region.DeleteObject();

@@ -3,6 +3,7 @@
 // GDI+ calls.
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
@@ -53,20 +54,6 @@ RECT GdiPlusFilledPixels(const CZUVIRect& rect, const Gdiplus::REAL (&world)[6])
     const LONG y1 = device(y, world[3], world[5]);
     const LONG y2 = device(bottom, world[3], world[5]);
     return RECT{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-}
-
-// The rectangles of a region, none for an empty one.
-std::vector<RECT> RegionRects(HRGN region)
-{
-    const DWORD size = ::GetRegionData(region, 0, nullptr);
-    if (size < sizeof(RGNDATAHEADER))
-        return {};
-    std::vector<BYTE> data(size);
-    auto* header = reinterpret_cast<RGNDATA*>(data.data());
-    if (::GetRegionData(region, size, header) != size)
-        return {};
-    const auto* first = reinterpret_cast<const RECT*>(header->Buffer);
-    return std::vector<RECT>(first, first + header->rdh.nCount);
 }
 
 // Fills the rectangles' pixels with GDI in the colour, its alpha included: a one-pixel pattern,
@@ -624,7 +611,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteCanvasPixels(const std::vector<CZUVIRect>
         CRgn part;
         if (!part.CreateRectRgnIndirect(&pixels) || part.CombineRgn(&part, &clip, RGN_AND) == ERROR)
             return FALSE;
-        for (const RECT& piece : RegionRects(part))
+        for (const RECT& piece : CZUVIRegionRects::Read(part).rects)
             SetCanvasPixels(piece, argb);
     }
     return TRUE;
