@@ -60,14 +60,13 @@ CZUVIChartDiagram3D* DiagramOf(const CZUVIChartVisualObject* pChart)
 // The opacity of the first shown series while it fades in, else -1.
 double FadeOf(CZUVIChartVisualObject& chart)
 {
-    constexpr int kStyleFade = 3;
     for (int i = 0; i < chart.GetSeriesCount(TRUE); ++i)
     {
         CZUVIChartSeries* pSeries = chart.GetSeries(i, FALSE);
         if (pSeries == nullptr || !pSeries->IsVisible() || pSeries->GetChartImpl() == nullptr)
             continue;
         const double progress = pSeries->GetAnimationProgress();
-        if (!pSeries->IsAnimating() || pSeries->GetAnimationStyle() != kStyleFade || progress == 1.)
+        if (!pSeries->IsAnimating() || pSeries->GetAnimationStyle() != CZUVIChartSeries::AnimationFade || progress == 1.)
             return -1.;
         return std::clamp(progress, 0., 1.);
     }

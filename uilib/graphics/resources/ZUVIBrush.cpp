@@ -249,7 +249,8 @@ bool CZUVIBrush::HasAnyColor() const
 void CZUVIBrush::MakeDarker(double ratio)
 {
     Destroy(TRUE);
-    EditTexture().MakeDarker(ratio);
+    if (m_pTexture != nullptr)
+        m_pTexture->MakeDarker(ratio);
     ForEachColor(
         [ratio](CZUVIColor& color)
         {
@@ -261,7 +262,8 @@ void CZUVIBrush::MakeDarker(double ratio)
 void CZUVIBrush::MakeLighter(double ratio)
 {
     Destroy(TRUE);
-    EditTexture().MakeLighter(ratio);
+    if (m_pTexture != nullptr)
+        m_pTexture->MakeLighter(ratio);
     ForEachColor(
         [ratio](CZUVIColor& color)
         {
@@ -273,7 +275,8 @@ void CZUVIBrush::MakeLighter(double ratio)
 void CZUVIBrush::MakePale(double lightness)
 {
     Destroy(TRUE);
-    EditTexture().MakePale(lightness);
+    if (m_pTexture != nullptr)
+        m_pTexture->MakePale(lightness);
     ForEachColor(
         [lightness](CZUVIColor& color)
         {
