@@ -66,7 +66,8 @@ double FadeOf(CZUVIChartVisualObject& chart)
         if (pSeries == nullptr || !pSeries->IsVisible() || pSeries->GetChartImpl() == nullptr)
             continue;
         const double progress = pSeries->GetAnimationProgress();
-        if (!pSeries->IsAnimating() || pSeries->GetAnimationStyle() != CZUVIChartSeries::AnimationFade || progress == 1.)
+        if (!pSeries->IsAnimating() || pSeries->GetAnimationStyle() != CZUVIChartSeries::AnimationFade ||
+            progress == 1.)
             return -1.;
         return std::clamp(progress, 0., 1.);
     }

@@ -9,6 +9,11 @@ bool IsPortDigit(wchar_t c)
 {
     return (c >= L'0' && c <= L'9') || c == L'\x00B9' || c == L'\x00B2' || c == L'\x00B3';
 }
+
+bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
 }  // namespace devicenames
 
 BOOL ZUVIIsDeviceName(LPCTSTR lpszPath)
@@ -28,4 +33,20 @@ BOOL ZUVIIsDeviceName(LPCTSTR lpszPath)
     }
     return name.GetLength() == 4 && (name.Left(3) == L"COM" || name.Left(3) == L"LPT") &&
            devicenames::IsPortDigit(name[3]);
+}
+
+BOOL ZUVIIsInDeviceNamespace(LPCTSTR lpszPath)
+{
+    using devicenames::IsSeparator;
+    const CString path(lpszPath != nullptr ? lpszPath : L"");
+    if (path.GetLength() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[1]) || !IsSeparator(path[3]))
+        return FALSE;
+    if (path[2] == L'.')
+        return TRUE;
+    if (path[2] != L'?')
+        return FALSE;
+    const CString rest = path.Mid(4);
+    const bool bDriveFile = rest.GetLength() >= 3 && rest[1] == L':' && IsSeparator(rest[2]);
+    const bool bShare = rest.GetLength() >= 4 && rest.Left(3).CompareNoCase(L"UNC") == 0 && IsSeparator(rest[3]);
+    return !bDriveFile && !bShare;
 }

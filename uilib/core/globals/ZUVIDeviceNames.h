@@ -8,3 +8,7 @@
 // "COM1", ... in any case, with or without an extension, a colon or blanks after it ("CON.txt",
 // "nul.", "COM1:", "LPT1 .png").
 BOOL ZUVIIsDeviceName(LPCTSTR lpszPath);
+
+// Whether the path lies in the device namespace: "\\.\" paths, and "\\?\" ones other than a raw
+// path to a drive's file or to a share.
+BOOL ZUVIIsInDeviceNamespace(LPCTSTR lpszPath);

@@ -187,6 +187,16 @@ void DeleteAsideSets(const CString& strSection)
     registry.DeleteKeyTree(strSection + kOldSetKey);
 }
 
+// Before the set is read or saved: the stored set a save cut short left aside is put back, and
+// nothing stays aside. FALSE when it cannot be put back.
+BOOL RecoverCutShortSave(const CString& strSection)
+{
+    if (!PutBackStoredSet(strSection))
+        return FALSE;
+    DeleteAsideSets(strSection);
+    return TRUE;
+}
+
 EntryRead ReadEntry(const CString& strKey, TornOffEntry& entry)
 {
     CZUVIRegistryProvider provider;
@@ -301,9 +311,8 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
         bars.push_back(pToolBar);
     }
     const CString strSection = WorkspaceSection();
-    if (!PutBackStoredSet(strSection))
+    if (!RecoverCutShortSave(strSection))
         return FALSE;
-    DeleteAsideSets(strSection);
     const BOOL bSaved = WriteSet(strSection + kNewSetKey, bars) && SwapInNewSet(strSection);
     // A swap failing part way puts the stored set back; one that cannot be put back stays aside,
     // for the next load or save to put back, rather than leave part of each.
@@ -317,10 +326,8 @@ BOOL CZUVIFrameImpl::SaveTornOffBars(BOOL bFrameBarsOnly)
 // half-restored layout appears.
 BOOL CZUVIFrameImpl::LoadTornOffBars()
 {
-    const CString strSection = WorkspaceSection();
-    if (!PutBackStoredSet(strSection))
+    if (!RecoverCutShortSave(WorkspaceSection()))
         return FALSE;
-    DeleteAsideSets(strSection);
     const CString strPath = TornOffProfilePath();
     std::vector<TornOffEntry> entries;
     for (int nIndex = 0;; ++nIndex)

@@ -120,24 +120,6 @@ unsigned long long ThemeUnits(const CZUVIVisualInfo::XElement& element, unsigned
 }  // namespace visualconstructor
 using namespace visualconstructor;
 
-namespace
-{
-// "\\.\" paths, and "\\?\" ones other than a raw path to a drive's file or to a share, name devices.
-bool IsInDeviceNamespace(const CString& path)
-{
-    if (path.GetLength() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[1]) || !IsSeparator(path[3]))
-        return false;
-    if (path[2] == L'.')
-        return true;
-    if (path[2] != L'?')
-        return false;
-    const CString rest = path.Mid(4);
-    const bool bDriveFile = rest.GetLength() >= 3 && rest[1] == L':' && IsSeparator(rest[2]);
-    const bool bShare = rest.GetLength() >= 4 && rest.Left(3).CompareNoCase(L"UNC") == 0 && IsSeparator(rest[3]);
-    return !bDriveFile && !bShare;
-}
-}  // namespace
-
 void CZUVIVisualConstructor::SetImageFolder(const CString& folder, BOOL bAllowRemote)
 {
     m_strImageFolder = folder;
@@ -150,7 +132,7 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
         return TRUE;
     const bool bDoubleSeparator = path.GetLength() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
     // A device is never an image, whether network paths are allowed or not.
-    if (IsInDeviceNamespace(path) || ZUVIIsDeviceName(path))
+    if (ZUVIIsInDeviceNamespace(path) || ZUVIIsDeviceName(path))
         return FALSE;
     // "\\?\" names a raw path to a drive's file or a share; any other double separator a network share.
     if (bDoubleSeparator)
