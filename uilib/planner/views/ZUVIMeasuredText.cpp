@@ -24,10 +24,12 @@ BOOL CZUVIMeasuredFont::Take(CDC& dc)
         m_nPixelsPerInch = 0;
         return TRUE;
     }
-    if (m_nPixelsPerInch != 0 && nPixelsPerInch == m_nPixelsPerInch && std::memcmp(&font, &m_font, sizeof(font)) == 0)
+    CZUVIMeasuredFont held;
+    held.m_font = font;
+    held.m_nPixelsPerInch = nPixelsPerInch;
+    if (IsSame(held))
         return FALSE;
-    m_font = font;
-    m_nPixelsPerInch = nPixelsPerInch;
+    *this = held;
     return TRUE;
 }
 
@@ -59,11 +61,7 @@ void CZUVIMeasuredText::Measure(CDC& dc, const CZUVIFontWidths& widths, const CS
         !::GetTextExtentExPointW(dc.m_hAttribDC, strText, strText.GetLength(), 0, nullptr, m_ends.data(), &size))
         size = dc.GetTextExtent(strText);
     m_size = size;
-}
-
-BOOL CZUVIMeasuredText::IsPlainLine() const
-{
-    return m_strText.GetLength() <= kLongestPlainLine && m_strText.FindOneOf(L"\r\n\t") < 0;
+    m_bPlainLine = strText.GetLength() <= kLongestPlainLine && strText.FindOneOf(L"\r\n\t") < 0;
 }
 
 BOOL CZUVIMeasuredText::IsPlainTarget(CDC& dc)
@@ -82,7 +80,7 @@ int CZUVIMeasuredText::CountBeforeEllipsis(int nWidth, int nEllipsis) const
 
 void CZUVIMeasuredText::DrawEndEllipsis(CDC& dc, const CRect& rect, const CZUVIFontWidths& widths) const
 {
-    if (!IsPlainLine() || !IsPlainTarget(dc))
+    if (!m_bPlainLine || !IsPlainTarget(dc))
     {
         CRect rectText = rect;
         dc.DrawText(m_strText, rectText, DT_NOPREFIX | DT_END_ELLIPSIS);

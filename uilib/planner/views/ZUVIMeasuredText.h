@@ -59,9 +59,8 @@ public:
     void DrawEndEllipsis(CDC& dc, const CRect& rect, const CZUVIFontWidths& widths) const;
 
 private:
-    // Where the own drawing gives DrawText's pixels: one line without tabs, left to right from
-    // the top-left corner, in pixels; anything else is left to DrawText itself.
-    BOOL IsPlainLine() const;
+    // Where the own drawing gives DrawText's pixels: one line without tabs (m_bPlainLine), left
+    // to right from the top-left corner, in pixels; anything else is left to DrawText itself.
     static BOOL IsPlainTarget(CDC& dc);
     // How many characters go before the "..." in nWidth pixels.
     int CountBeforeEllipsis(int nWidth, int nEllipsis) const;
@@ -69,5 +68,6 @@ private:
     CZUVIMeasuredFont m_font;
     CString m_strText;
     CSize m_size;
+    BOOL m_bPlainLine = FALSE;
     std::vector<int> m_ends;  // m_ends[i]: the width of the first i + 1 characters
 };
