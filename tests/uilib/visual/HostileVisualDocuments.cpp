@@ -58,7 +58,7 @@ std::vector<HostileVisualDocument> BuildDocuments()
         {"30,000 bare control hosts",
          VisualDescription(L"<ELEMENTS>" + VisualElements(L"ControlHost", 30000) + L"</ELEMENTS>"), false, 0, themes},
         // Each group holds no more leaves than a group may, but every leaf is an object built.
-        {"tree map of two groups of 70,000 bare leaves", VisualTreeMap(2, 70000), false, 0, themes},
+        {"tree map of two groups of 35,000 bare leaves", VisualTreeMap(2, 35000), false, 0, themes},
         {"image of 30,000 x 30,000 px",
          VisualDescription(
              L"<ELEMENTS>" +

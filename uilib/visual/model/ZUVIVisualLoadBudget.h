@@ -56,10 +56,10 @@ public:
     // Counts records read from the text.
     static bool ChargeRead(unsigned long long nRecords) { return Charge(nRecords * ReadCost); }
     // Counts a small object read from the text (a tree map's leaf, a tag cloud's word, a tile):
-    // reading one takes some 4 microseconds under Wine, and at two units each a load of them ends
-    // within a second.
+    // reading one takes some 4 microseconds under Wine, and at four units each a load of them
+    // ends well within a second on a loaded machine.
     static bool ChargeSmallRead() { return ChargeUnits(SmallReadUnits); }
-    static constexpr unsigned long long SmallReadUnits = 2;
+    static constexpr unsigned long long SmallReadUnits = 4;
     // Whether the load of the open scope went past the bound.
     static bool Refused() { return s_load.refused; }
 

@@ -669,9 +669,9 @@ TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
         L"<ELEMENTS>" + VisualElements(L"DiagramShape", CZUVIVisualInfo::MaxElements) + L"</ELEMENTS>")));
     EXPECT_EQ(diagram.GetCount(), CZUVIVisualInfo::MaxElements);
     EXPECT_EQ(diagram.GetLoadMessages().GetSize(), 0);
-    // A large tree map: 100,000 leaves in two groups.
+    // A large tree map: 60,000 leaves in two groups.
     CZUVIVisualContainer map;
-    ASSERT_TRUE(map.LoadFromBuffer(VisualTreeMap(2, 50000)));
+    ASSERT_TRUE(map.LoadFromBuffer(VisualTreeMap(2, 30000)));
     EXPECT_EQ(map.GetCount(), 1);
     EXPECT_EQ(map.GetLoadMessages().GetSize(), 0);
     // A connector of as many points as a list may hold: each point is appended in turn, and the
