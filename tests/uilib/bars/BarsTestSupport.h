@@ -227,6 +227,16 @@ inline void DragWithHandThrough(CPoint ptFrom, std::vector<CPoint> stops,
 }
 
 // The top middle of the top-level window a little below the point; safe from any thread.
+// Brings the pointer onto a point of a menu just opened. A new menu lets its first move pass and then
+// ignores the pointer until it leaves where it was at the opening, which may be this very point: two
+// moves off it, then onto it.
+inline void MoveOntoNewMenu(CPoint ptScreen)
+{
+    editstest::MoveMouse(ptScreen + CPoint(0, 2));
+    editstest::MoveMouse(ptScreen + CPoint(0, 1));
+    editstest::MoveMouse(ptScreen);
+}
+
 inline CPoint TopMiddleOfWindowBelow(CPoint pt)
 {
     const HWND hRoot = ::GetAncestor(::WindowFromPoint(pt + CSize(0, 8)), GA_ROOT);

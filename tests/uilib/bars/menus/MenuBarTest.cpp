@@ -315,8 +315,7 @@ TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
     ASSERT_NE(pInsert, nullptr);
 
     const CPoint ptInsert = ItemCentre(pItems, 4);
-    editstest::MoveMouse(ptInsert + CPoint(0, 1));
-    editstest::MoveMouse(ptInsert);
+    barstest::MoveOntoNewMenu(ptInsert);
     PumpFor(50);
     EXPECT_FALSE(pInsert->IsMenuOpen());  // not before the delay
     EXPECT_TRUE(PumpUntil([&] { return pInsert->IsMenuOpen(); }, CZUVIPopupMenuBar::GetShowDelay() + 1500));
@@ -328,8 +327,7 @@ TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
     ASSERT_TRUE(
         PumpUntil([&] { return pSubItems->GetButtonCount() == 2 && !pSubItems->GetButton(0)->Rect().IsRectEmpty(); }));
     editstest::MoveMouse(ptUndo);
-    editstest::MoveMouse(ItemCentre(pSubItems, 0) + CPoint(0, 1));  // a new menu lets its first move pass
-    editstest::MoveMouse(ItemCentre(pSubItems, 0));
+    barstest::MoveOntoNewMenu(ItemCentre(pSubItems, 0));
     PumpFor(CZUVIPopupMenuBar::GetShowDelay() + 300);
     EXPECT_TRUE(pInsert->IsMenuOpen());
 

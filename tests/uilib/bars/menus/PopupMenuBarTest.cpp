@@ -222,9 +222,7 @@ TEST_F(PopupMenuBarTest, ItemThePointerRestsOnIsAnnouncedToAccessibilityClients)
     for (const UINT nID : {UINT(ID_MENU_TEST_CUT), UINT(ID_MENU_TEST_COPY)})
     {
         SCOPED_TRACE(nID);
-        // A new menu lets its first move pass.
-        editstest::MoveMouse(ItemCentreOnScreen(IndexOf(nID)) + CPoint(0, 1));
-        editstest::MoveMouse(ItemCentreOnScreen(IndexOf(nID)));
+        barstest::MoveOntoNewMenu(ItemCentreOnScreen(IndexOf(nID)));
         EXPECT_TRUE(PumpUntil([&] { return announced(IndexOf(nID)); }, 3000));
     }
     ZUVIGlobalData.accessibilityEnabled = nWasEnabled;
@@ -270,9 +268,7 @@ TEST_F(PopupMenuBarTest, ThePointerMakesADisabledItemHotButNeverASeparator)
     const int nSeparator = IndexOf(ID_MENU_TEST_UNDO) + 1;
     ASSERT_NE(m_bar.GetButton(nCopy)->m_nStyle & CZUVIToolbarButton::StateDisabled, 0u);
     ASSERT_TRUE(m_bar.GetButton(nSeparator)->IsSeparator());
-    // A new menu lets its first move pass.
-    editstest::MoveMouse(ItemCentreOnScreen(nCopy) + CPoint(0, 1));
-    editstest::MoveMouse(ItemCentreOnScreen(nCopy));
+    barstest::MoveOntoNewMenu(ItemCentreOnScreen(nCopy));
     EXPECT_TRUE(PumpUntil([&] { return m_bar.GetHotIndex() == nCopy; }));
     editstest::MoveMouse(ItemCentreOnScreen(nSeparator));
     EXPECT_TRUE(PumpUntil([&] { return m_bar.GetHotIndex() == -1; }));

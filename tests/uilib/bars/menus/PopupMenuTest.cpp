@@ -196,9 +196,7 @@ TEST_F(PopupMenus, AListHearsOfEachNewHotItemAndKeysBringItIntoView)
         ASSERT_EQ(pMenu->IsListMode(), bList);
         CPoint ptSecond = pBar->GetButton(1)->Rect().CenterPoint();
         pBar->ClientToScreen(&ptSecond);
-        // A new menu lets its first move pass.
-        editstest::MoveMouse(ptSecond + CPoint(0, 1));
-        editstest::MoveMouse(ptSecond);
+        barstest::MoveOntoNewMenu(ptSecond);  // the last round left the pointer on this very item
         ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 1; }));
         CRect rectClient;
         pBar->GetClientRect(rectClient);
