@@ -16,9 +16,10 @@
 //
 // Up to 100,000 rows, the memory a row costs is taken again once every row was painted.
 //
-// GridBench [--rows N]... [--no-peer]   (default: 10000 100000 1000000; --no-peer leaves the list view out,
-// whose million rows take long on a shared machine). Each size ten times another measured is shown
-// beside it as ratios.
+// GridBench [--rows N]... [--no-peer] [--virtual-copy]   (default: 10000 100000 1000000; --no-peer leaves
+// the list view out, whose million rows take long on a shared machine; --virtual-copy times the virtual
+// grid's copies alone, so that old and new builds can be run in turns). Each size ten times another
+// measured is shown beside it as ratios.
 #include "bench/ProcessMemory.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
@@ -717,12 +718,15 @@ int wmain(int argc, wchar_t** argv)
 {
     std::vector<int> rowCounts;
     bool bWithPeer = true;
+    bool bVirtualCopyOnly = false;
     for (int i = 1; i < argc; ++i)
     {
         if (std::wcscmp(argv[i], L"--rows") == 0 && i + 1 < argc)
             rowCounts.push_back(std::max(1, _wtoi(argv[++i])));
         else if (std::wcscmp(argv[i], L"--no-peer") == 0)
             bWithPeer = false;
+        else if (std::wcscmp(argv[i], L"--virtual-copy") == 0)
+            bVirtualCopyOnly = true;
     }
     if (rowCounts.empty())
         rowCounts = {10000, 100000, 1000000};
@@ -734,6 +738,11 @@ int wmain(int argc, wchar_t** argv)
 #endif
     std::printf("a row object %u bytes, an item %u bytes\n", unsigned(sizeof(CZUVIGridRow)),
                 unsigned(sizeof(CZUVIGridItem)));
+    if (bVirtualCopyOnly)
+    {
+        ReportVirtualCopies();
+        return 0;
+    }
     std::vector<std::pair<int, Figures>> measured;
     for (int nRows : rowCounts)
     {
