@@ -1656,8 +1656,9 @@ protected:
     // The cached virtual row under the point and the part of it hit; null outside every row.
     CZUVIGridRow* HitTestVirtualRow(CPoint pt, int& nColumn, CZUVIGridItem*& pItem, int& nArea);
     int GetVirtualRowTop(int nRow) const;
-    // What an item takes of the owner's answer: its value, and its data, colours and image.
-    static void TakeVirtualValue(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo);
+    // What an item takes of the owner's answer: its value, copied or moved out of the record (the
+    // item's value then goes into the record), and its data, colours and image.
+    static void TakeVirtualValue(CZUVIGridItem* pItem, ZUVI_GRID_DISPINFO* pDispInfo, BOOL bMove);
     static void TakeVirtualLook(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo);
     // A virtual grid keeps no current row pointer: its current row is the one at the current index.
     BOOL IsCurrentRow(const CZUVIGridRow* pRow) const
@@ -1668,6 +1669,42 @@ protected:
     BOOL GetRowIndexesInView(int& nFirstIndex, int& nLastIndex) const;
     // Calls the function for every cached row whose index lies between the two, in page order.
     void ForEachCachedRow(int nTop, int nBottom, const std::function<void(CZUVIGridRow*)>& onRow) const;
+    // Asks the owner again for a row built before, in place: the row's data, and each item's value
+    // and look, whose label goes stale. The number of items answered; -1 when the row was refused.
+    int RetakeVirtualRow(CZUVIGridRow* pRow, int nRow);
+    // The rows of a walk that only reads them, as GetRow gives them. In virtual mode a row the
+    // cache holds is taken as it is, and every other row is read into one row of the walk's own:
+    // built from the owner's answers for the first, then refilled with the answers for each next,
+    // with the same requests in the same order. A copy of a million rows then builds and frees no
+    // million rows, and leaves the cache to the rows on screen. The row is built anew, through
+    // CreateVirtualRow, whenever it lacks an item for a column or an item refuses its cell of the
+    // next row; the makers are not asked again for rows that fit.
+    class CReadRows
+    {
+    public:
+        explicit CReadRows(CZUVIGridCtrl& grid) : m_grid(grid) {}
+        CReadRows(const CReadRows&) = delete;
+        CReadRows& operator=(const CReadRows&) = delete;
+        ~CReadRows() { m_grid.DestroyRow(m_pRow); }
+
+        CZUVIGridRow* GetRow(int nRow);
+
+    private:
+        // Into the walk's row; null when the owner refuses the row.
+        CZUVIGridRow* ReadRow(int nRow);
+
+        CZUVIGridCtrl& m_grid;
+        CZUVIGridRow* m_pRow = nullptr;
+    };
+    // The items of a range as ForEachItemInRange walks them, the rows read through CReadRows.
+    void ReadItemsInRange(const CZUVIGridRange& range, const std::function<void(CZUVIGridRow*)>& onRowStart,
+                          const std::function<void(CZUVIGridItem*)>& onItem,
+                          const std::function<void(CZUVIGridRow*)>& onRowEnd);
+    // The walk of both, with the rows the function gives.
+    void WalkItemsInRange(const CZUVIGridRange& range, const std::function<CZUVIGridRow*(int)>& rowAt,
+                          const std::function<void(CZUVIGridRow*)>& onRowStart,
+                          const std::function<void(CZUVIGridItem*)>& onItem,
+                          const std::function<void(CZUVIGridRow*)>& onRowEnd) const;
     int m_nVirtualRows = 0;
     VirtualDataCallback m_pfnVirtualData = nullptr;
     LPARAM m_lVirtualUserData = 0;

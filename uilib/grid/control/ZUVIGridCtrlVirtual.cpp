@@ -4,6 +4,7 @@
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace grid_ctrl_virtual
 {
@@ -23,6 +24,18 @@ ZUVI_GRID_DISPINFO& SharedDispInfo()
 {
     static CSharedDispInfo shared;
     return shared.m_info;
+}
+
+BOOL FitsRow(const CZUVIGridRow& row, int nRow, int nColumns)
+{
+    if (row.GetItemCount() != nColumns)
+        return FALSE;
+    for (int nColumn = 0; nColumn < nColumns; ++nColumn)
+    {
+        if (!row.GetItem(nColumn)->CanBindToCell(nRow, nColumn))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 }  // namespace grid_ctrl_virtual
@@ -142,7 +155,7 @@ CZUVIGridItem* CZUVIGridCtrl::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
         return nullptr;
     try
     {
-        TakeVirtualValue(pItem, pDispInfo);
+        TakeVirtualValue(pItem, pDispInfo, FALSE);
     }
     catch (...)
     {
@@ -156,13 +169,16 @@ CZUVIGridItem* CZUVIGridCtrl::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* pDispInfo)
     return pItem;
 }
 
-void CZUVIGridCtrl::TakeVirtualValue(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo)
+void CZUVIGridCtrl::TakeVirtualValue(CZUVIGridItem* pItem, ZUVI_GRID_DISPINFO* pDispInfo, BOOL bMove)
 {
-    // A copy that fails throws the platform's OLE exception.
-    if (pDispInfo->varValue.vt != VT_EMPTY && CZUVIGridItem::IsExchangedValueType(pDispInfo->varValue.vt))
-        pItem->m_varValue = pDispInfo->varValue;
-    else
+    if (pDispInfo->varValue.vt == VT_EMPTY || !CZUVIGridItem::IsExchangedValueType(pDispInfo->varValue.vt))
         pItem->m_varValue.Clear();
+    else if (bMove)
+        std::swap(static_cast<VARIANT&>(pItem->m_varValue), pDispInfo->varValue);
+    else
+        // A copy that fails throws the platform's OLE exception.
+        pItem->m_varValue = pDispInfo->varValue;
+    pItem->m_bLabelStale = TRUE;
 }
 
 void CZUVIGridCtrl::TakeVirtualLook(CZUVIGridItem* pItem, const ZUVI_GRID_DISPINFO* pDispInfo)
@@ -204,25 +220,74 @@ CZUVIGridRow* CZUVIGridCtrl::UpdateVirtualRow(int nRow)
     CZUVIGridRow* pRow = m_bVirtualMode ? m_Cache.GetCachedRow(nRow) : nullptr;
     if (pRow == nullptr)
         return nullptr;
+    const int nAnswered = RetakeVirtualRow(pRow, nRow);
+    for (int nColumn = 0; nColumn < nAnswered; ++nColumn)
+    {
+        CZUVIGridItem* pItem = pRow->GetItem(nColumn);
+        pItem->Label() = pItem->FormatItem();
+        pItem->m_bLabelStale = FALSE;
+    }
+    return pRow;
+}
+
+int CZUVIGridCtrl::RetakeVirtualRow(CZUVIGridRow* pRow, int nRow)
+{
     ZUVI_GRID_DISPINFO& info = SharedDispInfo();
     info.nRow = nRow;
     info.nCol = -1;
     if (!SendDispInfo(&info))
-        return pRow;
+        return -1;
     pRow->m_dwData = info.dwData;
-    for (int nColumn = 0; nColumn < pRow->GetItemCount(); ++nColumn)
+    int nColumn = 0;
+    for (; nColumn < pRow->GetItemCount(); ++nColumn)
     {
         info.nRow = nRow;
         info.nCol = nColumn;
         if (!SendDispInfo(&info))
             break;
+        // The record is cleared before the next request: its value moves into the item, and the
+        // item's value out, to go with that clearing.
         CZUVIGridItem* pItem = pRow->GetItem(nColumn);
-        TakeVirtualValue(pItem, &info);
+        TakeVirtualValue(pItem, &info, TRUE);
         TakeVirtualLook(pItem, &info);
-        pItem->Label() = pItem->FormatItem();
-        pItem->m_bLabelStale = FALSE;
     }
-    return pRow;
+    return nColumn;
+}
+
+// --- rows read by a walk ---------------------------------------------------------------------------
+
+CZUVIGridRow* CZUVIGridCtrl::CReadRows::GetRow(int nRow)
+{
+    if (!m_grid.m_bVirtualMode)
+        return m_grid.GetRow(nRow);
+    if (nRow < 0 || nRow >= m_grid.m_nVirtualRows)
+        return nullptr;
+    if (CZUVIGridRow* pCached = m_grid.m_Cache.GetCachedRow(nRow))
+        return pCached;
+    return ReadRow(nRow);
+}
+
+CZUVIGridRow* CZUVIGridCtrl::CReadRows::ReadRow(int nRow)
+{
+    // A row is refilled only when it has the shape every row is built with, an item for each
+    // column, and each item takes its cell in the new row; else it is built anew, through the
+    // overridable makers.
+    if (m_pRow == nullptr || !FitsRow(*m_pRow, nRow, m_grid.GetColumnCount()))
+    {
+        m_grid.DestroyRow(m_pRow);
+        m_pRow = m_grid.CreateVirtualRow(nRow);
+        return m_pRow;
+    }
+    const int nAnswered = m_grid.RetakeVirtualRow(m_pRow, nRow);
+    if (nAnswered < 0)
+        return nullptr;
+    // A row built keeps the items answered before a refusal.
+    m_pRow->RemoveItemsFrom(nAnswered);
+    m_pRow->m_nIdRow = nRow;
+    m_grid.m_idRowNumber = nRow;
+    int y = m_grid.GetVirtualRowTop(nRow);
+    m_pRow->Reposition(y);
+    return m_pRow;
 }
 
 // --- placement -------------------------------------------------------------------------------------

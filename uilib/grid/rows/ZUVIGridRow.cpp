@@ -71,6 +71,15 @@ void CZUVIGridRow::AddItem(CZUVIGridItem* pItem)
     m_arrRowItems.push_back(pItem);
 }
 
+void CZUVIGridRow::RemoveItemsFrom(int nColumn)
+{
+    while (GetItemCount() > std::max(nColumn, 0))
+    {
+        DestroyItem(m_arrRowItems.back());
+        m_arrRowItems.pop_back();
+    }
+}
+
 CZUVIGridItem* CZUVIGridRow::CreateItem(int nRow, int nColumn)
 {
     return m_pWndList != nullptr ? m_pWndList->CreateItem(nRow, nColumn) : nullptr;

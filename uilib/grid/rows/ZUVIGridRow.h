@@ -205,6 +205,8 @@ protected:
     void SetParent(CZUVIGridRow* pParent);
     // Takes the grid for this row and its descendants, counting their extra lines.
     void SetOwnerList(CZUVIGridCtrl* pWndList);
+    // Destroys the items from the column on, the last first.
+    void RemoveItemsFrom(int nColumn);
     int GetExtraLines() const { return m_nLines - 1; }
     int GetChildrenExtraLines() const;
 

@@ -68,11 +68,29 @@ void CZUVIGridCtrl::ForEachItemInRange(const CZUVIGridRange& range,
                                        const std::function<void(CZUVIGridItem*)>& onItem,
                                        const std::function<void(CZUVIGridRow*)>& onRowEnd) const
 {
+    WalkItemsInRange(
+        range, [this](int nRow) { return GetRow(nRow); }, onRowStart, onItem, onRowEnd);
+}
+
+void CZUVIGridCtrl::ReadItemsInRange(const CZUVIGridRange& range, const std::function<void(CZUVIGridRow*)>& onRowStart,
+                                     const std::function<void(CZUVIGridItem*)>& onItem,
+                                     const std::function<void(CZUVIGridRow*)>& onRowEnd)
+{
+    CReadRows rows(*this);
+    WalkItemsInRange(
+        range, [&rows](int nRow) { return rows.GetRow(nRow); }, onRowStart, onItem, onRowEnd);
+}
+
+void CZUVIGridCtrl::WalkItemsInRange(const CZUVIGridRange& range, const std::function<CZUVIGridRow*(int)>& rowAt,
+                                     const std::function<void(CZUVIGridRow*)>& onRowStart,
+                                     const std::function<void(CZUVIGridItem*)>& onItem,
+                                     const std::function<void(CZUVIGridRow*)>& onRowEnd) const
+{
     std::vector<int> columns;
     ForEachColumnInRange(range, [&columns](int nColumn) { columns.push_back(nColumn); });
     for (int nRow = std::min(range.m_nTop, range.m_nBottom); nRow <= std::max(range.m_nTop, range.m_nBottom); ++nRow)
     {
-        CZUVIGridRow* pRow = GetRow(nRow);
+        CZUVIGridRow* pRow = rowAt(nRow);
         if (pRow == nullptr || !pRow->IsShownByFilter())
             continue;
         if (onRowStart)
@@ -236,7 +254,7 @@ void CZUVIGridCtrl::ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& ra
         AppendTableRow(strHTML, strCells);
         strCells.Empty();
     };
-    ForEachItemInRange(range, nullptr, ExportCell, EndRow);
+    ReadItemsInRange(range, nullptr, ExportCell, EndRow);
 
     strHTML += CString(L"</TABLE>") + kLineEnd;
 }
@@ -301,5 +319,5 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
         bFirstValue = FALSE;
         bLineWritten = TRUE;
     };
-    ForEachItemInRange(range, StartRow, AddValue, nullptr);
+    ReadItemsInRange(range, StartRow, AddValue, nullptr);
 }

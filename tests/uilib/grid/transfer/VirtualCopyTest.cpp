@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -65,14 +66,29 @@ std::wstring ClipboardText()
     return text;
 }
 
-// A grid whose text bound the test sets.
+// A grid whose text bound the test sets, and that counts the rows it builds.
 class CBoundGrid : public CZUVIGridCtrl
 {
 public:
     SIZE_T GetMaxCopyTextBytes() const override { return maxTextBytes; }
+    CZUVIGridRow* OnCreateVirtualRow(ZUVI_GRID_DISPINFO* pDispInfo) override
+    {
+        ++rowsBuilt;
+        return CZUVIGridCtrl::OnCreateVirtualRow(pDispInfo);
+    }
 
     SIZE_T maxTextBytes = kMaxCopyTextBytes;
+    int rowsBuilt = 0;
 };
+
+// The first and last index of every cached page, most recent first.
+std::vector<std::pair<int, int>> CachedPages(const CZUVIGridCtrl& grid)
+{
+    std::vector<std::pair<int, int>> pages;
+    for (const CZUVIGridCachePageInfo& page : grid.GetRowCache().GetPages())
+        pages.emplace_back(page.nFirst, page.GetEnd() - 1);
+    return pages;
+}
 
 class VirtualCopyTest : public GridFixture
 {
@@ -171,4 +187,94 @@ TEST_F(VirtualCopyTest, AGatheredTextBeyondItsBoundIsRefusedAndTheClipboardLeftA
     m_grid.maxTextBytes = (text.size() + 1) * sizeof(wchar_t);
     EXPECT_TRUE(m_grid.Copy());
     EXPECT_TRUE(ClipboardText() == text);
+}
+
+// The rows the cache does not hold are read into one row refilled for each: a copy far beyond the
+// cache builds a single row, and the pages of the rows on screen stay as they were.
+TEST_F(VirtualCopyTest, ACopyBuildsOneRowForTheRowsNotCachedAndLeavesTheCacheAsItWas)
+{
+    MakeVirtual();
+    SelectAllCells();
+    PumpFor(20);
+    const std::vector<std::pair<int, int>> pagesBefore = CachedPages(m_grid);
+    ASSERT_FALSE(pagesBefore.empty());
+    m_grid.rowsBuilt = 0;
+    ASSERT_TRUE(m_grid.CopyTextToClipboard());
+    EXPECT_EQ(m_grid.rowsBuilt, 1);
+    EXPECT_EQ(CachedPages(m_grid), pagesBefore);
+    EXPECT_NE(ClipboardText().find(L"user" + std::to_wstring(kRows - 1) + L"@example.com"), std::wstring::npos);
+}
+
+namespace virtual_copy_test
+{
+constexpr int kShapedRows = 3000;
+// Off screen, where the copy reads rows into its own: a row refused, rows with a column refused
+// (all but the first, all but the last), a cell whose item refuses it, and plain rows between.
+constexpr int kRefusedRow = 2002;
+constexpr int kColumnRefusedRows[] = {2004, 2005, 2009};
+constexpr int kCellRefusedRow = 2007;
+
+// An item that refuses its cell in one row.
+class CRefusingItem : public CZUVIGridItem
+{
+    DECLARE_DYNCREATE(CRefusingItem)
+public:
+    BOOL CanBindToCell(int nRow, int) override { return nRow != kCellRefusedRow; }
+};
+IMPLEMENT_DYNCREATE(CRefusingItem, CZUVIGridItem)
+
+BOOL AnswerShapedCell(ZUVI_GRID_DISPINFO* pInfo, LPARAM)
+{
+    if (pInfo->nRow == kRefusedRow)
+        return FALSE;
+    const int nColumnsAnswered = pInfo->nRow == 2004 ? 1 : pInfo->nRow == 2005 ? 2 : pInfo->nRow == 2009 ? 0 : 3;
+    if (pInfo->nCol >= nColumnsAnswered)
+        return FALSE;
+    if (pInfo->nCol >= 0)
+    {
+        COleVariant value((std::to_wstring(pInfo->nRow) + L"." + std::to_wstring(pInfo->nCol)).c_str());
+        pInfo->varValue = value.Detach();
+    }
+    return TRUE;
+}
+
+// The text of the rows as the grid builds them one by one: the items of each row in order, tab
+// separated, rows without items left out.
+std::wstring TextOfBuiltRows(CZUVIGridCtrl& grid, int nRows)
+{
+    std::wstring text;
+    for (int nRow = 0; nRow < nRows; ++nRow)
+    {
+        const CZUVIGridRow* pRow = grid.GetRow(nRow);
+        if (pRow == nullptr || pRow->GetItemCount() == 0)
+            continue;
+        if (!text.empty())
+            text += L"\r\n";
+        for (int nColumn = 0; nColumn < pRow->GetItemCount(); ++nColumn)
+            text += (nColumn > 0 ? L"\t" : L"") + pRow->GetItem(nColumn)->FormatItem().str();
+    }
+    return text;
+}
+}  // namespace virtual_copy_test
+
+// Rows the owner shapes by refusing them or some of their columns, and a cell whose item refuses
+// it, export as the rows built one by one give them.
+TEST_F(VirtualCopyTest, RowsShapedByRefusalsExportAsTheRowsBuiltGiveThem)
+{
+    for (int nColumnRefused : kColumnRefusedRows)
+        ASSERT_GT(nColumnRefused, kRefusedRow);
+    m_grid.SetColumnItemClass(1, RUNTIME_CLASS(CRefusingItem));
+    m_grid.EnableVirtualMode(TRUE, &AnswerShapedCell, 0);
+    m_grid.SetVirtualRows(kShapedRows);
+    const std::wstring built = TextOfBuiltRows(m_grid, kShapedRows);
+    ASSERT_EQ(m_grid.GetRow(kRefusedRow), nullptr);
+    ASSERT_EQ(m_grid.GetRow(kCellRefusedRow)->GetItemCount(), 2);
+
+    m_grid.SetVirtualRows(kShapedRows);
+    PumpFor(20);
+    CString exported;
+    m_grid.ExportRangeToText(exported, CZUVIGridRange(0, 0, 2, kShapedRows - 1), CZUVIGridCtrl::kExportTabs);
+    const std::wstring copied = exported.str();
+    EXPECT_EQ(copied.size(), built.size());
+    EXPECT_TRUE(copied == built);
 }
