@@ -19,8 +19,9 @@
 // manager the library gives a window that does not choose (the default back-end), with GDI's
 // figure beside it; layouts measure their text through the default manager.
 //
-// ChartBench [--rounds N] [--growth] [--gdi]   (default 5; the best round is reported; --growth: those
-// only; --gdi: GDI taken as the default, where the default back-end takes minutes a figure)
+// ChartBench [--rounds N] [--growth] [--3d] [--gdi]   (default 5; the best round is reported; --growth:
+// those only; --3d: the 3-D frames only; --gdi: GDI taken as the default, where the default back-end
+// takes minutes a figure)
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -416,12 +417,27 @@ void PrintFrame(const char* what, const FrameFigure& figure, double target)
         std::snprintf(aim, sizeof aim, "%9.0f ms", target);
     std::printf("%-52s %s %s %s\n", what, measured, onGdi, aim);
 }
+
+void Bench3DFrames(int rounds, const Surface& surface, const Surface& gdi)
+{
+    PrintFrame(
+        "50 x 50 surface, ms per frame, software engine",
+        OnBoth(rounds, surface, gdi, [](const Surface& on) { return SurfaceFrame(on, CZUVIEngine3D::EngineSoftware); }),
+        200.);
+    PrintFrame(
+        "50 x 50 surface, ms per frame, OpenGL engine",
+        OnBoth(rounds, surface, gdi, [](const Surface& on) { return SurfaceFrame(on, CZUVIEngine3D::EngineOpenGL); }),
+        50.);
+    PrintFrame("1,000 3-D bars rotate, per frame, software engine",
+               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Bars3D(on); }), 100.);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     int rounds = 5;
     BOOL growthOnly = FALSE;
+    BOOL framesOf3DOnly = FALSE;
     int kind = CZUVIGraphicsManager::kDefault;
     for (int i = 1; i < argc; ++i)
     {
@@ -429,6 +445,8 @@ int wmain(int argc, wchar_t** argv)
             rounds = std::max(1, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--growth") == 0)
             growthOnly = TRUE;
+        else if (std::wcscmp(argv[i], L"--3d") == 0)
+            framesOf3DOnly = TRUE;
         else if (std::wcscmp(argv[i], L"--gdi") == 0)
             kind = CZUVIGraphicsManager::kGDI;
     }
@@ -442,6 +460,12 @@ int wmain(int argc, wchar_t** argv)
         return 0;
     }
     const Surface gdi(kSize, CZUVIGraphicsManager::kGDI);
+    if (framesOf3DOnly)
+    {
+        std::printf("%-52s %12s %12s %12s\n", "figure", "measured", "on GDI", "target");
+        Bench3DFrames(rounds, surface, gdi);
+        return 0;
+    }
     std::vector<double> values(1000000);
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = double((i * 7919) % 10007) / 10.;
@@ -495,16 +519,7 @@ int wmain(int argc, wchar_t** argv)
                 16.);
     std::printf("%-52s %9.2f ms\n", "  the repaint after a step (worst)", bestWheelPaintMs);
     std::printf("%-52s %9d of 8\n", "  steps that changed the displayed X range", zoomedSteps);
-    PrintFrame(
-        "50 x 50 surface, ms per frame, software engine",
-        OnBoth(rounds, surface, gdi, [](const Surface& on) { return SurfaceFrame(on, CZUVIEngine3D::EngineSoftware); }),
-        200.);
-    PrintFrame(
-        "50 x 50 surface, ms per frame, OpenGL engine",
-        OnBoth(rounds, surface, gdi, [](const Surface& on) { return SurfaceFrame(on, CZUVIEngine3D::EngineOpenGL); }),
-        50.);
-    PrintFrame("1,000 3-D bars rotate, per frame, software engine",
-               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Bars3D(on); }), 100.);
+    Bench3DFrames(rounds, surface, gdi);
     BenchGrowth(surface, rounds);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
 #include "uilib/chart/engine3d/ZUVISideSweep.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -212,8 +213,13 @@ void CZUVIChart3DPass::Draw(CZUVIChartVisualObject& chart, BOOL backSidesNeeded)
         // Painted in order, every side's edges outlined: smoothing thousands of polygons would
         // cost far more than it shows (the GDI back-end smooths by drawing each one enlarged).
         const BOOL antialiasing = pEngine->NeedsSorting() ? pEngine->EnableAntialiasing(FALSE) : FALSE;
-        for (CZUVIChartSide3D* pSide : front)
-            pSide->Draw(pEngine, TRUE, TRUE);
+        {
+            // Thousands of sides under the plot's clip: the clip is cut once for them all.
+            const CZUVIGraphicsManagerGdiPlus::ClipAside clipAside(
+                pEngine->NeedsSorting() ? pEngine->GetGraphicsManager() : nullptr);
+            for (CZUVIChartSide3D* pSide : front)
+                pSide->Draw(pEngine, TRUE, TRUE);
+        }
         if (antialiasing)
             pEngine->EnableAntialiasing(TRUE);
     }

@@ -243,8 +243,12 @@ void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBru
     // One gradient over the whole polygon, not one per rectangle.
     const CZUVIRect previousBounds = m_pGM->GetFillBounds();
     m_pGM->SetFillBounds(CZUVIRect(region.box.left, region.box.top, region.box.right, region.box.bottom));
+    // In one call: a manager that can fills a plain colour's rectangles at once.
+    std::vector<CZUVIRect> rects;
+    rects.reserve(region.rects.size());
     for (const RECT& rect : region.rects)
-        m_pGM->FillRectangle(CZUVIRect(rect.left, rect.top, rect.right, rect.bottom), brush);
+        rects.emplace_back(rect.left, rect.top, rect.right, rect.bottom);
+    m_pGM->FillRectangles(rects, brush);
     m_pGM->SetFillBounds(previousBounds);
 }
 

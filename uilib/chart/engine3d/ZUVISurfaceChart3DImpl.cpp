@@ -5,7 +5,7 @@
 #include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
-#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <algorithm>
 
@@ -85,16 +85,20 @@ void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
         pEngine->BeginDraw(pGM);
     const BOOL gdi = pGM->GetType() == CZUVIGraphicsManager::kGDI;
     const BOOL antialiased = gdi && pEngine->EnableAntialiasing(FALSE);
-    DrawWalls(*pDiagram);
-    pEngine->m_bSurface = TRUE;
-    for (const DrawEntry& entry : m_arOrder)
-        DrawTriangle(*pEngine, entry, TRUE);
-    if (!pEngine->NeedsSorting())
     {
+        // Thousands of bands and lines under the plot's clip: the clip is cut once for them all.
+        const CZUVIGraphicsManagerGdiPlus::ClipAside clipAside(pEngine->NeedsSorting() ? pGM : nullptr);
+        DrawWalls(*pDiagram);
+        pEngine->m_bSurface = TRUE;
         for (const DrawEntry& entry : m_arOrder)
-            DrawTriangle(*pEngine, entry, FALSE);
+            DrawTriangle(*pEngine, entry, TRUE);
+        if (!pEngine->NeedsSorting())
+        {
+            for (const DrawEntry& entry : m_arOrder)
+                DrawTriangle(*pEngine, entry, FALSE);
+        }
+        pEngine->m_bSurface = FALSE;
     }
-    pEngine->m_bSurface = FALSE;
     if (antialiased)
         pEngine->EnableAntialiasing(TRUE);
     if (begun)

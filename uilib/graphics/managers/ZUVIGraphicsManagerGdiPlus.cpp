@@ -10,6 +10,7 @@
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusClipBuffer.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
@@ -237,6 +238,27 @@ public:
         {
             DWORD* row = m_pBits + size_t(y) * size_t(m_area.Width());
             std::fill(row + left, row + right, argb);
+        }
+    }
+    CSize Size() const { return m_area.Size(); }
+    std::vector<DWORD> Pixels() const
+    {
+        ::GdiFlush();
+        return std::vector<DWORD>(m_pBits, m_pBits + Count());
+    }
+    // The pixels of the rectangles (in the canvas's own, within its size) put back from a copy of
+    // them all.
+    void Restore(const std::vector<DWORD>& saved, const std::vector<RECT>& rects) const
+    {
+        ::GdiFlush();
+        for (const RECT& rect : rects)
+        {
+            for (LONG y = rect.top; y < rect.bottom; ++y)
+            {
+                const size_t row = size_t(y) * size_t(m_area.Width());
+                std::copy(saved.begin() + ptrdiff_t(row + size_t(rect.left)),
+                          saved.begin() + ptrdiff_t(row + size_t(rect.right)), m_pBits + row + size_t(rect.left));
+            }
         }
     }
     // Copies the drawing onto the context.
@@ -535,6 +557,44 @@ void CZUVIGraphicsManagerGdiPlus::EndDraw()
     m_pMemDC.reset();
     DeliverOffScreen();
     m_pCurrentDC = nullptr;
+}
+
+CZUVIGraphicsManagerGdiPlus::ClipAside::ClipAside(CZUVIGraphicsManager* pGM)
+{
+    auto* pManager = DYNAMIC_DOWNCAST(CZUVIGraphicsManagerGdiPlus, pGM);
+    if (pManager == nullptr || !pManager->IsDrawing() || pManager->m_pCanvas == nullptr ||
+        pManager->m_pClipAside != nullptr || !pManager->m_layers.empty() || pManager->m_clips.empty())
+        return;
+    CRgn clip;
+    if (!pManager->GetClipPixels(clip) || clip.GetSafeHandle() == nullptr)
+        return;
+    m_pClip = pManager->GetDeviceClip();
+    const CSize size = pManager->m_pCanvas->Size();
+    CRgn outside;
+    if (m_pClip == nullptr || !outside.CreateRectRgn(0, 0, size.cx, size.cy) ||
+        outside.CombineRgn(&outside, &clip, RGN_DIFF) == ERROR)
+        return;
+    m_outside = CZUVIRegionRects::Read(outside).rects;
+    m_saved = pManager->m_pCanvas->Pixels();
+    m_pManager = pManager;
+    m_pSetAsideCanvas = pManager->m_pCanvas.get();
+    m_nClips = pManager->m_clips.size();
+    pManager->m_pGraphics->Call(GdipResetClip);
+    pManager->m_pClipAside = this;
+}
+
+CZUVIGraphicsManagerGdiPlus::ClipAside::~ClipAside()
+{
+    // A pass that ended meanwhile took its canvas and clip with it.
+    if (m_pManager == nullptr || m_pManager->m_pClipAside != this)
+        return;
+    m_pManager->m_pClipAside = nullptr;
+    if (!m_pManager->IsDrawing() || m_pManager->m_pCanvas.get() != m_pSetAsideCanvas)
+        return;
+    // A clip opened meanwhile and left open keeps cutting; the one set aside cuts as before.
+    if (m_pManager->m_clips.size() == m_nClips)
+        m_pManager->SetDeviceClip(*m_pClip);
+    m_pSetAsideCanvas->Restore(m_saved, m_outside);
 }
 
 void CZUVIGraphicsManagerGdiPlus::SetCanvasPixels(const RECT& pixels, DWORD argb)

@@ -89,6 +89,14 @@ public:
     void EnableAntialiasing(BOOL enable = TRUE) override;
     BOOL IsAntialiasingEnabled() const override;
 
+    // While it lives, the clip of a pass that draws on a canvas is set aside: a run of many small
+    // drawings under one clip (a 3-D chart's sides) no longer pays at every call for the clip made a
+    // region (Wine's GDI+ makes it through a device context of its own each time). When it ends the
+    // clip is back and each canvas pixel outside it is as it was before, so the run changes only what
+    // the clip let it change. Clips and layers opened meanwhile work as ever. Nothing is set aside on
+    // another manager, without a canvas or clip, in a layer, or inside another such scope.
+    class ClipAside;
+
 private:
     using GraphicsHolder = CZUVIGdiPlusObject<Gdiplus::GpGraphics>;
     using MatrixHolder = CZUVIGdiPlusObject<Gdiplus::GpMatrix>;
@@ -300,4 +308,27 @@ private:
     // The clips that the open clip areas replaced, in device units, innermost last.
     std::vector<std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>>> m_clips;
     std::vector<Layer> m_layers;
+    const ClipAside* m_pClipAside = nullptr;
+};
+
+class CZUVIGraphicsManagerGdiPlus::ClipAside
+{
+public:
+    explicit ClipAside(CZUVIGraphicsManager* pGM);
+    ~ClipAside();
+    ClipAside(const ClipAside&) = delete;
+    ClipAside& operator=(const ClipAside&) = delete;
+
+    BOOL IsSetAside() const { return m_pManager != nullptr; }
+
+private:
+    friend class CZUVIGraphicsManagerGdiPlus;
+    CZUVIGraphicsManagerGdiPlus* m_pManager = nullptr;
+    const Canvas* m_pSetAsideCanvas = nullptr;
+    // The clips open when it began: one opened later cuts as ever.
+    size_t m_nClips = 0;
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>> m_pClip;
+    // The canvas pixels outside the clip, as they were.
+    std::vector<RECT> m_outside;
+    std::vector<DWORD> m_saved;
 };

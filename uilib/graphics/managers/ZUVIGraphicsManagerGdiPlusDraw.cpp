@@ -619,8 +619,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteCanvasPixels(const std::vector<CZUVIRect>
 
 BOOL CZUVIGraphicsManagerGdiPlus::GetClipPixels(CRgn& clip)
 {
-    // Only a clip area sets a clip outside a layer.
-    if (m_clips.empty())
+    // Only a clip area sets a clip outside a layer; one set aside cuts nothing now.
+    if (m_clips.empty() || (m_pClipAside != nullptr && m_clips.size() == m_pClipAside->m_nClips))
         return TRUE;
     const auto region = GetDeviceClip();
     HRGN pixels = nullptr;

@@ -2,6 +2,7 @@
 // and alpha channels (premultiplied), the export sizes and offsets, the cached drawing, the colour
 // operations, copies, and documents built to make rendering recurse or grow.
 #include "tests/uilib/drawing/DcStateCheck.h"
+#include "tests/uilib/drawing/TestDib.h"
 #include "tests/uilib/graphics/GraphicsTestResources.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
 #include "tests/uilib/graphics/TransformRecorder.h"
