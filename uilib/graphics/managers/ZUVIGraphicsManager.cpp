@@ -74,6 +74,12 @@ void CZUVIGraphicsManager::FillRectangles(const std::vector<CZUVIRect>& rects, C
         FillRectangle(rect, brush);
 }
 
+void CZUVIGraphicsManager::FillRectangleSets(const std::vector<RectangleFill>& fills)
+{
+    for (const RectangleFill& fill : fills)
+        FillRectangles(*fill.pRects, *fill.pBrush);
+}
+
 void CZUVIGraphicsManager::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
 {
     for (size_t i = 0; i + 1 < ends.size(); i += 2)

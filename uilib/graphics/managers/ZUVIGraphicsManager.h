@@ -90,6 +90,14 @@ public:
     // it: one call for a view of many shapes, which a manager paying per call may draw at once. By
     // default each is drawn on its own, in order.
     virtual void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
+    // Sets of rectangles, each with its brush, filled in order: one call for a view of many
+    // colours. By default each set is filled as FillRectangles fills it.
+    struct RectangleFill
+    {
+        const std::vector<CZUVIRect>* pRects;
+        CZUVIBrush* pBrush;
+    };
+    virtual void FillRectangleSets(const std::vector<RectangleFill>& fills);
     virtual void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.);
     virtual void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
                                       const CZUVIStrokeStyle* pStyle = nullptr) = 0;

@@ -21,6 +21,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct IWICImagingFactory;
@@ -95,6 +96,7 @@ public:
     // as the figures of a few paths: Wine's Direct2D spends a geometry and a draw on every call,
     // over a millisecond for each leaf of a large tree map.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
+    void FillRectangleSets(const std::vector<RectangleFill>& fills) override;
     void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
 
     // The DC render target, on which device resources are made (also while off-screen).
@@ -187,9 +189,30 @@ private:
                             const CZUVIStrokeStyle* pStyle);
     // Overlaps of a batch drawn at once are painted once: only an opaque plain colour looks the same.
     BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
-    // The areas (placed on the target) filled as the figures of a few paths; FALSE when a path could
-    // not be made, and the caller draws them one by one (over them: the colour is opaque).
-    BOOL FillAreasAtOnce(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush);
+    // Areas (placed on the target) of one opaque plain brush.
+    struct AreaFill
+    {
+        const std::vector<D2D1_RECT_F>* pAreas;
+        CZUVIBrush* pBrush;
+    };
+    // The areas of each fill in turn, as one bitmap where that serves, else as the figures of a few
+    // paths; FALSE when a path could not be made, and the caller draws them one by one (over them:
+    // the colours are opaque).
+    BOOL FillAreasAtOnce(const std::vector<AreaFill>& fills);
+    BOOL FillAreasByPaths(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush);
+    // Wine's Direct2D takes over half a millisecond to close a path of a few dozen rectangles, and
+    // fills them without smoothing: the pixels whose centres they cover. Many of them are then
+    // drawn as one bitmap of those pixels (in bounds, on the target's pixels), where the pixels
+    // come out as the paths give them (asked once, by RastersAreasAsPaths); FALSE when the bitmap
+    // could not be made, with nothing drawn.
+    BOOL FillAreasByBitmap(const std::vector<AreaFill>& fills, const CRect& bounds, const D2D1_POINT_2F& offset);
+    // The target's pixels into which the areas fall (empty where none does), and the step from the
+    // areas to them: none where the target turns, scales or moves by a fraction, is not at 96 dots an inch, or draws
+    // shadows.
+    std::optional<CRect> BitmapBounds(const std::vector<AreaFill>& fills, D2D1_POINT_2F& offset) const;
+    // Asked once, on a small surface: rectangles with edges at awkward fractions, in two colours
+    // overlapping, come out alike filled as paths and as a bitmap.
+    static BOOL RastersAreasAsPaths();
     // Pieces of lines along x (as rectangles) joined where they touch or overlap on the same line.
     static void JoinLinePieces(std::vector<D2D1_RECT_F>& pieces);
     void DrawTextWithLayout(const CString& text, const CZUVIRect& rect, IDWriteTextFormat* format,

@@ -2,6 +2,8 @@
 // (gradient points, radii, origin and transforms, or a texture offset), applies the global
 // opacity and calls the current render target.
 
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
@@ -13,6 +15,8 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <vector>
 
 namespace
 {
@@ -42,6 +46,24 @@ CZUVIRect D2DEllipseBounds(const CZUVIEllipse& ellipse)
 bool CoversNoArea(const CZUVIRect& rect)
 {
     return rect.Width() == 0. || rect.Height() == 0.;
+}
+
+// The pixels whose centres an area moved by the offset covers, its edges snapped to 1/256 of a pixel
+// as the rasteriser snaps them: a centre on the left or top edge is inside, on the right or
+// bottom one outside.
+CRect CoveredPixels(const D2D1_RECT_F& area, const D2D1_POINT_2F& offset)
+{
+    const auto first = [](double edge)
+    {
+        constexpr double kFar = 1 << 28;
+        const double snapped = std::nearbyint(std::clamp(edge, -kFar, kFar) * 256.) / 256.;
+        return LONG(std::ceil(snapped - .5));
+    };
+    const double left = std::min(area.left, area.right) + double(offset.x);
+    const double right = std::max(area.left, area.right) + double(offset.x);
+    const double top = std::min(area.top, area.bottom) + double(offset.y);
+    const double bottom = std::max(area.top, area.bottom) + double(offset.y);
+    return CRect(first(left), first(top), first(right), first(bottom));
 }
 
 CZUVIRect D2DGeometryBounds(ID2D1Geometry* geometry)
@@ -373,15 +395,31 @@ void CZUVIGraphicsManagerD2D::FillRectangles(const std::vector<CZUVIRect>& rects
 {
     if (!IsPlainOpaque(brush))
         return CZUVIGraphicsManager::FillRectangles(rects, brush);
-    std::vector<D2D1_RECT_F> areas;
-    areas.reserve(rects.size());
-    for (const CZUVIRect& rect : rects)
+    FillRectangleSets({{&rects, &brush}});
+}
+
+void CZUVIGraphicsManagerD2D::FillRectangleSets(const std::vector<RectangleFill>& fills)
+{
+    const bool plain = std::all_of(fills.begin(), fills.end(),
+                                   [this](const RectangleFill& fill) { return IsPlainOpaque(*fill.pBrush); });
+    if (!plain)
+        return CZUVIGraphicsManager::FillRectangleSets(fills);
+    std::vector<std::vector<D2D1_RECT_F>> areas(fills.size());
+    std::vector<AreaFill> placed;
+    for (size_t i = 0; i < fills.size(); ++i)
     {
-        if (!CoversNoArea(rect))
-            areas.push_back(ToD2DRect(rect));
+        areas[i].reserve(fills[i].pRects->size());
+        for (const CZUVIRect& rect : *fills[i].pRects)
+        {
+            if (!CoversNoArea(rect))
+                areas[i].push_back(ToD2DRect(rect));
+        }
+        placed.push_back({&areas[i], fills[i].pBrush});
     }
-    if (!FillAreasAtOnce(areas, brush))
-        CZUVIGraphicsManager::FillRectangles(rects, brush);
+    if (FillAreasAtOnce(placed))
+        return;
+    for (const RectangleFill& fill : fills)
+        CZUVIGraphicsManager::FillRectangles(*fill.pRects, *fill.pBrush);
 }
 
 void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
@@ -416,7 +454,7 @@ void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& en
     // The upright ones were kept with their axes swapped, for the joining.
     for (D2D1_RECT_F& area : upright)
         area = D2D1_RECT_F{area.top, area.left, area.bottom, area.right};
-    if (!FillAreasAtOnce(across, brush) || !FillAreasAtOnce(upright, brush))
+    if (!FillAreasAtOnce({{&across, &brush}, {&upright, &brush}}))
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
     CZUVIGraphicsManager::DrawLineSegments(slanted, brush, width);
 }
@@ -439,7 +477,29 @@ void CZUVIGraphicsManagerD2D::JoinLinePieces(std::vector<D2D1_RECT_F>& pieces)
     pieces.resize(kept);
 }
 
-BOOL CZUVIGraphicsManagerD2D::FillAreasAtOnce(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush)
+BOOL CZUVIGraphicsManagerD2D::FillAreasAtOnce(const std::vector<AreaFill>& fills)
+{
+    // More than a path's figures, in a bitmap of at most this many pixels for each.
+    constexpr size_t kFewestForBitmap = 64;
+    constexpr long long kBitmapPixelsAnArea = 4096;
+    size_t count = 0;
+    for (const AreaFill& fill : fills)
+        count += fill.pAreas->size();
+    D2D1_POINT_2F offset{};
+    const std::optional<CRect> bounds =
+        count >= kFewestForBitmap && RastersAreasAsPaths() ? BitmapBounds(fills, offset) : std::nullopt;
+    // No pixel of the target is covered.
+    if (bounds.has_value() && bounds->IsRectEmpty())
+        return TRUE;
+    const bool compact = bounds.has_value() && static_cast<long long>(bounds->Width()) * bounds->Height() <=
+                                                   static_cast<long long>(count) * kBitmapPixelsAnArea;
+    if (compact && FillAreasByBitmap(fills, *bounds, offset))
+        return TRUE;
+    return std::all_of(fills.begin(), fills.end(),
+                       [this](const AreaFill& fill) { return FillAreasByPaths(*fill.pAreas, *fill.pBrush); });
+}
+
+BOOL CZUVIGraphicsManagerD2D::FillAreasByPaths(const std::vector<D2D1_RECT_F>& areas, CZUVIBrush& brush)
 {
     if (areas.empty() || m_pCurrentRenderTarget == nullptr)
         return TRUE;
@@ -479,6 +539,128 @@ BOOL CZUVIGraphicsManagerD2D::FillAreasAtOnce(const std::vector<D2D1_RECT_F>& ar
         m_pCurrentRenderTarget->FillGeometry(path.get(), realised, nullptr);
     }
     return TRUE;
+}
+
+std::optional<CRect> CZUVIGraphicsManagerD2D::BitmapBounds(const std::vector<AreaFill>& fills,
+                                                           D2D1_POINT_2F& offset) const
+{
+    if (m_pCurrentRenderTarget == nullptr || IsShadowMode())
+        return std::nullopt;
+    D2D1_MATRIX_3X2_F world{};
+    m_pCurrentRenderTarget->GetTransform(&world);
+    float dpiX = 0.f;
+    float dpiY = 0.f;
+    m_pCurrentRenderTarget->GetDpi(&dpiX, &dpiY);
+    if (world._11 != 1.f || world._12 != 0.f || world._21 != 0.f || world._22 != 1.f ||
+        world._31 != std::floor(world._31) || world._32 != std::floor(world._32) || std::fabs(world._31) > 1e6f ||
+        std::fabs(world._32) > 1e6f || dpiX != 96.f || dpiY != 96.f)
+        return std::nullopt;
+    offset = D2D1_POINT_2F{world._31, world._32};
+    CRect bounds;
+    for (const AreaFill& fill : fills)
+    {
+        for (const D2D1_RECT_F& area : *fill.pAreas)
+        {
+            const CRect pixels = CoveredPixels(area, offset);
+            if (!pixels.IsRectEmpty())
+                bounds.UnionRect(bounds, pixels);
+        }
+    }
+    const D2D1_SIZE_U size = m_pCurrentRenderTarget->GetPixelSize();
+    const UINT32 largest = m_pCurrentRenderTarget->GetMaximumBitmapSize();
+    if (size.width > largest || size.height > largest)
+        return std::nullopt;
+    if (!bounds.IntersectRect(bounds, CRect(0, 0, LONG(size.width), LONG(size.height))))
+        return CRect();
+    return bounds;
+}
+
+BOOL CZUVIGraphicsManagerD2D::FillAreasByBitmap(const std::vector<AreaFill>& fills, const CRect& bounds,
+                                                const D2D1_POINT_2F& offset)
+{
+    const LONG width = bounds.Width();
+    // Premultiplied: the areas' opaque colours, clear between them.
+    std::vector<DWORD> pixels(size_t(width) * size_t(bounds.Height()), 0);
+    for (const AreaFill& fill : fills)
+    {
+        // Realised all the same, as every drawing realises its brush: callers hold its handle.
+        if (CreateBrush(*fill.pBrush) == nullptr)
+            return FALSE;
+        const D2D1_COLOR_F color = ToD2DColor(fill.pBrush->GetColor());
+        // In single precision, halves to even, as the rasteriser converts them.
+        const auto byte = [](float channel) { return DWORD(std::nearbyint(std::clamp(channel, 0.f, 1.f) * 255.f)); };
+        const DWORD argb = 0xFF000000 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+        for (const D2D1_RECT_F& area : *fill.pAreas)
+        {
+            CRect covered = CoveredPixels(area, offset);
+            if (!covered.IntersectRect(covered, bounds))
+                continue;
+            for (LONG y = covered.top; y < covered.bottom; ++y)
+            {
+                DWORD* row = pixels.data() + size_t(y - bounds.top) * size_t(width) - bounds.left;
+                std::fill(row + covered.left, row + covered.right, argb);
+            }
+        }
+    }
+    const D2D1_BITMAP_PROPERTIES properties{{DXGI_FORMAT_B8G8R8A8_UNORM, D2D1_ALPHA_MODE_PREMULTIPLIED}, 96.f, 96.f};
+    ID2D1Bitmap* created = nullptr;
+    if (FAILED(m_pCurrentRenderTarget->CreateBitmap(D2D1_SIZE_U{UINT32(width), UINT32(bounds.Height())}, pixels.data(),
+                                                    UINT32(width) * 4, &properties, &created)))
+        return FALSE;
+    const CZUVIComOwner<ID2D1Bitmap> bitmap(created);
+    const D2D1_RECT_F destination{float(bounds.left) - offset.x, float(bounds.top) - offset.y,
+                                  float(bounds.right) - offset.x, float(bounds.bottom) - offset.y};
+    m_pCurrentRenderTarget->DrawBitmap(bitmap.get(), &destination, 1.f, D2D1_BITMAP_INTERPOLATION_MODE_NEAREST_NEIGHBOR,
+                                       nullptr);
+    return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerD2D::RastersAreasAsPaths()
+{
+    static const BOOL alike = []
+    {
+        constexpr SIZE kSurface{16, 8};
+        const std::vector<D2D1_RECT_F> first{{.5f, .5f, 2.5f, 3.5f},           {3.25f, .75f, 5.75f, 2.25f},
+                                             {6.49f, .51f, 8.51f, 3.49f},      {9.5f, 1.5f, 9.9f, 3.f},
+                                             {10.f, 0.f, 11.999f, 4.f},        {15.5f, 3.75f, 12.75f, .25f},
+                                             {2.499f, 4.501f, 7.501f, 7.499f}, {-3.f, 6.2f, 30.f, 9.f}};
+        const std::vector<D2D1_RECT_F> second{{1.2f, 3.2f, 14.6f, 5.4f}, {8.5f, -1.f, 9.5f, 7.5f}};
+        CZUVIBrush red(CZUVIColor(200. / 255., 40. / 255., 10. / 255.));
+        CZUVIBrush blue(CZUVIColor(.1, .3, .77));
+        const std::vector<AreaFill> fills{{&first, &red}, {&second, &blue}};
+        const auto fill = [&](BOOL byBitmap)
+        {
+            std::vector<DWORD> pixels;
+            void* bits = nullptr;
+            const HBITMAP surface = CZUVIDrawManager::CreateBitmap32(SIZE{kSurface.cx, -kSurface.cy}, &bits);
+            if (surface == nullptr)
+                return pixels;
+            BOOL filled = FALSE;
+            {
+                CZUVIBitmapDC dc(surface);
+                CZUVIGraphicsManagerD2D manager;
+                manager.BindDC(&dc.Cdc(), CRect(0, 0, kSurface.cx, kSurface.cy));
+                if (!manager.IsBindFailed() && manager.BeginDraw())
+                {
+                    manager.Clear(CZUVIColor(RGB(250, 240, 230)));
+                    D2D1_POINT_2F offset{};
+                    const std::optional<CRect> bounds = byBitmap ? manager.BitmapBounds(fills, offset) : std::nullopt;
+                    filled = byBitmap ? bounds.has_value() && manager.FillAreasByBitmap(fills, *bounds, offset)
+                                      : manager.FillAreasByPaths(first, red) && manager.FillAreasByPaths(second, blue);
+                    manager.EndDraw();
+                }
+            }
+            ::GdiFlush();
+            const auto* drawn = static_cast<const DWORD*>(bits);
+            if (filled)
+                pixels.assign(drawn, drawn + kSurface.cx * kSurface.cy);
+            ::DeleteObject(surface);
+            return pixels;
+        };
+        const std::vector<DWORD> byBitmap = fill(TRUE);
+        return BOOL(!byBitmap.empty() && byBitmap == fill(FALSE));
+    }();
+    return alike;
 }
 
 void CZUVIGraphicsManagerD2D::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,

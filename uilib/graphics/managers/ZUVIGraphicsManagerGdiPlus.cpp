@@ -122,44 +122,83 @@ std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusNewMatrix()
     return CZUVIGdiPlusMatrix::Wrap(matrix);
 }
 
-// A canvas larger than this (a context with no clip on a huge bitmap) costs more to copy than the
-// calls it saves: the pass then draws on the context itself.
+// A canvas larger than this (a context with no clip on a huge bitmap) costs more to copy and check
+// than the calls it saves: the pass then draws on the context itself.
 constexpr long long kMaxCanvasPixels = 4LL * 1024 * 1024;
 
-// A memory context showing a 32-bit section without colour masks: GDI+ draws every shape on it
-// through a blended bitmap of the shape's extent, as it draws on a bitmap of its own. On a context
-// without alpha it fills opaque shapes and clears through GDI, which a canvas would make slower.
-bool ShowsSection32(HDC dc)
+// The 32-bit section without colour masks that a memory context shows: GDI+ draws every shape on
+// it through a blended bitmap of the shape's extent, as it draws on a bitmap of its own. On a
+// context without alpha it fills opaque shapes and clears through GDI, which a canvas would make
+// slower.
+bool GetSection32(HDC dc, DIBSECTION& dib)
 {
     const HGDIOBJ bitmap = ::GetObjectType(dc) == OBJ_MEMDC ? ::GetCurrentObject(dc, OBJ_BITMAP) : nullptr;
-    DIBSECTION dib{};
     return bitmap != nullptr && ::GetObjectW(bitmap, sizeof(dib), &dib) == int(sizeof(dib)) &&
-           dib.dsBm.bmBitsPixel == 32 && dib.dsBmih.biCompression == BI_RGB;
+           dib.dsBm.bmBitsPixel == 32 && dib.dsBmih.biCompression == BI_RGB && dib.dsBm.bmBits != nullptr;
+}
+
+// A context whose logical units are the section's pixels and that cuts none of them: a pass may
+// draw on the section's own memory, as copying it out and back would give the same pixels.
+bool MapsWholeSection(HDC dc, const DIBSECTION& dib, const CRect& clipBox)
+{
+    POINT origin{0, 0};
+    const HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
+    const bool unclipped = probe != nullptr && ::GetClipRgn(dc, probe) == 0;
+    if (probe != nullptr)
+        ::DeleteObject(probe);
+    return unclipped && ::GetLayout(dc) == 0 && ::LPtoDP(dc, &origin, 1) && origin.x == 0 && origin.y == 0 &&
+           clipBox == CRect(0, 0, dib.dsBm.bmWidth, std::abs(dib.dsBmih.biHeight));
+}
+
+// Whether the section stores its top row first. Its header does not keep the sign of its height
+// everywhere: the top left pixel, changed through GDI for a moment, tells which stored row it is.
+bool StoresTopRowFirst(HDC dc, const DIBSECTION& dib)
+{
+    auto* first = static_cast<DWORD*>(dib.dsBm.bmBits);
+    DWORD* last = first + ptrdiff_t(std::abs(dib.dsBmih.biHeight) - 1) * (dib.dsBm.bmWidthBytes / 4);
+    ::GdiFlush();
+    const DWORD savedFirst = *first;
+    const DWORD savedLast = *last;
+    ::SetPixelV(dc, 0, 0, (savedFirst ^ 0xFFFFFF) & 0xFFFFFF);
+    ::GdiFlush();
+    const bool topFirst = *first != savedFirst;
+    *first = savedFirst;
+    *last = savedLast;
+    return topFirst;
 }
 
 // No colour above its pixel's alpha. GDI+ blends onto a context's colours as they are, onto a
 // bitmap's as premultiplied by their alpha: the two agree only on pixels like these. GDI's drawing
-// leaves its colours at alpha 0.
-bool IsPremultiplied(const DWORD* pixels, size_t count)
+// leaves its colours at alpha 0. Opaque rows, the usual ones, are told by their alphas alone.
+bool IsPremultiplied(const DWORD* row, ptrdiff_t stride, LONG width, LONG height)
 {
-    for (size_t i = 0; i < count; ++i)
+    for (LONG y = 0; y < height; ++y, row += stride)
     {
-        const DWORD pixel = pixels[i];
-        const DWORD alpha = pixel >> 24;
-        if ((pixel & 0xFF) > alpha || ((pixel >> 8) & 0xFF) > alpha || ((pixel >> 16) & 0xFF) > alpha)
-            return false;
+        DWORD alphas = 0xFF000000;
+        for (LONG x = 0; x < width; ++x)
+            alphas &= row[x];
+        if (alphas == 0xFF000000)
+            continue;
+        for (LONG x = 0; x < width; ++x)
+        {
+            const DWORD pixel = row[x];
+            const DWORD alpha = pixel >> 24;
+            if ((pixel & 0xFF) > alpha || ((pixel >> 8) & 0xFF) > alpha || ((pixel >> 16) & 0xFF) > alpha)
+                return false;
+        }
     }
     return true;
 }
 }  // namespace
 
-// The canvas of a pass on a context showing a 32-bit bitmap. Under Wine each GDI+ call on a device
+// The canvas of a pass on a context showing a 32-bit section. Under Wine each GDI+ call on a device
 // context makes a bitmap of the shape's extent and blends it on through the server; on a GDI+
-// bitmap it writes the pixels in place. The canvas takes the context's pixels under its clip box,
-// GDI+ draws over the same memory, and Flush copies them back through the context, whose clip then
-// cuts them as it cut GDI+'s drawing. A canvas opened on a context that another open canvas covers
-// (a manager drawing inside another's pass) takes that one's drawing first and gives it back its
-// own when it closes.
+// bitmap it writes the pixels in place. Where the context maps the section pixel for pixel and
+// cuts nothing, GDI+ draws on the section's own memory. Otherwise the canvas takes the context's
+// pixels under its clip box, GDI+ draws over that copy, and Flush copies them back through the
+// context, whose clip then cuts them as it cut GDI+'s drawing. A canvas opened on a context that
+// another open canvas covers (a manager drawing inside another's pass) takes that one's drawing
+// first and gives it back its own when it closes.
 class CZUVIGraphicsManagerGdiPlus::Canvas
 {
 public:
@@ -172,18 +211,20 @@ public:
         Canvas* covering = Covering(target);
         if (covering != nullptr)
             covering->Flush();
+        DIBSECTION dib{};
         CRect area;
-        if (!ShowsSection32(target) || !IsPixelMapping(target) || ::GetClipBox(target, &area) <= NULLREGION ||
+        if (!GetSection32(target, dib) || !IsPixelMapping(target) || ::GetClipBox(target, &area) <= NULLREGION ||
             area.IsRectEmpty() || static_cast<long long>(area.Width()) * area.Height() > kMaxCanvasPixels)
             return nullptr;
-        std::unique_ptr<Canvas> canvas(new Canvas(target, area));
-        if (!canvas->m_pDC->IsValid())
+        std::unique_ptr<Canvas> canvas(MapsWholeSection(target, dib, area) ? new Canvas(target, dib)
+                                                                           : new Canvas(target, area));
+        if (canvas->m_pBits == nullptr || !canvas->Load())
             return nullptr;
         // The covering canvas's pixels are premultiplied as it found them.
-        if (!canvas->Load() || (covering == nullptr && !IsPremultiplied(canvas->m_pBits, canvas->Count())))
+        if (covering == nullptr && !IsPremultiplied(canvas->m_pBits, canvas->m_stride, area.Width(), area.Height()))
             return nullptr;
         Gdiplus::GpBitmap* bitmap = nullptr;
-        GdipCreateBitmapFromScan0(area.Width(), area.Height(), area.Width() * 4, PixelFormat32bppPARGB,
+        GdipCreateBitmapFromScan0(area.Width(), area.Height(), INT(canvas->m_stride * 4), PixelFormat32bppPARGB,
                                   reinterpret_cast<BYTE*>(canvas->m_pBits), &bitmap);
         canvas->m_pBitmap = CZUVIGdiPlusBitmap::Wrap(bitmap);
         if (canvas->m_pBitmap == nullptr)
@@ -225,7 +266,6 @@ public:
     }
 
     Gdiplus::GpBitmap* Bitmap() const { return m_pBitmap->Get(); }
-    HDC Dc() const { return m_pDC->Dc(); }
     CPoint Origin() const { return m_area.TopLeft(); }
     // The pixels of the rectangle (in the canvas's own, cut to its size) set to the colour.
     void Fill(const RECT& pixels, DWORD argb) const
@@ -236,54 +276,100 @@ public:
             return;
         for (LONG y = std::max(pixels.top, LONG(0)); y < std::min<LONG>(pixels.bottom, m_area.Height()); ++y)
         {
-            DWORD* row = m_pBits + size_t(y) * size_t(m_area.Width());
+            DWORD* row = m_pBits + y * m_stride;
             std::fill(row + left, row + right, argb);
         }
     }
     CSize Size() const { return m_area.Size(); }
+    // The pixels, row by row from the top.
     std::vector<DWORD> Pixels() const
     {
         ::GdiFlush();
-        return std::vector<DWORD>(m_pBits, m_pBits + Count());
+        const size_t width = size_t(m_area.Width());
+        std::vector<DWORD> pixels(width * size_t(m_area.Height()));
+        for (LONG y = 0; y < m_area.Height(); ++y)
+        {
+            const DWORD* row = m_pBits + y * m_stride;
+            std::copy(row, row + width, pixels.begin() + ptrdiff_t(size_t(y) * width));
+        }
+        return pixels;
     }
     // The pixels of the rectangles (in the canvas's own, within its size) put back from a copy of
     // them all.
     void Restore(const std::vector<DWORD>& saved, const std::vector<RECT>& rects) const
     {
         ::GdiFlush();
+        const size_t width = size_t(m_area.Width());
         for (const RECT& rect : rects)
         {
             for (LONG y = rect.top; y < rect.bottom; ++y)
             {
-                const size_t row = size_t(y) * size_t(m_area.Width());
-                std::copy(saved.begin() + ptrdiff_t(row + size_t(rect.left)),
-                          saved.begin() + ptrdiff_t(row + size_t(rect.right)), m_pBits + row + size_t(rect.left));
+                const auto from = saved.begin() + ptrdiff_t(size_t(y) * width);
+                std::copy(from + rect.left, from + rect.right, m_pBits + y * m_stride + rect.left);
             }
         }
     }
-    // Copies the drawing onto the context.
+    // The opaque pixels of the source's rectangle (in its own pixels) written with its corner at
+    // the point, cut to the canvas; those of no alpha cleared where replace is set.
+    void Copy(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source, BOOL replace) const
+    {
+        const LONG left = std::max({pixels.left, -at.x, LONG(0)});
+        const LONG right = std::min({pixels.right, LONG(source.Width), m_area.Width() - at.x});
+        const LONG top = std::max({pixels.top, -at.y, LONG(0)});
+        const LONG bottom = std::min({pixels.bottom, LONG(source.Height), m_area.Height() - at.y});
+        for (LONG y = top; y < bottom; ++y)
+        {
+            const auto* from =
+                reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(source.Scan0) + y * source.Stride);
+            DWORD* to = m_pBits + (y + at.y) * m_stride + at.x;
+            for (LONG x = left; x < right; ++x)
+            {
+                if (from[x] >> 24 != 0)
+                    to[x] = from[x];
+                else if (replace)
+                    to[x] = 0;
+            }
+        }
+    }
+    // Copies the drawing onto the context; on the section itself it is there already.
     void Flush() const
     {
         ::GdiFlush();
-        ::BitBlt(m_target, m_area.left, m_area.top, m_area.Width(), m_area.Height(), Dc(), m_area.left, m_area.top,
-                 SRCCOPY);
+        if (m_pDC != nullptr)
+            ::BitBlt(m_target, m_area.left, m_area.top, m_area.Width(), m_area.Height(), m_pDC->Dc(), m_area.left,
+                     m_area.top, SRCCOPY);
     }
 
 private:
+    // A copy of the context's pixels under the area.
     Canvas(HDC target, const CRect& area)
-        : m_target(target), m_area(area), m_hBitmap(CZUVIDrawManager::CreateBitmap32(
-                                              SIZE{area.Width(), -area.Height()}, reinterpret_cast<void**>(&m_pBits))),
+        : m_target(target), m_area(area), m_stride(area.Width()),
+          m_hBitmap(
+              CZUVIDrawManager::CreateBitmap32(SIZE{area.Width(), -area.Height()}, reinterpret_cast<void**>(&m_pBits))),
           m_pDC(std::make_unique<CZUVIBitmapDC>(m_hBitmap, target))
     {
         // Logical units of the canvas's context are the target's: the area's corner is its origin.
         if (m_pDC->IsValid())
-            ::SetWindowOrgEx(Dc(), area.left, area.top, nullptr);
+            ::SetWindowOrgEx(m_pDC->Dc(), area.left, area.top, nullptr);
+        else
+            m_pBits = nullptr;
     }
-    size_t Count() const { return size_t(m_area.Width()) * size_t(m_area.Height()); }
+    // The section itself, its top row first however its rows are stored.
+    Canvas(HDC target, const DIBSECTION& dib)
+        : m_target(target), m_area(0, 0, dib.dsBm.bmWidth, std::abs(dib.dsBmih.biHeight)),
+          m_pBits(static_cast<DWORD*>(dib.dsBm.bmBits)), m_stride(dib.dsBm.bmWidthBytes / 4)
+    {
+        if (!StoresTopRowFirst(target, dib))
+        {
+            m_pBits += (m_area.Height() - 1) * m_stride;
+            m_stride = -m_stride;
+        }
+    }
+    // Takes the context's pixels; on the section itself, what GDI drew there so far.
     bool Load() const
     {
-        const BOOL copied = ::BitBlt(Dc(), m_area.left, m_area.top, m_area.Width(), m_area.Height(), m_target,
-                                     m_area.left, m_area.top, SRCCOPY);
+        const BOOL copied = m_pDC == nullptr || ::BitBlt(m_pDC->Dc(), m_area.left, m_area.top, m_area.Width(),
+                                                         m_area.Height(), m_target, m_area.left, m_area.top, SRCCOPY);
         ::GdiFlush();
         return copied != FALSE;
     }
@@ -303,8 +389,10 @@ private:
 
     HDC m_target;
     CRect m_area;
+    // The top row and the step to the next, in pixels.
     DWORD* m_pBits = nullptr;
-    HBITMAP m_hBitmap;
+    ptrdiff_t m_stride;
+    HBITMAP m_hBitmap = nullptr;
     std::unique_ptr<CZUVIBitmapDC> m_pDC;
     std::unique_ptr<CZUVIGdiPlusBitmap> m_pBitmap;
     Canvas* m_pCovered = nullptr;
@@ -601,6 +689,13 @@ void CZUVIGraphicsManagerGdiPlus::SetCanvasPixels(const RECT& pixels, DWORD argb
 {
     if (m_pCanvas != nullptr)
         m_pCanvas->Fill(pixels, argb);
+}
+
+void CZUVIGraphicsManagerGdiPlus::CopyToCanvas(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source,
+                                               BOOL replace)
+{
+    if (m_pCanvas != nullptr)
+        m_pCanvas->Copy(pixels, at, source, replace);
 }
 
 CPoint CZUVIGraphicsManagerGdiPlus::SurfaceOrigin() const

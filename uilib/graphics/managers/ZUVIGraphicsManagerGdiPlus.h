@@ -1,8 +1,8 @@
 #pragma once
 // The GDI+ graphics manager: draws through the GDI+ flat interface into the bound device context,
 // into a double buffer in front of it, or (off-screen) into a 32-bit bitmap that becomes an image
-// when the pass ends. On a context showing a 32-bit bitmap it draws into a canvas of its own that
-// is copied back when the pass ends. GDI+ is started by the first manager, once per process, and shut down only by
+// when the pass ends. On a context showing a 32-bit bitmap it draws into a canvas: the bitmap's own
+// memory where the context maps it whole, else a copy given back when the pass ends. GDI+ is started by the first manager, once per process, and shut down only by
 // the library's clean-up at exit. Resources become GDI+ objects held on the resource: a brush a
 // GDI+ brush (a bevelled brush three of them), a text format a string format and a font, an image a
 // bitmap and a geometry a path or, once combined, a region. Pens are made per drawing call.
@@ -28,6 +28,7 @@ class GpPath;
 class GpPathGradient;
 class GpPen;
 class GpRegion;
+struct BitmapData;
 struct PointF;
 struct RectF;
 }  // namespace Gdiplus
@@ -139,6 +140,10 @@ private:
     // The canvas's pixels in the rectangle (in its own pixels, cut to its size) set to the colour;
     // nothing without a canvas.
     void SetCanvasPixels(const RECT& pixels, DWORD argb);
+    // The source's pixels that are opaque written into the canvas with their corner at the point
+    // (in its own pixels, cut to its size), those of no alpha cleared where replace is set and
+    // left alone elsewhere; nothing without a canvas.
+    void CopyToCanvas(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source, BOOL replace);
     // The surface's logical point that the graphics object's device pixel (0, 0) shows: the
     // canvas's corner and the open layers' offsets.
     CPoint SurfaceOrigin() const;
@@ -257,6 +262,20 @@ private:
     // clip as GDI+ cuts them: not in a layer or in shadow mode, nor under a transform that turns
     // or slants them, which GDI+ keeps drawing.
     BOOL FillOnCanvas(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
+    // An image drawn at its size on whole pixels, untransformed and whole (no opacity), whose
+    // pixels are opaque or of no alpha, is written straight into the canvas, cut by the clip, as
+    // GDI+ draws it after resampling and blending each pixel one by one; replace stands for the
+    // image drawn in place of what is there. False where that does not hold: not in a layer or in
+    // shadow mode. Pixels is the image's area in its own pixels.
+    BOOL WriteImagePixels(const CZUVIGdiPlusImage& image, const CZUVIPoint& point, const CZUVISize& size,
+                          const CZUVIRect& pixels, double opacity, int interpolation, BOOL replace);
+    // The image drawn by GDI+ itself.
+    void PaintImage(const CZUVIGdiPlusImage& image, const CZUVIPoint& point, const CZUVISize& size,
+                    const CZUVIRect& pixels, double opacity, int interpolation, BOOL replace);
+    // Asked once, on small surfaces: an image of opaque and transparent pixels comes out alike
+    // written into the canvas and drawn by GDI+, over what was there and in its place, as it is
+    // and moved under a clip.
+    static BOOL CopiesImagesAsTheyAre();
     // False without a canvas, under a transform that turns or slants, on a page not in pixels or
     // when the clip cannot be had.
     BOOL WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb);

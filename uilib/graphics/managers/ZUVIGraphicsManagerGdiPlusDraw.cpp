@@ -969,24 +969,34 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
         return;
     const CZUVISize target = size.cx != 0. && size.cy != 0. ? size : CZUVISize(source.Width(), source.Height());
     const CZUVIRect pixels = realised->PixelArea(source);
+    const double global = GetGlobalOpacity();
+    const double drawn = std::max(0., global != -1. ? opacity * global : opacity);
+    if (CopiesImagesAsTheyAre() &&
+        WriteImagePixels(*realised, point, target, pixels, drawn, interpolation, image.IsIgnoreAlpha()))
+        return;
+    PaintImage(*realised, point, target, pixels, drawn, interpolation, image.IsIgnoreAlpha());
+}
 
+void CZUVIGraphicsManagerGdiPlus::PaintImage(const CZUVIGdiPlusImage& image, const CZUVIPoint& point,
+                                             const CZUVISize& size, const CZUVIRect& pixels, double opacity,
+                                             int interpolation, BOOL replace)
+{
     Gdiplus::InterpolationMode previousInterpolation = Gdiplus::InterpolationModeDefault;
     Gdiplus::CompositingMode compositing = Gdiplus::CompositingModeSourceOver;
     m_pGraphics->Call(GdipGetInterpolationMode, &previousInterpolation);
     m_pGraphics->Call(GdipGetCompositingMode, &compositing);
     // A bitmap left to the drawing to scale is smoothed, as redrawing it at its size ahead does.
-    m_pGraphics->Call(GdipSetInterpolationMode, interpolation == InterpolationLinear || realised->IsScaled()
+    m_pGraphics->Call(GdipSetInterpolationMode, interpolation == InterpolationLinear || image.IsScaled()
                                                     ? Gdiplus::InterpolationModeHighQualityBilinear
                                                     : Gdiplus::InterpolationModeNearestNeighbor);
-    if (image.IsIgnoreAlpha())
+    if (replace)
         m_pGraphics->Call(GdipSetCompositingMode, Gdiplus::CompositingModeSourceCopy);
 
-    const double global = GetGlobalOpacity();
-    const auto attributes = CreateOpacityAttributes(std::max(0., global != -1. ? opacity * global : opacity));
+    const auto attributes = CreateOpacityAttributes(opacity);
     const CZUVIPoint shift = Shift();
-    m_pGraphics->Call(GdipDrawImageRectRect, static_cast<Gdiplus::GpImage*>(realised->Get()),
-                      GdiPlusReal(point.x + shift.x), GdiPlusReal(point.y + shift.y), GdiPlusReal(target.cx),
-                      GdiPlusReal(target.cy), GdiPlusReal(pixels.left), GdiPlusReal(pixels.top),
+    m_pGraphics->Call(GdipDrawImageRectRect, static_cast<Gdiplus::GpImage*>(image.Get()),
+                      GdiPlusReal(point.x + shift.x), GdiPlusReal(point.y + shift.y), GdiPlusReal(size.cx),
+                      GdiPlusReal(size.cy), GdiPlusReal(pixels.left), GdiPlusReal(pixels.top),
                       GdiPlusReal(pixels.Width()), GdiPlusReal(pixels.Height()), Gdiplus::UnitPixel,
                       attributes != nullptr ? attributes->Get() : nullptr, nullptr, nullptr);
     m_pGraphics->Call(GdipSetInterpolationMode, previousInterpolation);

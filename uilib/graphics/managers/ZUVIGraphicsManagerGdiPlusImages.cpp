@@ -3,12 +3,16 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/resources/ZUVIResourceLookup.h"
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
+
+#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -23,6 +27,25 @@ CZUVISize GdiPlusBitmapSize(Gdiplus::GpBitmap* bitmap)
     return CZUVISize(width, height);
 }
 
+// Every pixel opaque or wholly clear, colours included: those two GDI+ blends as they are.
+bool IsOpaqueOrClear(const Gdiplus::BitmapData& locked)
+{
+    for (UINT y = 0; y < locked.Height; ++y)
+    {
+        const auto* row = reinterpret_cast<const DWORD*>(static_cast<const BYTE*>(locked.Scan0) + y * locked.Stride);
+        for (UINT x = 0; x < locked.Width; ++x)
+        {
+            if (row[x] != 0 && row[x] >> 24 != 0xFF)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool IsWhole(double value)
+{
+    return std::floor(value) == value && std::fabs(value) < 1e9;
+}
 }  // namespace
 
 LPVOID CZUVIGraphicsManagerGdiPlus::CreateImage(CZUVIImage& image)
@@ -186,6 +209,118 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::CreateGdiplusBitmapFromHBITMAP(H
         return nullptr;
     }
     return bitmap;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::WriteImagePixels(const CZUVIGdiPlusImage& image, const CZUVIPoint& point,
+                                                   const CZUVISize& size, const CZUVIRect& pixels, double opacity,
+                                                   int interpolation, BOOL replace)
+{
+    if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || opacity != 1. || image.IsScaled() ||
+        interpolation == InterpolationLinear || pixels.IsRectEmpty() || size.cx != pixels.Width() ||
+        size.cy != pixels.Height() || !IsWhole(point.x) || !IsWhole(point.y) || !IsWhole(pixels.left) ||
+        !IsWhole(pixels.top) || !IsWhole(pixels.right) || !IsWhole(pixels.bottom))
+        return FALSE;
+    Gdiplus::REAL world[6] = {};
+    CRgn clip;
+    if (!GetWorldElements(world) || world[0] != 1.f || world[1] != 0.f || world[2] != 0.f || world[3] != 1.f ||
+        !IsWhole(world[4]) || !IsWhole(world[5]) || !IsPixelPage() || !GetClipPixels(clip))
+        return FALSE;
+    const CPoint at(LONG(point.x + world[4]), LONG(point.y + world[5]));
+    const RECT drawn{at.x, at.y, at.x + LONG(size.cx), at.y + LONG(size.cy)};
+    std::vector<RECT> pieces{drawn};
+    if (clip.GetSafeHandle() != nullptr)
+    {
+        CRgn part;
+        if (!part.CreateRectRgnIndirect(&drawn) || part.CombineRgn(&part, &clip, RGN_AND) == ERROR)
+            return FALSE;
+        pieces = CZUVIRegionRects::Read(part).rects;
+    }
+    const Gdiplus::Rect area(INT(pixels.left), INT(pixels.top), INT(size.cx), INT(size.cy));
+    Gdiplus::BitmapData locked{};
+    if (GdipBitmapLockBits(image.Get(), &area, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &locked) !=
+        Gdiplus::Ok)
+        return FALSE;
+    const bool plain = IsOpaqueOrClear(locked);
+    if (plain)
+    {
+        // What GDI drew on the canvas's context is in its memory before these pixels go there.
+        ::GdiFlush();
+        for (const RECT& piece : pieces)
+            CopyToCanvas(RECT{piece.left - at.x, piece.top - at.y, piece.right - at.x, piece.bottom - at.y}, at, locked,
+                         replace);
+    }
+    GdipBitmapUnlockBits(image.Get(), &locked);
+    return plain;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::CopiesImagesAsTheyAre()
+{
+    static const BOOL alike = []
+    {
+        constexpr SIZE kSurface{8, 6};
+        constexpr SIZE kImage{4, 3};
+        Gdiplus::GpBitmap* created = nullptr;
+        GdipCreateBitmapFromScan0(kImage.cx, kImage.cy, 0, PixelFormat32bppPARGB, nullptr, &created);
+        const auto image = CZUVIGdiPlusImage::Wrap(CZUVIGdiPlusBitmap::Wrap(created));
+        const Gdiplus::Rect whole(0, 0, kImage.cx, kImage.cy);
+        Gdiplus::BitmapData locked{};
+        if (image == nullptr || GdipBitmapLockBits(image->Get(), &whole, Gdiplus::ImageLockModeWrite,
+                                                   PixelFormat32bppPARGB, &locked) != Gdiplus::Ok)
+            return FALSE;
+        // Opaque colours with clear pixels among them, over a surface of opaque and clear ones.
+        for (LONG y = 0; y < kImage.cy; ++y)
+        {
+            auto* row = reinterpret_cast<DWORD*>(static_cast<BYTE*>(locked.Scan0) + y * locked.Stride);
+            for (LONG x = 0; x < kImage.cx; ++x)
+                row[x] = (x + y) % 3 == 1 ? 0 : 0xFF000000 | DWORD(x * 60 + 20) << 16 | DWORD(y * 80 + 10) << 8 | 0x35;
+        }
+        GdipBitmapUnlockBits(image->Get(), &locked);
+        const auto draw = [&](BOOL byCanvas, BOOL replace, BOOL moved)
+        {
+            std::vector<DWORD> pixels;
+            void* bits = nullptr;
+            const HBITMAP surface = CZUVIDrawManager::CreateBitmap32(SIZE{kSurface.cx, -kSurface.cy}, &bits);
+            if (surface == nullptr)
+                return pixels;
+            auto* first = static_cast<DWORD*>(bits);
+            for (LONG i = 0; i < kSurface.cx * kSurface.cy; ++i)
+                first[i] = i % 5 == 0 ? 0 : 0xFF000000 | DWORD(i * 7);
+            BOOL drawn = FALSE;
+            {
+                CZUVIBitmapDC dc(surface);
+                CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
+                if (moved)
+                {
+                    manager.SetTranslateTransform(CZUVISize(1., 2.));
+                    manager.SetClipRect(CZUVIRect(2.4, 1.6, 5.7, 4.5));
+                }
+                const CZUVIPoint at(2., 1.);
+                const CZUVIRect area = moved ? CZUVIRect(1., 0., 4., 3.) : CZUVIRect(0., 0., 4., 3.);
+                const CZUVISize size(area.Width(), area.Height());
+                drawn = manager.IsDrawing() &&
+                        (!byCanvas ||
+                         manager.WriteImagePixels(*image, at, size, area, 1., InterpolationNearestNeighbor, replace));
+                if (drawn && !byCanvas)
+                    manager.PaintImage(*image, at, size, area, 1., InterpolationNearestNeighbor, replace);
+            }
+            ::GdiFlush();
+            if (drawn)
+                pixels.assign(first, first + kSurface.cx * kSurface.cy);
+            ::DeleteObject(surface);
+            return pixels;
+        };
+        for (const BOOL moved : {FALSE, TRUE})
+        {
+            for (const BOOL replace : {FALSE, TRUE})
+            {
+                const std::vector<DWORD> byCanvas = draw(TRUE, replace, moved);
+                if (byCanvas.empty() || byCanvas != draw(FALSE, replace, moved))
+                    return FALSE;
+            }
+        }
+        return TRUE;
+    }();
+    return alike;
 }
 
 const CZUVIGdiPlusImage* CZUVIGraphicsManagerGdiPlus::RealisedImage(CZUVIImage& image)

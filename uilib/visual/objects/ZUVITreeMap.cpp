@@ -485,8 +485,11 @@ void CZUVITreeMap::DrawLabelNow(CZUVIGraphicsManager* pGM, const PaintQueue::Lab
 
 void CZUVITreeMap::DrawQueue(CZUVIGraphicsManager* pGM)
 {
+    std::vector<CZUVIGraphicsManager::RectangleFill> fills;
+    fills.reserve(m_pQueue->brushes.size());
     for (CZUVIBrush* pBrush : m_pQueue->brushes)
-        pGM->FillRectangles(m_pQueue->fills[pBrush], *pBrush);
+        fills.push_back({&m_pQueue->fills[pBrush], pBrush});
+    pGM->FillRectangleSets(fills);
     m_pQueue->brushes.clear();
     m_pQueue->fills.clear();
     for (const PaintQueue::Label& label : m_pQueue->labels)

@@ -197,6 +197,75 @@ TEST_F(D2DSceneTest, ABatchOfManyPathsMatchesTheRectanglesOneByOne)
     EXPECT_TRUE(D2DNear(D2DColorAt(dib, 61, 56), RGB(255, 0, 0))) << "the last rectangle";
 }
 
+// Sets of many rectangles in several colours given at once, overlapping each other and the
+// surface's edge, show what they show filled one by one in order: as they are, moved by whole
+// pixels and by a fraction (drawn as paths then), and under a clip.
+TEST_F(D2DSceneTest, SetsOfManyColouredRectanglesMatchThemOneByOne)
+{
+    struct SetsCase
+    {
+        const char* name;
+        CZUVISize move;
+        bool clipped;
+    };
+    const SetsCase cases[] = {{"as they are", CZUVISize(), false},
+                              {"moved by whole pixels", CZUVISize(3., -2.), false},
+                              {"moved by a fraction", CZUVISize(.37, 1.5), false},
+                              {"clipped", CZUVISize(), true}};
+    std::vector<std::vector<CZUVIRect>> sets(3);
+    for (int i = 0; i < 120; ++i)
+    {
+        const double x = i % 12 * 5.37 - 2.1;
+        const double y = i / 12 * 6.83 + .49;
+        sets[size_t(i % 3)].emplace_back(x, y, x + 4.5 + i % 4 * .25, y + 3.01 + i % 5 * 1.1);
+    }
+    CZUVIBrush inks[] = {CZUVIBrush(kD2DRed), CZUVIBrush(CZUVIColor(.1, .3, .77)), CZUVIBrush(CZUVIColor(0., .5, 0.))};
+    const auto scene = [&](CZUVIGraphicsManagerD2D& target, const SetsCase& test, bool atOnce)
+    {
+        target.SetTranslateTransform(test.move);
+        if (test.clipped)
+            target.SetClipRect(CZUVIRect(5.5, 7.25, 49.75, 58.5));
+        std::vector<CZUVIGraphicsManager::RectangleFill> fills;
+        for (size_t i = 0; i < sets.size(); ++i)
+            fills.push_back({&sets[i], &inks[i]});
+        if (atOnce)
+            target.FillRectangleSets(fills);
+        else
+            for (const CZUVIGraphicsManager::RectangleFill& fill : fills)
+                for (const CZUVIRect& rect : *fill.pRects)
+                    target.FillRectangle(rect, *fill.pBrush);
+        if (test.clipped)
+            target.ReleaseClipArea();
+    };
+    manager->EndDraw();
+    for (const SetsCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TestDib pictures[] = {TestDib(kSize, kSize), TestDib(kSize, kSize)};
+        for (const bool atOnce : {true, false})
+        {
+            TestDib& picture = pictures[atOnce ? 0 : 1];
+            picture.Fill(kD2DPaper);
+            CZUVIGraphicsManagerD2D target;
+            target.BindDC(CDC::FromHandle(picture.Dc()), CRect(0, 0, kSize, kSize));
+            ASSERT_TRUE(target.BeginDraw());
+            target.Clear(kD2DWhiteInk);
+            scene(target, test, atOnce);
+            target.EndDraw();
+        }
+        int differing = 0;
+        int filled = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+            {
+                differing += pictures[0].Pixel(x, y) != pictures[1].Pixel(x, y);
+                filled += D2DColorAt(pictures[1], x, y) != kD2DWhite;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(filled, 1500) << "the rectangles were drawn";
+    }
+}
+
 // Pieces of one line given at once, meeting or overlapping, show as one line without a lighter
 // seam where they meet; an upright line crossing them stays where it was given.
 TEST_F(D2DSceneTest, PiecesOfOneLineGivenAtOnceLeaveNoSeam)

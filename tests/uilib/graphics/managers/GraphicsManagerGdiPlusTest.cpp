@@ -718,6 +718,189 @@ TEST(GdiPlusCanvasFillTest, OpaqueRectanglesComeOutAsGdiPlusDrawsThem)
     }
 }
 
+namespace gdiplussection
+{
+constexpr int kSectionSide = 40;
+constexpr DWORD kSectionSurface = 0xFF336699u;
+
+// An image of opaque colours with clear pixels among them, top row first.
+std::vector<DWORD> SectionImagePixels()
+{
+    std::vector<DWORD> pixels;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            pixels.push_back((x * 3 + y) % 7 == 2 ? 0u : Argb(255, BYTE(x * 15), BYTE(200 - y * 9), BYTE(x * y)));
+    return pixels;
+}
+
+HBITMAP SectionImage()
+{
+    TestDib image(16, -12);
+    const std::vector<DWORD> pixels = SectionImagePixels();
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x)
+            image.SetPixel(x, y, pixels[size_t(y) * 16 + size_t(x)]);
+    return image.Release();
+}
+
+// A scene of shapes, text and an image through the manager on the context, its surface opaque.
+void PaintSectionScene(TestDib& dib, HDC dc)
+{
+    dib.Fill(kSectionSurface);
+    CZUVIGraphicsManagerGdiPlus manager;
+    manager.BindDCEx(CDC::FromHandle(dc), FALSE);
+    ASSERT_TRUE(manager.BeginDraw());
+    CZUVIBrush red{CZUVIColor(RGB(220, 30, 40))};
+    CZUVIBrush green{CZUVIColor(RGB(20, 160, 60)), .6};
+    manager.FillEllipse(CZUVIEllipse(CZUVIPoint(14.3, 12.6), 9.2, 6.7), red);
+    manager.DrawLine(CZUVIPoint(2.5, 35.2), CZUVIPoint(37.1, 4.4), green, 2.5);
+    manager.FillRectangle(CZUVIRect(20.25, 20.5, 33.75, 31.5), red);
+    const HBITMAP bitmap = SectionImage();
+    {
+        CZUVIImage image(bitmap);
+        manager.DrawImage(image, CZUVIPoint(3., 22.));
+    }
+    manager.EndDraw();
+    ::DeleteObject(bitmap);
+}
+}  // namespace gdiplussection
+
+// A pass on a context showing a whole 32-bit section draws on the section's own memory: its pixels
+// are those a copy taken and given back shows (a clip of the context makes one), rows stored either
+// way, and a context whose logical units are moved shows them moved.
+TEST(GdiPlusSectionTest, DrawingOnTheSectionItselfShowsWhatACopyShows)
+{
+    using namespace gdiplussection;
+    TestDib copied(kSectionSide, -kSectionSide);
+    // One pixel cut away from the context: the pass then draws on a copy of the rest.
+    const HRGN clip = ::CreateRectRgn(0, 0, kSectionSide, kSectionSide);
+    const HRGN corner = ::CreateRectRgn(kSectionSide - 1, 0, kSectionSide, 1);
+    ::CombineRgn(clip, clip, corner, RGN_DIFF);
+    ::SelectClipRgn(copied.Dc(), clip);
+    PaintSectionScene(copied, copied.Dc());
+    ::SelectClipRgn(copied.Dc(), nullptr);
+    ::DeleteObject(corner);
+    ::DeleteObject(clip);
+    EXPECT_EQ(copied.Pixel(kSectionSide - 1, 0), kSectionSurface) << "the cut pixel is left alone";
+
+    TestDib topDown(kSectionSide, -kSectionSide);
+    TestDib bottomUp(kSectionSide, kSectionSide);
+    TestDib moved(kSectionSide, -kSectionSide);
+    PaintSectionScene(topDown, topDown.Dc());
+    PaintSectionScene(bottomUp, bottomUp.Dc());
+    ::SetViewportOrgEx(moved.Dc(), 3, 2, nullptr);
+    PaintSectionScene(moved, moved.Dc());
+    int drawn = 0;
+    for (int y = 0; y < kSectionSide; ++y)
+        for (int x = 0; x < kSectionSide; ++x)
+        {
+            const DWORD expected = copied.Pixel(x, y);
+            drawn += expected != kSectionSurface;
+            if (x == kSectionSide - 1 && y == 0)
+                continue;
+            ASSERT_EQ(topDown.Pixel(x, y), expected) << "top-down at " << x << ", " << y;
+            ASSERT_EQ(bottomUp.Pixel(x, y), expected) << "bottom-up at " << x << ", " << y;
+            if (x + 3 < kSectionSide && y + 2 < kSectionSide)
+            {
+                ASSERT_EQ(moved.Pixel(x + 3, y + 2), expected) << "moved at " << x << ", " << y;
+            }
+        }
+    EXPECT_GT(drawn, 400) << "the scene was drawn";
+}
+
+// An image of opaque and clear pixels drawn at its size on whole pixels, which goes straight into
+// the canvas, comes out as GDI+ draws it onto premultiplied pixels: over what is there and in its
+// place, moved, cut to a part of itself, under a clip and past the surface's edge; and at a
+// fraction of a pixel, which GDI+ keeps drawing.
+TEST(GdiPlusSectionTest, OpaqueAndClearImagePixelsComeOutAsGdiPlusDrawsThem)
+{
+    using namespace gdiplussection;
+    using namespace Gdiplus::DllExports;
+    struct ImageCase
+    {
+        const char* name;
+        CZUVIPoint at;
+        CZUVIRect part;
+        bool replace;
+        bool clipped;
+    };
+    const CZUVIRect clipRect(6.4, 5.5, 27.7, 19.2);
+    const ImageCase cases[] = {
+        {"over", CZUVIPoint(4., 3.), CZUVIRect(), false, false},
+        {"in place", CZUVIPoint(4., 3.), CZUVIRect(), true, false},
+        {"a part, clipped", CZUVIPoint(9., 7.), CZUVIRect(3., 2., 14., 11.), false, true},
+        {"in place, clipped", CZUVIPoint(1., 2.), CZUVIRect(), true, true},
+        {"past the edge", CZUVIPoint(30., -5.), CZUVIRect(), false, false},
+        {"at a fraction", CZUVIPoint(4.5, 3.25), CZUVIRect(), false, true},
+    };
+    const std::vector<DWORD> source = SectionImagePixels();
+    for (const ImageCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TestDib dib(kSectionSide, -kSectionSide);
+        dib.Fill(kSectionSurface);
+        const HBITMAP bitmap = SectionImage();
+        {
+            CZUVIGraphicsManagerGdiPlus manager;
+            manager.BindDCEx(CDC::FromHandle(dib.Dc()), FALSE);
+            ASSERT_TRUE(manager.BeginDraw());
+            if (test.clipped)
+                manager.SetClipRect(clipRect);
+            CZUVIImage image(bitmap, test.replace);
+            manager.DrawImage(image, test.at, CZUVISize(), 1., CZUVIGraphicsManager::InterpolationNearestNeighbor,
+                              test.part);
+            manager.EndDraw();
+        }
+        ::DeleteObject(bitmap);
+
+        std::vector<DWORD> expected(size_t(kSectionSide) * kSectionSide, kSectionSurface);
+        std::vector<DWORD> imagePixels = source;
+        Gdiplus::GpBitmap* target = nullptr;
+        Gdiplus::GpBitmap* picture = nullptr;
+        GdipCreateBitmapFromScan0(kSectionSide, kSectionSide, kSectionSide * 4, PixelFormat32bppPARGB,
+                                  reinterpret_cast<BYTE*>(expected.data()), &target);
+        // An image that ignores its alpha is realised without one.
+        GdipCreateBitmapFromScan0(16, 12, 16 * 4, test.replace ? PixelFormat32bppRGB : PixelFormat32bppPARGB,
+                                  reinterpret_cast<BYTE*>(imagePixels.data()), &picture);
+        const auto targetHolder = CZUVIGdiPlusObject<Gdiplus::GpBitmap>::Wrap(target);
+        const auto pictureHolder = CZUVIGdiPlusObject<Gdiplus::GpBitmap>::Wrap(picture);
+        Gdiplus::GpGraphics* graphics = nullptr;
+        ASSERT_TRUE(targetHolder != nullptr && pictureHolder != nullptr &&
+                    GdipGetImageGraphicsContext(target, &graphics) == Gdiplus::Ok);
+        {
+            const auto graphicsHolder = CZUVIGdiPlusObject<Gdiplus::GpGraphics>::Wrap(graphics);
+            GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHighQuality);
+            GdipSetPageUnit(graphics, Gdiplus::UnitPixel);
+            GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeAntiAlias);
+            GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
+            if (test.replace)
+                GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceCopy);
+            if (test.clipped)
+                GdipSetClipRect(graphics, Gdiplus::REAL(clipRect.left), Gdiplus::REAL(clipRect.top),
+                                Gdiplus::REAL(clipRect.Width()), Gdiplus::REAL(clipRect.Height()),
+                                Gdiplus::CombineModeReplace);
+            const CZUVIRect part = test.part.IsRectEmpty() ? CZUVIRect(0., 0., 16., 12.) : test.part;
+            GdipDrawImageRectRect(graphics, picture, Gdiplus::REAL(test.at.x), Gdiplus::REAL(test.at.y),
+                                  Gdiplus::REAL(part.Width()), Gdiplus::REAL(part.Height()), Gdiplus::REAL(part.left),
+                                  Gdiplus::REAL(part.top), Gdiplus::REAL(part.Width()), Gdiplus::REAL(part.Height()),
+                                  Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+        }
+        int differing = 0;
+        int drawn = 0;
+        for (int y = 0; y < kSectionSide; ++y)
+            for (int x = 0; x < kSectionSide; ++x)
+            {
+                const DWORD actual = dib.Pixel(x, y);
+                const DWORD wanted = expected[size_t(y) * kSectionSide + size_t(x)];
+                drawn += wanted != kSectionSurface;
+                for (int shift = 0; shift < 32; shift += 8)
+                    differing += std::abs(int((actual >> shift) & 0xFF) - int((wanted >> shift) & 0xFF)) > 1;
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(drawn, 40) << "the image was drawn";
+    }
+}
+
 TEST_F(GdiPlusSceneTest, ArcsSweepAsTheirDirectionSays)
 {
     CZUVIBrush green{CZUVIColor(kGreen)};
