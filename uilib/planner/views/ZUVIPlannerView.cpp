@@ -758,12 +758,7 @@ CString CZUVIPlannerView::GetAccValue() const
 
 BOOL CZUVIPlannerView::IsOneDay(const COleDateTime& a, const COleDateTime& b)
 {
-    auto key = [](const COleDateTime& date)
-    {
-        return planner_dates::IsValidDate(date) ? std::make_pair(date.GetYear(), date.GetDayOfYear())
-                                                : std::make_pair(-1, -1);
-    };
-    return key(a) == key(b);
+    return planner_dates::IsSameDay(a, b);
 }
 
 // The first day of the date's week. The days before 1 January 100 cannot be held, so a week that

@@ -45,8 +45,8 @@ struct XRowSpan
 
     XRowSpan(const COleDateTime& from, const COleDateTime& to, int m)
     {
-        a = (from.GetHour() * 60 + from.GetMinute()) / double(m);
-        b = planner_dates::IsSameDay(from, to) ? (to.GetHour() * 60 + to.GetMinute()) / double(m) : 1440.0 / m;
+        a = planner_dates::MinuteOfDay(from) / double(m);
+        b = planner_dates::IsSameDay(from, to) ? planner_dates::MinuteOfDay(to) / double(m) : 1440.0 / m;
         fa = int(a);
         cb = int(std::ceil(b));
     }
