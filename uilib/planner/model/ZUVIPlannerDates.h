@@ -96,12 +96,18 @@ inline int MinuteOfDay(const COleDateTime& date)
     return date.GetAsSystemTime(st) ? st.wHour * 60 + st.wMinute : -1 * 60 - 1;
 }
 
+// Midnight of a day of the calendar, in days from the zero date.
+inline COleDateTime MidnightOf(LONGLONG day)
+{
+    return ZeroDate() + COleDateTimeSpan(double(day));
+}
+
 // Midnight of the date's day; status invalid when that day lies outside the calendar.
 inline COleDateTime CutToDay(const COleDateTime& date)
 {
     const LONGLONG days = DayNumber(date);
     if (days != kNoDay)
-        return ZeroDate() + COleDateTimeSpan(double(days));
+        return MidnightOf(days);
     COleDateTime invalid;
     invalid.SetStatus(COleDateTime::invalid);
     return invalid;
