@@ -9,9 +9,10 @@
 // 1,000, and the placement of one day of 1,000 and 10,000 appointments, of 100 and 1,000 resources' rows
 // and of a work week's 1,000 and 10,000 all-day appointments;
 // and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
-// Each figure is printed beside its target.
+// Each figure is printed beside its target. With --paint only the work week's and the month view's
+// layout and paint are timed, for comparing two builds in turns.
 //
-// PlannerBench
+// PlannerBench [--paint]
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <functional>
 #include <memory>
 #include <random>
@@ -294,6 +296,25 @@ void PlacementGrowth()
     Print("  growth for ten times the all-day appointments", allDayLarge / allDay, "x", "at most 12");
 }
 
+void WorkWeekPaint()
+{
+    CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 200);
+    std::printf("(appointments in the week: %d)\n", int(week.Planner().GetQueriedAppointmentsCount()));
+    PrintMedianAndBest(
+        "work week, 1,000 appointments: layout and paint", 11,
+        [&] { return MillisecondsOf([&] { week.Planner().AdjustLayout(TRUE); }); }, "under 50 ms");
+}
+
+// The 28 days from 4 March that the month view of March shows, 358 appointments each.
+void MonthPaint()
+{
+    CPlannerBenchWindow month(ZUVI_PLANNER_TYPE_MONTH, 28, 358);
+    std::printf("(appointments in the month view: %d)\n", int(month.Planner().GetQueriedAppointmentsCount()));
+    PrintMedianAndBest(
+        "month view, 10,000 appointments: layout and paint", 11,
+        [&] { return MillisecondsOf([&] { month.Planner().AdjustLayout(TRUE); }); }, "under 100 ms");
+}
+
 void ViewFigures()
 {
     {
@@ -318,22 +339,9 @@ void ViewFigures()
         std::sort(barPaints.begin(), barPaints.end());
         Print("  then the scroll bar's own repaint, once per burst", barPaints[barPaints.size() / 2], "ms", "-");
     }
-    {
-        CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 200);
-        std::printf("(appointments in the week: %d)\n", int(week.Planner().GetQueriedAppointmentsCount()));
-        PrintMedianAndBest(
-            "work week, 1,000 appointments: layout and paint", 11,
-            [&] { return MillisecondsOf([&] { week.Planner().AdjustLayout(TRUE); }); }, "under 50 ms");
-    }
+    WorkWeekPaint();
     PlacementGrowth();
-    {
-        // The 28 days from 4 March that the month view of March shows, 358 appointments each.
-        CPlannerBenchWindow month(ZUVI_PLANNER_TYPE_MONTH, 28, 358);
-        std::printf("(appointments in the month view: %d)\n", int(month.Planner().GetQueriedAppointmentsCount()));
-        PrintMedianAndBest(
-            "month view, 10,000 appointments: layout and paint", 11,
-            [&] { return MillisecondsOf([&] { month.Planner().AdjustLayout(TRUE); }); }, "under 100 ms");
-    }
+    MonthPaint();
     {
         // No resources: the schedule's one row holds every bar of the day, stacked in lanes.
         CPlannerBenchWindow schedule(ZUVI_PLANNER_TYPE_SCHEDULE, 1, 1000);
@@ -378,8 +386,14 @@ void ViewFigures()
 }
 }  // namespace
 
-int wmain(int, wchar_t**)
+int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1 && std::wcscmp(argv[1], L"--paint") == 0)
+    {
+        WorkWeekPaint();
+        MonthPaint();
+        return 0;
+    }
     const double add10k = TimeAdding(10000);
     const double add100k = TimeAdding(100000);
     Print("add 10,000 appointments", add10k, "ms", "under 200 ms");

@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/MfcRounding.h"
 
 #include <cmath>
 #include <cwchar>
@@ -228,7 +229,7 @@ void COleDateTimeSpan::SetDateTimeSpan(LONG lDays, int nHours, int nMins, int nS
 
 LONGLONG COleDateTimeSpan::RoundedSeconds() const noexcept
 {
-    return std::llround(m_span * double(kSecondsPerDay));
+    return mfc_rounding::RoundHalfAway(m_span * double(kSecondsPerDay));
 }
 
 LONG COleDateTimeSpan::GetDays() const noexcept
@@ -409,7 +410,7 @@ bool COleDateTime::GetParts(SYSTEMTIME& st) const noexcept
 {
     if (m_status != valid)
         return false;
-    const LONGLONG nSeconds = std::llround(DoubleFromDate(m_dt) * double(kSecondsPerDay));
+    const LONGLONG nSeconds = mfc_rounding::RoundHalfAway(DoubleFromDate(m_dt) * double(kSecondsPerDay));
     const LONGLONG nDays = FloorDiv(nSeconds, kSecondsPerDay);
     const LONGLONG nSecondOfDay = nSeconds - nDays * kSecondsPerDay;
     int y, m, d;

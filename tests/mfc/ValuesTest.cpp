@@ -1,5 +1,6 @@
 #include "platform/mfc/MfcGeometry.h"
 #include "platform/mfc/MfcResources.h"
+#include "platform/mfc/MfcRounding.h"
 #include "platform/mfc/MfcString.h"
 #include "platform/mfc/MfcTime.h"
 #include "platform/mfc/MfcVariant.h"
@@ -7,6 +8,9 @@
 #include "tests/mfc/MfcTestsResources.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 TEST(Resources, StringsLoadFromTheStringTableBlocks)
 {
@@ -139,6 +143,52 @@ TEST(OleDateTime, ArithmeticAndComparisonsFollowTheFramework)
     EXPECT_EQ(st.wSecond, 59);
     // a value just short of the next second rounds up
     EXPECT_EQ(COleDateTime(COleDateTime(2000, 1, 1, 0, 0, 1).m_dt - 0.1 / 86400).GetSecond(), 1);
+}
+
+// The dates' own rounding gives what the C library's llround gives: halves away from zero, on
+// both sides of every half, up to the largest numbers it works itself out and beyond.
+TEST(Rounding, HalvesGoAwayFromZeroAsTheLibrarySays)
+{
+    const double kBig = 1125899906842624.0;  // 2^50, where the rounding leaves it to the library
+    const double values[] = {0.0,
+                             -0.0,
+                             0.5,
+                             -0.5,
+                             1.5,
+                             2.5,
+                             -2.5,
+                             -3.5,
+                             0.49999999999999994,
+                             -0.49999999999999994,
+                             std::nextafter(0.5, 1.0),
+                             std::nextafter(2.5, 0.0),
+                             std::nextafter(-2.5, 0.0),
+                             3898944000.5,
+                             3898944000.4999995,
+                             -56802297600.5,
+                             255611376000.0 - 0.5,
+                             kBig - 0.5,
+                             -kBig + 0.5,
+                             kBig - 1.5,
+                             kBig,
+                             kBig * 2 - 0.5,
+                             -kBig,
+                             kBig * 2 + 1,
+                             1e18,
+                             -1e18};
+    for (const double value : values)
+    {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(mfc_rounding::RoundHalfAway(value), std::llround(value));
+    }
+    // Seconds of dates in steps that fall on every fraction of a second, halves among them.
+    for (double seconds = -3e4; seconds < 3e4; seconds += 0.25 + 1.0 / 1024)
+    {
+        SCOPED_TRACE(seconds);
+        ASSERT_EQ(mfc_rounding::RoundHalfAway(seconds), std::llround(seconds));
+    }
+    for (const double odd : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(mfc_rounding::RoundHalfAway(odd), std::llround(odd));
 }
 
 TEST(OleDateTime, ParsesAndConvertsFromOtherTimes)

@@ -286,7 +286,8 @@ COLORREF CZUVIDrawManager::BlendColors(COLORREF first, COLORREF second, int perc
 
 COLORREF CZUVIDrawManager::ScaleColor(COLORREF color, int percentage)
 {
-    const auto channel = [percentage](int c) { return CapChannel(c * percentage / 100); };
+    // Capped in integers: a shadow scales each of its pixels so.
+    const auto channel = [percentage](int c) { return BYTE(std::clamp(c * percentage / 100, 0, 255)); };
     return RGB(channel(GetRValue(color)), channel(GetGValue(color)), channel(GetBValue(color)));
 }
 

@@ -40,7 +40,7 @@ std::tuple<int, LONGLONG> SecondKey(const COleDateTime& date)
 {
     if (date.GetStatus() != COleDateTime::valid || !std::isfinite(date.m_dt))
         return {1, 0};
-    return {0, std::llround(LinearValue(date) * 86400.0)};
+    return {0, mfc_rounding::RoundHalfAway(LinearValue(date) * 86400.0)};
 }
 
 std::tuple<int, LONGLONG> DayKey(const COleDateTime& date)
@@ -54,7 +54,7 @@ LONGLONG SpanKey(const COleDateTimeSpan& span)
 {
     if (span.GetStatus() != COleDateTimeSpan::valid || !std::isfinite(span.m_span))
         return LLONG_MIN;
-    return std::llround(span.m_span * 86400.0);
+    return mfc_rounding::RoundHalfAway(span.m_span * 86400.0);
 }
 
 template <typename T>

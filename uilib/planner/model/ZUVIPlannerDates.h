@@ -3,8 +3,9 @@
 // date (a valid 0.0) means "no date".
 
 #include "platform/mfc/Mfc.h"
+#include "platform/mfc/MfcRounding.h"
 
-#include <cmath>
+#include <climits>
 
 namespace planner_dates
 {
@@ -47,12 +48,6 @@ inline bool IsCalendarDate(const COleDateTime& date)
     return IsValidDate(date) && date.m_dt >= kFirstCalendarDay && date.m_dt < kCalendarEnd;
 }
 
-// Same year and day of the year.
-inline bool IsSameDay(const COleDateTime& a, const COleDateTime& b)
-{
-    return a.GetYear() == b.GetYear() && a.GetDayOfYear() == b.GetDayOfYear();
-}
-
 // Whole days from one date to another: half a second added in the direction of the sign, then
 // truncated. Only for valid dates.
 inline LONGLONG WholeDays(const COleDateTime& from, const COleDateTime& to)
@@ -70,20 +65,49 @@ inline LONGLONG FloorDiv(LONGLONG a, LONGLONG b)
 // Seconds from the zero date to a calendar date, rounded to the nearest.
 inline LONGLONG WholeSeconds(const COleDateTime& date)
 {
-    return std::llround((date - ZeroDate()).GetTotalDays() * 86400.);
+    return mfc_rounding::RoundHalfAway((date - ZeroDate()).GetTotalDays() * 86400.);
 }
 
-// Midnight of the date's day (of its nearest whole second, as its parts count); status invalid
-// when that day lies outside the calendar. Counted from the date's seconds: taking the date apart
-// into year, month and day and building the day from them gave the same, several times slower.
+constexpr LONGLONG kNoDay = LLONG_MIN;
+
+// The day of the date's nearest whole second, as its parts count it, in days from the zero date;
+// kNoDay for a date that is not valid or whose day lies outside the calendar (where its parts are
+// not known either). Counted from the date's seconds: taking the date apart into year, month and
+// day gives the same, several times slower.
+inline LONGLONG DayNumber(const COleDateTime& date)
+{
+    if (!IsValidDate(date))
+        return kNoDay;
+    const LONGLONG days = FloorDiv(WholeSeconds(date), 86400);
+    return days >= LONGLONG(kFirstCalendarDay) && days < LONGLONG(kCalendarEnd) ? days : kNoDay;
+}
+
+// Same year and day of the year; two dates without parts count as the same day, as their parts
+// (all -1) compare.
+inline bool IsSameDay(const COleDateTime& a, const COleDateTime& b)
+{
+    return DayNumber(a) == DayNumber(b);
+}
+
+// GetHour() * 60 + GetMinute() from one split of the date (their -1 each for a date without parts).
+inline int MinuteOfDay(const COleDateTime& date)
+{
+    SYSTEMTIME st;
+    return date.GetAsSystemTime(st) ? st.wHour * 60 + st.wMinute : -1 * 60 - 1;
+}
+
+// Midnight of a day of the calendar, in days from the zero date.
+inline COleDateTime MidnightOf(LONGLONG day)
+{
+    return ZeroDate() + COleDateTimeSpan(double(day));
+}
+
+// Midnight of the date's day; status invalid when that day lies outside the calendar.
 inline COleDateTime CutToDay(const COleDateTime& date)
 {
-    if (IsValidDate(date))
-    {
-        const LONGLONG days = FloorDiv(WholeSeconds(date), 86400);
-        if (days >= LONGLONG(kFirstCalendarDay) && days < LONGLONG(kCalendarEnd))
-            return ZeroDate() + COleDateTimeSpan(double(days));
-    }
+    const LONGLONG days = DayNumber(date);
+    if (days != kNoDay)
+        return MidnightOf(days);
     COleDateTime invalid;
     invalid.SetStatus(COleDateTime::invalid);
     return invalid;

@@ -15,8 +15,10 @@ constexpr int kLongestPlainLine = 512;
 
 BOOL CZUVIMeasuredFont::Take(CDC& dc)
 {
-    LOGFONTW font = {};
     const HGDIOBJ hFont = ::GetCurrentObject(dc.m_hAttribDC, OBJ_FONT);
+    if (m_nPixelsPerInch != 0 && hFont == m_hFont && dc.m_hAttribDC == m_hDC)
+        return FALSE;
+    LOGFONTW font = {};
     const int nPixelsPerInch = ::GetDeviceCaps(dc.m_hAttribDC, LOGPIXELSY);
     // A font that cannot be described is taken anew each time.
     if (hFont == nullptr || ::GetObjectW(hFont, sizeof(font), &font) == 0)
@@ -27,10 +29,11 @@ BOOL CZUVIMeasuredFont::Take(CDC& dc)
     CZUVIMeasuredFont held;
     held.m_font = font;
     held.m_nPixelsPerInch = nPixelsPerInch;
-    if (IsSame(held))
-        return FALSE;
+    held.m_hFont = hFont;
+    held.m_hDC = dc.m_hAttribDC;
+    const BOOL bSame = IsSame(held);
     *this = held;
-    return TRUE;
+    return !bSame;
 }
 
 BOOL CZUVIMeasuredFont::IsSame(const CZUVIMeasuredFont& other) const
@@ -41,6 +44,9 @@ BOOL CZUVIMeasuredFont::IsSame(const CZUVIMeasuredFont& other) const
 
 void CZUVIFontWidths::Update(CDC& dc)
 {
+    const HDC hDC = dc.GetSafeHdc();
+    m_bPlainTarget = ::GetTextAlign(hDC) == (TA_LEFT | TA_TOP | TA_NOUPDATECP) && ::GetMapMode(hDC) == MM_TEXT &&
+                     ::GetLayout(hDC) == 0;
     if (!m_font.Take(dc))
         return;
     m_nSpace = dc.GetTextExtent(L" ", 1).cx;
@@ -64,13 +70,6 @@ void CZUVIMeasuredText::Measure(CDC& dc, const CZUVIFontWidths& widths, const CS
     m_bPlainLine = strText.GetLength() <= kLongestPlainLine && strText.FindOneOf(L"\r\n\t") < 0;
 }
 
-BOOL CZUVIMeasuredText::IsPlainTarget(CDC& dc)
-{
-    const HDC hDC = dc.GetSafeHdc();
-    return ::GetTextAlign(hDC) == (TA_LEFT | TA_TOP | TA_NOUPDATECP) && ::GetMapMode(hDC) == MM_TEXT &&
-           ::GetLayout(hDC) == 0;
-}
-
 int CZUVIMeasuredText::CountBeforeEllipsis(int nWidth, int nEllipsis) const
 {
     // The widths only grow: the first start that is too wide with "..." after it ends the search.
@@ -80,7 +79,7 @@ int CZUVIMeasuredText::CountBeforeEllipsis(int nWidth, int nEllipsis) const
 
 void CZUVIMeasuredText::DrawEndEllipsis(CDC& dc, const CRect& rect, const CZUVIFontWidths& widths) const
 {
-    if (!m_bPlainLine || !IsPlainTarget(dc))
+    if (!m_bPlainLine || !widths.IsPlainTarget())
     {
         CRect rectText = rect;
         dc.DrawText(m_strText, rectText, DT_NOPREFIX | DT_END_ELLIPSIS);

@@ -14,7 +14,9 @@
 class CZUVIMeasuredFont
 {
 public:
-    // Takes the font the device context holds; FALSE when it is the one already held.
+    // Takes the font the device context holds; FALSE when it is the one already held. The very
+    // font handle in the very context taken last is that font without asking what it is: a
+    // handle given again after its font was deleted carries a new use count in it.
     BOOL Take(CDC& dc);
     // The next Take takes the font anew, whichever it is.
     void Forget() { m_nPixelsPerInch = 0; }
@@ -24,13 +26,17 @@ public:
 private:
     LOGFONTW m_font = {};
     int m_nPixelsPerInch = 0;
+    HGDIOBJ m_hFont = nullptr;
+    HDC m_hDC = nullptr;
 };
 
-// The widths of " ", "..." and the locale's widest time in one font.
+// The widths of " ", "..." and the locale's widest time in one font, and whether the device
+// context draws text as the measured texts' own drawing assumes.
 class CZUVIFontWidths
 {
 public:
-    // Measures in the font the device context holds, unless that font was measured last.
+    // Measures in the font the device context holds, unless that font was measured last; looks
+    // at how the context draws text each time.
     void Update(CDC& dc);
     // The next Update measures again: the locale's time format may have changed since the widths
     // were measured.
@@ -39,9 +45,12 @@ public:
     int GetEllipsis() const { return m_nEllipsis; }
     int GetWidestTime() const { return m_nWidestTime; }
     const CZUVIMeasuredFont& GetFont() const { return m_font; }
+    // Text left to right from the top-left corner, in pixels, in the context last updated in.
+    BOOL IsPlainTarget() const { return m_bPlainTarget; }
 
 private:
     CZUVIMeasuredFont m_font;
+    BOOL m_bPlainTarget = FALSE;
     int m_nSpace = 0;
     int m_nEllipsis = 0;
     int m_nWidestTime = 0;
@@ -55,13 +64,12 @@ public:
     void Measure(CDC& dc, const CZUVIFontWidths& widths, const CString& strText);
     const CSize& GetExtent() const { return m_size; }
     // The measured text drawn as DrawText (DT_NOPREFIX | DT_END_ELLIPSIS) draws it; widths are
-    // those of the font it was measured in.
+    // those of the font it was measured in, updated in this context. The own drawing gives
+    // DrawText's pixels for one line without tabs (m_bPlainLine) on a plain target; anything
+    // else is left to DrawText itself.
     void DrawEndEllipsis(CDC& dc, const CRect& rect, const CZUVIFontWidths& widths) const;
 
 private:
-    // Where the own drawing gives DrawText's pixels: one line without tabs (m_bPlainLine), left
-    // to right from the top-left corner, in pixels; anything else is left to DrawText itself.
-    static BOOL IsPlainTarget(CDC& dc);
     // How many characters go before the "..." in nWidth pixels.
     int CountBeforeEllipsis(int nWidth, int nEllipsis) const;
 

@@ -333,14 +333,16 @@ CZUVIAppointment* CZUVIPlannerView::GetAppointmentFromPoint(const CPoint& point)
 
 BOOL CZUVIPlannerView::IsAppointmentInDate(const CZUVIAppointment* pApp, const COleDateTime& date)
 {
-    const COleDateTime day = planner_dates::CutToDay(date);
-    const COleDateTime start = planner_dates::CutToDay(pApp->GetStart());
-    const COleDateTime finish = planner_dates::CutToDay(pApp->GetFinish());
-    if (!planner_dates::IsValidDate(day) || !planner_dates::IsValidDate(start) || !planner_dates::IsValidDate(finish))
+    // Midnights compared as the days they begin.
+    const LONGLONG nDay = planner_dates::DayNumber(date);
+    const LONGLONG nStart = planner_dates::DayNumber(pApp->GetStart());
+    const LONGLONG nFinish = planner_dates::DayNumber(pApp->GetFinish());
+    if (nDay == planner_dates::kNoDay || nStart == planner_dates::kNoDay || nFinish == planner_dates::kNoDay)
         return FALSE;
     if (pApp->IsAllDay())
-        return start <= day && day <= finish;
-    return (start <= day && day < pApp->GetFinish()) || (start == day && pApp->GetFinish() == day);
+        return nStart <= nDay && nDay <= nFinish;
+    const COleDateTime day = planner_dates::MidnightOf(nDay);
+    return (nStart <= nDay && day < pApp->GetFinish()) || (nStart == nDay && pApp->GetFinish() == day);
 }
 
 // --- the layout pass ---
@@ -758,12 +760,7 @@ CString CZUVIPlannerView::GetAccValue() const
 
 BOOL CZUVIPlannerView::IsOneDay(const COleDateTime& a, const COleDateTime& b)
 {
-    auto key = [](const COleDateTime& date)
-    {
-        return planner_dates::IsValidDate(date) ? std::make_pair(date.GetYear(), date.GetDayOfYear())
-                                                : std::make_pair(-1, -1);
-    };
-    return key(a) == key(b);
+    return planner_dates::IsSameDay(a, b);
 }
 
 // The first day of the date's week. The days before 1 January 100 cannot be held, so a week that

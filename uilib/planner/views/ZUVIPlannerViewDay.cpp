@@ -499,12 +499,12 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
         const COleDateTime& start = pApp->GetStart();
         const COleDateTime& finish = pApp->GetFinish();
         CRect rect(nLeft, 0, rectDay.right - 2 * nGap, 0);
-        rect.top = ((start.GetHour() * 60 + start.GetMinute()) / m) * m_nRowHeight + y0 - 1;
-        int f = finish.GetHour() * 60 + finish.GetMinute();
+        rect.top = (planner_dates::MinuteOfDay(start) / m) * m_nRowHeight + y0 - 1;
+        int f = planner_dates::MinuteOfDay(finish);
         if (!planner_dates::IsSameDay(start, finish))
         {
             const BOOL bStartsHere = planner_dates::IsSameDay(start, date);
-            const BOOL bMidnight = finish.GetHour() == 0 && finish.GetMinute() == 0;
+            const BOOL bMidnight = f == 0;
             if (bStartsHere)
                 f = 1440;
             else if (!bMidnight)

@@ -45,8 +45,8 @@ struct XRowSpan
 
     XRowSpan(const COleDateTime& from, const COleDateTime& to, int m)
     {
-        a = (from.GetHour() * 60 + from.GetMinute()) / double(m);
-        b = planner_dates::IsSameDay(from, to) ? (to.GetHour() * 60 + to.GetMinute()) / double(m) : 1440.0 / m;
+        a = planner_dates::MinuteOfDay(from) / double(m);
+        b = planner_dates::IsSameDay(from, to) ? planner_dates::MinuteOfDay(to) / double(m) : 1440.0 / m;
         fa = int(a);
         cb = int(std::ceil(b));
     }
@@ -231,15 +231,17 @@ void DrawShadowAndBody(CDC* pDC, XPiece& p)
     {
         const BOOL bSoft = HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS) || p.bPlain;
         CRect rectShadow = p.R;
-        CPoint ptOrigin = pDC->GetViewportOrg();
+        std::optional<CPoint> origin;
         if (bSoft)
         {
-            pDC->SetViewportOrg(ptOrigin + CPoint(5, 5));
+            origin = pDC->GetViewportOrg();
+            pDC->SetViewportOrg(*origin + CPoint(5, 5));
             rectShadow.OffsetRect(-3, -3);
         }
         CZUVIDrawManager(*pDC).DrawShadow(rectShadow, bSoft ? 8 : 5, 100, bSoft ? 50 : 70, nullptr, nullptr,
                                           COLORREF(-1), TRUE);
-        pDC->SetViewportOrg(ptOrigin);
+        if (origin)
+            pDC->SetViewportOrg(*origin);
     }
     if (p.bSelected && p.bLong && !p.bThick)
         p.pFills->Fill(p.R, p.back);
@@ -411,11 +413,16 @@ void DrawBoxTimes(CDC* pDC, XPiece& p)
     if (!p.pApp->GetFinishTimeText().IsEmpty() && !p.bZeroLength)
         strTime += L"-" + p.pApp->GetFinishTimeText();
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
-    CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
     CZUVIMeasuredText& time = p.pApp->GetMeasuredTimes();
     time.Measure(*pDC, *p.pWidths, strTime);
-    // A narrow box shows where its times are cut.
-    time.DrawEndEllipsis(*pDC, CRect(R.left + 4, R.top + 1, R.right - 1, R.bottom), *p.pWidths);
+    const CRect rectTime(R.left + 4, R.top + 1, R.right - 1, R.bottom);
+    // A box too narrow for any of its times shows none: no colour to set for them.
+    if (!rectTime.IsRectEmpty())
+    {
+        CZUVITextColorSelector color(*pDC, clrTime != CZUVIAppointment::kNoColor ? clrTime : pDC->GetTextColor());
+        // A narrow box shows where its times are cut.
+        time.DrawEndEllipsis(*pDC, rectTime, *p.pWidths);
+    }
     R.left += p.pWidths->GetSpace() + time.GetExtent().cx;
 }
 

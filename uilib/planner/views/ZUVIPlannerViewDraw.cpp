@@ -12,6 +12,8 @@
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
+#include <optional>
+
 namespace
 {
 CZUVIVisualManager* ViewDrawTheme()
@@ -700,10 +702,12 @@ void CZUVIPlannerView::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVI
     CutTimesToPiece(bar);
     CRgn region;
     PlaceBar(bar, region);
-    CZUVIClipSelector clip(*pDC);
+    // Only a bar of a shape of its own changes the clip region: keeping and restoring it cost each
+    // of many bars a region and three system calls.
+    std::optional<CZUVIClipSelector> clip;
     if (bar.bRegion)
     {
-        clip.Select(&region, RGN_AND);
+        clip.emplace(*pDC).Select(&region, RGN_AND);
         if (bar.bSelected && (bar.bLong || bar.bSelectionFrame))
             bar.R.DeflateRect(0, 1);
     }

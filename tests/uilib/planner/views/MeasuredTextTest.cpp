@@ -1,6 +1,7 @@
 // A measured line drawn with an end ellipsis gives DrawText's very pixels (DT_NOPREFIX |
 // DT_END_ELLIPSIS), byte for byte on a 32-bit DIB, for texts that fit, that are cut in a word,
-// that hold one character or none, in rectangles narrower than "..." or without area; and
+// that hold one character or none, in rectangles narrower than "..." or without area, and where
+// the context aligns or mirrors text otherwise; and
 // a word-wrapped DrawText shows nothing in a rectangle without area, which lets the planner skip it.
 
 #include "tests/uilib/drawing/TestDib.h"
@@ -106,6 +107,46 @@ TEST(MeasuredText, EndEllipsisDrawsWhatDrawTextDraws)
                     ++nCompared;
                 }
     EXPECT_GT(nCompared, 400);
+}
+
+// Where text is not drawn left to right from the top-left corner in pixels, the own drawing is
+// left to DrawText: the widths updated in the context tell it so.
+TEST(MeasuredText, EndEllipsisOnOtherTargetsIsDrawTextsOwn)
+{
+    const CString text = L"Benchmark appointment with a longer subject";
+    const auto prepare = [](CDC& dc, int nKind)
+    {
+        if (nKind == 0)
+        {
+            // two units a pixel: the text measured in pixels is cut elsewhere in units
+            dc.SetMapMode(MM_ANISOTROPIC);
+            dc.SetWindowExt(2, 2);
+            dc.SetViewportExt(1, 1);
+        }
+        else if (nKind == 1)
+            dc.SetTextAlign(TA_CENTER);
+        else
+            ::SetLayout(dc.GetSafeHdc(), LAYOUT_RTL);
+    };
+    for (int nKind = 0; nKind < 3; ++nKind)
+        for (const int w : {WidthOf(ZUVIGlobalData.regularFont, text), 90})
+        {
+            const CRect rect(20, 4, 20 + w, 22);
+            TextDib own(ZUVIGlobalData.regularFont);
+            CZUVIFontWidths widths;
+            CZUVIMeasuredText measured;
+            widths.Update(own.Cdc());
+            measured.Measure(own.Cdc(), widths, text);
+            prepare(own.Cdc(), nKind);
+            widths.Update(own.Cdc());
+            measured.DrawEndEllipsis(own.Cdc(), rect, widths);
+            TextDib reference(ZUVIGlobalData.regularFont);
+            prepare(reference.Cdc(), nKind);
+            RECT r = rect;
+            ::DrawTextW(reference.Dc(), text, text.GetLength(), &r, DT_NOPREFIX | DT_END_ELLIPSIS);
+            EXPECT_FALSE(reference.IsBlank()) << "target " << nKind << ", width " << w;
+            EXPECT_TRUE(own.SameBytes(reference)) << "target " << nKind << ", width " << w;
+        }
 }
 
 TEST(MeasuredText, MeasureKeepsTheExtentUntilTextOrFontChange)

@@ -341,6 +341,52 @@ TEST_F(WeekMonthTest, BarPiecesPlaceTimesAndReportCutTexts)
     }
 }
 
+// A bar leaves the context's clip region as it found it, whether its look clips it to a shape of
+// its own (rounded corners) or not, and paints nothing outside that clip.
+TEST_F(WeekMonthTest, ABarLeavesTheClipAsItFoundIt)
+{
+    planner->SetType(ZUVI_PLANNER_TYPE_WEEK);
+    const auto painted = [](const DibDC& dib, const CRect& box)
+    {
+        int n = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                n += (dib.Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    };
+    const DWORD looks[] = {0, ZUVI_PLANNER_DRAW_APP_ROUNDED_CORNERS};
+    for (const DWORD dwFlags : looks)
+        for (const bool bClipped : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "flags " << dwFlags << (bClipped ? ", clipped" : ""));
+            planner->SetDrawFlags(dwFlags, FALSE);
+            DibDC dib(400, 40);
+            dib.Fill(0xFFFFFF);
+            if (bClipped)
+                dib.Cdc().IntersectClipRect(60, 0, 400, 40);
+            auto pApp = MakeAppointment(Date(2024, 4, 2, 9, 0), Date(2024, 4, 2, 10, 0), L"Bar");
+            CZUVIAppointmentDrawStructEx ds;
+            ds.SetRect(CRect(10, 10, 390, 30));
+            ds.SetBorder(CZUVIAppointmentDrawStruct::BORDER_START | CZUVIAppointmentDrawStruct::BORDER_FINISH);
+            View().OnDrawAppointment(&dib.Cdc(), pApp.get(), &ds);
+            CRgn after;
+            after.CreateRectRgn(0, 0, 0, 0);
+            const int nAfter = ::GetClipRgn(dib.Dc(), HRGN(after.GetSafeHandle()));
+            EXPECT_EQ(bClipped ? 1 : 0, nAfter);
+            if (nAfter == 1)
+            {
+                CRect box;
+                after.GetRgnBox(box);
+                EXPECT_EQ(CRect(60, 0, 400, 40), box);
+            }
+            ::GdiFlush();
+            // the start time stands at the bar's left, the text further on
+            EXPECT_GT(painted(dib, CRect(60, 10, 390, 30)), 0);
+            EXPECT_EQ(bClipped, painted(dib, CRect(0, 0, 60, 40)) == 0);
+        }
+    planner->SetDrawFlags(0, FALSE);
+}
+
 // A start time is drawn inside its bar for every hour of the day, clear of the bar's first column:
 // the room the times take is that of the widest of them, the morning's designator as well as the
 // evening's ("10:00am" is wider than "11:59pm" in the planner's font).
