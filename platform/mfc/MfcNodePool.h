@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
-#include <vector>
 
 namespace MfcCollectionsDetail
 {
@@ -47,9 +46,12 @@ public:
     // Returns every block to the heap; all nodes must have been destroyed.
     void FreeAll()
     {
-        for (Slot* pBlock : m_blocks)
-            ::operator delete(pBlock, kAlignment);
-        m_blocks.clear();
+        while (m_pBlocks != nullptr)
+        {
+            BlockHead* pNext = m_pBlocks->pNext;
+            ::operator delete(m_pBlocks, kAlignment);
+            m_pBlocks = pNext;
+        }
         m_pFree = nullptr;
         m_pUnused = nullptr;
         m_nUnused = 0;
@@ -63,20 +65,26 @@ private:
         alignas(Node) std::byte storage[sizeof(Node)];
     };
 
+    // The link to the block taken before; the nodes follow it.
+    struct alignas(Slot) BlockHead
+    {
+        BlockHead* pNext;
+    };
+
     void Grow()
     {
-        Slot* pBlock = nullptr;
+        void* pStorage = nullptr;
         try
         {
-            pBlock = static_cast<Slot*>(::operator new(sizeof(Slot) * m_nNextBlockSize, kAlignment));
-            m_blocks.push_back(pBlock);
+            pStorage = ::operator new(sizeof(BlockHead) + sizeof(Slot) * m_nNextBlockSize, kAlignment);
         }
         catch (const std::bad_alloc&)
         {
-            ::operator delete(pBlock, kAlignment);
             AfxThrowMemoryException();
         }
-        m_pUnused = pBlock;
+        auto* pBlock = ::new (pStorage) BlockHead{m_pBlocks};
+        m_pBlocks = pBlock;
+        m_pUnused = reinterpret_cast<Slot*>(pBlock + 1);
         m_nUnused = m_nNextBlockSize;
         m_nNextBlockSize =
             std::max(m_nNextBlockSize, std::min(m_nNextBlockSize * 2, kLargestBlockBytes / sizeof(Slot)));
@@ -85,11 +93,12 @@ private:
     static constexpr std::size_t kLargestBlockBytes = 64 * 1024;
     // Asked for explicitly: the 32-bit heap aligns its blocks to 8 bytes while the compiler takes
     // plain new to give 16, which nodes aligned for any type need.
-    static constexpr std::align_val_t kAlignment{alignof(Slot)};
+    static constexpr std::align_val_t kAlignment{alignof(BlockHead)};
 
     std::size_t m_nBlockSize;
     std::size_t m_nNextBlockSize = m_nBlockSize;
-    std::vector<Slot*> m_blocks;
+    // the newest block, which links to the older ones
+    BlockHead* m_pBlocks = nullptr;
     Slot* m_pFree = nullptr;
     // the part of the newest block not handed out yet
     Slot* m_pUnused = nullptr;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <string>
 
@@ -29,6 +31,16 @@ std::vector<Key> KeysInWalkingOrder(const Map& map)
         keys.push_back(key);
     }
     return keys;
+}
+
+// The blocks in use on the C runtime's heap, which operator new takes from.
+int HeapBlocksInUse()
+{
+    _HEAPINFO entry{};
+    int blocks = 0;
+    while (_heapwalk(&entry) == _HEAPOK)
+        blocks += entry._useflag == _USEDENTRY ? 1 : 0;
+    return blocks;
 }
 
 void ExpectInvalidArgument(const std::function<void()>& action)
@@ -219,6 +231,32 @@ TEST(Collections, MapTableGrowsAsItFills)
     EXPECT_EQ(text, _T("1998"));
     strings.RemoveAll();
     EXPECT_EQ(strings.GetHashTableSize(), 7u);
+}
+
+// A list or map of a few elements takes its nodes from one block, and nothing else from the heap
+// but a map's bucket table: a large model holding many small collections pays for no more.
+TEST(Collections, AFewNodesCostOneHeapBlock)
+{
+    const int before = HeapBlocksInUse();
+    {
+        CList<int, int> list;
+        for (int i = 0; i < 3; ++i)
+            list.AddTail(i);
+        EXPECT_EQ(HeapBlocksInUse() - before, 1);
+    }
+    {
+        CMap<int, int, double, double> map;
+        for (int i = 0; i < 3; ++i)
+            map[i] = i;
+        EXPECT_EQ(HeapBlocksInUse() - before, 2) << "the nodes and the bucket table";
+        // A block more once the first fills, and all of them back when it empties.
+        for (int i = 3; i < 11; ++i)
+            map[i] = i;
+        EXPECT_EQ(HeapBlocksInUse() - before, 3);
+        map.RemoveAll();
+        EXPECT_EQ(HeapBlocksInUse() - before, 0);
+    }
+    EXPECT_EQ(HeapBlocksInUse(), before);
 }
 
 // Storage freed by removals is used again and a map emptied is filled again: every key is found

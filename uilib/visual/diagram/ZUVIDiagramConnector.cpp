@@ -84,7 +84,8 @@ void CZUVIDiagramArrow::CopyFrom(const CZUVIDiagramArrow& other)
     m_ptLineOffset = CZUVIPoint();
 }
 
-CZUVIDiagramConnector::CZUVIDiagramConnector(CZUVIVisualContainer* pContainer)
+// A line's ports are its two ends.
+CZUVIDiagramConnector::CZUVIDiagramConnector(CZUVIVisualContainer* pContainer) : CZUVIDiagramVisualObject(2)
 {
     m_brOutline = CZUVIBrush(CZUVIColor(RGB(128, 128, 128)), 1.);
     if (pContainer != nullptr)

@@ -158,6 +158,8 @@ CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(CZUVIVisualContainer* pContai
         pContainer->Add(this, TRUE);
 }
 
+CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(INT_PTR nPorts) : m_mapConnectionPorts(nPorts) {}
+
 CZUVIDiagramVisualObject::~CZUVIDiagramVisualObject()
 {
     DestroyInPlaceEdit();

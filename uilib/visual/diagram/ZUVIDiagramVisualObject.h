@@ -106,6 +106,8 @@ public:
         CZUVIDiagramItemID m_id;
     };
     using ConnectionPorts = CMap<UINT, UINT, CZUVIPoint, const CZUVIPoint&>;
+    // The ports SetRectPorts sets.
+    static constexpr INT_PTR kRectPorts = 9;
 
     explicit CZUVIDiagramVisualObject(CZUVIVisualContainer* pContainer = nullptr);
     ~CZUVIDiagramVisualObject() override;
@@ -180,6 +182,11 @@ public:
     CWnd* GetInPlaceEdit() const { return m_pInPlaceEdit; }
 
 protected:
+    // For a kind of item with a few ports: the port map takes room for that many at first (nine
+    // for the rectangle's ports otherwise), so that a large diagram's lines do not each hold room
+    // for nine.
+    explicit CZUVIDiagramVisualObject(INT_PTR nPorts);
+
     // Ports on the rectangle's sides, corners and centre.
     void SetRectPorts(const CZUVIRect& rect);
     // Narrower or lower than the minimum size; a side of 0 sets no minimum on that side.
@@ -189,8 +196,9 @@ protected:
     BOOL GetPortsRect(CZUVIRect& rect, BOOL bNormalize) const;
 
     CZUVIDiagramItemID m_idItem;
-    ConnectionPorts m_mapConnectionPorts{10};
-    CList<IncidentEdge, const IncidentEdge&> m_lstIncidentEdges{10};
+    ConnectionPorts m_mapConnectionPorts{kRectPorts};
+    // Most items have a few connectors: room for four at first, more as they come.
+    CList<IncidentEdge, const IncidentEdge&> m_lstIncidentEdges{4};
     // Where each edge lies in the list: a hub with many connectors finds one without a walk.
     std::map<std::tuple<UINT, int, bool>, POSITION> m_mapIncidentEdgePositions;
     int m_nEditedTextCode = -1;

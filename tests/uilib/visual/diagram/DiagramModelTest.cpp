@@ -13,6 +13,8 @@
 #include "uilib/visual/diagram/ZUVIDiagramShelfConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -56,6 +58,16 @@ CZUVIDiagramVisualObject* AddPlainItem(CZUVIDiagramVisualContainer& container, c
 CZUVIDiagramAnchorPoint BoundToPort(const CZUVIDiagramVisualObject& item, UINT port)
 {
     return CZUVIDiagramAnchorPoint(item.GetItemID().m_nId, FALSE, port);
+}
+
+// The bytes of the blocks in use on the C runtime's heap, which operator new takes from.
+size_t HeapBytesInUse()
+{
+    _HEAPINFO entry{};
+    size_t bytes = 0;
+    while (_heapwalk(&entry) == _HEAPOK)
+        bytes += entry._useflag == _USEDENTRY ? entry._size : 0;
+    return bytes;
 }
 
 // The outline of an arrow made of straight segments: its start, then every segment's end.
@@ -385,6 +397,34 @@ TEST(DiagramContainerTest, RemovingAllConnectorsKeepsTheSelectedItems)
 // Hundreds of items and connectors added in turn, some at given places, then a selection removed
 // and the items moved beneath: the container's order, its hit testing and its indexes follow a
 // plain list given the same steps (each connector beneath all, each item on top).
+// A large diagram is mostly its lines: what a line binding two shapes costs beyond the connector
+// itself (its ports, its place in the container, its edges at both shapes) stays a small part of
+// it, not room for nine ports and ten edges that a line never uses.
+TEST(DiagramContainerTest, ALineBetweenShapesCostsLittleBeyondItself)
+{
+    CZUVIDiagramVisualContainer container;
+    constexpr int kLines = 400;
+    std::vector<CZUVIDiagramShape*> shapes;
+    for (int i = 0; i <= kLines; ++i)
+    {
+        auto* pShape = new CZUVIDiagramShape;
+        pShape->SetRect(CZUVIRect(i * 40., 0., i * 40. + 28., 16.));
+        container.AddItem(pShape);
+        shapes.push_back(pShape);
+    }
+    const size_t before = HeapBytesInUse();
+    for (int i = 0; i < kLines; ++i)
+    {
+        auto* pLine = new CZUVIDiagramConnector;
+        pLine->AddAnchor(BoundToPort(*shapes[size_t(i)], HTRIGHT));
+        pLine->AddAnchor(BoundToPort(*shapes[size_t(i) + 1], HTLEFT));
+        container.AddItem(pLine);
+    }
+    ASSERT_EQ(shapes[1]->GetIncidentEdgeCount(), 2);
+    const size_t perLine = (HeapBytesInUse() - before) / kLines;
+    EXPECT_LE(perLine - sizeof(CZUVIDiagramConnector), sizeof(CZUVIDiagramConnector) / 3) << perLine << " bytes a line";
+}
+
 TEST(DiagramContainerTest, ItemsAndConnectorsAddedInTurnStackAsAPlainListWould)
 {
     CZUVIDiagramVisualContainer container;
