@@ -90,7 +90,8 @@ public:
     // it: one call for a view of many shapes, which a manager paying per call may draw at once. By
     // default each is drawn on its own, in order.
     virtual void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
-    virtual void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.);
+    virtual void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
+                                  const CZUVIStrokeStyle* pStyle = nullptr);
     virtual void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
                                       const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) = 0;

@@ -95,7 +95,8 @@ public:
     // as the figures of a few paths: Wine's Direct2D spends a geometry and a draw on every call,
     // over a millisecond for each leaf of a large tree map.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
-    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
+    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
+                          const CZUVIStrokeStyle* pStyle = nullptr) override;
 
     // The DC render target, on which device resources are made (also while off-screen).
     virtual ID2D1RenderTarget* GetRenderTarget() const;

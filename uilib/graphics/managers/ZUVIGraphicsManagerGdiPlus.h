@@ -82,7 +82,8 @@ public:
     // each call on a 32-bit surface costs a bitmap of the shape's extent blended onto it, whatever
     // the shape's size.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
-    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
+    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
+                          const CZUVIStrokeStyle* pStyle = nullptr) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
 
     // The graphics object keeps the setting: off outside a pass.
@@ -271,6 +272,10 @@ private:
     // The shadow offset in shadow mode, else none.
     CZUVIPoint Shift() const;
     void StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2);
+    // A figure for each line from an even point to the odd one after it, moved by the shadow's
+    // offset and, when asked, with the ends of a level or upright line aligned as DrawLine aligns them.
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpPath>> SeparateLinesPath(const std::vector<CZUVIPoint>& ends,
+                                                                           BOOL align) const;
     std::unique_ptr<PathHolder> ShiftedRoundedRectPath(const CZUVIRoundedRect& rect) const;
     static CZUVIRect EllipseBox(const CZUVIEllipse& ellipse)
     {

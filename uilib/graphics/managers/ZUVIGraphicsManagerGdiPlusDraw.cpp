@@ -465,30 +465,43 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsPlainOpaque(const CZUVIBrush& brush) const
            !(GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.);
 }
 
-void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
+std::unique_ptr<CZUVIGdiPlusPath> CZUVIGraphicsManagerGdiPlus::SeparateLinesPath(const std::vector<CZUVIPoint>& ends,
+                                                                                 BOOL align) const
 {
-    if (!IsPlainOpaque(brush))
-        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
-    if (!CanDraw(brush) || ends.size() < 2)
-        return;
-    BrushScope scope(*this, brush);
-    const auto path = NewPath();
-    if (scope.Get() == nullptr || path == nullptr)
-        return;
-    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, nullptr);
-    if (pen == nullptr)
-        return;
+    auto path = NewPath();
+    if (path == nullptr)
+        return nullptr;
     const CZUVIPoint shift = Shift();
     for (size_t i = 0; i + 1 < ends.size(); i += 2)
     {
         CZUVIPoint from = ends[i];
         CZUVIPoint to = ends[i + 1];
-        AlignLineEnds(from, to);
+        if (align)
+            AlignLineEnds(from, to);
         path->Call(GdipStartPathFigure);
         path->Call(GdipAddPathLine, GdiPlusReal(from.x + shift.x), GdiPlusReal(from.y + shift.y),
                    GdiPlusReal(to.x + shift.x), GdiPlusReal(to.y + shift.y));
     }
-    m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
+    return path;
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width,
+                                                   const CZUVIStrokeStyle* pStyle)
+{
+    // Dashes cut by StrokePath stop at a number for the whole path, which many lines together pass.
+    const BOOL ownDashes =
+        pStyle != nullptr && pStyle->GetDashStyle() == kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
+    if (!IsPlainOpaque(brush) || ownDashes)
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
+    if (!CanDraw(brush) || ends.size() < 2)
+        return;
+    BrushScope scope(*this, brush);
+    const auto path = SeparateLinesPath(ends, TRUE);
+    if (scope.Get() == nullptr || path == nullptr)
+        return;
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
+    if (pen != nullptr)
+        StrokePath(pen->Get(), path->Get(), width, pStyle);
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
@@ -502,7 +515,21 @@ void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUV
     const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
     if (pen == nullptr)
         return;
-    // Each segment on its own: they do not join.
+    // Each segment on its own: they do not join. An opaque line's segments go in one path, a
+    // figure each, which covers what they cover one by one (a translucent line would be blended
+    // once where its segments meet, not twice): Wine's GDI+ spends a region on every call.
+    if (IsPlainOpaque(brush))
+    {
+        std::vector<CZUVIPoint> ends;
+        ends.reserve(size_t(points.GetSize()) * 2);
+        for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
+            ends.insert(ends.end(), {points[i], points[i + 1]});
+        if (const auto path = SeparateLinesPath(ends, FALSE); path != nullptr)
+        {
+            m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
+            return;
+        }
+    }
     for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
         StrokeLine(pen->Get(), points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
 }
