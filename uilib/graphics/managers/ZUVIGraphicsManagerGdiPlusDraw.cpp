@@ -116,6 +116,7 @@ void GdiPlusRestoreBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType 
 // The outline is flattened, cut into its dashes, square caps become lengthened ends, zero-length
 // dashes with round or square caps become dots and figures with a join past the miter limit are
 // bevelled; what is left is drawn with a plain pen.
+constexpr int kCapFlat = 0;
 constexpr int kCapSquare = 1;
 constexpr int kCapRound = 2;
 constexpr int kDashStyleCustom = 5;
@@ -242,6 +243,16 @@ void CutDashes(const Figure& figure, const std::vector<double>& pattern, double 
     }
     if (on && !dash.empty())
         dashes.push_back(std::move(dash));
+}
+
+// Whether lines drawn as the figures of one path cover what they cover drawn one by one: Wine's
+// GDI+ strokes a path on a surface without alpha through GDI, where the round or pointed ends of
+// neighbouring figures cancel out where they overlap. Flat and square ends unite.
+BOOL EndsUniteInOnePath(const CZUVIStrokeStyle* pStyle)
+{
+    const auto unites = [](int cap) { return cap == kCapFlat || cap == kCapSquare; };
+    return pStyle == nullptr ||
+           (unites(pStyle->GetStartCap()) && unites(pStyle->GetEndCap()) && unites(pStyle->GetDashCap()));
 }
 
 std::unique_ptr<CZUVIGdiPlusPath> NewPath()
@@ -491,7 +502,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>
     // Dashes cut by StrokePath stop at a number for the whole path, which many lines together pass.
     const BOOL ownDashes =
         pStyle != nullptr && pStyle->GetDashStyle() == kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
-    if (!IsPlainOpaque(brush) || ownDashes)
+    if (!IsPlainOpaque(brush) || ownDashes || !EndsUniteInOnePath(pStyle))
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
     if (!CanDraw(brush) || ends.size() < 2)
         return;
@@ -518,7 +529,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUV
     // Each segment on its own: they do not join. An opaque line's segments go in one path, a
     // figure each, which covers what they cover one by one (a translucent line would be blended
     // once where its segments meet, not twice): Wine's GDI+ spends a region on every call.
-    if (IsPlainOpaque(brush))
+    if (IsPlainOpaque(brush) && EndsUniteInOnePath(pStyle))
     {
         std::vector<CZUVIPoint> ends;
         ends.reserve(size_t(points.GetSize()) * 2);
