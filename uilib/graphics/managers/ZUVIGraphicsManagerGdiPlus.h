@@ -272,10 +272,13 @@ private:
     // The shadow offset in shadow mode, else none.
     CZUVIPoint Shift() const;
     void StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2);
-    // A figure for each line from an even point to the odd one after it, moved by the shadow's
-    // offset and, when asked, with the ends of a level or upright line aligned as DrawLine aligns them.
+    // Whether a pen of the width is at most a device pixel wide across either axis.
+    BOOL IsAtMostAPixelWide(double width) const;
+    // A figure for each line from an even point to the odd one after it, or for each chain of lines
+    // that meet end to start when asked, moved by the shadow's offset and, when asked, with the
+    // ends of a level or upright line aligned as DrawLine aligns them.
     std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpPath>> SeparateLinesPath(const std::vector<CZUVIPoint>& ends,
-                                                                           BOOL align) const;
+                                                                           BOOL align, BOOL joinMeeting) const;
     std::unique_ptr<PathHolder> ShiftedRoundedRectPath(const CZUVIRoundedRect& rect) const;
     static CZUVIRect EllipseBox(const CZUVIEllipse& ellipse)
     {

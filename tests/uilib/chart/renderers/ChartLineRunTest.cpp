@@ -43,6 +43,7 @@ struct RunCase
     double width;
     int dashStyle;
     int cap;
+    int join;
     int curveType;
     // Points left empty, the line's gaps.
     bool gaps;
@@ -67,7 +68,7 @@ void BuildLine(CZUVIChartVisualObject& chart, const RunCase& look)
     ZUVIChartFormatLine& line = pSeries->m_format.m_element.m_outline;
     line.m_brLine = CZUVIBrush(kInk);
     line.m_dblWidth = look.width;
-    line.m_strokeStyle = CZUVIStrokeStyle(look.cap, look.cap, look.cap, 0, 10.f, look.dashStyle);
+    line.m_strokeStyle = CZUVIStrokeStyle(look.cap, look.cap, look.cap, look.join, 10.f, look.dashStyle);
     for (int i = 0; look.colourPerPoint && i < kRunPoints; ++i)
         pSeries->GetDataPointFormat(i, TRUE)->m_element.m_outline.m_brLine = CZUVIBrush(i % 2 == 0 ? kInk : kOtherInk);
 }
@@ -116,17 +117,24 @@ private:
 
 TEST(ChartLineRun, GatheredSegmentsOnGdiPlusAreTheSegmentsDrawnOneByOne)
 {
+    // Caps and joins: 0 flat, 1 square, 2 round; a join of 0 is a miter.
     const RunCase cases[] = {
-        {"width 1", 1., 0, 0, 1, false, false},
-        {"width 3", 3., 0, 0, 1, false, false},
-        // Round ends are drawn one by one: through GDI those of one path cancel where they overlap.
-        {"width 3, round caps", 3., 0, 2, 1, false, false},
-        {"width 6, square caps", 6., 0, 1, 1, false, false},
-        {"dashed, width 2", 2., 1, 0, 1, false, false},
-        {"dash-dot, width 5", 5., 3, 0, 1, false, false},
-        {"gaps", 1., 0, 0, 1, true, false},
-        {"colour per point", 2., 0, 0, 1, false, true},
-        {"steps, width 3", 3., 0, 0, 4, true, false},
+        {"width 1", 1., 0, 0, 0, 1, false, false},
+        {"width 3", 3., 0, 0, 0, 1, false, false},
+        // The chart's own look; wider than a pixel it is drawn one by one, as round ends with other
+        // joins are: joins a level off, and through GDI the round ends of one path cancel where
+        // they overlap.
+        {"width 1, round caps and joins", 1., 0, 2, 2, 1, false, false},
+        {"width 3, round caps and joins", 3., 0, 2, 2, 1, false, false},
+        {"width 3, round caps", 3., 0, 2, 0, 1, false, false},
+        {"width 6, square caps", 6., 0, 1, 0, 1, false, false},
+        {"dashed, width 2", 2., 1, 0, 0, 1, false, false},
+        {"dash-dot, width 5", 5., 3, 0, 0, 1, false, false},
+        {"dashed, round caps and joins", 1., 1, 2, 2, 1, false, false},
+        {"gaps", 1., 0, 2, 2, 1, true, false},
+        {"colour per point", 1., 0, 2, 2, 1, false, true},
+        {"steps", 1., 0, 2, 2, 4, true, false},
+        {"steps, width 3, flat", 3., 0, 0, 0, 4, true, false},
     };
     for (const int bits : {32, 24})
         for (const RunCase& look : cases)
@@ -162,7 +170,7 @@ TEST(ChartLineRun, ThePainterIsCalledForEverySegmentAndGdiPlusOnceForARunOfOneLo
     {
         SCOPED_TRACE(expected.name);
         CCountingChart chart(expected.libraryBody);
-        BuildLine(chart, RunCase{"", 1., 0, 0, 1, false, expected.colourPerPoint});
+        BuildLine(chart, RunCase{"", 1., 0, 2, 2, 1, false, expected.colourPerPoint});
         TestDib dib(kRunWidth, kRunHeight);
         CRunCountingGdiPlus manager;
         ASSERT_TRUE(charttest::DrawInto(chart, dib, manager, 0xFFFFFF));

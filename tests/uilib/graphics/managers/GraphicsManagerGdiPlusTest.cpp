@@ -546,12 +546,20 @@ TEST(GraphicsManagerGdiPlusLines, APolylineAtOnceIsItsSegmentsDrawnOneByOne)
         const char* name;
         double width;
         int cap;
+        int join;
         int dashStyle;
         double opacity;
     };
+    // Caps and joins: 0 flat (a miter join), 2 round.
     const LinesCase cases[] = {
-        {"width 1", 1., 0, 0, 1.}, {"width 3", 3., 0, 0, 1.},     {"round ends", 3., 2, 0, 1.},
-        {"dashed", 2., 0, 1, 1.},  {"translucent", 1., 0, 0, .5},
+        {"width 1", 1., 0, 0, 0, 1.},
+        {"width 3", 3., 0, 0, 0, 1.},
+        {"round ends and joins, width 1", 1., 2, 2, 0, 1.},
+        {"round ends and joins, width 3", 3., 2, 2, 0, 1.},
+        {"round ends, width 3", 3., 2, 0, 0, 1.},
+        {"dashed", 2., 0, 0, 1, 1.},
+        {"dashed, round ends and joins", 2., 2, 2, 1, 1.},
+        {"translucent", 1., 0, 0, 0, .5},
     };
     for (const int bits : {32, 24})
         for (const LinesCase& look : cases)
@@ -562,7 +570,7 @@ TEST(GraphicsManagerGdiPlusLines, APolylineAtOnceIsItsSegmentsDrawnOneByOne)
                 dib.Fill(0x00FFFFFF);
                 CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
                 CZUVIBrush ink{CZUVIColor(RGB(20, 60, 160)), look.opacity};
-                const CZUVIStrokeStyle style(look.cap, look.cap, look.cap, 0, 10.f, look.dashStyle);
+                const CZUVIStrokeStyle style(look.cap, look.cap, look.cap, look.join, 10.f, look.dashStyle);
                 if (atOnce)
                     return manager.DrawLines(points, ink, look.width, &style);
                 for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
