@@ -82,6 +82,9 @@ public:
     // each call on a 32-bit surface costs a bitmap of the shape's extent blended onto it, whatever
     // the shape's size.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
+    // Opaque plain lines in one path where that covers what they cover drawn one by one (flat or
+    // square ends, or round ends and joins at most a pixel wide; no dash array of their own); any
+    // other one by one, as DrawLine draws them.
     void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
                           const CZUVIStrokeStyle* pStyle = nullptr) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
@@ -242,6 +245,8 @@ private:
     // A plain colour that covers what it is drawn over: shapes filled with it look the same drawn
     // all at once as one after the other.
     BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
+    // The same of what the brush draws: in shadow mode the shadow's brush.
+    BOOL DrawsPlainOpaque(const CZUVIBrush& brush) const;
     // One path of the rectangles filled by the winding rule.
     void FillRectanglesPath(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
     // Where GDI+ fills a rectangle as its corners, rounded half up after the world transform

@@ -120,10 +120,10 @@ void GdiPlusRestoreBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType 
 constexpr int kCapFlat = 0;
 constexpr int kCapSquare = 1;
 constexpr int kCapRound = 2;
+constexpr int kDashStyleSolid = 0;
 constexpr int kDashStyleCustom = 5;
 constexpr int kJoinMiter = 0;
 constexpr int kJoinRound = 2;
-constexpr int kDashStyleSolid = 0;
 constexpr int kJoinMiterOrBevel = 3;
 // More dashes than this are finer than anything they could show: the stroke is drawn solid.
 constexpr double kMaxDashes = 100000.;
@@ -495,6 +495,11 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsPlainOpaque(const CZUVIBrush& brush) const
            !(GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.);
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::DrawsPlainOpaque(const CZUVIBrush& brush) const
+{
+    return IsPlainOpaque(IsShadowMode() ? GetShadowBrush() : brush);
+}
+
 BOOL CZUVIGraphicsManagerGdiPlus::IsAtMostAPixelWide(double width) const
 {
     Gdiplus::REAL m[6] = {};
@@ -543,7 +548,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>
     const BOOL ownDashes =
         pStyle != nullptr && pStyle->GetDashStyle() == kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
     const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
-    if (!IsPlainOpaque(brush) || ownDashes || inOnePath == LinesInOnePath::kNot)
+    if (!DrawsPlainOpaque(brush) || ownDashes || inOnePath == LinesInOnePath::kNot)
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
     if (!CanDraw(brush) || ends.size() < 2)
         return;
@@ -567,11 +572,11 @@ void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUV
     const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
     if (pen == nullptr)
         return;
-    // Each segment on its own: they do not join. An opaque line's segments go in one path, a
-    // figure each, which covers what they cover one by one (a translucent line would be blended
-    // once where its segments meet, not twice): Wine's GDI+ spends a region on every call.
+    // Each segment on its own: they do not join. An opaque line's segments go in one path where
+    // that covers what they cover one by one (a translucent line would be blended once where its
+    // segments meet, not twice): Wine's GDI+ spends a region on every call.
     const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
-    if (IsPlainOpaque(brush) && inOnePath != LinesInOnePath::kNot)
+    if (DrawsPlainOpaque(brush) && inOnePath != LinesInOnePath::kNot)
     {
         std::vector<CZUVIPoint> ends;
         ends.reserve(size_t(points.GetSize()) * 2);

@@ -528,8 +528,8 @@ TEST_F(GdiPlusSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
 
 // A polyline's segments, drawn in one call where the line is opaque, cover the pixels each covers
 // drawn alone: a long-data line of a zig-zag two points a pixel column, thin and wide, with round
-// ends, dashed, translucent, on a 32-bit surface and a 24-bit one (Wine's GDI+ strokes each its own
-// way).
+// ends, dashed, translucent, as a shadow, on a 32-bit surface and a 24-bit one (Wine's GDI+ strokes
+// each its own way).
 TEST(GraphicsManagerGdiPlusLines, APolylineAtOnceIsItsSegmentsDrawnOneByOne)
 {
     constexpr int kWidth = 240;
@@ -549,6 +549,7 @@ TEST(GraphicsManagerGdiPlusLines, APolylineAtOnceIsItsSegmentsDrawnOneByOne)
         int join;
         int dashStyle;
         double opacity;
+        bool shadow = false;
     };
     // Caps and joins: 0 flat (a miter join), 2 round.
     const LinesCase cases[] = {
@@ -560,6 +561,8 @@ TEST(GraphicsManagerGdiPlusLines, APolylineAtOnceIsItsSegmentsDrawnOneByOne)
         {"dashed", 2., 0, 0, 1, 1.},
         {"dashed, round ends and joins", 2., 2, 2, 1, 1.},
         {"translucent", 1., 0, 0, 0, .5},
+        // A shadow is drawn in a translucent grey.
+        {"a shadow", 1., 0, 0, 0, 1., true},
     };
     for (const int bits : {32, 24})
         for (const LinesCase& look : cases)
@@ -571,6 +574,7 @@ TEST(GraphicsManagerGdiPlusLines, APolylineAtOnceIsItsSegmentsDrawnOneByOne)
                 CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
                 CZUVIBrush ink{CZUVIColor(RGB(20, 60, 160)), look.opacity};
                 const CZUVIStrokeStyle style(look.cap, look.cap, look.cap, look.join, 10.f, look.dashStyle);
+                manager.SetShadowOffset(look.shadow, CZUVIPoint(3., 2.));
                 if (atOnce)
                     return manager.DrawLines(points, ink, look.width, &style);
                 for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
