@@ -19,9 +19,9 @@
 // manager the library gives a window that does not choose (the default back-end), with GDI's
 // figure beside it; layouts measure their text through the default manager.
 //
-// ChartBench [--rounds N] [--growth] [--3d] [--gdi]   (default 5; the best round is reported; --growth:
-// those only; --3d: the 3-D frames only; --gdi: GDI taken as the default, where the default back-end
-// takes minutes a figure)
+// ChartBench [--rounds N] [--growth] [--3d] [--lines] [--gdi]   (default 5; the best round is reported;
+// --growth: those only; --3d: the 3-D frames only; --lines: the line with and without markers and the
+// long-data repaint only; --gdi: GDI taken as the default, where the default back-end takes minutes a figure)
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -431,6 +431,23 @@ void Bench3DFrames(int rounds, const Surface& surface, const Surface& gdi)
     PrintFrame("1,000 3-D bars rotate, per frame, software engine",
                OnBoth(rounds, surface, gdi, [](const Surface& on) { return Bars3D(on); }), 100.);
 }
+
+// The line figures: the 10,000-point line with and without markers, and the long-data repaint.
+void BenchLines(int rounds, const Surface& surface, const Surface& gdi, const std::vector<double>& values)
+{
+    PrintFrame("10,000-point line with markers painted",
+               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Line(on, TRUE); }), 100.);
+    PrintFrame("  the same line without markers",
+               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Line(on, FALSE); }), 0.);
+    double plotWidth = 0.;
+    double decimationMs = 0.;
+    const FrameFigure repaint{
+        LongDataRepaint(Surface(kWideSize, surface.GetGM()->GetType()), values, rounds, plotWidth, decimationMs),
+        LongDataRepaint(Surface(kWideSize, CZUVIGraphicsManager::kGDI), values, rounds, plotWidth, decimationMs)};
+    PrintFrame("1,000,000 long-data values repainted", repaint, 16.);
+    std::printf("%-52s %9.0f px\n", "  at a plot width of", plotWidth);
+    std::printf("%-52s %9.2f ms\n", "  of which the decimation to pixel columns", decimationMs);
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -438,6 +455,7 @@ int wmain(int argc, wchar_t** argv)
     int rounds = 5;
     BOOL growthOnly = FALSE;
     BOOL framesOf3DOnly = FALSE;
+    BOOL linesOnly = FALSE;
     int kind = CZUVIGraphicsManager::kDefault;
     for (int i = 1; i < argc; ++i)
     {
@@ -447,6 +465,8 @@ int wmain(int argc, wchar_t** argv)
             growthOnly = TRUE;
         else if (std::wcscmp(argv[i], L"--3d") == 0)
             framesOf3DOnly = TRUE;
+        else if (std::wcscmp(argv[i], L"--lines") == 0)
+            linesOnly = TRUE;
         else if (std::wcscmp(argv[i], L"--gdi") == 0)
             kind = CZUVIGraphicsManager::kGDI;
     }
@@ -471,6 +491,11 @@ int wmain(int argc, wchar_t** argv)
         values[i] = double((i * 7919) % 10007) / 10.;
 
     std::printf("%-52s %12s %12s %12s\n", "figure", "measured", "on GDI", "target");
+    if (linesOnly)
+    {
+        BenchLines(rounds, surface, gdi, values);
+        return 0;
+    }
     double layoutMs = 0.;
     double bestLayoutMs = 1e300;
     const double longMs = Best(rounds,
@@ -491,20 +516,9 @@ int wmain(int argc, wchar_t** argv)
                 "-", 12.);
     std::printf("%-52s %9.2f ms %12s %9.0f ms\n", "layout of an axis with a major unit of 1e-9",
                 Best(rounds, [&] { return TinyUnit(surface); }), "-", 50.);
-    PrintFrame("10,000-point line with markers painted",
-               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Line(on, TRUE); }), 100.);
-    PrintFrame("  the same line without markers",
-               OnBoth(rounds, surface, gdi, [](const Surface& on) { return Line(on, FALSE); }), 0.);
     std::printf("%-52s %9.2f ms %12s %9.0f ms\n", "sorted 1,000-slice pie laid out",
                 Best(rounds, [&] { return Pie(surface); }), "-", 50.);
-    double plotWidth = 0.;
-    double decimationMs = 0.;
-    const FrameFigure repaint{
-        LongDataRepaint(Surface(kWideSize, kind), values, rounds, plotWidth, decimationMs),
-        LongDataRepaint(Surface(kWideSize, CZUVIGraphicsManager::kGDI), values, rounds, plotWidth, decimationMs)};
-    PrintFrame("1,000,000 long-data values repainted", repaint, 16.);
-    std::printf("%-52s %9.0f px\n", "  at a plot width of", plotWidth);
-    std::printf("%-52s %9.2f ms\n", "  of which the decimation to pixel columns", decimationMs);
+    BenchLines(rounds, surface, gdi, values);
     double wheelPaintMs = 0.;
     double bestWheelPaintMs = 1e300;
     int zoomedSteps = 0;

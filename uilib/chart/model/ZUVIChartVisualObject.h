@@ -24,6 +24,7 @@ class CZUVIChartSurfaceSeries;
 class CZUVIGeometry;
 class ZUVISeriesColorRefs;
 class CZUVIChartLegendVisualObject;
+class CZUVIChartLineRun;
 struct ZUVIChartLegendCellFormat;
 
 class CZUVIChartVisualObject : public CZUVIBaseVisualObject
@@ -241,9 +242,13 @@ public:
     ZUVIChartFormatSeries* GetSeriesColors(CZUVIChartSeries* pSeries, int index, ZUVISeriesColorRefs& refs);
 
 private:
-    // The series' line at the point in its own brush, or in the shade of it that reads on the fill.
+    friend class CZUVIChartLineRun;
+    // The series' line at the point in its own brush, or in the shade of it that reads on the fill;
+    // the line's own is gathered into the open run, if any.
     void DrawSeriesLine(CZUVIGraphicsManager* pGM, const CZUVIPoint& from, const CZUVIPoint& to,
                         CZUVIChartSeries* pSeries, int index, BOOL onFill);
+    // The run a renderer opened for the line it draws, not owned.
+    CZUVIChartLineRun* m_pLineRun = nullptr;
 
 public:
     // Hit slack around a point without markers, at scale 1.

@@ -1,6 +1,7 @@
 // The chart's painters: every fill and outline of an element, a series shape or a marker goes
 // through them, so that a derived chart restyles one kind of element everywhere at once.
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/renderers/ZUVIChartLineRun.h"
 
 #include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/series/ZUVIChartSeries.h"
@@ -379,6 +380,11 @@ void CZUVIChartVisualObject::DrawSeriesLine(CZUVIGraphicsManager* pGM, const CZU
     const double ratio = std::max(GetScaleRatio().cx, GetScaleRatio().cy);
     const double drawnWidth = IsChart3D() ? pFormat->m_dblLine3DWidth : outline.GetScaledWidth();
     const double width = std::clamp(drawnWidth, 1., std::max(1., 7. * ratio));
+    // The line's own segment joins the open run; any other line is drawn after what it gathered.
+    if (!onFill && m_pLineRun != nullptr && m_pLineRun->Add(*pGM, from, to, own, width, outline.m_strokeStyle))
+        return;
+    if (m_pLineRun != nullptr)
+        m_pLineRun->Flush();
     pGM->DrawLine(from, to, onFill ? shade : own, width, &outline.m_strokeStyle);
 }
 

@@ -5,11 +5,13 @@
 #include "uilib/chart/legend/ZUVIChartLegendVisualObject.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
+#include "uilib/chart/renderers/ZUVIChartLineRun.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CZUVILineChartImpl, CZUVIBaseChartImpl)
@@ -179,20 +181,27 @@ void CZUVILineChartImpl::DrawSegmentRun(CZUVIGraphicsManager* pGM, CZUVIChartSer
     const BOOL connect = pSeries->GetEmptyPointMode() == CZUVIChartSeries::EmptyConnect;
     int firstDrawn = -1;
     int lastDrawn = -1;
-    for (int i = first; i <= last && i <= pSeries->GetLastVisibleIndex(); ++i)
     {
-        if (pSeries->IsDataPointEmpty(i))
-            continue;
-        // In connect mode the line bridges the empty points before this one.
-        if (lastDrawn >= 0 && (lastDrawn == i - 1 || connect))
-            OnDrawLineSegment(pGM, pSeries, lastDrawn, i, curveType);
-        if (firstDrawn < 0)
-            firstDrawn = i;
-        lastDrawn = i;
+        // A range's bands lie between its lines: its segments are drawn as they come.
+        std::optional<CZUVIChartLineRun> run;
+        if (pSeries->GetChartType() != CZUVIChartSeries::TypeRange)
+            run.emplace(*m_pChart, *pGM);
+        for (int i = first; i <= last && i <= pSeries->GetLastVisibleIndex(); ++i)
+        {
+            if (pSeries->IsDataPointEmpty(i))
+                continue;
+            // In connect mode the line bridges the empty points before this one.
+            if (lastDrawn >= 0 && (lastDrawn == i - 1 || connect))
+                OnDrawLineSegment(pGM, pSeries, lastDrawn, i, curveType);
+            if (firstDrawn < 0)
+                firstDrawn = i;
+            lastDrawn = i;
+        }
+        if (LineIsClosed(pSeries) && firstDrawn >= 0 && firstDrawn != lastDrawn)
+            OnDrawLineSegment(pGM, pSeries, lastDrawn, firstDrawn, curveType);
     }
     if (!LineIsClosed(pSeries) || firstDrawn < 0 || firstDrawn == lastDrawn)
         return;
-    OnDrawLineSegment(pGM, pSeries, lastDrawn, firstDrawn, curveType);
     if (LineIsFilled(pSeries) && last > 1)
     {
         CZUVIPolygonGeometry shape(m_arFillOutline, 1);

@@ -80,10 +80,11 @@ void CZUVIGraphicsManager::FillRectangleSets(const std::vector<RectangleFill>& f
         FillRectangles(*fill.pRects, *fill.pBrush);
 }
 
-void CZUVIGraphicsManager::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
+void CZUVIGraphicsManager::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width,
+                                            const CZUVIStrokeStyle* pStyle)
 {
     for (size_t i = 0; i + 1 < ends.size(); i += 2)
-        DrawLine(ends[i], ends[i + 1], brush, width);
+        DrawLine(ends[i], ends[i + 1], brush, width, pStyle);
 }
 
 void CZUVIGraphicsManager::SetClipRect(const CZUVIRect& rect, int combineMode)

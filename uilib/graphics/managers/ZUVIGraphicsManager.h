@@ -98,7 +98,8 @@ public:
         CZUVIBrush* pBrush;
     };
     virtual void FillRectangleSets(const std::vector<RectangleFill>& fills);
-    virtual void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.);
+    virtual void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
+                                  const CZUVIStrokeStyle* pStyle = nullptr);
     virtual void DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width = 1.,
                                       const CZUVIStrokeStyle* pStyle = nullptr) = 0;
     virtual void FillRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush) = 0;

@@ -97,7 +97,8 @@ public:
     // over a millisecond for each leaf of a large tree map.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
     void FillRectangleSets(const std::vector<RectangleFill>& fills) override;
-    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
+    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
+                          const CZUVIStrokeStyle* pStyle = nullptr) override;
 
     // The DC render target, on which device resources are made (also while off-screen).
     virtual ID2D1RenderTarget* GetRenderTarget() const;

@@ -422,10 +422,12 @@ void CZUVIGraphicsManagerD2D::FillRectangleSets(const std::vector<RectangleFill>
         CZUVIGraphicsManager::FillRectangles(*fill.pRects, *fill.pBrush);
 }
 
-void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
+void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width,
+                                               const CZUVIStrokeStyle* pStyle)
 {
-    if (!IsPlainOpaque(brush) || !(width > 0.))
-        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
+    // The areas below are a plain line's: caps, joins and dashes of a style are its strokes'.
+    if (!IsPlainOpaque(brush) || !(width > 0.) || (pStyle != nullptr && !pStyle->IsDefault()))
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
     // A line with Direct2D's flat caps covers the rectangle its width spans about it; a slanted
     // one is stroked by itself. Across and upright lines go in paths of their own, and the pieces
     // of one line that meet are joined: Wine splits the figures of a path where they cross.
@@ -455,8 +457,8 @@ void CZUVIGraphicsManagerD2D::DrawLineSegments(const std::vector<CZUVIPoint>& en
     for (D2D1_RECT_F& area : upright)
         area = D2D1_RECT_F{area.top, area.left, area.bottom, area.right};
     if (!FillAreasAtOnce({{&across, &brush}, {&upright, &brush}}))
-        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
-    CZUVIGraphicsManager::DrawLineSegments(slanted, brush, width);
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
+    CZUVIGraphicsManager::DrawLineSegments(slanted, brush, width, pStyle);
 }
 
 void CZUVIGraphicsManagerD2D::JoinLinePieces(std::vector<D2D1_RECT_F>& pieces)

@@ -83,7 +83,11 @@ public:
     // each call on a 32-bit surface costs a bitmap of the shape's extent blended onto it, whatever
     // the shape's size.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
-    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.) override;
+    // Opaque plain lines in one path where that covers what they cover drawn one by one (flat or
+    // square ends, or round ends and joins at most a pixel wide; no dash array of their own); any
+    // other one by one, as DrawLine draws them.
+    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
+                          const CZUVIStrokeStyle* pStyle = nullptr) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
 
     // The graphics object keeps the setting: off outside a pass.
@@ -254,6 +258,8 @@ private:
     // A plain colour that covers what it is drawn over: shapes filled with it look the same drawn
     // all at once as one after the other.
     BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
+    // The same of what the brush draws: in shadow mode the shadow's brush.
+    BOOL DrawsPlainOpaque(const CZUVIBrush& brush) const;
     // One path of the rectangles filled by the winding rule.
     void FillRectanglesPath(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
     // Where GDI+ fills a rectangle as its corners, rounded half up after the world transform
@@ -298,6 +304,13 @@ private:
     // The shadow offset in shadow mode, else none.
     CZUVIPoint Shift() const;
     void StrokeLine(Gdiplus::GpPen* pen, double x1, double y1, double x2, double y2);
+    // Whether a pen of the width is at most a device pixel wide across either axis.
+    BOOL IsAtMostAPixelWide(double width) const;
+    // A figure for each line from an even point to the odd one after it, or for each chain of lines
+    // that meet end to start when asked, moved by the shadow's offset and, when asked, with the
+    // ends of a level or upright line aligned as DrawLine aligns them.
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpPath>> SeparateLinesPath(const std::vector<CZUVIPoint>& ends,
+                                                                           BOOL align, BOOL joinMeeting) const;
     std::unique_ptr<PathHolder> ShiftedRoundedRectPath(const CZUVIRoundedRect& rect) const;
     static CZUVIRect EllipseBox(const CZUVIEllipse& ellipse)
     {

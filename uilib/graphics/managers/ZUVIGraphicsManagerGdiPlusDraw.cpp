@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace
@@ -116,10 +117,13 @@ void GdiPlusRestoreBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType 
 // The outline is flattened, cut into its dashes, square caps become lengthened ends, zero-length
 // dashes with round or square caps become dots and figures with a join past the miter limit are
 // bevelled; what is left is drawn with a plain pen.
+constexpr int kCapFlat = 0;
 constexpr int kCapSquare = 1;
 constexpr int kCapRound = 2;
+constexpr int kDashStyleSolid = 0;
 constexpr int kDashStyleCustom = 5;
 constexpr int kJoinMiter = 0;
+constexpr int kJoinRound = 2;
 constexpr int kJoinMiterOrBevel = 3;
 // More dashes than this are finer than anything they could show: the stroke is drawn solid.
 constexpr double kMaxDashes = 100000.;
@@ -242,6 +246,32 @@ void CutDashes(const Figure& figure, const std::vector<double>& pattern, double 
     }
     if (on && !dash.empty())
         dashes.push_back(std::move(dash));
+}
+
+// How separate lines go into one path and still cover what they cover drawn one by one. Wine's
+// GDI+ strokes a path on a surface without alpha through GDI, where the round or pointed ends of
+// neighbouring figures cancel out where they overlap: flat and square ends unite, a figure each.
+// Lines with round ends and joins at most a pixel wide, which draw no ends or joins of their own,
+// may be joined into one figure where they meet; wider ones would be a level off along the joins.
+enum class LinesInOnePath
+{
+    kNot,
+    kFigureEach,
+    kMeetingJoined
+};
+
+LinesInOnePath HowLinesGoInOnePath(const CZUVIStrokeStyle* pStyle, BOOL thin)
+{
+    if (pStyle == nullptr)
+        return LinesInOnePath::kFigureEach;
+    const int caps[] = {pStyle->GetStartCap(), pStyle->GetEndCap(), pStyle->GetDashCap()};
+    if (std::all_of(std::begin(caps), std::end(caps), [](int cap) { return cap == kCapFlat || cap == kCapSquare; }))
+        return LinesInOnePath::kFigureEach;
+    const BOOL round = std::all_of(std::begin(caps), std::end(caps), [](int cap) { return cap == kCapRound; });
+    // Dashes would run on across the joins.
+    return thin && round && pStyle->GetLineJoin() == kJoinRound && pStyle->GetDashStyle() == kDashStyleSolid
+               ? LinesInOnePath::kMeetingJoined
+               : LinesInOnePath::kNot;
 }
 
 std::unique_ptr<CZUVIGdiPlusPath> NewPath()
@@ -465,30 +495,70 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsPlainOpaque(const CZUVIBrush& brush) const
            !(GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.);
 }
 
-void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width)
+BOOL CZUVIGraphicsManagerGdiPlus::DrawsPlainOpaque(const CZUVIBrush& brush) const
 {
-    if (!IsPlainOpaque(brush))
-        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width);
-    if (!CanDraw(brush) || ends.size() < 2)
-        return;
-    BrushScope scope(*this, brush);
-    const auto path = NewPath();
-    if (scope.Get() == nullptr || path == nullptr)
-        return;
-    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, nullptr);
-    if (pen == nullptr)
-        return;
+    return IsPlainOpaque(IsShadowMode() ? GetShadowBrush() : brush);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::IsAtMostAPixelWide(double width) const
+{
+    Gdiplus::REAL m[6] = {};
+    return GetWorldElements(m) && width * std::hypot(m[0], m[1]) <= 1. && width * std::hypot(m[2], m[3]) <= 1.;
+}
+
+std::unique_ptr<CZUVIGdiPlusPath> CZUVIGraphicsManagerGdiPlus::SeparateLinesPath(const std::vector<CZUVIPoint>& ends,
+                                                                                 BOOL align, BOOL joinMeeting) const
+{
+    auto path = NewPath();
+    if (path == nullptr)
+        return nullptr;
     const CZUVIPoint shift = Shift();
+    std::vector<Gdiplus::PointF> figure;
+    const auto addFigure = [&]
+    {
+        if (figure.size() >= 2)
+        {
+            path->Call(GdipStartPathFigure);
+            path->Call(GdipAddPathLine2, figure.data(), INT(figure.size()));
+        }
+        figure.clear();
+    };
     for (size_t i = 0; i + 1 < ends.size(); i += 2)
     {
         CZUVIPoint from = ends[i];
         CZUVIPoint to = ends[i + 1];
-        AlignLineEnds(from, to);
-        path->Call(GdipStartPathFigure);
-        path->Call(GdipAddPathLine, GdiPlusReal(from.x + shift.x), GdiPlusReal(from.y + shift.y),
-                   GdiPlusReal(to.x + shift.x), GdiPlusReal(to.y + shift.y));
+        if (align)
+            AlignLineEnds(from, to);
+        const Gdiplus::PointF start(GdiPlusReal(from.x + shift.x), GdiPlusReal(from.y + shift.y));
+        if (!joinMeeting || figure.empty() || figure.back().X != start.X || figure.back().Y != start.Y)
+        {
+            addFigure();
+            figure.push_back(start);
+        }
+        figure.emplace_back(GdiPlusReal(to.x + shift.x), GdiPlusReal(to.y + shift.y));
     }
-    m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
+    addFigure();
+    return path;
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width,
+                                                   const CZUVIStrokeStyle* pStyle)
+{
+    // Dashes cut by StrokePath stop at a number for the whole path, which many lines together pass.
+    const BOOL ownDashes =
+        pStyle != nullptr && pStyle->GetDashStyle() == kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
+    const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
+    if (!DrawsPlainOpaque(brush) || ownDashes || inOnePath == LinesInOnePath::kNot)
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
+    if (!CanDraw(brush) || ends.size() < 2)
+        return;
+    BrushScope scope(*this, brush);
+    const auto path = SeparateLinesPath(ends, TRUE, inOnePath == LinesInOnePath::kMeetingJoined);
+    if (scope.Get() == nullptr || path == nullptr)
+        return;
+    const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
+    if (pen != nullptr)
+        StrokePath(pen->Get(), path->Get(), width, pStyle);
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
@@ -502,7 +572,23 @@ void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUV
     const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
     if (pen == nullptr)
         return;
-    // Each segment on its own: they do not join.
+    // Each segment on its own: they do not join. An opaque line's segments go in one path where
+    // that covers what they cover one by one (a translucent line would be blended once where its
+    // segments meet, not twice): Wine's GDI+ spends a region on every call.
+    const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
+    if (DrawsPlainOpaque(brush) && inOnePath != LinesInOnePath::kNot)
+    {
+        std::vector<CZUVIPoint> ends;
+        ends.reserve(size_t(points.GetSize()) * 2);
+        for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
+            ends.insert(ends.end(), {points[i], points[i + 1]});
+        if (const auto path = SeparateLinesPath(ends, FALSE, inOnePath == LinesInOnePath::kMeetingJoined);
+            path != nullptr)
+        {
+            m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
+            return;
+        }
+    }
     for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
         StrokeLine(pen->Get(), points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
 }

@@ -526,6 +526,82 @@ TEST_F(GdiPlusSceneTest, ManyShapesAtOnceMatchThemDrawnOneByOne)
     EXPECT_NE(At(25, 55), At(10, 55)) << "darker where the faint rectangles overlap";
 }
 
+// A polyline's segments, drawn in one call where the line is opaque, cover the pixels each covers
+// drawn alone: a long-data line of a zig-zag two points a pixel column, thin and wide, with round
+// ends, dashed, translucent, as a shadow, on a 32-bit surface and a 24-bit one (Wine's GDI+ strokes
+// each its own way).
+TEST(GraphicsManagerGdiPlusLines, APolylineAtOnceIsItsSegmentsDrawnOneByOne)
+{
+    constexpr int kWidth = 240;
+    constexpr int kHeight = 120;
+    CZUVIPointsArray points;
+    for (int column = 0; column < 220; ++column)
+    {
+        const double x = 10. + column + .3;
+        points.Add(CZUVIPoint(x, 10. + (column * 37 % 50)));
+        points.Add(CZUVIPoint(x + .5, 110. - (column * 53 % 60) - .25));
+    }
+    struct LinesCase
+    {
+        const char* name;
+        double width;
+        int cap;
+        int join;
+        int dashStyle;
+        double opacity;
+        bool shadow = false;
+    };
+    // Caps and joins: 0 flat (a miter join), 2 round.
+    const LinesCase cases[] = {
+        {"width 1", 1., 0, 0, 0, 1.},
+        {"width 3", 3., 0, 0, 0, 1.},
+        {"round ends and joins, width 1", 1., 2, 2, 0, 1.},
+        {"round ends and joins, width 3", 3., 2, 2, 0, 1.},
+        {"round ends, width 3", 3., 2, 0, 0, 1.},
+        {"dashed", 2., 0, 0, 1, 1.},
+        {"dashed, round ends and joins", 2., 2, 2, 1, 1.},
+        {"translucent", 1., 0, 0, 0, .5},
+        // A shadow is drawn in a translucent grey.
+        {"a shadow", 1., 0, 0, 0, 1., true},
+    };
+    for (const int bits : {32, 24})
+        for (const LinesCase& look : cases)
+        {
+            SCOPED_TRACE(testing::Message() << look.name << ", " << bits << " bits");
+            const auto draw = [&](TestDib& dib, bool atOnce)
+            {
+                dib.Fill(0x00FFFFFF);
+                CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
+                CZUVIBrush ink{CZUVIColor(RGB(20, 60, 160)), look.opacity};
+                const CZUVIStrokeStyle style(look.cap, look.cap, look.cap, look.join, 10.f, look.dashStyle);
+                manager.SetShadowOffset(look.shadow, CZUVIPoint(3., 2.));
+                if (atOnce)
+                    return manager.DrawLines(points, ink, look.width, &style);
+                for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
+                {
+                    CZUVIPointsArray segment;
+                    segment.Add(points[i]);
+                    segment.Add(points[i + 1]);
+                    manager.DrawLines(segment, ink, look.width, &style);
+                }
+            };
+            TestDib atOnce(kWidth, kHeight, bits);
+            TestDib oneByOne(kWidth, kHeight, bits);
+            draw(atOnce, true);
+            draw(oneByOne, false);
+            int differing = 0;
+            int inked = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                {
+                    differing += (atOnce.Pixel(x, y) & 0xFFFFFF) != (oneByOne.Pixel(x, y) & 0xFFFFFF);
+                    inked += (atOnce.Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+                }
+            EXPECT_EQ(differing, 0);
+            EXPECT_GT(inked, 2000);
+        }
+}
+
 // Opaque rectangles at once, their edges at quarters and at awkward fractions, overlapping ones
 // among them, cover the pixels each covers filled alone, alpha included.
 TEST_F(GdiPlusSceneTest, OpaqueRectanglesAtOnceCoverThePixelsOfEachAlone)
