@@ -68,9 +68,9 @@ private:
     // is gathered only where those take no part.
     static BOOL IsPlain(const CZUVIBrush& brush, const CZUVIStrokeStyle& style)
     {
-        constexpr int kDashStyleCustom = 5;
         return brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
-               brush.GetColor().a >= 1. && brush.GetOpacity() >= 1. && style.GetDashStyle() != kDashStyleCustom;
+               brush.GetColor().a >= 1. && brush.GetOpacity() >= 1. &&
+               style.GetDashStyle() != CZUVIStrokeStyle::kDashStyleCustom;
     }
 
     CZUVIChartVisualObject& m_chart;

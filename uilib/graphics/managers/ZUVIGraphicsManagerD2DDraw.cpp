@@ -4,6 +4,7 @@
 
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVISurfacePixels.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
@@ -632,32 +633,22 @@ BOOL CZUVIGraphicsManagerD2D::RastersAreasAsPaths()
         const std::vector<AreaFill> fills{{&first, &red}, {&second, &blue}};
         const auto fill = [&](BOOL byBitmap)
         {
-            std::vector<DWORD> pixels;
-            void* bits = nullptr;
-            const HBITMAP surface = CZUVIDrawManager::CreateBitmap32(SIZE{kSurface.cx, -kSurface.cy}, &bits);
-            if (surface == nullptr)
-                return pixels;
-            BOOL filled = FALSE;
+            const auto draw = [&](CZUVIBitmapDC& dc)
             {
-                CZUVIBitmapDC dc(surface);
                 CZUVIGraphicsManagerD2D manager;
                 manager.BindDC(&dc.Cdc(), CRect(0, 0, kSurface.cx, kSurface.cy));
-                if (!manager.IsBindFailed() && manager.BeginDraw())
-                {
-                    manager.Clear(CZUVIColor(RGB(250, 240, 230)));
-                    D2D1_POINT_2F offset{};
-                    const std::optional<CRect> bounds = byBitmap ? manager.BitmapBounds(fills, offset) : std::nullopt;
-                    filled = byBitmap ? bounds.has_value() && manager.FillAreasByBitmap(fills, *bounds, offset)
-                                      : manager.FillAreasByPaths(first, red) && manager.FillAreasByPaths(second, blue);
-                    manager.EndDraw();
-                }
-            }
-            ::GdiFlush();
-            const auto* drawn = static_cast<const DWORD*>(bits);
-            if (filled)
-                pixels.assign(drawn, drawn + kSurface.cx * kSurface.cy);
-            ::DeleteObject(surface);
-            return pixels;
+                if (manager.IsBindFailed() || !manager.BeginDraw())
+                    return FALSE;
+                manager.Clear(CZUVIColor(RGB(250, 240, 230)));
+                D2D1_POINT_2F offset{};
+                const std::optional<CRect> bounds = byBitmap ? manager.BitmapBounds(fills, offset) : std::nullopt;
+                const BOOL filled =
+                    byBitmap ? bounds.has_value() && manager.FillAreasByBitmap(fills, *bounds, offset)
+                             : manager.FillAreasByPaths(first, red) && manager.FillAreasByPaths(second, blue);
+                manager.EndDraw();
+                return filled;
+            };
+            return ZUVIPixelsDrawnOnSurface(kSurface, {}, draw);
         };
         const std::vector<DWORD> byBitmap = fill(TRUE);
         return BOOL(!byBitmap.empty() && byBitmap == fill(FALSE));

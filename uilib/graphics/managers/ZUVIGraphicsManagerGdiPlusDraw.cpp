@@ -3,6 +3,7 @@
 // GDI+ calls.
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVISurfacePixels.h"
 #include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
@@ -121,7 +122,6 @@ constexpr int kCapFlat = 0;
 constexpr int kCapSquare = 1;
 constexpr int kCapRound = 2;
 constexpr int kDashStyleSolid = 0;
-constexpr int kDashStyleCustom = 5;
 constexpr int kJoinMiter = 0;
 constexpr int kJoinRound = 2;
 constexpr int kJoinMiterOrBevel = 3;
@@ -545,8 +545,8 @@ void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>
                                                    const CZUVIStrokeStyle* pStyle)
 {
     // Dashes cut by StrokePath stop at a number for the whole path, which many lines together pass.
-    const BOOL ownDashes =
-        pStyle != nullptr && pStyle->GetDashStyle() == kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
+    const BOOL ownDashes = pStyle != nullptr && pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleCustom &&
+                           !pStyle->GetDashes().IsEmpty();
     const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
     if (!DrawsPlainOpaque(brush) || ownDashes || inOnePath == LinesInOnePath::kNot)
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
@@ -761,14 +761,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesByRounding()
         // moved, the drawing is scaled on both axes, one of them mirrored, and clipped.
         const auto fill = [&](BOOL byCanvas, BOOL smooth, BOOL moved)
         {
-            std::vector<DWORD> pixels;
-            void* bits = nullptr;
-            const HBITMAP surface = CZUVIDrawManager::CreateBitmap32(SIZE{kSurface.cx, -kSurface.cy}, &bits);
-            if (surface == nullptr)
-                return pixels;
-            BOOL filled = FALSE;
+            const auto draw = [&](CZUVIBitmapDC& dc)
             {
-                CZUVIBitmapDC dc(surface);
                 CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
                 manager.EnableAntialiasing(smooth);
                 if (moved)
@@ -777,17 +771,13 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillsRectanglesByRounding()
                     manager.SetClipRect(CZUVIRect(1.7, .4, 14.6, 3.3));
                 }
                 CZUVIBrush brush{CZUVIColor(RGB(16, 32, 48))};
-                filled = manager.IsDrawing() &&
-                         (!byCanvas || manager.WriteCanvasPixels(rects, ColorToArgb(brush.GetColor())));
+                const BOOL filled = manager.IsDrawing() &&
+                                    (!byCanvas || manager.WriteCanvasPixels(rects, ColorToArgb(brush.GetColor())));
                 if (filled && !byCanvas)
                     manager.FillRectanglesPath(rects, brush);
-            }
-            ::GdiFlush();
-            const auto* first = static_cast<const DWORD*>(bits);
-            if (filled)
-                pixels.assign(first, first + kSurface.cx * kSurface.cy);
-            ::DeleteObject(surface);
-            return pixels;
+                return filled;
+            };
+            return ZUVIPixelsDrawnOnSurface(kSurface, {}, draw);
         };
         for (const BOOL moved : {FALSE, TRUE})
         {
@@ -1215,7 +1205,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsOwnStroke(const CZUVIStrokeStyle* pStyle)
 {
     if (pStyle == nullptr)
         return FALSE;
-    const BOOL bDashes = pStyle->GetDashStyle() == kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
+    const BOOL bDashes = pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
     const auto isCap = [pStyle](int cap)
     { return pStyle->GetStartCap() == cap || pStyle->GetEndCap() == cap || pStyle->GetDashCap() == cap; };
     const BOOL bMiter = pStyle->GetLineJoin() == kJoinMiter || pStyle->GetLineJoin() == kJoinMiterOrBevel;
@@ -1245,7 +1235,7 @@ void CZUVIGraphicsManagerGdiPlus::StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPat
 
     std::vector<double> pattern;
     double total = 0.;
-    if (pStyle->GetDashStyle() == kDashStyleCustom)
+    if (pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleCustom)
     {
         for (INT_PTR i = 0; i < pStyle->GetDashes().GetSize(); ++i)
         {

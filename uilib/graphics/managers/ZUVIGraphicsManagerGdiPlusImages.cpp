@@ -3,6 +3,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVISurfacePixels.h"
 #include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
@@ -275,19 +276,14 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopiesImagesAsTheyAre()
                 row[x] = (x + y) % 3 == 1 ? 0 : 0xFF000000 | DWORD(x * 60 + 20) << 16 | DWORD(y * 80 + 10) << 8 | 0x35;
         }
         GdipBitmapUnlockBits(image->Get(), &locked);
+        // A surface of opaque and clear pixels.
+        std::vector<DWORD> start(size_t(kSurface.cx * kSurface.cy));
+        for (size_t i = 0; i < start.size(); ++i)
+            start[i] = i % 5 == 0 ? 0 : 0xFF000000 | DWORD(i * 7);
         const auto draw = [&](BOOL byCanvas, BOOL replace, BOOL moved)
         {
-            std::vector<DWORD> pixels;
-            void* bits = nullptr;
-            const HBITMAP surface = CZUVIDrawManager::CreateBitmap32(SIZE{kSurface.cx, -kSurface.cy}, &bits);
-            if (surface == nullptr)
-                return pixels;
-            auto* first = static_cast<DWORD*>(bits);
-            for (LONG i = 0; i < kSurface.cx * kSurface.cy; ++i)
-                first[i] = i % 5 == 0 ? 0 : 0xFF000000 | DWORD(i * 7);
-            BOOL drawn = FALSE;
+            const auto paint = [&](CZUVIBitmapDC& dc)
             {
-                CZUVIBitmapDC dc(surface);
                 CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
                 if (moved)
                 {
@@ -297,17 +293,14 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopiesImagesAsTheyAre()
                 const CZUVIPoint at(2., 1.);
                 const CZUVIRect area = moved ? CZUVIRect(1., 0., 4., 3.) : CZUVIRect(0., 0., 4., 3.);
                 const CZUVISize size(area.Width(), area.Height());
-                drawn = manager.IsDrawing() &&
-                        (!byCanvas ||
-                         manager.WriteImagePixels(*image, at, size, area, 1., InterpolationNearestNeighbor, replace));
+                const BOOL drawn = manager.IsDrawing() &&
+                                   (!byCanvas || manager.WriteImagePixels(*image, at, size, area, 1.,
+                                                                          InterpolationNearestNeighbor, replace));
                 if (drawn && !byCanvas)
                     manager.PaintImage(*image, at, size, area, 1., InterpolationNearestNeighbor, replace);
-            }
-            ::GdiFlush();
-            if (drawn)
-                pixels.assign(first, first + kSurface.cx * kSurface.cy);
-            ::DeleteObject(surface);
-            return pixels;
+                return drawn;
+            };
+            return ZUVIPixelsDrawnOnSurface(kSurface, start, paint);
         };
         for (const BOOL moved : {FALSE, TRUE})
         {

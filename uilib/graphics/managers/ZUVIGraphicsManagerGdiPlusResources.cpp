@@ -837,7 +837,7 @@ std::unique_ptr<CZUVIGdiPlusPen> CZUVIGraphicsManagerGdiPlus::CreatePenFromStrok
     // The library numbers dash styles, caps and joins as GDI+ does.
     pen->Call(GdipSetPenDashStyle, Gdiplus::DashStyle(pStyle->GetDashStyle()));
     const CArray<float, float>& dashes = pStyle->GetDashes();
-    if (pStyle->GetDashStyle() == 5 && !dashes.IsEmpty())
+    if (pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleCustom && !dashes.IsEmpty())
         pen->Call(GdipSetPenDashArray, dashes.GetData(), int(dashes.GetSize()));
     pen->Call(GdipSetPenDashCap197819, Gdiplus::DashCap(pStyle->GetDashCap()));
     pen->Call(GdipSetPenDashOffset, Gdiplus::REAL(pStyle->GetDashOffset()));

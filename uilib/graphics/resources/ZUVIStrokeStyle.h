@@ -47,6 +47,8 @@ public:
     float GetDashOffset() const { return m_fDashOffset; }
     const CArray<float, float>& GetDashes() const { return m_arDashes; }
 
+    static constexpr int kDashStyleCustom = 5;
+
 protected:
     void Release(CZUVIGraphicsManager& manager) override;
 
@@ -54,7 +56,6 @@ private:
     static constexpr int kCapFlat = 0;
     static constexpr int kCapSquare = 1;
     static constexpr int kDashStyleDot = 2;
-    static constexpr int kDashStyleCustom = 5;
 
     // Stores a changed value and releases the realised style.
     template <class T>
