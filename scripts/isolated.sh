@@ -137,8 +137,13 @@ end_template_server() {
   # Office is not installed here: our automation stand-in (platform/office) answers
   # "Excel.Application" and "Word.Application" in its place, registered once it has been built.
   if [ -f "$build/bin/OfficeStandin.dll" ] && [ ! -f "$template/.office-standin" ]; then
-    WINEPREFIX=$template HOME=$run wine regsvr32 /s "$build/bin/OfficeStandin.dll" >/dev/null 2>&1 &&
+    # A compile-check build's stand-in does not register: said, and the run goes on without it.
+    if WINEPREFIX=$template HOME=$run wine regsvr32 /s "$build/bin/OfficeStandin.dll" >/dev/null 2>&1; then
       end_template_server && touch "$template/.office-standin"
+    else
+      echo "isolated.sh: $build/bin/OfficeStandin.dll did not register; Office automation is not there" >&2
+      end_template_server
+    fi
   fi
 ) 9>"$build/wine/template.lock"
 
