@@ -480,9 +480,9 @@ int wmain(int argc, wchar_t** argv)
         return 0;
     }
     const Surface gdi(kSize, CZUVIGraphicsManager::kGDI);
+    std::printf("%-52s %12s %12s %12s\n", "figure", "measured", "on GDI", "target");
     if (framesOf3DOnly)
     {
-        std::printf("%-52s %12s %12s %12s\n", "figure", "measured", "on GDI", "target");
         Bench3DFrames(rounds, surface, gdi);
         return 0;
     }
@@ -490,7 +490,6 @@ int wmain(int argc, wchar_t** argv)
     for (size_t i = 0; i < values.size(); ++i)
         values[i] = double((i * 7919) % 10007) / 10.;
 
-    std::printf("%-52s %12s %12s %12s\n", "figure", "measured", "on GDI", "target");
     if (linesOnly)
     {
         BenchLines(rounds, surface, gdi, values);

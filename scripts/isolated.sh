@@ -139,11 +139,13 @@ end_template_server() {
   if [ -f "$build/bin/OfficeStandin.dll" ] && [ ! -f "$template/.office-standin" ]; then
     # A compile-check build's stand-in does not register: said, and the run goes on without it.
     if WINEPREFIX=$template HOME=$run wine regsvr32 /s "$build/bin/OfficeStandin.dll" >/dev/null 2>&1; then
-      end_template_server && touch "$template/.office-standin"
+      registered=1
     else
+      registered=
       echo "isolated.sh: $build/bin/OfficeStandin.dll did not register; Office automation is not there" >&2
-      end_template_server
     fi
+    end_template_server
+    [ -z "$registered" ] || touch "$template/.office-standin"
   fi
 ) 9>"$build/wine/template.lock"
 

@@ -17,18 +17,15 @@
 class CZUVIChartLineRun
 {
 public:
-    // Open on the chart while it lives; what it gathered is drawn when it ends.
+    // Open on the chart while it lives; what it gathered is drawn by Flush, which its opener calls
+    // at the end of the line (an ending by an exception draws nothing more).
     CZUVIChartLineRun(CZUVIChartVisualObject& chart, CZUVIGraphicsManager& gm)
         : m_chart(chart), m_pOuter(chart.m_pLineRun), m_gm(gm),
           m_bGathers(gm.GetType() == CZUVIGraphicsManager::kGdiPlus)
     {
         chart.m_pLineRun = this;
     }
-    ~CZUVIChartLineRun()
-    {
-        Flush();
-        m_chart.m_pLineRun = m_pOuter;
-    }
+    ~CZUVIChartLineRun() { m_chart.m_pLineRun = m_pOuter; }
     CZUVIChartLineRun(const CZUVIChartLineRun&) = delete;
     CZUVIChartLineRun& operator=(const CZUVIChartLineRun&) = delete;
 

@@ -383,7 +383,7 @@ void CZUVIChartVisualObject::DrawSeriesLine(CZUVIGraphicsManager* pGM, const CZU
     // The line's own segment joins the open run; any other line is drawn after what it gathered.
     if (!onFill && m_pLineRun != nullptr && m_pLineRun->Add(*pGM, from, to, own, width, outline.m_strokeStyle))
         return;
-    if (m_pLineRun != nullptr)
+    if (onFill && m_pLineRun != nullptr)
         m_pLineRun->Flush();
     pGM->DrawLine(from, to, onFill ? shade : own, width, &outline.m_strokeStyle);
 }

@@ -199,6 +199,8 @@ void CZUVILineChartImpl::DrawSegmentRun(CZUVIGraphicsManager* pGM, CZUVIChartSer
         }
         if (LineIsClosed(pSeries) && firstDrawn >= 0 && firstDrawn != lastDrawn)
             OnDrawLineSegment(pGM, pSeries, lastDrawn, firstDrawn, curveType);
+        if (run)
+            run->Flush();
     }
     if (!LineIsClosed(pSeries) || firstDrawn < 0 || firstDrawn == lastDrawn)
         return;

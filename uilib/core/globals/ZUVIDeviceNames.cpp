@@ -9,11 +9,6 @@ bool IsPortDigit(wchar_t c)
 {
     return (c >= L'0' && c <= L'9') || c == L'\x00B9' || c == L'\x00B2' || c == L'\x00B3';
 }
-
-bool IsSeparator(wchar_t c)
-{
-    return c == L'\\' || c == L'/';
-}
 }  // namespace devicenames
 
 BOOL ZUVIIsDeviceName(LPCTSTR lpszPath)
@@ -37,16 +32,17 @@ BOOL ZUVIIsDeviceName(LPCTSTR lpszPath)
 
 BOOL ZUVIIsInDeviceNamespace(LPCTSTR lpszPath)
 {
-    using devicenames::IsSeparator;
     const CString path(lpszPath != nullptr ? lpszPath : L"");
-    if (path.GetLength() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[1]) || !IsSeparator(path[3]))
+    if (path.GetLength() < 4 || !ZUVIIsPathSeparator(path[0]) || !ZUVIIsPathSeparator(path[1]) ||
+        !ZUVIIsPathSeparator(path[3]))
         return FALSE;
     if (path[2] == L'.')
         return TRUE;
     if (path[2] != L'?')
         return FALSE;
     const CString rest = path.Mid(4);
-    const bool bDriveFile = rest.GetLength() >= 3 && rest[1] == L':' && IsSeparator(rest[2]);
-    const bool bShare = rest.GetLength() >= 4 && rest.Left(3).CompareNoCase(L"UNC") == 0 && IsSeparator(rest[3]);
+    const bool bDriveFile = rest.GetLength() >= 3 && rest[1] == L':' && ZUVIIsPathSeparator(rest[2]);
+    const bool bShare =
+        rest.GetLength() >= 4 && rest.Left(3).CompareNoCase(L"UNC") == 0 && ZUVIIsPathSeparator(rest[3]);
     return !bDriveFile && !bShare;
 }

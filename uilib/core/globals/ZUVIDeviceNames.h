@@ -4,6 +4,12 @@
 
 #include "platform/mfc/Mfc.h"
 
+// "\\" or "/", either of which parts a path.
+inline bool ZUVIIsPathSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
 // Whether the last part of the path ("\\" or "/" separated) is a device name: "CON", "NUL",
 // "COM1", ... in any case, with or without an extension, a colon or blanks after it ("CON.txt",
 // "nul.", "COM1:", "LPT1 .png").

@@ -7,7 +7,6 @@
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace
 {

@@ -281,31 +281,32 @@ public:
         }
     }
     CSize Size() const { return m_area.Size(); }
-    // The pixels, row by row from the top.
-    std::vector<DWORD> Pixels() const
+    // The pixels of the rectangles (in the canvas's own, within its size), one after another.
+    std::vector<DWORD> Save(const std::vector<RECT>& rects) const
     {
         ::GdiFlush();
-        const size_t width = size_t(m_area.Width());
-        std::vector<DWORD> pixels(width * size_t(m_area.Height()));
-        for (LONG y = 0; y < m_area.Height(); ++y)
-        {
-            const DWORD* row = m_pBits + y * m_stride;
-            std::copy(row, row + width, pixels.begin() + ptrdiff_t(size_t(y) * width));
-        }
-        return pixels;
-    }
-    // The pixels of the rectangles (in the canvas's own, within its size) put back from a copy of
-    // them all.
-    void Restore(const std::vector<DWORD>& saved, const std::vector<RECT>& rects) const
-    {
-        ::GdiFlush();
-        const size_t width = size_t(m_area.Width());
+        std::vector<DWORD> saved;
         for (const RECT& rect : rects)
         {
             for (LONG y = rect.top; y < rect.bottom; ++y)
             {
-                const auto from = saved.begin() + ptrdiff_t(size_t(y) * width);
-                std::copy(from + rect.left, from + rect.right, m_pBits + y * m_stride + rect.left);
+                const DWORD* row = m_pBits + y * m_stride;
+                saved.insert(saved.end(), row + rect.left, row + rect.right);
+            }
+        }
+        return saved;
+    }
+    // The pixels of the rectangles put back from what Save gave for them.
+    void Restore(const std::vector<DWORD>& saved, const std::vector<RECT>& rects) const
+    {
+        ::GdiFlush();
+        auto from = saved.begin();
+        for (const RECT& rect : rects)
+        {
+            for (LONG y = rect.top; y < rect.bottom; ++y)
+            {
+                std::copy(from, from + (rect.right - rect.left), m_pBits + y * m_stride + rect.left);
+                from += rect.right - rect.left;
             }
         }
     }
@@ -663,7 +664,7 @@ CZUVIGraphicsManagerGdiPlus::ClipAside::ClipAside(CZUVIGraphicsManager* pGM)
         outside.CombineRgn(&outside, &clip, RGN_DIFF) == ERROR)
         return;
     m_outside = CZUVIRegionRects::Read(outside).rects;
-    m_saved = pManager->m_pCanvas->Pixels();
+    m_saved = pManager->m_pCanvas->Save(m_outside);
     m_pManager = pManager;
     m_pSetAsideCanvas = pManager->m_pCanvas.get();
     m_nClips = pManager->m_clips.size();

@@ -255,11 +255,9 @@ private:
 
     // --- drawing (ZUVIGraphicsManagerGdiPlusDraw.cpp) ---
     BOOL CanDraw(const CZUVIBrush& brush) const;
-    // A plain colour that covers what it is drawn over: shapes filled with it look the same drawn
-    // all at once as one after the other.
+    // What the brush draws (in shadow mode the shadow's brush) is a plain colour that covers what it
+    // is drawn over: shapes filled with it look the same drawn all at once as one after the other.
     BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
-    // The same of what the brush draws: in shadow mode the shadow's brush.
-    BOOL DrawsPlainOpaque(const CZUVIBrush& brush) const;
     // One path of the rectangles filled by the winding rule.
     void FillRectanglesPath(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
     // Where GDI+ fills a rectangle as its corners, rounded half up after the world transform
@@ -360,7 +358,7 @@ private:
     // The clips open when it began: one opened later cuts as ever.
     size_t m_nClips = 0;
     std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>> m_pClip;
-    // The canvas pixels outside the clip, as they were.
+    // The canvas pixels outside the clip, as they were, rectangle after rectangle.
     std::vector<RECT> m_outside;
     std::vector<DWORD> m_saved;
 };

@@ -118,13 +118,6 @@ void GdiPlusRestoreBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType 
 // The outline is flattened, cut into its dashes, square caps become lengthened ends, zero-length
 // dashes with round or square caps become dots and figures with a join past the miter limit are
 // bevelled; what is left is drawn with a plain pen.
-constexpr int kCapFlat = 0;
-constexpr int kCapSquare = 1;
-constexpr int kCapRound = 2;
-constexpr int kDashStyleSolid = 0;
-constexpr int kJoinMiter = 0;
-constexpr int kJoinRound = 2;
-constexpr int kJoinMiterOrBevel = 3;
 // More dashes than this are finer than anything they could show: the stroke is drawn solid.
 constexpr double kMaxDashes = 100000.;
 
@@ -265,11 +258,14 @@ LinesInOnePath HowLinesGoInOnePath(const CZUVIStrokeStyle* pStyle, BOOL thin)
     if (pStyle == nullptr)
         return LinesInOnePath::kFigureEach;
     const int caps[] = {pStyle->GetStartCap(), pStyle->GetEndCap(), pStyle->GetDashCap()};
-    if (std::all_of(std::begin(caps), std::end(caps), [](int cap) { return cap == kCapFlat || cap == kCapSquare; }))
+    if (std::all_of(std::begin(caps), std::end(caps),
+                    [](int cap) { return cap == CZUVIStrokeStyle::kCapFlat || cap == CZUVIStrokeStyle::kCapSquare; }))
         return LinesInOnePath::kFigureEach;
-    const BOOL round = std::all_of(std::begin(caps), std::end(caps), [](int cap) { return cap == kCapRound; });
+    const BOOL round =
+        std::all_of(std::begin(caps), std::end(caps), [](int cap) { return cap == CZUVIStrokeStyle::kCapRound; });
     // Dashes would run on across the joins.
-    return thin && round && pStyle->GetLineJoin() == kJoinRound && pStyle->GetDashStyle() == kDashStyleSolid
+    return thin && round && pStyle->GetLineJoin() == CZUVIStrokeStyle::kJoinRound &&
+                   pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleSolid
                ? LinesInOnePath::kMeetingJoined
                : LinesInOnePath::kNot;
 }
@@ -490,14 +486,10 @@ void CZUVIGraphicsManagerGdiPlus::AlignLineEnds(CZUVIPoint& from, CZUVIPoint& to
 
 BOOL CZUVIGraphicsManagerGdiPlus::IsPlainOpaque(const CZUVIBrush& brush) const
 {
-    return brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
-           brush.GetColor().a >= 1. && brush.GetOpacity() >= 1. &&
+    const CZUVIBrush& drawn = IsShadowMode() ? GetShadowBrush() : brush;
+    return drawn.GetTexture().IsEmpty() && drawn.GetGradientType() == CZUVIBrush::kGradientSolid &&
+           drawn.GetColor().a >= 1. && drawn.GetOpacity() >= 1. &&
            !(GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.);
-}
-
-BOOL CZUVIGraphicsManagerGdiPlus::DrawsPlainOpaque(const CZUVIBrush& brush) const
-{
-    return IsPlainOpaque(IsShadowMode() ? GetShadowBrush() : brush);
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::IsAtMostAPixelWide(double width) const
@@ -548,7 +540,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>
     const BOOL ownDashes = pStyle != nullptr && pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleCustom &&
                            !pStyle->GetDashes().IsEmpty();
     const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
-    if (!DrawsPlainOpaque(brush) || ownDashes || inOnePath == LinesInOnePath::kNot)
+    if (!IsPlainOpaque(brush) || ownDashes || inOnePath == LinesInOnePath::kNot)
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
     if (!CanDraw(brush) || ends.size() < 2)
         return;
@@ -576,7 +568,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUV
     // that covers what they cover one by one (a translucent line would be blended once where its
     // segments meet, not twice): Wine's GDI+ spends a region on every call.
     const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
-    if (DrawsPlainOpaque(brush) && inOnePath != LinesInOnePath::kNot)
+    if (IsPlainOpaque(brush) && inOnePath != LinesInOnePath::kNot)
     {
         std::vector<CZUVIPoint> ends;
         ends.reserve(size_t(points.GetSize()) * 2);
@@ -1208,8 +1200,9 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsOwnStroke(const CZUVIStrokeStyle* pStyle)
     const BOOL bDashes = pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleCustom && !pStyle->GetDashes().IsEmpty();
     const auto isCap = [pStyle](int cap)
     { return pStyle->GetStartCap() == cap || pStyle->GetEndCap() == cap || pStyle->GetDashCap() == cap; };
-    const BOOL bMiter = pStyle->GetLineJoin() == kJoinMiter || pStyle->GetLineJoin() == kJoinMiterOrBevel;
-    return bDashes || bMiter || isCap(kCapSquare) || isCap(kCapRound);
+    const BOOL bMiter = pStyle->GetLineJoin() == CZUVIStrokeStyle::kJoinMiter ||
+                        pStyle->GetLineJoin() == CZUVIStrokeStyle::kJoinMiterOrBevel;
+    return bDashes || bMiter || isCap(CZUVIStrokeStyle::kCapSquare) || isCap(CZUVIStrokeStyle::kCapRound);
 }
 
 void CZUVIGraphicsManagerGdiPlus::StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPath* path, double width,
@@ -1263,7 +1256,8 @@ void CZUVIGraphicsManagerGdiPlus::StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPat
     const auto dots = NewPath();
     if (outline == nullptr || bevelled == nullptr || dots == nullptr)
         return;
-    const BOOL bMiter = pStyle->GetLineJoin() == kJoinMiter || pStyle->GetLineJoin() == kJoinMiterOrBevel;
+    const BOOL bMiter = pStyle->GetLineJoin() == CZUVIStrokeStyle::kJoinMiter ||
+                        pStyle->GetLineJoin() == CZUVIStrokeStyle::kJoinMiterOrBevel;
     const double half = width / 2.;
     for (size_t i = 0; i < figures.size(); ++i)
     {
@@ -1272,15 +1266,15 @@ void CZUVIGraphicsManagerGdiPlus::StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPat
         {
             // SVG draws the caps of a figure of zero length: a dot as wide as the line.
             const Gdiplus::PointF& at = figure.front();
-            if (cap == kCapRound)
+            if (cap == CZUVIStrokeStyle::kCapRound)
                 dots->Call(GdipAddPathEllipse, Gdiplus::REAL(at.X - half), Gdiplus::REAL(at.Y - half),
                            Gdiplus::REAL(width), Gdiplus::REAL(width));
-            else if (cap == kCapSquare)
+            else if (cap == CZUVIStrokeStyle::kCapSquare)
                 dots->Call(GdipAddPathRectangle, Gdiplus::REAL(at.X - half), Gdiplus::REAL(at.Y - half),
                            Gdiplus::REAL(width), Gdiplus::REAL(width));
             continue;
         }
-        if (cap == kCapSquare && !closed[i])
+        if (cap == CZUVIStrokeStyle::kCapSquare && !closed[i])
             AddSquareEnds(figure, half);
         CZUVIGdiPlusPath& target =
             bMiter && ExceedsMiterLimit(figure, closed[i], pStyle->GetMiterLimit()) ? *bevelled : *outline;
@@ -1300,7 +1294,7 @@ void CZUVIGraphicsManagerGdiPlus::StrokePath(Gdiplus::GpPen* pen, Gdiplus::GpPat
     // The pen's own dash styles stay; a dash array was cut above.
     if (!pattern.empty())
         plainHolder->Call(GdipSetPenDashStyle, Gdiplus::DashStyleSolid);
-    if (cap == kCapSquare)
+    if (cap == CZUVIStrokeStyle::kCapSquare)
         plainHolder->Call(GdipSetPenLineCap197819, Gdiplus::LineCapFlat, Gdiplus::LineCapFlat, Gdiplus::DashCapFlat);
     m_pGraphics->Call(GdipDrawPath, plain, outline->Get());
     // A figure with a join past the limit is bevelled as a whole.

@@ -47,16 +47,20 @@ public:
     float GetDashOffset() const { return m_fDashOffset; }
     const CArray<float, float>& GetDashes() const { return m_arDashes; }
 
+    static constexpr int kCapFlat = 0;
+    static constexpr int kCapSquare = 1;
+    static constexpr int kCapRound = 2;
+    static constexpr int kJoinMiter = 0;
+    static constexpr int kJoinRound = 2;
+    static constexpr int kJoinMiterOrBevel = 3;
+    static constexpr int kDashStyleSolid = 0;
+    static constexpr int kDashStyleDot = 2;
     static constexpr int kDashStyleCustom = 5;
 
 protected:
     void Release(CZUVIGraphicsManager& manager) override;
 
 private:
-    static constexpr int kCapFlat = 0;
-    static constexpr int kCapSquare = 1;
-    static constexpr int kDashStyleDot = 2;
-
     // Stores a changed value and releases the realised style.
     template <class T>
     void Change(T& field, T value);

@@ -16,11 +16,6 @@ using namespace planner_dates;
 
 namespace
 {
-int PrintMinuteOfDay(const COleDateTime& date)
-{
-    return date.GetHour() * 60 + date.GetMinute();
-}
-
 bool IsPrintMidnight(const COleDateTime& date)
 {
     return date.GetHour() == 0 && date.GetMinute() == 0 && date.GetSecond() == 0;
@@ -201,12 +196,12 @@ void CZUVIPlannerPrintDay::PlaceTimed(CZUVIAppointment* pApp, int nDay, CZUVIApp
     const COleDateTime& start = pApp->GetStart();
     const COleDateTime& finish = pApp->GetFinish();
     CRect rect(cell.left, 0, cell.right - 6 * cx, 0);
-    rect.top = PrintMinuteOfDay(start) / m * m_nRowHeight + y0 - cy;
+    rect.top = MinuteOfDay(start) / m * m_nRowHeight + y0 - cy;
     if (start == finish)
         rect.bottom = rect.top + m_nRowHeight;
     else
     {
-        int e = PrintMinuteOfDay(finish);
+        int e = MinuteOfDay(finish);
         if (!IsSameDay(start, finish))
         {
             if (IsSameDay(DayOf(nDay), start))
@@ -491,11 +486,10 @@ void CZUVIPlannerPrintDay::OnDrawDurationBars(CDC* pDC)
                 bar.OffsetRect(0, -GetFirstRow() * m_nRowHeight);
                 const int nTop = bar.top;
                 if (d == nLast && !bEndCut)
-                    bar.bottom = nTop + CZUVIPlannerView::RoundHalfUp(double(m_nRowHeight) *
-                                                                      PrintMinuteOfDay(pApp->GetFinish()) / m);
+                    bar.bottom =
+                        nTop + CZUVIPlannerView::RoundHalfUp(double(m_nRowHeight) * MinuteOfDay(pApp->GetFinish()) / m);
                 if (d == nFirst && !bStartCut)
-                    bar.top +=
-                        CZUVIPlannerView::RoundHalfUp(double(m_nRowHeight) * PrintMinuteOfDay(pApp->GetStart()) / m);
+                    bar.top += CZUVIPlannerView::RoundHalfUp(double(m_nRowHeight) * MinuteOfDay(pApp->GetStart()) / m);
                 bar.IntersectRect(bar, cell);
             }
             pDC->FillSolidRect(bar, pApp->GetDurationColor());
@@ -559,8 +553,8 @@ void CZUVIPlannerPrintDay::DrawDurationMark(CDC* pDC, CZUVIAppointment* pApp, CZ
     }
     auto rows = [m](const COleDateTime& from, const COleDateTime& to, double& s, double& e)
     {
-        s = double(PrintMinuteOfDay(from)) / m;
-        e = IsSameDay(from, to) ? double(PrintMinuteOfDay(to)) / m : 1440.0 / m;
+        s = double(MinuteOfDay(from)) / m;
+        e = IsSameDay(from, to) ? double(MinuteOfDay(to)) / m : 1440.0 / m;
     };
     double s = 0, e = 0;
     rows(start, finish, s, e);

@@ -24,11 +24,6 @@
 
 namespace visualconstructor
 {
-bool IsSeparator(wchar_t c)
-{
-    return c == L'\\' || c == L'/';
-}
-
 // The resource types the back-ends read images from.
 bool IsImageType(LPCTSTR type)
 {
@@ -130,7 +125,7 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
 {
     if (path.IsEmpty())
         return TRUE;
-    const bool bDoubleSeparator = path.GetLength() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
+    const bool bDoubleSeparator = path.GetLength() >= 2 && ZUVIIsPathSeparator(path[0]) && ZUVIIsPathSeparator(path[1]);
     // A device is never an image, whether network paths are allowed or not.
     if (ZUVIIsInDeviceNamespace(path) || ZUVIIsDeviceName(path))
         return FALSE;
@@ -139,11 +134,11 @@ BOOL CZUVIVisualConstructor::ResolveImagePath(CString& path) const
         return m_bAllowRemote;
     const bool bDrive = path.GetLength() >= 2 && path[1] == L':';
     if (bDrive)
-        return path.GetLength() >= 3 && IsSeparator(path[2]);
-    if (IsSeparator(path[0]) || m_strImageFolder.IsEmpty())
+        return path.GetLength() >= 3 && ZUVIIsPathSeparator(path[2]);
+    if (ZUVIIsPathSeparator(path[0]) || m_strImageFolder.IsEmpty())
         return FALSE;
     CString folder = m_strImageFolder;
-    if (!IsSeparator(folder[folder.GetLength() - 1]))
+    if (!ZUVIIsPathSeparator(folder[folder.GetLength() - 1]))
         folder += L'\\';
     path = folder + path;
     return TRUE;
