@@ -229,10 +229,10 @@ void CZUVIPlannerViewDay::OnDrawMultiDayBars(CDC* pDC)
                     const COleDateTime& finish = pApp->GetFinish();
                     const COleDateTime& start = pApp->GetStart();
                     if (d == nTo - 1 && !bEndCut)
-                        bar.bottom = bar.top + RoundHalfUp(double(m_nRowHeight) *
-                                                           (finish.GetHour() * 60 + finish.GetMinute()) / m);
+                        bar.bottom =
+                            bar.top + RoundHalfUp(double(m_nRowHeight) * planner_dates::MinuteOfDay(finish) / m);
                     if (d == nFrom && !bStartCut)
-                        bar.top += RoundHalfUp(double(m_nRowHeight) * (start.GetHour() * 60 + start.GetMinute()) / m);
+                        bar.top += RoundHalfUp(double(m_nRowHeight) * planner_dates::MinuteOfDay(start) / m);
                     bar.IntersectRect(bar, rectDay);
                 }
                 pDC->FillRect(bar, &brush);

@@ -413,8 +413,8 @@ BOOL CZUVIPlannerViewDay::EnsureVisiblePosition(int nPosition, BOOL bPartialOK)
             }
             for (const COleDateTime& time : {start, finish})
             {
-                nEarliest = std::min(nEarliest, time.GetHour() * 60 + time.GetMinute());
-                nLatest = std::max(nLatest, time.GetHour() * 60 + time.GetMinute());
+                nEarliest = std::min(nEarliest, planner_dates::MinuteOfDay(time));
+                nLatest = std::max(nLatest, planner_dates::MinuteOfDay(time));
             }
         }
         if (!bAny)
@@ -432,7 +432,7 @@ BOOL CZUVIPlannerViewDay::EnsureVisiblePosition(int nPosition, BOOL bPartialOK)
     else if (nPosition == VISIBLE_CURRENT_TIME)
     {
         const COleDateTime now = COleDateTime::GetCurrentTime();
-        nMinutes = now.GetHour() * 60 + now.GetMinute();
+        nMinutes = planner_dates::MinuteOfDay(now);
     }
     return EnsureVisibleTime(AtTime(m_DateStart, nMinutes / 60, nMinutes % 60), bPartialOK);
 }

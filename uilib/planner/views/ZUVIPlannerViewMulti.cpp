@@ -355,7 +355,7 @@ void CZUVIPlannerViewMulti::GetWorkRows(const XResource& resource, int& nFirst, 
     const COleDateTime& start = resource.m_dtWorkStart;
     const COleDateTime& end = resource.m_dtWorkEnd;
     if (planner_dates::IsValidDate(start) && planner_dates::IsValidDate(end) &&
-        start.GetHour() * 60 + start.GetMinute() < end.GetHour() * 60 + end.GetMinute())
+        planner_dates::MinuteOfDay(start) < planner_dates::MinuteOfDay(end))
     {
         nFirst = WorkRow(start.GetHour(), start.GetMinute());
         nLast = WorkRow(end.GetHour(), end.GetMinute());
@@ -470,10 +470,10 @@ void CZUVIPlannerViewMulti::OnDrawMultiDayBars(CDC* pDC)
                     const COleDateTime& finish = pApp->GetFinish();
                     const COleDateTime& start = pApp->GetStart();
                     if (d == nTo - 1 && !bEndCut)
-                        bar.bottom = bar.top + RoundHalfUp(double(m_nRowHeight) *
-                                                           (finish.GetHour() * 60 + finish.GetMinute()) / m);
+                        bar.bottom =
+                            bar.top + RoundHalfUp(double(m_nRowHeight) * planner_dates::MinuteOfDay(finish) / m);
                     if (d == nFrom && !bStartCut)
-                        bar.top += RoundHalfUp(double(m_nRowHeight) * (start.GetHour() * 60 + start.GetMinute()) / m);
+                        bar.top += RoundHalfUp(double(m_nRowHeight) * planner_dates::MinuteOfDay(start) / m);
                 }
                 bar.IntersectRect(bar, column);
                 pDC->FillRect(bar, &brush);

@@ -379,8 +379,8 @@ CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow)
         if (!IsAppointmentInDate(pApp, day))
             continue;
         const CRect V = GetRowRect(nRow, i);
-        const int a = valid(S) && valid(day) && S > day ? S.GetHour() * 60 + S.GetMinute() : 0;
-        const int b = valid(F2) && IsSameDay(F2, day) ? F2.GetHour() * 60 + F2.GetMinute() : 1440;
+        const int a = valid(S) && valid(day) && S > day ? MinuteOfDay(S) : 0;
+        const int b = valid(F2) && IsSameDay(F2, day) ? MinuteOfDay(F2) : 1440;
         CRect part(V.left + int(double(w) * a / m), V.top + 1, V.left + int(double(w) * b / m), V.top + m_nRowHeight);
         if (part.Width() < nMinWidth)
             part.right += nMinWidth;
