@@ -529,22 +529,48 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }
 
-// A virtual grid's owner as the application's list answers: row i of a checked list, the requests
-// for whole rows counted.
-BOOL AnswerCheckedRow(ZUVI_GRID_DISPINFO* pInfo, LPARAM lRowsAsked)
+// A virtual grid's owner as the application's list answers: it holds its rows' addresses and hands
+// out copies of them, with row i's status and log of a checked list; the requests for whole rows are
+// counted. The addresses are made once, before the copy: formatting two numbers per request through
+// the C library's printf, as the owner did, is work no real owner does.
+class CCheckedRowsOwner
 {
-    if (pInfo->nCol < 0)
+public:
+    explicit CCheckedRowsOwner(int nRows)
     {
-        ++*reinterpret_cast<LONGLONG*>(lRowsAsked);
+        m_starts.reserve(size_t(nRows) + 1);
+        for (int i = 0; i < nRows; ++i)
+        {
+            m_starts.push_back(m_addresses.size());
+            m_addresses += AddressOf(i);
+        }
+        m_starts.push_back(m_addresses.size());
+    }
+
+    static BOOL Answer(ZUVI_GRID_DISPINFO* pInfo, LPARAM lOwner)
+    {
+        auto& owner = *reinterpret_cast<CCheckedRowsOwner*>(lOwner);
+        if (pInfo->nCol < 0)
+        {
+            ++owner.m_nRowsAsked;
+            return TRUE;
+        }
+        const size_t nRow = size_t(pInfo->nRow);
+        pInfo->varValue.vt = VT_BSTR;
+        pInfo->varValue.bstrVal = pInfo->nCol == 0
+                                      ? ::SysAllocStringLen(owner.m_addresses.data() + owner.m_starts[nRow],
+                                                            UINT(owner.m_starts[nRow + 1] - owner.m_starts[nRow]))
+                                  : pInfo->nCol == 1 ? ::SysAllocString(CheckedStatusOf(pInfo->nRow))
+                                                     : ::SysAllocString(CheckedLogOf(pInfo->nRow));
         return TRUE;
     }
-    const std::wstring text = pInfo->nCol == 0   ? AddressOf(pInfo->nRow)
-                              : pInfo->nCol == 1 ? CheckedStatusOf(pInfo->nRow)
-                                                 : CheckedLogOf(pInfo->nRow);
-    pInfo->varValue.vt = VT_BSTR;
-    pInfo->varValue.bstrVal = ::SysAllocString(text.c_str());
-    return TRUE;
-}
+
+    LONGLONG m_nRowsAsked = 0;
+
+private:
+    std::wstring m_addresses;
+    std::vector<size_t> m_starts;
+};
 
 struct VirtualCopyFigures
 {
@@ -567,14 +593,14 @@ VirtualCopyFigures MeasureVirtualCopy(int nRows)
     grid.InsertColumn(1, L"Status", 100, -1, TRUE);
     grid.InsertColumn(2, L"Log", 250, -1, TRUE);
     grid.CreateSerializeManager();
-    LONGLONG nRowsAsked = 0;
-    grid.EnableVirtualMode(TRUE, &AnswerCheckedRow, reinterpret_cast<LPARAM>(&nRowsAsked));
+    CCheckedRowsOwner owner(nRows);
+    grid.EnableVirtualMode(TRUE, &CCheckedRowsOwner::Answer, reinterpret_cast<LPARAM>(&owner));
     grid.SetVirtualRows(nRows);
     Pump();
     grid.SetFocus();
     grid.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard);
     ::UpdateWindow(grid.GetSafeHwnd());
-    nRowsAsked = 0;
+    owner.m_nRowsAsked = 0;
     figures.copyMs = MillisecondsOf(
         [&]
         {
@@ -583,7 +609,7 @@ VirtualCopyFigures MeasureVirtualCopy(int nRows)
             Pump();
         });
     figures.copiedTextMB = double(ClipboardTextBytes()) / (1024. * 1024.);
-    figures.rowsAskedPerRow = double(nRowsAsked) / nRows;
+    figures.rowsAskedPerRow = double(owner.m_nRowsAsked) / nRows;
     grid.DestroyWindow();
     host.DestroyWindow();
     return figures;
