@@ -301,15 +301,16 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
     }
 
     // A line is written for every row with a value, empty or not; lines end where the next begins.
-    // The pieces go out as they come: a million rows make no string per line.
+    // The pieces go out as they come: a million rows make no string per line, nor per value.
     BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || bAfterText;
     BOOL bFirstValue = TRUE;
+    CString strValue;
     const auto StartRow = [&](CZUVIGridRow*) { bFirstValue = TRUE; };
     const auto AddValue = [&](CZUVIGridItem* pItem)
     {
         if (IsExcluded(excluded, pItem->GetColumnId()))
             return;
-        CString strValue = pItem->FormatItem();
+        pItem->FormatItemInto(strValue);
         OnPrepareTextValue(strValue, dwFlags);
         if (!bFirstValue)
             Write(strSeparator);
