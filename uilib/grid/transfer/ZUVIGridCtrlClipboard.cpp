@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
-#include "uilib/grid/transfer/ZUVIGridTextPieces.h"
+#include "uilib/grid/transfer/ZUVIGridTextBlock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -106,6 +106,15 @@ void TellTooLarge(UINT nFormatID, int nLimit)
     ZUVIMessageBox(strText, MB_OK | MB_ICONINFORMATION);
 }
 
+// The text block, or null with the user told when the text reached its bound or the block could not
+// be made.
+HGLOBAL TellTooLargeUnless(HGLOBAL hText, SIZE_T nLimitBytes)
+{
+    if (hText == nullptr)
+        TellTooLarge(IDS_ZUVI_GRID_COPY_TEXT_TOO_LARGE, int(nLimitBytes / (1024 * 1024)));
+    return hText;
+}
+
 // A text block of at most nChars characters and its NUL, written by the filler, which answers how
 // many it wrote; null, with the user told, when the text reaches its bound or the block cannot be
 // made.
@@ -120,9 +129,7 @@ HGLOBAL MakeTextBlockOf(SIZE_T nChars, SIZE_T nLimitBytes, Fill fill)
                                     auto* pText = reinterpret_cast<wchar_t*>(pBlock);
                                     pText[fill(pText)] = L'\0';
                                 });
-    if (hText == nullptr)
-        TellTooLarge(IDS_ZUVI_GRID_COPY_TEXT_TOO_LARGE, int(nLimitBytes / (1024 * 1024)));
-    return hText;
+    return TellTooLargeUnless(hText, nLimitBytes);
 }
 
 BOOL HasTextFlags(DWORD dwFlags)
@@ -275,7 +282,8 @@ BOOL CZUVIGridCtrl::PutTextBlockOnClipboard(HGLOBAL hText)
 // Rows held by the grid are walked twice, measured and then written straight into a block of the
 // text's size: a million rows need the block alone, not the block beside a copy of the text. A
 // virtual grid builds every row it walks from its owner's answers, and its cache keeps a few pages:
-// a second walk would build every row again, so its text is gathered in one walk instead.
+// a second walk would build every row again, so its text is written in one walk instead, into a
+// block grown as the rows promise.
 HGLOBAL CZUVIGridCtrl::MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
 {
     return m_bVirtualMode ? MakeGatheredTextBlock(range, dwFlags) : MakeMeasuredTextBlock(range, dwFlags);
@@ -304,15 +312,12 @@ HGLOBAL CZUVIGridCtrl::MakeMeasuredTextBlock(const CZUVIGridRange& range, DWORD 
 HGLOBAL CZUVIGridCtrl::MakeGatheredTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
 {
     const SIZE_T nLimit = GetMaxCopyTextBytes();
-    CZUVIGridTextPieces pieces(nLimit / sizeof(wchar_t));
-    WriteRangeText(range, dwFlags, FALSE,
-                   [&pieces](LPCTSTR lpszPiece, int nLength) { pieces.Append(lpszPiece, SIZE_T(nLength)); });
-    return MakeTextBlockOf(pieces.GetLength(), nLimit,
-                           [&pieces](wchar_t* pText)
-                           {
-                               pieces.MoveTo(pText);
-                               return pieces.GetLength();
-                           });
+    const int nTop = std::min(range.m_nTop, range.m_nBottom);
+    CZUVIGridTextBlock block(nLimit / sizeof(wchar_t), std::max(range.m_nTop, range.m_nBottom) - nTop + 1);
+    WriteRangeText(
+        range, dwFlags, FALSE, [&block](LPCTSTR lpszPiece, int nLength) { block.Append(lpszPiece, SIZE_T(nLength)); },
+        [&block, nTop](CZUVIGridRow* pRow) { block.SetRowsBegun(pRow->GetRowId() - nTop + 1); });
+    return TellTooLargeUnless(block.Detach(), nLimit);
 }
 
 BOOL CZUVIGridCtrl::CopyToClipboardAsHTML()

@@ -275,7 +275,8 @@ void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& ra
 }
 
 void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
-                                   const std::function<void(LPCTSTR, int)>& write)
+                                   const std::function<void(LPCTSTR, int)>& write,
+                                   const std::function<void(CZUVIGridRow*)>& onRow)
 {
     const std::vector<int> excluded = m_lstExportExcluded;
     const CString strSeparator = GetTextSeparator(dwFlags);
@@ -305,7 +306,12 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
     BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || bAfterText;
     BOOL bFirstValue = TRUE;
     CString strValue;
-    const auto StartRow = [&](CZUVIGridRow*) { bFirstValue = TRUE; };
+    const auto StartRow = [&](CZUVIGridRow* pRow)
+    {
+        bFirstValue = TRUE;
+        if (onRow)
+            onRow(pRow);
+    };
     const auto AddValue = [&](CZUVIGridItem* pItem)
     {
         if (IsExcluded(excluded, pItem->GetColumnId()))
