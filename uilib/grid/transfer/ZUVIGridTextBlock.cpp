@@ -35,10 +35,10 @@ BOOL CZUVIGridTextBlock::Reserve(SIZE_T nChars)
         m_bRefused = TRUE;
         return FALSE;
     }
-    // What the text promises at the pace of the rows begun, an eighth more; at least half as much
+    // What the text promises at the pace of the rows begun, a sixteenth more; at least half as much
     // again as the room it has, so that a text slower to come grows it in few steps.
     const ULONGLONG nBegun = ULONGLONG(std::max(m_nRowsBegun, 1));
-    const ULONGLONG nPromised = ULONGLONG(nChars) * ULONGLONG(std::max(m_nRows, 1)) / nBegun * 9 / 8;
+    const ULONGLONG nPromised = ULONGLONG(nChars) * ULONGLONG(std::max(m_nRows, 1)) / nBegun * 17 / 16;
     const ULONGLONG nRoom = std::max({nPromised, ULONGLONG(m_nRoom) + m_nRoom / 2, ULONGLONG(kFirstChars)});
     const SIZE_T nWanted = SIZE_T(std::min(nRoom, ULONGLONG(m_nMaxChars)));
     if (Resize(std::max(nWanted, nChars)) || Resize(nChars))

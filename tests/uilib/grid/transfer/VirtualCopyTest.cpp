@@ -167,7 +167,7 @@ TEST_F(VirtualCopyTest, TheCopiedTextIsTheHeldCellsTextAndEveryRowIsAskedForOnce
     }
 }
 
-// The text gathered in one walk meets the same bound as the measured one: a text of exactly the
+// The text written into a block grown on the way meets its bound exactly: a text of exactly the
 // bound is refused with a message and the clipboard left alone; one character more room takes it.
 TEST_F(VirtualCopyTest, AGatheredTextBeyondItsBoundIsRefusedAndTheClipboardLeftAlone)
 {
