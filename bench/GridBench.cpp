@@ -529,22 +529,22 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }
 
-// A virtual grid's owner as the application's list answers: it holds its rows' addresses and hands
-// out copies of them, with row i's status and log of a checked list; the requests for whole rows are
-// counted. The addresses are made once, before the copy: formatting two numbers per request through
-// the C library's printf, as the owner did, is work no real owner does.
+// A virtual grid's owner as the application's list answers: it holds its rows' addresses in UTF-8
+// and answers with each one made wide in a string of its own, with row i's status and log of a
+// checked list; the requests for whole rows are counted. The addresses are made once, before the
+// copy: formatting two numbers per request through the C library's printf, as the owner did, is work
+// no real owner does.
 class CCheckedRowsOwner
 {
 public:
     explicit CCheckedRowsOwner(int nRows)
     {
-        m_starts.reserve(size_t(nRows) + 1);
+        m_addresses.reserve(size_t(nRows));
         for (int i = 0; i < nRows; ++i)
         {
-            m_starts.push_back(m_addresses.size());
-            m_addresses += AddressOf(i);
+            const std::wstring address = AddressOf(i);
+            m_addresses.emplace_back(address.begin(), address.end());
         }
-        m_starts.push_back(m_addresses.size());
     }
 
     static BOOL Answer(ZUVI_GRID_DISPINFO* pInfo, LPARAM lOwner)
@@ -555,11 +555,8 @@ public:
             ++owner.m_nRowsAsked;
             return TRUE;
         }
-        const size_t nRow = size_t(pInfo->nRow);
         pInfo->varValue.vt = VT_BSTR;
-        pInfo->varValue.bstrVal = pInfo->nCol == 0
-                                      ? ::SysAllocStringLen(owner.m_addresses.data() + owner.m_starts[nRow],
-                                                            UINT(owner.m_starts[nRow + 1] - owner.m_starts[nRow]))
+        pInfo->varValue.bstrVal = pInfo->nCol == 0   ? ::SysAllocString(owner.WideAddress(pInfo->nRow).c_str())
                                   : pInfo->nCol == 1 ? ::SysAllocString(CheckedStatusOf(pInfo->nRow))
                                                      : ::SysAllocString(CheckedLogOf(pInfo->nRow));
         return TRUE;
@@ -568,8 +565,16 @@ public:
     LONGLONG m_nRowsAsked = 0;
 
 private:
-    std::wstring m_addresses;
-    std::vector<size_t> m_starts;
+    std::wstring WideAddress(int nRow) const
+    {
+        const std::string& address = m_addresses[size_t(nRow)];
+        std::wstring wide(address.size(), L'\0');
+        wide.resize(size_t(
+            ::MultiByteToWideChar(CP_UTF8, 0, address.data(), int(address.size()), wide.data(), int(wide.size()))));
+        return wide;
+    }
+
+    std::vector<std::string> m_addresses;
 };
 
 struct VirtualCopyFigures
