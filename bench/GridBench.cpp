@@ -529,22 +529,53 @@ void ReportScale(const ScaleFigures& figures)
     std::printf("%d inserts in the middle (ms)          %10.1f   < 2000\n", kBurstRows, figures.middleInsertsMs);
 }
 
-// A virtual grid's owner as the application's list answers: row i of a checked list, the requests
-// for whole rows counted.
-BOOL AnswerCheckedRow(ZUVI_GRID_DISPINFO* pInfo, LPARAM lRowsAsked)
+// A virtual grid's owner as the application's list answers: it holds its rows' addresses in UTF-8
+// and answers with each one made wide in a string of its own, with row i's status and log of a
+// checked list; the requests for whole rows are counted. The addresses are made once, before the
+// copy: formatting two numbers per request through the C library's printf, as the owner did, is work
+// no real owner does.
+class CCheckedRowsOwner
 {
-    if (pInfo->nCol < 0)
+public:
+    explicit CCheckedRowsOwner(int nRows)
     {
-        ++*reinterpret_cast<LONGLONG*>(lRowsAsked);
+        m_addresses.reserve(size_t(nRows));
+        for (int i = 0; i < nRows; ++i)
+        {
+            const std::wstring address = AddressOf(i);
+            m_addresses.emplace_back(address.begin(), address.end());
+        }
+    }
+
+    static BOOL Answer(ZUVI_GRID_DISPINFO* pInfo, LPARAM lOwner)
+    {
+        auto& owner = *reinterpret_cast<CCheckedRowsOwner*>(lOwner);
+        if (pInfo->nCol < 0)
+        {
+            ++owner.m_nRowsAsked;
+            return TRUE;
+        }
+        pInfo->varValue.vt = VT_BSTR;
+        pInfo->varValue.bstrVal = pInfo->nCol == 0   ? ::SysAllocString(owner.WideAddress(pInfo->nRow).c_str())
+                                  : pInfo->nCol == 1 ? ::SysAllocString(CheckedStatusOf(pInfo->nRow))
+                                                     : ::SysAllocString(CheckedLogOf(pInfo->nRow));
         return TRUE;
     }
-    const std::wstring text = pInfo->nCol == 0   ? AddressOf(pInfo->nRow)
-                              : pInfo->nCol == 1 ? CheckedStatusOf(pInfo->nRow)
-                                                 : CheckedLogOf(pInfo->nRow);
-    pInfo->varValue.vt = VT_BSTR;
-    pInfo->varValue.bstrVal = ::SysAllocString(text.c_str());
-    return TRUE;
-}
+
+    LONGLONG m_nRowsAsked = 0;
+
+private:
+    std::wstring WideAddress(int nRow) const
+    {
+        const std::string& address = m_addresses[size_t(nRow)];
+        std::wstring wide(address.size(), L'\0');
+        wide.resize(size_t(
+            ::MultiByteToWideChar(CP_UTF8, 0, address.data(), int(address.size()), wide.data(), int(wide.size()))));
+        return wide;
+    }
+
+    std::vector<std::string> m_addresses;
+};
 
 struct VirtualCopyFigures
 {
@@ -567,14 +598,14 @@ VirtualCopyFigures MeasureVirtualCopy(int nRows)
     grid.InsertColumn(1, L"Status", 100, -1, TRUE);
     grid.InsertColumn(2, L"Log", 250, -1, TRUE);
     grid.CreateSerializeManager();
-    LONGLONG nRowsAsked = 0;
-    grid.EnableVirtualMode(TRUE, &AnswerCheckedRow, reinterpret_cast<LPARAM>(&nRowsAsked));
+    CCheckedRowsOwner owner(nRows);
+    grid.EnableVirtualMode(TRUE, &CCheckedRowsOwner::Answer, reinterpret_cast<LPARAM>(&owner));
     grid.SetVirtualRows(nRows);
     Pump();
     grid.SetFocus();
     grid.SetCurSel(CZUVIGridItemPos(0, 0), CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelKeyboard);
     ::UpdateWindow(grid.GetSafeHwnd());
-    nRowsAsked = 0;
+    owner.m_nRowsAsked = 0;
     figures.copyMs = MillisecondsOf(
         [&]
         {
@@ -583,7 +614,7 @@ VirtualCopyFigures MeasureVirtualCopy(int nRows)
             Pump();
         });
     figures.copiedTextMB = double(ClipboardTextBytes()) / (1024. * 1024.);
-    figures.rowsAskedPerRow = double(nRowsAsked) / nRows;
+    figures.rowsAskedPerRow = double(owner.m_nRowsAsked) / nRows;
     grid.DestroyWindow();
     host.DestroyWindow();
     return figures;

@@ -681,9 +681,11 @@ public:
     virtual void ExportToText(CString& strText, DWORD dwFlags);
     virtual void ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags);
     // The range's text in pieces, in order, as ExportRangeToText appends it after text (bAfterText)
-    // or alone: a copy can measure it, then write it where it goes, without a copy in between.
+    // or alone: a copy writes it where it goes, without a copy in between. The row function hears
+    // of each row before its pieces.
     void WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
-                        const std::function<void(LPCTSTR, int)>& write);
+                        const std::function<void(LPCTSTR, int)>& write,
+                        const std::function<void(CZUVIGridRow*)>& onRow = nullptr);
     virtual void OnPrepareTextValue(CString& strValue, DWORD dwFlags);
     virtual CString GetTextSeparator(DWORD dwFlags) const;
     DWORD GetCopyFlags() const { return m_dwCopyFlags; }
@@ -1781,8 +1783,6 @@ protected:
     // bound is refused with a message and the clipboard is left alone.
     BOOL CopyRangeTextOnly(const CZUVIGridRange& range, DWORD dwFlags);
     HGLOBAL MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
-    HGLOBAL MakeMeasuredTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
-    HGLOBAL MakeGatheredTextBlock(const CZUVIGridRange& range, DWORD dwFlags);
     // A selection beyond the cells the grid's own data and HTML take goes as the newest range's text
     // alone, copied or dragged alike (the copy flags' text form, tab-separated without one); null
     // when the text is beyond its bound (the user is told).

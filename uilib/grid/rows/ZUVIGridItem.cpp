@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 IMPLEMENT_SERIAL(CZUVIGridItem, CZUVIBaseAccessibleObject, VERSIONABLE_SCHEMA | 1)
 
@@ -288,6 +289,20 @@ CString CZUVIGridItem::FormatItem()
         break;
     }
     return text;
+}
+
+void CZUVIGridItem::FormatItemInto(CString& strText)
+{
+    // Only this class's own FormatItem gives a text value as it is: a kind of item derived from it
+    // may format its own way.
+    const COleVariant& value = GetShownValue();
+    if (typeid(*this) != typeid(CZUVIGridItem) || value.vt != VT_BSTR)
+    {
+        strText = FormatItem();
+        return;
+    }
+    strText.Empty();
+    strText.Append(value.bstrVal, int(::SysStringLen(value.bstrVal)));
 }
 
 BOOL CZUVIGridItem::TextToVar(const CString& strText)

@@ -85,6 +85,9 @@ public:
     virtual BOOL ChangeType(VARTYPE vartype);
     virtual CString GetLabel();
     virtual CString FormatItem();
+    // FormatItem's text, written into the string given, whose room is kept: a walk over millions
+    // of cells formats them into one string instead of a string each.
+    void FormatItemInto(CString& strText);
     // Parses edited text into the value's current type.
     virtual BOOL TextToVar(const CString& strText);
     // The value types an item takes from outside (archives, clipboard, a virtual grid's owner):

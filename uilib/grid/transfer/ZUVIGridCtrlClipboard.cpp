@@ -7,7 +7,7 @@
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
-#include "uilib/grid/transfer/ZUVIGridTextPieces.h"
+#include "uilib/grid/transfer/ZUVIGridTextBlock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,25 +104,6 @@ void TellTooLarge(UINT nFormatID, int nLimit)
     CString strText;
     strText.Format(strFormat, nLimit);
     ZUVIMessageBox(strText, MB_OK | MB_ICONINFORMATION);
-}
-
-// A text block of at most nChars characters and its NUL, written by the filler, which answers how
-// many it wrote; null, with the user told, when the text reaches its bound or the block cannot be
-// made.
-template <typename Fill>
-HGLOBAL MakeTextBlockOf(SIZE_T nChars, SIZE_T nLimitBytes, Fill fill)
-{
-    HGLOBAL hText = nullptr;
-    if (nChars < nLimitBytes / sizeof(wchar_t))
-        hText = MakeSharedBlock((nChars + 1) * sizeof(wchar_t),
-                                [&](char* pBlock)
-                                {
-                                    auto* pText = reinterpret_cast<wchar_t*>(pBlock);
-                                    pText[fill(pText)] = L'\0';
-                                });
-    if (hText == nullptr)
-        TellTooLarge(IDS_ZUVI_GRID_COPY_TEXT_TOO_LARGE, int(nLimitBytes / (1024 * 1024)));
-    return hText;
 }
 
 BOOL HasTextFlags(DWORD dwFlags)
@@ -272,47 +253,21 @@ BOOL CZUVIGridCtrl::PutTextBlockOnClipboard(HGLOBAL hText)
     return bDone;
 }
 
-// Rows held by the grid are walked twice, measured and then written straight into a block of the
-// text's size: a million rows need the block alone, not the block beside a copy of the text. A
-// virtual grid builds every row it walks from its owner's answers, and its cache keeps a few pages:
-// a second walk would build every row again, so its text is gathered in one walk instead.
+// The text is written in one walk straight into its block, grown as the rows begun promise: a
+// million rows need the block alone, not the block beside a copy of the text, and a virtual grid,
+// whose cache keeps a few pages, asks its owner for each row once.
 HGLOBAL CZUVIGridCtrl::MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
 {
-    return m_bVirtualMode ? MakeGatheredTextBlock(range, dwFlags) : MakeMeasuredTextBlock(range, dwFlags);
-}
-
-HGLOBAL CZUVIGridCtrl::MakeMeasuredTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
-{
-    SIZE_T nChars = 0;
-    WriteRangeText(range, dwFlags, FALSE, [&nChars](LPCTSTR, int nLength) { nChars += SIZE_T(nLength); });
-    const auto WriteText = [&](wchar_t* pText)
-    {
-        SIZE_T nWritten = 0;
-        WriteRangeText(range, dwFlags, FALSE,
-                       [&](LPCTSTR lpszPiece, int nLength)
-                       {
-                           // a cell that changed between the two walks cannot write past the block
-                           const SIZE_T nCopy = std::min(SIZE_T(nLength), nChars - nWritten);
-                           std::memcpy(pText + nWritten, lpszPiece, nCopy * sizeof(wchar_t));
-                           nWritten += nCopy;
-                       });
-        return nWritten;
-    };
-    return MakeTextBlockOf(nChars, GetMaxCopyTextBytes(), WriteText);
-}
-
-HGLOBAL CZUVIGridCtrl::MakeGatheredTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
-{
     const SIZE_T nLimit = GetMaxCopyTextBytes();
-    CZUVIGridTextPieces pieces(nLimit / sizeof(wchar_t));
-    WriteRangeText(range, dwFlags, FALSE,
-                   [&pieces](LPCTSTR lpszPiece, int nLength) { pieces.Append(lpszPiece, SIZE_T(nLength)); });
-    return MakeTextBlockOf(pieces.GetLength(), nLimit,
-                           [&pieces](wchar_t* pText)
-                           {
-                               pieces.MoveTo(pText);
-                               return pieces.GetLength();
-                           });
+    const int nTop = std::min(range.m_nTop, range.m_nBottom);
+    CZUVIGridTextBlock block(nLimit / sizeof(wchar_t), std::max(range.m_nTop, range.m_nBottom) - nTop + 1);
+    WriteRangeText(
+        range, dwFlags, FALSE, [&block](LPCTSTR lpszPiece, int nLength) { block.Append(lpszPiece, SIZE_T(nLength)); },
+        [&block, nTop](CZUVIGridRow* pRow) { block.SetRowsBegun(pRow->GetRowId() - nTop + 1); });
+    HGLOBAL hText = block.Detach();
+    if (hText == nullptr)
+        TellTooLarge(IDS_ZUVI_GRID_COPY_TEXT_TOO_LARGE, int(nLimit / (1024 * 1024)));
+    return hText;
 }
 
 BOOL CZUVIGridCtrl::CopyToClipboardAsHTML()

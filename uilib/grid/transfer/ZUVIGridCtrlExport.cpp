@@ -275,7 +275,8 @@ void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& ra
 }
 
 void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
-                                   const std::function<void(LPCTSTR, int)>& write)
+                                   const std::function<void(LPCTSTR, int)>& write,
+                                   const std::function<void(CZUVIGridRow*)>& onRow)
 {
     const std::vector<int> excluded = m_lstExportExcluded;
     const CString strSeparator = GetTextSeparator(dwFlags);
@@ -301,15 +302,21 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
     }
 
     // A line is written for every row with a value, empty or not; lines end where the next begins.
-    // The pieces go out as they come: a million rows make no string per line.
+    // The pieces go out as they come: a million rows make no string per line, nor per value.
     BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || bAfterText;
     BOOL bFirstValue = TRUE;
-    const auto StartRow = [&](CZUVIGridRow*) { bFirstValue = TRUE; };
+    CString strValue;
+    const auto StartRow = [&](CZUVIGridRow* pRow)
+    {
+        bFirstValue = TRUE;
+        if (onRow)
+            onRow(pRow);
+    };
     const auto AddValue = [&](CZUVIGridItem* pItem)
     {
         if (IsExcluded(excluded, pItem->GetColumnId()))
             return;
-        CString strValue = pItem->FormatItem();
+        pItem->FormatItemInto(strValue);
         OnPrepareTextValue(strValue, dwFlags);
         if (!bFirstValue)
             Write(strSeparator);

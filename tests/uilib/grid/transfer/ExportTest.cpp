@@ -30,6 +30,20 @@ public:
     BOOL IsFilteredOut() override { return TRUE; }
 };
 
+// An item kind that formats a text value its own way.
+class CShoutingItem : public CZUVIGridItem
+{
+    DECLARE_DYNCREATE(CShoutingItem)
+public:
+    CString FormatItem() override
+    {
+        CString strText = CZUVIGridItem::FormatItem();
+        strText.MakeUpper();
+        return strText;
+    }
+};
+IMPLEMENT_DYNCREATE(CShoutingItem, CZUVIGridItem)
+
 // Four columns (the last left out of exports) and six rows, one of them filtered out, one merged
 // block over the two lower rows.
 class ExportTest : public testing::Test
@@ -159,4 +173,25 @@ TEST_F(ExportTest, AColourScaleCellIsExportedInTheColoursItShows)
                                  CZUVIGridCtrl::kExportTextColors | CZUVIGridCtrl::kExportBackColors);
         EXPECT_NE(html.Find(CString(L"<TD") + c.pszStyle + L">"), -1) << c.nScale;
     }
+}
+
+// A text export formats every value into one string: each value replaces the longer one before it,
+// and an item kind that formats its own way still writes its own text.
+TEST_F(ExportTest, TextExportsWriteEachItemsOwnFormatting)
+{
+    CZUVIGridCtrl grid;
+    grid.SetColumnItemClass(1, RUNTIME_CLASS(CShoutingItem));
+    grid.InsertColumn(0, L"Plain", 100);
+    grid.InsertColumn(1, L"Own", 100);
+    for (const wchar_t* pszText : {L"a longer first text", L"b"})
+    {
+        CZUVIGridRow* pRow = grid.CreateRow(grid.GetColumnCount());
+        pRow->GetItem(0)->SetValue(COleVariant(pszText), FALSE);
+        pRow->GetItem(1)->SetValue(COleVariant(pszText), FALSE);
+        grid.AddRow(pRow, FALSE);
+    }
+    grid.AdjustLayout();
+    CString text;
+    grid.ExportToText(text, CZUVIGridCtrl::kExportTabs);
+    EXPECT_EQ(text, L"a longer first text\tA LONGER FIRST TEXT\r\nb\tB");
 }

@@ -4,7 +4,7 @@
 
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/grid/transfer/ZUVIGridSerializeManager.h"
-#include "uilib/grid/transfer/ZUVIGridTextPieces.h"
+#include "uilib/grid/transfer/ZUVIGridTextBlock.h"
 
 #include <algorithm>
 #include <functional>
@@ -49,6 +49,7 @@ BOOL AnswerCell(ZUVI_GRID_DISPINFO* pInfo, LPARAM lParam)
     return TRUE;
 }
 
+// The clipboard's text, whose block must hold the text and its NUL and nothing after them.
 std::wstring ClipboardText()
 {
     std::wstring text;
@@ -58,7 +59,9 @@ std::wstring ClipboardText()
     {
         if (const auto* pText = static_cast<const wchar_t*>(::GlobalLock(hText)))
         {
-            text.assign(pText, wcsnlen(pText, ::GlobalSize(hText) / sizeof(wchar_t)));
+            const SIZE_T nBytes = ::GlobalSize(hText);
+            text.assign(pText, wcsnlen(pText, nBytes / sizeof(wchar_t)));
+            EXPECT_EQ(nBytes, (text.size() + 1) * sizeof(wchar_t));
             ::GlobalUnlock(hText);
         }
     }
@@ -164,7 +167,7 @@ TEST_F(VirtualCopyTest, TheCopiedTextIsTheHeldCellsTextAndEveryRowIsAskedForOnce
     }
 }
 
-// The text gathered in one walk meets the same bound as the measured one: a text of exactly the
+// The text written into a block grown on the way meets its bound exactly: a text of exactly the
 // bound is refused with a message and the clipboard left alone; one character more room takes it.
 TEST_F(VirtualCopyTest, AGatheredTextBeyondItsBoundIsRefusedAndTheClipboardLeftAlone)
 {
@@ -172,7 +175,7 @@ TEST_F(VirtualCopyTest, AGatheredTextBeyondItsBoundIsRefusedAndTheClipboardLeftA
     SelectAllCells();
     ASSERT_TRUE(m_grid.Copy());
     const std::wstring text = ClipboardText();
-    ASSERT_GT(text.size(), 4 * CZUVIGridTextPieces::kPieceChars);
+    ASSERT_GT(text.size(), 4 * CZUVIGridTextBlock::kFirstChars);
 
     ASSERT_TRUE(::OpenClipboard(nullptr));
     ::EmptyClipboard();
