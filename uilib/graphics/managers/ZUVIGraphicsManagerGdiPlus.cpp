@@ -270,14 +270,45 @@ public:
     // The pixels of the rectangle (in the canvas's own, cut to its size) set to the colour.
     void Fill(const RECT& pixels, DWORD argb) const
     {
-        const LONG left = std::max(pixels.left, LONG(0));
-        const LONG right = std::min<LONG>(pixels.right, m_area.Width());
-        if (left >= right)
-            return;
-        for (LONG y = std::max(pixels.top, LONG(0)); y < std::min<LONG>(pixels.bottom, m_area.Height()); ++y)
+        const RECT cut = Cut(pixels);
+        for (LONG y = cut.top; y < cut.bottom; ++y)
         {
             DWORD* row = m_pBits + y * m_stride;
-            std::fill(row + left, row + right, argb);
+            std::fill(row + cut.left, row + cut.right, argb);
+        }
+    }
+    // Whether every pixel of the rectangle (in the canvas's own, cut to its size) is opaque.
+    bool IsOpaque(const RECT& pixels) const
+    {
+        const RECT cut = Cut(pixels);
+        DWORD alphas = 0xFF000000;
+        for (LONG y = cut.top; y < cut.bottom; ++y)
+        {
+            const DWORD* row = m_pBits + y * m_stride;
+            for (LONG x = cut.left; x < cut.right; ++x)
+                alphas &= row[x];
+        }
+        return alphas == 0xFF000000;
+    }
+    // The opaque pixels of the rectangle (as for IsOpaque) blended with the colour: each channel the
+    // colour's and the pixel's weighed by the colour's alpha and by the rest, rounded down, which
+    // is what Wine's GDI+ makes of a translucent fill over opaque pixels.
+    void Blend(const RECT& pixels, DWORD argb) const
+    {
+        const RECT cut = Cut(pixels);
+        const DWORD alpha = argb >> 24;
+        const DWORD rest = 255 - alpha;
+        const DWORD weighed[3] = {(argb & 0xFF) * alpha, ((argb >> 8) & 0xFF) * alpha, ((argb >> 16) & 0xFF) * alpha};
+        for (LONG y = cut.top; y < cut.bottom; ++y)
+        {
+            DWORD* row = m_pBits + y * m_stride;
+            for (LONG x = cut.left; x < cut.right; ++x)
+            {
+                const DWORD pixel = row[x];
+                row[x] = 0xFF000000 | (weighed[0] + (pixel & 0xFF) * rest) / 255 |
+                         (weighed[1] + ((pixel >> 8) & 0xFF) * rest) / 255 << 8 |
+                         (weighed[2] + ((pixel >> 16) & 0xFF) * rest) / 255 << 16;
+            }
         }
     }
     CSize Size() const { return m_area.Size(); }
@@ -342,6 +373,18 @@ public:
     }
 
 private:
+    // The rectangle within the canvas's size; empty ones stay empty.
+    RECT Cut(const RECT& pixels) const
+    {
+        RECT cut{std::max(pixels.left, LONG(0)), std::max(pixels.top, LONG(0)),
+                 std::min<LONG>(pixels.right, m_area.Width()), std::min<LONG>(pixels.bottom, m_area.Height())};
+        if (cut.left >= cut.right || cut.top >= cut.bottom)
+        {
+            cut.right = cut.left;
+            cut.bottom = cut.top;
+        }
+        return cut;
+    }
     // A copy of the context's pixels under the area.
     Canvas(HDC target, const CRect& area)
         : m_target(target), m_area(area), m_stride(area.Width()),
@@ -690,6 +733,21 @@ void CZUVIGraphicsManagerGdiPlus::SetCanvasPixels(const RECT& pixels, DWORD argb
 {
     if (m_pCanvas != nullptr)
         m_pCanvas->Fill(pixels, argb);
+}
+
+CSize CZUVIGraphicsManagerGdiPlus::CanvasSize() const
+{
+    return m_pCanvas != nullptr ? m_pCanvas->Size() : CSize();
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::BlendCanvasPixels(const std::vector<RECT>& pixels, DWORD argb)
+{
+    if (m_pCanvas == nullptr ||
+        !std::all_of(pixels.begin(), pixels.end(), [&](const RECT& rect) { return m_pCanvas->IsOpaque(rect); }))
+        return FALSE;
+    for (const RECT& rect : pixels)
+        m_pCanvas->Blend(rect, argb);
+    return TRUE;
 }
 
 void CZUVIGraphicsManagerGdiPlus::CopyToCanvas(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source,
