@@ -16,6 +16,7 @@
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <mutex>
 
@@ -295,19 +296,24 @@ public:
     // is what Wine's GDI+ makes of a translucent fill over opaque pixels.
     void Blend(const RECT& pixels, DWORD argb) const
     {
-        const RECT cut = Cut(pixels);
+        // Per channel, what each of its values becomes: the colour is the same for every pixel.
         const DWORD alpha = argb >> 24;
-        const DWORD rest = 255 - alpha;
-        const DWORD weighed[3] = {(argb & 0xFF) * alpha, ((argb >> 8) & 0xFF) * alpha, ((argb >> 16) & 0xFF) * alpha};
+        std::array<std::array<BYTE, 256>, 3> blended{};
+        for (int channel = 0; channel < 3; ++channel)
+        {
+            const DWORD weighed = ((argb >> (8 * channel)) & 0xFF) * alpha;
+            for (DWORD value = 0; value < 256; ++value)
+                blended[size_t(channel)][value] = BYTE((weighed + value * (255 - alpha)) / 255);
+        }
+        const RECT cut = Cut(pixels);
         for (LONG y = cut.top; y < cut.bottom; ++y)
         {
             DWORD* row = m_pBits + y * m_stride;
             for (LONG x = cut.left; x < cut.right; ++x)
             {
                 const DWORD pixel = row[x];
-                row[x] = 0xFF000000 | (weighed[0] + (pixel & 0xFF) * rest) / 255 |
-                         (weighed[1] + ((pixel >> 8) & 0xFF) * rest) / 255 << 8 |
-                         (weighed[2] + ((pixel >> 16) & 0xFF) * rest) / 255 << 16;
+                row[x] = 0xFF000000 | DWORD(blended[0][pixel & 0xFF]) | DWORD(blended[1][(pixel >> 8) & 0xFF]) << 8 |
+                         DWORD(blended[2][(pixel >> 16) & 0xFF]) << 16;
             }
         }
     }

@@ -24,11 +24,11 @@ public:
     };
 
     // Appends the segment's pixels within the bounds as runs along the axis it does not step
-    // along; false, appending nothing, where a coordinate is not finite or a rounding lies too
-    // close to a half to say which way GDI+ takes it.
+    // along; false, appending nothing, where an end lies far off or a rounding lies too close to
+    // a half to say which way GDI+ takes it.
     static bool Append(const End& from, const End& to, const RECT& bounds, std::vector<RECT>& runs)
     {
-        if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y))
+        if (!(std::fabs(from.x) < kFar && std::fabs(from.y) < kFar && std::fabs(to.x) < kFar && std::fabs(to.y) < kFar))
             return false;
         if (std::floor(from.x) == std::floor(to.x) && std::floor(from.y) == std::floor(to.y))
             return true;
@@ -46,22 +46,31 @@ public:
         }
         const double low = std::max(std::ceil(m1), double(alongX ? bounds.left : bounds.top));
         const double high = std::min(std::floor(m2), double(alongX ? bounds.right : bounds.bottom) - 1.);
-        const double slope = m2 > m1 ? (n2 - n1) / (m2 - m1) : 0.;
+        if (low > high)
+            return true;
+        // Along an axis the coordinate is the end's own, rounded exactly: one run. A half below
+        // zero is not known to go up.
+        if (n1 == n2 && (n1 >= 0. || n1 + .5 != std::floor(n1 + .5)))
+        {
+            const LONG minor = LONG(std::floor(n1 + .5));
+            runs.push_back(alongX ? RECT{LONG(low), minor, LONG(high) + 1, minor + 1}
+                                  : RECT{minor, LONG(low), minor + 1, LONG(high) + 1});
+            return true;
+        }
+        const double slope = (n2 - n1) / (m2 - m1);
         const size_t start = runs.size();
         for (double m = low; m <= high; ++m)
         {
             const double n = n1 + slope * (m - m1) + .5;
-            const double rounded = std::floor(n);
-            // Along an axis the coordinate is the end's own, rounded exactly; a half below zero
-            // is not known to go up.
-            const bool exact = slope == 0. && n1 >= 0.;
-            if (!exact && (n - rounded < kTie || rounded + 1. - n < kTie))
+            // Near the bounds, as the major coordinate is: truncated, then down by one below zero.
+            LONG minor = LONG(n);
+            minor -= double(minor) > n ? 1 : 0;
+            if (n - minor < kTie || minor + 1. - n < kTie)
             {
                 runs.resize(start);
                 return false;
             }
             const LONG major = LONG(m);
-            const LONG minor = LONG(rounded);
             RECT* last = runs.size() > start ? &runs.back() : nullptr;
             if (alongX)
             {
@@ -79,6 +88,8 @@ public:
     }
 
 private:
+    // Ends within this of the origin keep a coordinate taken along a segment well within kTie.
+    static constexpr float kFar = float(1 << 22);
     // Far more than the rounding error of any way of taking a coordinate along a segment in double
     // precision, far less than a single-precision end can come to a half by chance.
     static constexpr double kTie = 1e-9;
