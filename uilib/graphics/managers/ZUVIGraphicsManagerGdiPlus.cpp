@@ -16,6 +16,7 @@
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <mutex>
 
@@ -270,14 +271,50 @@ public:
     // The pixels of the rectangle (in the canvas's own, cut to its size) set to the colour.
     void Fill(const RECT& pixels, DWORD argb) const
     {
-        const LONG left = std::max(pixels.left, LONG(0));
-        const LONG right = std::min<LONG>(pixels.right, m_area.Width());
-        if (left >= right)
-            return;
-        for (LONG y = std::max(pixels.top, LONG(0)); y < std::min<LONG>(pixels.bottom, m_area.Height()); ++y)
+        const RECT cut = Cut(pixels);
+        for (LONG y = cut.top; y < cut.bottom; ++y)
         {
             DWORD* row = m_pBits + y * m_stride;
-            std::fill(row + left, row + right, argb);
+            std::fill(row + cut.left, row + cut.right, argb);
+        }
+    }
+    // Whether every pixel of the rectangle (in the canvas's own, cut to its size) is opaque.
+    bool IsOpaque(const RECT& pixels) const
+    {
+        const RECT cut = Cut(pixels);
+        DWORD alphas = 0xFF000000;
+        for (LONG y = cut.top; y < cut.bottom; ++y)
+        {
+            const DWORD* row = m_pBits + y * m_stride;
+            for (LONG x = cut.left; x < cut.right; ++x)
+                alphas &= row[x];
+        }
+        return alphas == 0xFF000000;
+    }
+    // The opaque pixels of the rectangle (as for IsOpaque) blended with the colour: each channel the
+    // colour's and the pixel's weighed by the colour's alpha and by the rest, rounded down, which
+    // is what Wine's GDI+ makes of a translucent fill over opaque pixels.
+    void Blend(const RECT& pixels, DWORD argb) const
+    {
+        // Per channel, what each of its values becomes: the colour is the same for every pixel.
+        const DWORD alpha = argb >> 24;
+        std::array<std::array<BYTE, 256>, 3> blended{};
+        for (int channel = 0; channel < 3; ++channel)
+        {
+            const DWORD weighed = ((argb >> (8 * channel)) & 0xFF) * alpha;
+            for (DWORD value = 0; value < 256; ++value)
+                blended[size_t(channel)][value] = BYTE((weighed + value * (255 - alpha)) / 255);
+        }
+        const RECT cut = Cut(pixels);
+        for (LONG y = cut.top; y < cut.bottom; ++y)
+        {
+            DWORD* row = m_pBits + y * m_stride;
+            for (LONG x = cut.left; x < cut.right; ++x)
+            {
+                const DWORD pixel = row[x];
+                row[x] = 0xFF000000 | DWORD(blended[0][pixel & 0xFF]) | DWORD(blended[1][(pixel >> 8) & 0xFF]) << 8 |
+                         DWORD(blended[2][(pixel >> 16) & 0xFF]) << 16;
+            }
         }
     }
     CSize Size() const { return m_area.Size(); }
@@ -342,6 +379,18 @@ public:
     }
 
 private:
+    // The rectangle within the canvas's size; empty ones stay empty.
+    RECT Cut(const RECT& pixels) const
+    {
+        RECT cut{std::max(pixels.left, LONG(0)), std::max(pixels.top, LONG(0)),
+                 std::min<LONG>(pixels.right, m_area.Width()), std::min<LONG>(pixels.bottom, m_area.Height())};
+        if (cut.left >= cut.right || cut.top >= cut.bottom)
+        {
+            cut.right = cut.left;
+            cut.bottom = cut.top;
+        }
+        return cut;
+    }
     // A copy of the context's pixels under the area.
     Canvas(HDC target, const CRect& area)
         : m_target(target), m_area(area), m_stride(area.Width()),
@@ -690,6 +739,21 @@ void CZUVIGraphicsManagerGdiPlus::SetCanvasPixels(const RECT& pixels, DWORD argb
 {
     if (m_pCanvas != nullptr)
         m_pCanvas->Fill(pixels, argb);
+}
+
+CSize CZUVIGraphicsManagerGdiPlus::CanvasSize() const
+{
+    return m_pCanvas != nullptr ? m_pCanvas->Size() : CSize();
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::BlendCanvasPixels(const std::vector<RECT>& pixels, DWORD argb)
+{
+    if (m_pCanvas == nullptr ||
+        !std::all_of(pixels.begin(), pixels.end(), [&](const RECT& rect) { return m_pCanvas->IsOpaque(rect); }))
+        return FALSE;
+    for (const RECT& rect : pixels)
+        m_pCanvas->Blend(rect, argb);
+    return TRUE;
 }
 
 void CZUVIGraphicsManagerGdiPlus::CopyToCanvas(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source,

@@ -89,6 +89,15 @@ public:
     void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
                           const CZUVIStrokeStyle* pStyle = nullptr) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
+    // Asked once, on small surfaces: whether plain lines a pixel wide of upright, level and slanting
+    // segments at awkward fractions come out alike drawn by GDI+ and with their segments along an
+    // axis written straight into the canvas, as DrawLines writes them, as they are and moved under
+    // a clip. Wine's GDI+ sets such a line's pixels one by one.
+    static BOOL WritesThinLinesAsGdiPlus();
+    // Asked once, on small surfaces of opaque pixels: whether translucent rectangles with edges at
+    // awkward fractions come out alike filled by GDI+, with and without smoothing, and blended
+    // straight into the canvas, as FillRectangle blends them, as they are and scaled under a clip.
+    static BOOL BlendsRectanglesAsGdiPlus();
 
     // The graphics object keeps the setting: off outside a pass.
     void EnableAntialiasing(BOOL enable = TRUE) override;
@@ -144,6 +153,12 @@ private:
     // The canvas's pixels in the rectangle (in its own pixels, cut to its size) set to the colour;
     // nothing without a canvas.
     void SetCanvasPixels(const RECT& pixels, DWORD argb);
+    // The canvas's size in its own pixels; none without a canvas.
+    CSize CanvasSize() const;
+    // The canvas's pixels in the rectangle blended with the colour as Wine's GDI+ blends a plain
+    // translucent fill over opaque pixels, when every one of them is opaque; false otherwise and
+    // without a canvas.
+    BOOL BlendCanvasPixels(const std::vector<RECT>& pixels, DWORD argb);
     // The source's pixels that are opaque written into the canvas with their corner at the point
     // (in its own pixels, cut to its size), those of no alpha cleared where replace is set and
     // left alone elsewhere; nothing without a canvas.
@@ -258,6 +273,8 @@ private:
     // What the brush draws (in shadow mode the shadow's brush) is a plain colour that covers what it
     // is drawn over: shapes filled with it look the same drawn all at once as one after the other.
     BOOL IsPlainOpaque(const CZUVIBrush& brush) const;
+    // What the brush draws outside shadow mode is a plain colour that does not cover what is below.
+    BOOL IsPlainTranslucent(const CZUVIBrush& brush) const;
     // One path of the rectangles filled by the winding rule.
     void FillRectanglesPath(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
     // Where GDI+ fills a rectangle as its corners, rounded half up after the world transform
@@ -283,6 +300,25 @@ private:
     // False without a canvas, under a transform that turns or slants, on a page not in pixels or
     // when the clip cannot be had.
     BOOL WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb);
+    // The device pixels each of the rectangles covers after the world transform, as GDI+ fills them;
+    // false without a canvas, under a transform that turns or slants, or on a page not in pixels.
+    BOOL GetFilledPixels(const std::vector<CZUVIRect>& rects, std::vector<RECT>& pixels);
+    // The device pixels cut by the clip as GDI+ cuts a drawing, with what GDI drew on the canvas's
+    // context in its memory; false when the clip cannot be had.
+    BOOL CutByClip(const std::vector<RECT>& pixels, std::vector<RECT>& pieces);
+    // A plain translucent colour blended straight into the canvas where the pixels under it are
+    // opaque, as GDI+ would blend them one by one (not in a layer or in shadow mode); the global
+    // opacity counts.
+    BOOL BlendOnCanvas(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
+    // The same without asking whether it may.
+    BOOL BlendIntoCanvas(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush);
+    // The segments (from an even end to the odd one after it) of a plain line a pixel wide written
+    // straight into the canvas as GDI+ sets their pixels, cut by the clip; those whose pixels cannot
+    // be told stay in ends, in pairs as given, for GDI+ to draw. False where it does not hold: no
+    // canvas, a layer, shadow mode, a transform other than a move by whole pixels.
+    BOOL WriteThinLines(std::vector<CZUVIPoint>& ends, DWORD argb);
+    // The lines from an even point to the odd one after it drawn in one path with the pen.
+    void DrawLinesPath(const std::vector<CZUVIPoint>& ends, Gdiplus::GpPen* pen, BOOL joinMeeting);
     // The clip's pixels as GDI+ cuts a fill by them, left empty when nothing cuts; false when they
     // cannot be had.
     BOOL GetClipPixels(CRgn& clip);

@@ -8,6 +8,7 @@
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/managers/ZUVIThinLinePixels.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
@@ -492,6 +493,13 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsPlainOpaque(const CZUVIBrush& brush) const
            !(GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.);
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::IsPlainTranslucent(const CZUVIBrush& brush) const
+{
+    return brush.GetTexture().IsEmpty() && brush.GetGradientType() == CZUVIBrush::kGradientSolid &&
+           (brush.GetColor().a < 1. || brush.GetOpacity() < 1. ||
+            (GetGlobalOpacity() >= 0. && GetGlobalOpacity() < 1.));
+}
+
 BOOL CZUVIGraphicsManagerGdiPlus::IsAtMostAPixelWide(double width) const
 {
     Gdiplus::REAL m[6] = {};
@@ -574,15 +582,131 @@ void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUV
         ends.reserve(size_t(points.GetSize()) * 2);
         for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
             ends.insert(ends.end(), {points[i], points[i + 1]});
-        if (const auto path = SeparateLinesPath(ends, FALSE, inOnePath == LinesInOnePath::kMeetingJoined);
-            path != nullptr)
-        {
-            m_pGraphics->Call(GdipDrawPath, pen->Get(), path->Get());
-            return;
-        }
+        if (width > 0. && IsAtMostAPixelWide(width) &&
+            (pStyle == nullptr || pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleSolid) &&
+            WritesThinLinesAsGdiPlus())
+            WriteThinLines(ends, ColorToArgb(brush.GetColor(), brush.GetOpacity()));
+        DrawLinesPath(ends, pen->Get(), inOnePath == LinesInOnePath::kMeetingJoined);
+        return;
     }
     for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
         StrokeLine(pen->Get(), points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+}
+
+void CZUVIGraphicsManagerGdiPlus::DrawLinesPath(const std::vector<CZUVIPoint>& ends, Gdiplus::GpPen* pen,
+                                                BOOL joinMeeting)
+{
+    if (ends.size() < 2)
+        return;
+    if (const auto path = SeparateLinesPath(ends, FALSE, joinMeeting); path != nullptr)
+    {
+        m_pGraphics->Call(GdipDrawPath, pen, path->Get());
+        return;
+    }
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+        StrokeLine(pen, ends[i].x, ends[i].y, ends[i + 1].x, ends[i + 1].y);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::WriteThinLines(std::vector<CZUVIPoint>& ends, DWORD argb)
+{
+    Gdiplus::REAL world[6] = {};
+    if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || !GetWorldElements(world) || world[0] != 1.f ||
+        world[1] != 0.f || world[2] != 0.f || world[3] != 1.f || world[4] != std::floor(world[4]) ||
+        world[5] != std::floor(world[5]) || !IsPixelPage())
+        return FALSE;
+    // The ends as GDI+ takes them, in single precision, moved to device pixels.
+    const auto device = [&](const CZUVIPoint& point)
+    {
+        return ZUVIThinLinePixels::End{GdiPlusReal(double(GdiPlusReal(point.x)) + world[4]),
+                                       GdiPlusReal(double(GdiPlusReal(point.y)) + world[5])};
+    };
+    const CSize size = CanvasSize();
+    const RECT bounds{0, 0, size.cx, size.cy};
+    std::vector<RECT> written;
+    std::vector<CZUVIPoint> left;
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+    {
+        if (!ZUVIThinLinePixels::Append(device(ends[i]), device(ends[i + 1]), bounds, written))
+            left.insert(left.end(), {ends[i], ends[i + 1]});
+    }
+    std::vector<RECT> pieces;
+    if (!CutByClip(written, pieces))
+        return FALSE;
+    for (const RECT& piece : pieces)
+        SetCanvasPixels(piece, argb);
+    ends.swap(left);
+    return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus()
+{
+    static const BOOL alike = []
+    {
+        constexpr SIZE kSurface{24, 16};
+        // Columns of a long-data line joined end to start, some on whole and half pixels, then a
+        // level line, an upright one, one ending on a half pixel and short ones within a pixel.
+        std::vector<CZUVIPoint> ends;
+        CZUVIPoint last(1.37, 7.2);
+        for (int column = 0; column < 18; ++column)
+        {
+            // Long-data columns sit within a hair of pixel centres, on either side.
+            const double x = column == 5 ? 7.5 : column == 9 ? 11. : 2.5 + column + (column % 5 - 2) * 3e-5;
+            const CZUVIPoint top(x, 1.2 + (column * 5 % 11) * .93);
+            const CZUVIPoint bottom(x, 14.6 - (column * 3 % 7) * 1.1);
+            const BOOL down = column % 3 != 0;
+            ends.insert(ends.end(), {last, down ? top : bottom, down ? top : bottom, down ? bottom : top});
+            last = down ? bottom : top;
+        }
+        for (const auto& [from, to] : {std::pair(CZUVIPoint(.6, 12.25), CZUVIPoint(20.4, 12.25)),
+                                       std::pair(CZUVIPoint(21.3, .5), CZUVIPoint(21.3, 15.5)),
+                                       std::pair(CZUVIPoint(22.5, 3.), CZUVIPoint(22.5, 9.)),
+                                       std::pair(CZUVIPoint(19.1, 2.2), CZUVIPoint(19.8, 2.9)),
+                                       std::pair(CZUVIPoint(19.1, 4.2), CZUVIPoint(19.1, 4.9)),
+                                       std::pair(CZUVIPoint(23.2, 1.4), CZUVIPoint(.8, 15.1))})
+            ends.insert(ends.end(), {from, to});
+        const auto draw = [&](BOOL byCanvas, BOOL moved, double width, const CZUVIStrokeStyle& style)
+        {
+            const auto paint = [&](CZUVIBitmapDC& dc)
+            {
+                // A context clip makes the canvas a copy of its box, which GDI+ draws on moved.
+                if (moved)
+                    ::IntersectClipRect(dc.Dc(), 2, 1, 23, 15);
+                CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
+                if (moved)
+                {
+                    manager.SetTranslateTransform(CZUVISize(-1., 2.));
+                    manager.SetClipRect(CZUVIRect(3.7, .4, 20.6, 12.3));
+                }
+                CZUVIBrush brush{CZUVIColor(RGB(16, 32, 48))};
+                BrushScope scope(manager, brush);
+                const auto pen = scope.Get() != nullptr && manager.IsDrawing()
+                                     ? CreatePenFromStrokeStyle(scope.Get(), width, &style)
+                                     : nullptr;
+                std::vector<CZUVIPoint> left = ends;
+                if (pen == nullptr || (byCanvas && !manager.WriteThinLines(left, ColorToArgb(brush.GetColor()))))
+                    return FALSE;
+                manager.DrawLinesPath(left, pen->Get(), TRUE);
+                return TRUE;
+            };
+            return ZUVIPixelsDrawnOnSurface(kSurface, {}, paint);
+        };
+        const CZUVIStrokeStyle round(CZUVIStrokeStyle::kCapRound, CZUVIStrokeStyle::kCapRound,
+                                     CZUVIStrokeStyle::kCapRound, CZUVIStrokeStyle::kJoinRound);
+        for (const BOOL moved : {FALSE, TRUE})
+        {
+            for (const double width : {1., .5})
+            {
+                for (const CZUVIStrokeStyle& style : {round, CZUVIStrokeStyle()})
+                {
+                    const std::vector<DWORD> byCanvas = draw(TRUE, moved, width, style);
+                    if (byCanvas.empty() || byCanvas != draw(FALSE, moved, width, style))
+                        return FALSE;
+                }
+            }
+        }
+        return TRUE;
+    }();
+    return alike;
 }
 
 void CZUVIGraphicsManagerGdiPlus::DrawScatter(const CZUVIPointsArray& points, CZUVIBrush& brush, double size,
@@ -633,7 +757,9 @@ void CZUVIGraphicsManagerGdiPlus::FillRectangle(const CZUVIRect& rect, CZUVIBrus
         return;
     }
     // GDI+ fills nothing of a rectangle given right to left or bottom to top.
-    if (IsPlainOpaque(brush) && rect.Width() >= 0. && rect.Height() >= 0. && FillOnCanvas({rect}, brush))
+    if (rect.Width() >= 0. && rect.Height() >= 0. &&
+        (IsPlainOpaque(brush) ? FillOnCanvas({rect}, brush)
+                              : IsPlainTranslucent(brush) && BlendOnCanvas({rect}, brush)))
         return;
     BrushScope scope(*this, brush);
     if (scope.Get() == nullptr)
@@ -671,28 +797,115 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillOnCanvas(const std::vector<CZUVIRect>& rec
 
 BOOL CZUVIGraphicsManagerGdiPlus::WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb)
 {
+    std::vector<RECT> pixels;
+    std::vector<RECT> pieces;
+    if (!GetFilledPixels(rects, pixels) || !CutByClip(pixels, pieces))
+        return FALSE;
+    for (const RECT& piece : pieces)
+        SetCanvasPixels(piece, argb);
+    return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::GetFilledPixels(const std::vector<CZUVIRect>& rects, std::vector<RECT>& pixels)
+{
     Gdiplus::REAL world[6] = {};
+    if (m_pCanvas == nullptr || !GetWorldElements(world) || world[1] != 0.f || world[2] != 0.f || !IsPixelPage())
+        return FALSE;
+    pixels.clear();
+    for (const CZUVIRect& rect : rects)
+        pixels.push_back(GdiPlusFilledPixels(rect, world));
+    return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::CutByClip(const std::vector<RECT>& pixels, std::vector<RECT>& pieces)
+{
     CRgn clip;
-    if (m_pCanvas == nullptr || !GetWorldElements(world) || world[1] != 0.f || world[2] != 0.f || !IsPixelPage() ||
-        !GetClipPixels(clip))
+    if (!GetClipPixels(clip))
         return FALSE;
     // What GDI drew on the canvas's context is in its memory before these pixels go there.
     ::GdiFlush();
-    for (const CZUVIRect& rect : rects)
+    pieces.clear();
+    if (clip.GetSafeHandle() == nullptr)
     {
-        const RECT pixels = GdiPlusFilledPixels(rect, world);
-        if (clip.GetSafeHandle() == nullptr)
+        pieces = pixels;
+        return TRUE;
+    }
+    const std::vector<RECT> cuts = CZUVIRegionRects::Read(clip).rects;
+    for (const RECT& rect : pixels)
+    {
+        for (const RECT& cut : cuts)
         {
-            SetCanvasPixels(pixels, argb);
-            continue;
+            RECT piece{};
+            if (::IntersectRect(&piece, &rect, &cut))
+                pieces.push_back(piece);
         }
-        CRgn part;
-        if (!part.CreateRectRgnIndirect(&pixels) || part.CombineRgn(&part, &clip, RGN_AND) == ERROR)
-            return FALSE;
-        for (const RECT& piece : CZUVIRegionRects::Read(part).rects)
-            SetCanvasPixels(piece, argb);
     }
     return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::BlendOnCanvas(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
+    return m_pCanvas != nullptr && m_layers.empty() && !IsShadowMode() && BlendsRectanglesAsGdiPlus() &&
+           BlendIntoCanvas(rects, brush);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::BlendIntoCanvas(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
+    // Realised as every drawing realises its brush, the global opacity applied for the call.
+    BrushScope scope(*this, brush);
+    std::vector<RECT> pixels;
+    std::vector<RECT> pieces;
+    return scope.Get() != nullptr && GetFilledPixels(rects, pixels) && CutByClip(pixels, pieces) &&
+           BlendCanvasPixels(pieces, ColorToArgb(brush.GetColor(), brush.GetOpacity()));
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::BlendsRectanglesAsGdiPlus()
+{
+    static const BOOL alike = []
+    {
+        constexpr SIZE kSurface{16, 4};
+        std::vector<DWORD> start(size_t(kSurface.cx * kSurface.cy));
+        for (size_t i = 0; i < start.size(); ++i)
+            start[i] = 0xFF000000 | (DWORD(i * 0x0B3D17 + 0x204060) & 0xFFFFFF);
+        const std::vector<CZUVIRect> rects{CZUVIRect(.5, .5, 2.5, 3.5), CZUVIRect(3.25, .75, 5.75, 2.25),
+                                           CZUVIRect(6.49, .51, 8.51, 3.49), CZUVIRect(9.5, 1.5, 9.9, 3.),
+                                           CZUVIRect(10., 0., 15.999, 4.)};
+        const auto fill = [&](BOOL byCanvas, BOOL smooth, BOOL moved, const CZUVIColor& color)
+        {
+            const auto draw = [&](CZUVIBitmapDC& dc)
+            {
+                CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
+                manager.EnableAntialiasing(smooth);
+                if (moved)
+                {
+                    manager.SetScaleTransform(CZUVISize(.75, 1.3), CZUVIPoint(8.3, 1.9));
+                    manager.SetClipRect(CZUVIRect(1.7, .4, 14.6, 3.3));
+                }
+                CZUVIBrush brush{color};
+                if (!manager.IsDrawing())
+                    return FALSE;
+                if (byCanvas)
+                    return manager.BlendIntoCanvas(rects, brush);
+                for (const CZUVIRect& rect : rects)
+                    manager.FillRectanglesPath({rect}, brush);
+                return TRUE;
+            };
+            return ZUVIPixelsDrawnOnSurface(kSurface, start, draw);
+        };
+        for (const CZUVIColor& color : {CZUVIColor(RGB(252, 252, 252), 10. / 255.), CZUVIColor(RGB(16, 200, 48), .5),
+                                        CZUVIColor(RGB(255, 0, 129), .9)})
+        {
+            for (const BOOL moved : {FALSE, TRUE})
+            {
+                const std::vector<DWORD> byCanvas = fill(TRUE, TRUE, moved, color);
+                if (byCanvas.empty() || byCanvas != fill(FALSE, TRUE, moved, color) ||
+                    byCanvas != fill(FALSE, FALSE, moved, color))
+                    return FALSE;
+            }
+        }
+        return TRUE;
+    }();
+    return alike;
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::GetClipPixels(CRgn& clip)

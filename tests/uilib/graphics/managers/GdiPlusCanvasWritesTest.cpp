@@ -1,0 +1,283 @@
+// Drawings the GDI+ manager writes straight into its canvas where Wine's GDI+ would set their
+// pixels one by one: a line a pixel wide (a long-data line's columns, level and upright lines,
+// slanting joins they hide and ones they do not) and a translucent plain fill. Each must come out
+// pixel for pixel as GDI+ itself draws it onto premultiplied pixels, as the manager drew it before.
+#include "tests/uilib/drawing/TestDib.h"
+#include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
+#include "uilib/graphics/resources/ZUVIStrokeStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace gdipluscanvaswrites
+{
+using namespace Gdiplus::DllExports;
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 120;
+
+// How a drawing is placed: a world move, the manager's clip, the context's clip (which makes the
+// canvas a copy of its box, drawn on moved), all in the context's pixels.
+struct Placement
+{
+    const char* name;
+    CZUVISize move;
+    CZUVIRect clip;
+    RECT contextClip;
+};
+
+// An opaque surface of many colours, as a chart's background and grid leave it.
+std::vector<DWORD> Surface()
+{
+    std::vector<DWORD> pixels(size_t(kWidth) * kHeight);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = 0xFF000000u | (DWORD(i * 0x9E3779u) & 0xFFFFFFu);
+    return pixels;
+}
+
+// Draws through the manager on a top-down section holding the surface; its pixels, top row first.
+std::vector<DWORD> ThroughManager(const Placement& placement,
+                                  const std::function<void(CZUVIGraphicsManagerGdiPlus&)>& draw)
+{
+    TestDib dib(kWidth, -kHeight);
+    const std::vector<DWORD> surface = Surface();
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            dib.SetPixel(x, y, surface[size_t(y) * kWidth + size_t(x)]);
+    if (placement.contextClip.right > placement.contextClip.left)
+        ::IntersectClipRect(dib.Dc(), placement.contextClip.left, placement.contextClip.top,
+                            placement.contextClip.right, placement.contextClip.bottom);
+    {
+        CZUVIGraphicsManagerGdiPlus manager;
+        manager.BindDCEx(CDC::FromHandle(dib.Dc()), FALSE);
+        if (!manager.BeginDraw())
+            return {};
+        manager.SetTranslateTransform(placement.move);
+        if (!placement.clip.IsRectEmpty())
+            manager.SetClipRect(placement.clip);
+        draw(manager);
+        manager.EndDraw();
+    }
+    std::vector<DWORD> pixels;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            pixels.push_back(dib.Pixel(x, y));
+    return pixels;
+}
+
+// Draws by GDI+ itself, set as the manager sets its graphics object, onto the surface's pixels.
+std::vector<DWORD> ThroughGdiPlus(const Placement& placement, BOOL smooth,
+                                  const std::function<void(Gdiplus::GpGraphics*)>& draw)
+{
+    std::vector<DWORD> pixels = Surface();
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    GdipCreateBitmapFromScan0(kWidth, kHeight, kWidth * 4, PixelFormat32bppPARGB,
+                              reinterpret_cast<BYTE*>(pixels.data()), &bitmap);
+    const auto bitmapHolder = CZUVIGdiPlusObject<Gdiplus::GpBitmap>::Wrap(bitmap);
+    Gdiplus::GpGraphics* graphics = nullptr;
+    if (bitmapHolder == nullptr || GdipGetImageGraphicsContext(bitmap, &graphics) != Gdiplus::Ok)
+        return {};
+    const auto graphicsHolder = CZUVIGdiPlusObject<Gdiplus::GpGraphics>::Wrap(graphics);
+    GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHighQuality);
+    GdipSetPageUnit(graphics, Gdiplus::UnitPixel);
+    GdipSetSmoothingMode(graphics, smooth ? Gdiplus::SmoothingModeAntiAlias : Gdiplus::SmoothingModeNone);
+    const RECT& box = placement.contextClip;
+    if (box.right > box.left)
+        GdipSetClipRectI(graphics, box.left, box.top, box.right - box.left, box.bottom - box.top,
+                         Gdiplus::CombineModeReplace);
+    GdipTranslateWorldTransform(graphics, Gdiplus::REAL(placement.move.cx), Gdiplus::REAL(placement.move.cy),
+                                Gdiplus::MatrixOrderPrepend);
+    const CZUVIRect& clip = placement.clip;
+    if (!clip.IsRectEmpty())
+        GdipSetClipRect(graphics, Gdiplus::REAL(clip.left), Gdiplus::REAL(clip.top), Gdiplus::REAL(clip.Width()),
+                        Gdiplus::REAL(clip.Height()), Gdiplus::CombineModeIntersect);
+    draw(graphics);
+    return pixels;
+}
+
+const Placement kPlacements[] = {
+    {"as it is", CZUVISize(), CZUVIRect(), RECT{}},
+    {"under a clip", CZUVISize(), CZUVIRect(20.3, 9.5, 201.7, 104.25), RECT{}},
+    {"moved by whole pixels under a clip", CZUVISize(-3., 5.), CZUVIRect(6.5, 2.75, 230.2, 99.5), RECT{}},
+    {"on a copy of the context's clip", CZUVISize(2., -1.), CZUVIRect(15.5, 7.2, 220.4, 112.6), RECT{11, 4, 229, 113}},
+};
+
+// A long-data line: per column the first and the second extreme, joined to the next column's; a
+// few columns on whole pixels and at other fractions, some short enough that their joins show.
+void LongDataLine(CZUVIPointsArray& points)
+{
+    unsigned seed = 12345u;
+    const auto next = [&seed](double range)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) % 100000u) / 100000. * range;
+    };
+    for (int column = 0; column < 200; ++column)
+    {
+        // Within a hair of pixel centres, on either side, as the decimation places them.
+        const double x = column % 37 == 5   ? 20.5 + column
+                         : column % 41 == 7 ? 20. + column
+                         : column % 4 == 3  ? 20.37 + column * 1.0013
+                                            : 20.5 + column + double(column * 7919 % 11 - 5) * 2e-5;
+        const double span = column % 9 == 0 ? 6. : 95.;
+        const double first = 8. + next(100. - span);
+        const double second = first + span * (.5 + next(.5));
+        const bool upward = column % 3 == 0;
+        points.Add(CZUVIPoint(x, upward ? second : first));
+        points.Add(CZUVIPoint(x, upward ? first : second));
+    }
+}
+
+// Level, upright and slanting segments, and ones within a pixel.
+void OtherLine(CZUVIPointsArray& points)
+{
+    for (const CZUVIPoint& point :
+         {CZUVIPoint(4.2, 60.25), CZUVIPoint(235.6, 60.25), CZUVIPoint(235.6, 2.5), CZUVIPoint(12.5, 2.5),
+          CZUVIPoint(12.5, 117.), CZUVIPoint(13.1, 117.4), CZUVIPoint(230.3, 40.8), CZUVIPoint(229.9, 41.2)})
+        points.Add(point);
+}
+
+struct LineLook
+{
+    const char* name;
+    double width;
+    int cap;
+};
+
+// The pixels differing between the two drawings, and those the drawing changed.
+struct Comparison
+{
+    int differing = 0;
+    int changed = 0;
+};
+
+Comparison Compare(const std::vector<DWORD>& actual, const std::vector<DWORD>& expected)
+{
+    Comparison result;
+    const std::vector<DWORD> surface = Surface();
+    for (size_t i = 0; i < actual.size() && i < expected.size(); ++i)
+    {
+        result.differing += actual[i] != expected[i];
+        result.changed += expected[i] != surface[i];
+    }
+    return result;
+}
+}  // namespace gdipluscanvaswrites
+
+// Both ways are taken here: the start-up checks find Wine's GDI+ drawing as the manager writes it.
+TEST(GdiPlusCanvasWrites, TheStartUpChecksFindGdiPlusDrawingAsWritten)
+{
+    EXPECT_TRUE(CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus());
+    EXPECT_TRUE(CZUVIGraphicsManagerGdiPlus::BlendsRectanglesAsGdiPlus());
+}
+
+TEST(GdiPlusCanvasWrites, LinesAPixelWideComeOutAsGdiPlusDrawsThem)
+{
+    using namespace gdipluscanvaswrites;
+    const LineLook looks[] = {
+        {"round ends, width 1", 1., CZUVIStrokeStyle::kCapRound},
+        {"flat ends, width 1", 1., CZUVIStrokeStyle::kCapFlat},
+        {"round ends, half a pixel", .5, CZUVIStrokeStyle::kCapRound},
+    };
+    const COLORREF ink = RGB(49, 89, 211);
+    for (const auto make : {LongDataLine, OtherLine})
+    {
+        CZUVIPointsArray points;
+        make(points);
+        const CZUVIPointsArray* line = &points;
+        for (const LineLook& look : looks)
+            for (const Placement& placement : kPlacements)
+            {
+                SCOPED_TRACE(testing::Message()
+                             << look.name << ", " << placement.name << ", " << line->GetSize() << " points");
+                const int join = look.cap == CZUVIStrokeStyle::kCapRound ? CZUVIStrokeStyle::kJoinRound : 0;
+                const CZUVIStrokeStyle style(look.cap, look.cap, look.cap, join);
+                const std::vector<DWORD> written =
+                    ThroughManager(placement,
+                                   [&](CZUVIGraphicsManagerGdiPlus& manager)
+                                   {
+                                       CZUVIBrush brush{CZUVIColor(ink)};
+                                       manager.DrawLines(*line, brush, look.width, &style);
+                                   });
+                const std::vector<DWORD> drawn = ThroughGdiPlus(
+                    placement, TRUE,
+                    [&](Gdiplus::GpGraphics* graphics)
+                    {
+                        Gdiplus::GpSolidFill* fill = nullptr;
+                        GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(ink))),
+                                            &fill);
+                        const auto fillHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(fill);
+                        Gdiplus::GpPen* pen = nullptr;
+                        GdipCreatePen2(fill, Gdiplus::REAL(look.width), Gdiplus::UnitWorld, &pen);
+                        const auto penHolder = CZUVIGdiPlusObject<Gdiplus::GpPen>::Wrap(pen);
+                        const auto cap = Gdiplus::LineCap(look.cap);
+                        GdipSetPenLineCap197819(pen, cap, cap, Gdiplus::DashCap(look.cap));
+                        GdipSetPenLineJoin(pen, Gdiplus::LineJoin(join));
+                        std::vector<Gdiplus::PointF> points;
+                        for (INT_PTR i = 0; i < line->GetSize(); ++i)
+                            points.emplace_back(Gdiplus::REAL((*line)[i].x), Gdiplus::REAL((*line)[i].y));
+                        GdipDrawLines(graphics, pen, points.data(), INT(points.size()));
+                    });
+                ASSERT_EQ(written.size(), drawn.size());
+                const Comparison comparison = Compare(written, drawn);
+                EXPECT_EQ(comparison.differing, 0);
+                EXPECT_GT(comparison.changed, line->GetSize() > 100 ? 8000 : 250) << "the line was drawn";
+            }
+    }
+}
+
+// Translucent colours over opaque pixels, edges at awkward fractions, with and without smoothing
+// and under the global opacity.
+TEST(GdiPlusCanvasWrites, TranslucentFillsComeOutAsGdiPlusBlendsThem)
+{
+    using namespace gdipluscanvaswrites;
+    struct FillCase
+    {
+        const char* name;
+        CZUVIColor color;
+        double opacity;
+        double global;
+        BOOL smooth;
+    };
+    const FillCase cases[] = {
+        {"a faint plot fill", CZUVIColor(RGB(252, 252, 252), 10. / 255.), 1., -1., TRUE},
+        {"half a colour", CZUVIColor(RGB(16, 200, 48)), .5, -1., FALSE},
+        {"under a global opacity", CZUVIColor(RGB(255, 0, 129), .9), .8, .6, TRUE},
+    };
+    const CZUVIRect rects[] = {CZUVIRect(3.25, 2.5, 231.75, 110.49), CZUVIRect(40.5, 30.51, 90.49, 117.5)};
+    for (const FillCase& fill : cases)
+        for (const Placement& placement : kPlacements)
+        {
+            SCOPED_TRACE(testing::Message() << fill.name << ", " << placement.name);
+            const std::vector<DWORD> written = ThroughManager(placement,
+                                                              [&](CZUVIGraphicsManagerGdiPlus& manager)
+                                                              {
+                                                                  manager.EnableAntialiasing(fill.smooth);
+                                                                  manager.SetGlobalOpacity(fill.global);
+                                                                  CZUVIBrush brush{fill.color, fill.opacity};
+                                                                  for (const CZUVIRect& rect : rects)
+                                                                      manager.FillRectangle(rect, brush);
+                                                              });
+            const double opacity = fill.opacity * (fill.global >= 0. ? fill.global : 1.);
+            const std::vector<DWORD> drawn = ThroughGdiPlus(
+                placement, fill.smooth,
+                [&](Gdiplus::GpGraphics* graphics)
+                {
+                    Gdiplus::GpSolidFill* brush = nullptr;
+                    GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(fill.color, opacity)),
+                                        &brush);
+                    const auto brushHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(brush);
+                    for (const CZUVIRect& rect : rects)
+                        GdipFillRectangle(graphics, brush, Gdiplus::REAL(rect.left), Gdiplus::REAL(rect.top),
+                                          Gdiplus::REAL(rect.Width()), Gdiplus::REAL(rect.Height()));
+                });
+            ASSERT_EQ(written.size(), drawn.size());
+            const Comparison comparison = Compare(written, drawn);
+            EXPECT_EQ(comparison.differing, 0);
+            EXPECT_GT(comparison.changed, 5000) << "the rectangles were blended";
+        }
+}
