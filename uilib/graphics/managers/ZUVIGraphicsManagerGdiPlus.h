@@ -282,10 +282,23 @@ private:
     // The image drawn by GDI+ itself.
     void PaintImage(const CZUVIGdiPlusImage& image, const CZUVIPoint& point, const CZUVISize& size,
                     const CZUVIRect& pixels, double opacity, int interpolation, BOOL replace);
-    // Asked once, on small surfaces: an image of opaque and transparent pixels comes out alike
-    // written into the canvas and drawn by GDI+, over what was there and in its place, as it is
-    // and moved under a clip.
-    static BOOL CopiesImagesAsTheyAre();
+    // A bitmap of 32 bits whose alpha is ignored, drawn whole at its size on whole pixels (no
+    // opacity), never realised, recoloured, resized or scaled, is written straight into the canvas
+    // as GDI+ draws it in place of what is there. False where that does not hold.
+    BOOL WriteOpaqueBitmapPixels(const CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
+                                 const CZUVIRect& sourceRect, double opacity);
+    // A picture of the size from the pixels' area can go into the canvas: there is one, outside a
+    // layer and shadow mode, whole (no opacity) on whole pixels.
+    BOOL CanWritePicture(const CZUVIPoint& point, const CZUVISize& size, const CZUVIRect& pixels, double opacity) const;
+    // The source's pixels into the canvas with their corner at the point, moved by the world
+    // transform and cut by the clip, as CopyToCanvas writes them. False under a transform other
+    // than whole-pixel moves, on a page not in pixels or when the clip cannot be had.
+    BOOL CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source, BOOL replace);
+    // Asked once for each way, on small surfaces: an image of opaque and transparent pixels comes
+    // out alike copied into the canvas and drawn by GDI+ unsmoothed (nearest neighbour) or smoothed
+    // (linear), over what was there and in its place, as it is and moved under a clip.
+    static BOOL CopiesImagesAsTheyAre(int interpolation);
+    static BOOL ImagesCopiedAlike(int interpolation);
     // The polygon's pixels, its corners rounded half up, each in the brush's colour at the pixel's
     // corner, cut by the clip. False without a canvas, under a transform other than whole-pixel
     // moves, on a page not in pixels, when the clip cannot be had or for another brush.

@@ -1181,6 +1181,12 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
 {
     if (!IsDrawing() || size.cx < 0. || size.cy < 0.)
         return;
+    const double global = GetGlobalOpacity();
+    const double drawn = std::max(0., global != -1. ? opacity * global : opacity);
+    // A 32-bit bitmap taken as opaque, drawn at its size (a 3-D engine's picture each frame), goes
+    // into the canvas without a GDI+ bitmap made of it and its pixels converted once more.
+    if (WriteOpaqueBitmapPixels(image, point, size, sourceRect, drawn))
+        return;
     const CZUVIGdiPlusImage* realised = RealisedImage(image);
     if (realised == nullptr)
         return;
@@ -1190,9 +1196,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
         return;
     const CZUVISize target = size.cx != 0. && size.cy != 0. ? size : CZUVISize(source.Width(), source.Height());
     const CZUVIRect pixels = realised->PixelArea(source);
-    const double global = GetGlobalOpacity();
-    const double drawn = std::max(0., global != -1. ? opacity * global : opacity);
-    if (CopiesImagesAsTheyAre() &&
+    if (CopiesImagesAsTheyAre(InterpolationNearestNeighbor) &&
         WriteImagePixels(*realised, point, target, pixels, drawn, interpolation, image.IsIgnoreAlpha()))
         return;
     PaintImage(*realised, point, target, pixels, drawn, interpolation, image.IsIgnoreAlpha());

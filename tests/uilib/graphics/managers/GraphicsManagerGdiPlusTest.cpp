@@ -1845,3 +1845,55 @@ TEST(GraphicsManagerGdiPlusCanvas, PolygonsTheCanvasCannotTakeAsGdiPlusFillsAreL
     CZUVIBrush plain(colour);
     EXPECT_FALSE(manager.FillPolygonOnCanvas(points, plain));
 }
+
+// A 3-D engine's picture each frame: a 32-bit bitmap whose alpha is ignored, drawn at its size,
+// goes into the canvas without being made a GDI+ bitmap, with the pixels GDI+ draws of it (every
+// pixel opaque whatever its alpha byte), stored either way up, at an offset and under clips.
+TEST(GraphicsManagerGdiPlusCanvas, OpaqueBitmapsDrawnAtTheirSizeAreCopiedAsGdiPlusDrawsThem)
+{
+    for (const int rows : {-12, 12})
+    {
+        for (const bool clipped : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "rows " << rows << (clipped ? ", clipped" : ""));
+            TestDib picture(16, rows);
+            for (int y = 0; y < picture.Height(); ++y)
+                for (int x = 0; x < picture.Width(); ++x)
+                    picture.SetPixel(x, y,
+                                     DWORD((x * 13 + y * 7) % 3 * 0x40) << 24 | DWORD(x * 15) << 16 |
+                                         DWORD(y * 20) << 8 | 0x55);
+            const auto draw = [&](bool realisedFirst, BOOL& keptUnrealised)
+            {
+                TestDib dib(40, -30);
+                dib.Fill(0xFF336699);
+                if (clipped)
+                {
+                    const HRGN part = ::CreateRectRgn(3, 2, 30, 25);
+                    ::SelectClipRgn(dib.Dc(), part);
+                    ::DeleteObject(part);
+                }
+                {
+                    CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
+                    if (clipped)
+                        manager.SetClipRect(CZUVIRect(6.5, 4.2, 26.6, 40.));
+                    CZUVIImage image(picture.Handle(), TRUE);
+                    if (realisedFirst)
+                        manager.GetImageSize(image);
+                    manager.DrawImage(image, CZUVIPoint(5., 7.), CZUVISize(16., 12.), 1.);
+                    keptUnrealised = image.GetHandle() == nullptr;
+                }
+                std::vector<DWORD> pixels;
+                for (int y = 0; y < dib.Height(); ++y)
+                    for (int x = 0; x < dib.Width(); ++x)
+                        pixels.push_back(dib.Pixel(x, y));
+                return pixels;
+            };
+            BOOL copied = FALSE;
+            BOOL unused = FALSE;
+            const std::vector<DWORD> byCanvas = draw(false, copied);
+            EXPECT_TRUE(copied);
+            EXPECT_EQ(byCanvas, draw(true, unused));
+            EXPECT_EQ(byCanvas[size_t(10 * 40 + 12)], 0xFF000000 | DWORD(7 * 15) << 16 | DWORD(3 * 20) << 8 | 0x55);
+        }
+    }
+}
