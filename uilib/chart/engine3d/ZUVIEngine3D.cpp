@@ -7,6 +7,7 @@
 #include "uilib/chart/engine3d/ZUVISideGradient.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <cmath>
@@ -208,8 +209,11 @@ void CZUVIEngine3D::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, c
     }
     else if (m_pGM->GetType() != kEngineGdiKind)
     {
-        CZUVIBrush noLine;
-        m_pGM->DrawQuadrangle(p1, p2, p3, p4, fill, noLine, width);
+        if (!FillOnCanvas(corners, fill))
+        {
+            CZUVIBrush noLine;
+            m_pGM->DrawQuadrangle(p1, p2, p3, p4, fill, noLine, width);
+        }
     }
     else if (!FillOnDevice(corners, fill))
     {
@@ -250,6 +254,14 @@ void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBru
         rects.emplace_back(rect.left, rect.top, rect.right, rect.bottom);
     m_pGM->FillRectangles(rects, brush);
     m_pGM->SetFillBounds(previousBounds);
+}
+
+BOOL CZUVIEngine3D::FillOnCanvas(const CZUVIPointsArray& points, CZUVIBrush& brush)
+{
+    // The GDI+ manager itself: a subclass may draw its own way.
+    if (m_pGM->GetRuntimeClass() != RUNTIME_CLASS(CZUVIGraphicsManagerGdiPlus))
+        return FALSE;
+    return static_cast<CZUVIGraphicsManagerGdiPlus*>(m_pGM)->FillPolygonOnCanvas(points, brush);
 }
 
 BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrush& brush)

@@ -81,6 +81,9 @@ protected:
     // where the manager's own fill selects a clip region and, for a gradient, fills dozens of
     // solid bands a side. FALSE where the manager must fill.
     BOOL FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrush& brush);
+    // A side straight into the GDI+ manager's canvas, where the manager's fill works out the colour
+    // of every pixel of the side's box. FALSE where the manager must fill.
+    BOOL FillOnCanvas(const CZUVIPointsArray& points, CZUVIBrush& brush);
 
     BOOL m_bInitialized = FALSE;
     CZUVIRect m_rectViewport;

@@ -83,6 +83,12 @@ public:
     // each call on a 32-bit surface costs a bitmap of the shape's extent blended onto it, whatever
     // the shape's size.
     void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
+    // An opaque polygon of a plain colour or of two colours from top to bottom or right to left
+    // (gradient kinds 1 and 2, no stops or transforms), unsmoothed and untransformed, written
+    // straight into the canvas where a start-up check finds GDI+ fill it alike: Wine's fills each
+    // work out the colour of every pixel of the polygon's box, millions a frame for a 3-D chart's
+    // long, slanted sides. False, having drawn nothing, where that does not hold.
+    BOOL FillPolygonOnCanvas(const CZUVIPointsArray& points, CZUVIBrush& brush);
     // Opaque plain lines in one path where that covers what they cover drawn one by one (flat or
     // square ends, or round ends and joins at most a pixel wide; no dash array of their own); any
     // other one by one, as DrawLine draws them.
@@ -293,10 +299,33 @@ private:
     // The image drawn by GDI+ itself.
     void PaintImage(const CZUVIGdiPlusImage& image, const CZUVIPoint& point, const CZUVISize& size,
                     const CZUVIRect& pixels, double opacity, int interpolation, BOOL replace);
-    // Asked once, on small surfaces: an image of opaque and transparent pixels comes out alike
-    // written into the canvas and drawn by GDI+, over what was there and in its place, as it is
-    // and moved under a clip.
-    static BOOL CopiesImagesAsTheyAre();
+    // A bitmap of 32 bits whose alpha is ignored, drawn whole at its size on whole pixels (no
+    // opacity), never realised, recoloured, resized or scaled, is written straight into the canvas
+    // as GDI+ draws it in place of what is there. False where that does not hold.
+    BOOL WriteOpaqueBitmapPixels(const CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
+                                 const CZUVIRect& sourceRect, double opacity);
+    // A picture of the size from the pixels' area can go into the canvas: there is one, outside a
+    // layer and shadow mode, whole (no opacity) on whole pixels.
+    BOOL CanWritePicture(const CZUVIPoint& point, const CZUVISize& size, const CZUVIRect& pixels, double opacity) const;
+    // The source's pixels into the canvas with their corner at the point, moved by the world
+    // transform and cut by the clip, as CopyToCanvas writes them. False under a transform other
+    // than whole-pixel moves, on a page not in pixels or when the clip cannot be had.
+    BOOL CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source, BOOL replace);
+    // Asked once for each way, on small surfaces: an image of opaque and transparent pixels comes
+    // out alike copied into the canvas and drawn by GDI+ unsmoothed (nearest neighbour) or smoothed
+    // (linear), over what was there and in its place, as it is and moved under a clip.
+    static BOOL CopiesImagesAsTheyAre(int interpolation);
+    static BOOL ImagesCopiedAlike(int interpolation);
+    // The polygon's pixels, its corners rounded half up, each in the brush's colour at the pixel's
+    // corner, cut by the clip. False without a canvas, under a transform other than whole-pixel
+    // moves, on a page not in pixels, when the clip cannot be had or for another brush.
+    BOOL WritePolygonPixels(const CZUVIPointsArray& points, const CZUVIBrush& brush);
+    // Asked once, on small surfaces: polygons at awkward fractions in a plain colour and in
+    // gradients of kinds 1 and 2 come out alike written into the canvas and filled by GDI+ without
+    // smoothing, as they are and under a clip.
+    static BOOL FillsPolygonsByCorners();
+    // The start and end of a two-colour line gradient of the kind laid over the rectangle.
+    static void LineGradientEnds(int kind, const CZUVIRect& rect, CZUVIPoint& start, CZUVIPoint& end);
     // False without a canvas, under a transform that turns or slants, on a page not in pixels or
     // when the clip cannot be had.
     BOOL WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb);

@@ -84,6 +84,27 @@ BOOL FillPixelsByGdi(HDC dc, const std::vector<CZUVIRect>& rects, DWORD argb)
     return TRUE;
 }
 
+// A two-colour line gradient along one device axis as Wine's GDI+ shades a pixel: the offset of
+// the pixel's corner between the ends, tiled, in 255 steps rounded half up, mixing the colours.
+struct GdiPlusAxisGradient
+{
+    DWORD first = 0;
+    DWORD last = 0;
+    double start = 0.;
+    double length = 1.;
+
+    DWORD At(double position) const
+    {
+        double offset = (position - start) / length;
+        offset -= std::floor(offset);
+        const DWORD step = DWORD(std::floor(offset * 255. + .5));
+        DWORD mixed = 0xff000000;
+        for (const int shift : {16, 8, 0})
+            mixed |= (((first >> shift) & 0xff) * (255 - step) + ((last >> shift) & 0xff) * step) / 255 << shift;
+        return mixed;
+    }
+};
+
 // The saved transform of a gradient or texture brush; other brushes have none.
 std::unique_ptr<CZUVIGdiPlusMatrix> GdiPlusSaveBrushTransform(Gdiplus::GpBrush* brush, Gdiplus::GpBrushType& type)
 {
@@ -1014,6 +1035,138 @@ void CZUVIGraphicsManagerGdiPlus::FillRectanglesPath(const std::vector<CZUVIRect
     m_pGraphics->Call(GdipFillPath, scope.Get(), path->Get());
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::FillPolygonOnCanvas(const CZUVIPointsArray& points, CZUVIBrush& brush)
+{
+    if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || IsAntialiasingEnabled() || !CanDraw(brush) ||
+        !FillsPolygonsByCorners())
+        return FALSE;
+    const double global = GetGlobalOpacity();
+    if (brush.GetOpacity() < 1. || (global >= 0. && global < 1.))
+        return FALSE;
+    // Realised all the same, as every drawing realises its brush: callers hold its handle.
+    CreateBrush(brush);
+    return WritePolygonPixels(points, brush);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::WritePolygonPixels(const CZUVIPointsArray& points, const CZUVIBrush& brush)
+{
+    const int kind = brush.GetGradientType();
+    if (!brush.GetTexture().IsEmpty() || (kind != 0 && kind != 1 && kind != 2) || !brush.GetGradientStops().IsEmpty() ||
+        !brush.GetTransforms().IsEmpty() || brush.GetExtendMode() == 2 || brush.GetColor().a < 1. ||
+        (kind != 0 && brush.GetGradientColor().a < 1.) || points.GetSize() < 3)
+        return FALSE;
+    Gdiplus::REAL world[6] = {};
+    CRgn clip;
+    if (m_pCanvas == nullptr || !GetWorldElements(world) || world[0] != 1.f || world[1] != 0.f || world[2] != 0.f ||
+        world[3] != 1.f || world[4] != std::floor(world[4]) || world[5] != std::floor(world[5]) || !IsPixelPage() ||
+        !GetClipPixels(clip))
+        return FALSE;
+    // As GDI+ holds the path: corners in single precision, its box their bounds, the device corners
+    // rounded half up.
+    std::vector<POINT> corners;
+    Gdiplus::RectF box(GdiPlusReal(points[0].x), GdiPlusReal(points[0].y), 0.f, 0.f);
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
+    {
+        const Gdiplus::REAL x = GdiPlusReal(points[i].x);
+        const Gdiplus::REAL y = GdiPlusReal(points[i].y);
+        if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e6f || std::fabs(y) > 1e6f)
+            return FALSE;
+        const Gdiplus::REAL right = std::max(box.X + box.Width, x), bottom = std::max(box.Y + box.Height, y);
+        box.X = std::min(box.X, x), box.Y = std::min(box.Y, y);
+        box.Width = right - box.X, box.Height = bottom - box.Y;
+        corners.push_back(POINT{LONG(std::floor(x + world[4] + .5f)), LONG(std::floor(y + world[5] + .5f))});
+    }
+    CRgn area;
+    if (!area.CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE) ||
+        (clip.GetSafeHandle() != nullptr && area.CombineRgn(&area, &clip, RGN_AND) == ERROR))
+        return FALSE;
+    const CZUVIRect& fillBounds = GetFillBounds();
+    const CZUVIRect shape =
+        fillBounds.IsRectEmpty() ? CZUVIRect(box.X, box.Y, box.X + box.Width, box.Y + box.Height) : fillBounds;
+    CZUVIPoint start, end;
+    LineGradientEnds(kind, shape, start, end);
+    const BOOL down = kind == 1;
+    GdiPlusAxisGradient gradient{ColorToArgb(brush.GetGradientColor()), ColorToArgb(brush.GetColor())};
+    gradient.start = double(GdiPlusReal(down ? start.y : start.x)) + world[down ? 5 : 4];
+    gradient.length = double(GdiPlusReal(down ? end.y : end.x)) + world[down ? 5 : 4] - gradient.start;
+    if (kind != 0 && gradient.length == 0.)
+        return FALSE;
+    // What GDI drew on the canvas's context is in its memory before these pixels go there.
+    ::GdiFlush();
+    for (const RECT& rect : CZUVIRegionRects::Read(area).rects)
+    {
+        if (kind == 0)
+            SetCanvasPixels(rect, ColorToArgb(brush.GetColor()));
+        else if (down)
+        {
+            for (LONG y = rect.top; y < rect.bottom; ++y)
+                SetCanvasPixels(RECT{rect.left, y, rect.right, y + 1}, gradient.At(y));
+        }
+        else
+        {
+            for (LONG x = rect.left; x < rect.right; ++x)
+                SetCanvasPixels(RECT{x, rect.top, x + 1, rect.bottom}, gradient.At(x));
+        }
+    }
+    return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::FillsPolygonsByCorners()
+{
+    static const BOOL alike = []
+    {
+        constexpr SIZE kSurface{40, 30};
+        // Corners at halves and other fractions; gradients whose ends round inside the polygon tile
+        // over its edge pixels.
+        const std::vector<std::vector<CZUVIPoint>> polygons{{{2.5, 1.5}, {17.3, 3.7}, {15.5, 27.49}, {3.2, 24.51}},
+                                                            {{20.25, 2.75}, {38.6, 6.1}, {36.5, 28.5}, {22.9, 14.2}},
+                                                            {{5.7, 20.1}, {34.2, 18.8}, {30.05, 29.6}}};
+        const CZUVIBrush brushes[] = {CZUVIBrush(CZUVIColor(RGB(200, 40, 10)), CZUVIColor(RGB(10, 100, 250)), 1),
+                                      CZUVIBrush(CZUVIColor(RGB(30, 220, 90)), CZUVIColor(RGB(250, 5, 120)), 2),
+                                      CZUVIBrush(CZUVIColor(RGB(16, 32, 48)))};
+        const auto fill = [&](BOOL byCanvas, const CZUVIBrush& model, BOOL clipped)
+        {
+            const auto draw = [&](CZUVIBitmapDC& dc)
+            {
+                CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
+                manager.EnableAntialiasing(FALSE);
+                if (clipped)
+                    manager.SetClipRect(CZUVIRect(4.4, 3.6, 33.7, 25.2));
+                CZUVIBrush brush(model);
+                BOOL filled = manager.IsDrawing();
+                for (const auto& corners : polygons)
+                {
+                    CZUVIPointsArray points;
+                    for (const CZUVIPoint& corner : corners)
+                        points.Add(corner);
+                    if (byCanvas)
+                        filled = filled && manager.WritePolygonPixels(points, brush);
+                    else if (filled)
+                    {
+                        CZUVIComplexGeometry polygon(corners.front());
+                        for (size_t i = 1; i < corners.size(); ++i)
+                            polygon.AddLine(corners[i]);
+                        manager.FillGeometry(polygon, brush);
+                    }
+                }
+                return filled;
+            };
+            return ZUVIPixelsDrawnOnSurface(kSurface, {}, draw);
+        };
+        for (const CZUVIBrush& brush : brushes)
+        {
+            for (const BOOL clipped : {FALSE, TRUE})
+            {
+                const std::vector<DWORD> byCanvas = fill(TRUE, brush, clipped);
+                if (byCanvas.empty() || byCanvas != fill(FALSE, brush, clipped))
+                    return FALSE;
+            }
+        }
+        return TRUE;
+    }();
+    return alike;
+}
+
 std::unique_ptr<CZUVIGraphicsManagerGdiPlus::PathHolder> CZUVIGraphicsManagerGdiPlus::ShiftedRoundedRectPath(
     const CZUVIRoundedRect& rect) const
 {
@@ -1241,6 +1394,12 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
 {
     if (!IsDrawing() || size.cx < 0. || size.cy < 0.)
         return;
+    const double global = GetGlobalOpacity();
+    const double drawn = std::max(0., global != -1. ? opacity * global : opacity);
+    // A 32-bit bitmap taken as opaque, drawn at its size (a 3-D engine's picture each frame), goes
+    // into the canvas without a GDI+ bitmap made of it and its pixels converted once more.
+    if (WriteOpaqueBitmapPixels(image, point, size, sourceRect, drawn))
+        return;
     const CZUVIGdiPlusImage* realised = RealisedImage(image);
     if (realised == nullptr)
         return;
@@ -1250,9 +1409,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
         return;
     const CZUVISize target = size.cx != 0. && size.cy != 0. ? size : CZUVISize(source.Width(), source.Height());
     const CZUVIRect pixels = realised->PixelArea(source);
-    const double global = GetGlobalOpacity();
-    const double drawn = std::max(0., global != -1. ? opacity * global : opacity);
-    if (CopiesImagesAsTheyAre() &&
+    if (CopiesImagesAsTheyAre(InterpolationNearestNeighbor) &&
         WriteImagePixels(*realised, point, target, pixels, drawn, interpolation, image.IsIgnoreAlpha()))
         return;
     PaintImage(*realised, point, target, pixels, drawn, interpolation, image.IsIgnoreAlpha());

@@ -212,22 +212,75 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::CreateGdiplusBitmapFromHBITMAP(H
     return bitmap;
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::CanWritePicture(const CZUVIPoint& point, const CZUVISize& size,
+                                                  const CZUVIRect& pixels, double opacity) const
+{
+    return m_pCanvas != nullptr && m_layers.empty() && !IsShadowMode() && opacity == 1. && !pixels.IsRectEmpty() &&
+           size.cx == pixels.Width() && size.cy == pixels.Height() && IsWhole(point.x) && IsWhole(point.y) &&
+           IsWhole(pixels.left) && IsWhole(pixels.top) && IsWhole(pixels.right) && IsWhole(pixels.bottom);
+}
+
 BOOL CZUVIGraphicsManagerGdiPlus::WriteImagePixels(const CZUVIGdiPlusImage& image, const CZUVIPoint& point,
                                                    const CZUVISize& size, const CZUVIRect& pixels, double opacity,
                                                    int interpolation, BOOL replace)
 {
-    if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || opacity != 1. || image.IsScaled() ||
-        interpolation == InterpolationLinear || pixels.IsRectEmpty() || size.cx != pixels.Width() ||
-        size.cy != pixels.Height() || !IsWhole(point.x) || !IsWhole(point.y) || !IsWhole(pixels.left) ||
-        !IsWhole(pixels.top) || !IsWhole(pixels.right) || !IsWhole(pixels.bottom))
+    if (image.IsScaled() || interpolation == InterpolationLinear || !CanWritePicture(point, size, pixels, opacity))
         return FALSE;
+    const Gdiplus::Rect area(INT(pixels.left), INT(pixels.top), INT(size.cx), INT(size.cy));
+    Gdiplus::BitmapData locked{};
+    if (GdipBitmapLockBits(image.Get(), &area, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &locked) !=
+        Gdiplus::Ok)
+        return FALSE;
+    const BOOL written = IsOpaqueOrClear(locked) && CopyPictureToCanvas(point, locked, replace);
+    GdipBitmapUnlockBits(image.Get(), &locked);
+    return written;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::WriteOpaqueBitmapPixels(const CZUVIImage& image, const CZUVIPoint& point,
+                                                          const CZUVISize& size, const CZUVIRect& sourceRect,
+                                                          double opacity)
+{
+    BITMAP description{};
+    if (!image.IsIgnoreAlpha() || image.GetBitmap() == nullptr || image.GetHandle() != nullptr ||
+        !image.GetPath().IsEmpty() || image.GetIcon() != nullptr || image.IsAutoScale() ||
+        !image.GetRequestedSize().IsEmpty() || image.GetColorEffect() != 1. || !image.GetTintColor().IsEmpty() ||
+        ::GetObjectW(image.GetBitmap(), sizeof(description), &description) == 0 || description.bmBitsPixel != 32)
+        return FALSE;
+    const CZUVIRect whole(0., 0., description.bmWidth, description.bmHeight);
+    const CZUVISize own(whole.Width(), whole.Height());
+    if ((!sourceRect.IsRectEmpty() && sourceRect != whole) || (size.cx != 0. && size.cy != 0. && size != own) ||
+        !CanWritePicture(point, own, whole, opacity) || !CopiesImagesAsTheyAre(InterpolationLinear))
+        return FALSE;
+    // The rows from the top, whichever way the bitmap stores them, each pixel opaque as GDI+ takes a
+    // bitmap whose alpha is ignored.
+    std::vector<DWORD> pixels(size_t(description.bmWidth) * size_t(description.bmHeight));
+    BITMAPINFO topDown{};
+    topDown.bmiHeader = {sizeof(BITMAPINFOHEADER), description.bmWidth, -description.bmHeight, 1, 32, BI_RGB};
+    const CWindowDC screen(nullptr);
+    if (::GetDIBits(screen.GetSafeHdc(), image.GetBitmap(), 0, UINT(description.bmHeight), pixels.data(), &topDown,
+                    DIB_RGB_COLORS) != description.bmHeight)
+        return FALSE;
+    for (DWORD& pixel : pixels)
+        pixel |= 0xFF000000;
+    Gdiplus::BitmapData source{};
+    source.Width = UINT(description.bmWidth);
+    source.Height = UINT(description.bmHeight);
+    source.Stride = INT(description.bmWidth * 4);
+    source.PixelFormat = PixelFormat32bppPARGB;
+    source.Scan0 = pixels.data();
+    return CopyPictureToCanvas(point, source, TRUE);
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source,
+                                                      BOOL replace)
+{
     Gdiplus::REAL world[6] = {};
     CRgn clip;
     if (!GetWorldElements(world) || world[0] != 1.f || world[1] != 0.f || world[2] != 0.f || world[3] != 1.f ||
         !IsWhole(world[4]) || !IsWhole(world[5]) || !IsPixelPage() || !GetClipPixels(clip))
         return FALSE;
     const CPoint at(LONG(point.x + world[4]), LONG(point.y + world[5]));
-    const RECT drawn{at.x, at.y, at.x + LONG(size.cx), at.y + LONG(size.cy)};
+    const RECT drawn{at.x, at.y, at.x + LONG(source.Width), at.y + LONG(source.Height)};
     std::vector<RECT> pieces{drawn};
     if (clip.GetSafeHandle() != nullptr)
     {
@@ -236,84 +289,85 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteImagePixels(const CZUVIGdiPlusImage& imag
             return FALSE;
         pieces = CZUVIRegionRects::Read(part).rects;
     }
-    const Gdiplus::Rect area(INT(pixels.left), INT(pixels.top), INT(size.cx), INT(size.cy));
-    Gdiplus::BitmapData locked{};
-    if (GdipBitmapLockBits(image.Get(), &area, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &locked) !=
-        Gdiplus::Ok)
-        return FALSE;
-    const bool plain = IsOpaqueOrClear(locked);
-    if (plain)
-    {
-        // What GDI drew on the canvas's context is in its memory before these pixels go there.
-        ::GdiFlush();
-        for (const RECT& piece : pieces)
-            CopyToCanvas(RECT{piece.left - at.x, piece.top - at.y, piece.right - at.x, piece.bottom - at.y}, at, locked,
-                         replace);
-    }
-    GdipBitmapUnlockBits(image.Get(), &locked);
-    return plain;
+    // What GDI drew on the canvas's context is in its memory before these pixels go there.
+    ::GdiFlush();
+    for (const RECT& piece : pieces)
+        CopyToCanvas(RECT{piece.left - at.x, piece.top - at.y, piece.right - at.x, piece.bottom - at.y}, at, source,
+                     replace);
+    return TRUE;
 }
 
-BOOL CZUVIGraphicsManagerGdiPlus::CopiesImagesAsTheyAre()
+BOOL CZUVIGraphicsManagerGdiPlus::CopiesImagesAsTheyAre(int interpolation)
 {
-    static const BOOL alike = []
+    static const BOOL nearest = ImagesCopiedAlike(InterpolationNearestNeighbor);
+    static const BOOL smoothed = ImagesCopiedAlike(InterpolationLinear);
+    return interpolation == InterpolationLinear ? smoothed : nearest;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::ImagesCopiedAlike(int interpolation)
+{
+    constexpr SIZE kSurface{8, 6};
+    constexpr SIZE kImage{4, 3};
+    Gdiplus::GpBitmap* created = nullptr;
+    GdipCreateBitmapFromScan0(kImage.cx, kImage.cy, 0, PixelFormat32bppPARGB, nullptr, &created);
+    const auto image = CZUVIGdiPlusImage::Wrap(CZUVIGdiPlusBitmap::Wrap(created));
+    const Gdiplus::Rect whole(0, 0, kImage.cx, kImage.cy);
+    Gdiplus::BitmapData locked{};
+    if (image == nullptr || GdipBitmapLockBits(image->Get(), &whole, Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB,
+                                               &locked) != Gdiplus::Ok)
+        return FALSE;
+    // Opaque colours with clear pixels among them, over a surface of opaque and clear ones.
+    for (LONG y = 0; y < kImage.cy; ++y)
     {
-        constexpr SIZE kSurface{8, 6};
-        constexpr SIZE kImage{4, 3};
-        Gdiplus::GpBitmap* created = nullptr;
-        GdipCreateBitmapFromScan0(kImage.cx, kImage.cy, 0, PixelFormat32bppPARGB, nullptr, &created);
-        const auto image = CZUVIGdiPlusImage::Wrap(CZUVIGdiPlusBitmap::Wrap(created));
-        const Gdiplus::Rect whole(0, 0, kImage.cx, kImage.cy);
-        Gdiplus::BitmapData locked{};
-        if (image == nullptr || GdipBitmapLockBits(image->Get(), &whole, Gdiplus::ImageLockModeWrite,
-                                                   PixelFormat32bppPARGB, &locked) != Gdiplus::Ok)
-            return FALSE;
-        // Opaque colours with clear pixels among them, over a surface of opaque and clear ones.
-        for (LONG y = 0; y < kImage.cy; ++y)
+        auto* row = reinterpret_cast<DWORD*>(static_cast<BYTE*>(locked.Scan0) + y * locked.Stride);
+        for (LONG x = 0; x < kImage.cx; ++x)
+            row[x] = (x + y) % 3 == 1 ? 0 : 0xFF000000 | DWORD(x * 60 + 20) << 16 | DWORD(y * 80 + 10) << 8 | 0x35;
+    }
+    GdipBitmapUnlockBits(image->Get(), &locked);
+    // A surface of opaque and clear pixels.
+    std::vector<DWORD> start(size_t(kSurface.cx * kSurface.cy));
+    for (size_t i = 0; i < start.size(); ++i)
+        start[i] = i % 5 == 0 ? 0 : 0xFF000000 | DWORD(i * 7);
+    const auto draw = [&](BOOL byCanvas, BOOL replace, BOOL moved)
+    {
+        const auto paint = [&](CZUVIBitmapDC& dc)
         {
-            auto* row = reinterpret_cast<DWORD*>(static_cast<BYTE*>(locked.Scan0) + y * locked.Stride);
-            for (LONG x = 0; x < kImage.cx; ++x)
-                row[x] = (x + y) % 3 == 1 ? 0 : 0xFF000000 | DWORD(x * 60 + 20) << 16 | DWORD(y * 80 + 10) << 8 | 0x35;
-        }
-        GdipBitmapUnlockBits(image->Get(), &locked);
-        // A surface of opaque and clear pixels.
-        std::vector<DWORD> start(size_t(kSurface.cx * kSurface.cy));
-        for (size_t i = 0; i < start.size(); ++i)
-            start[i] = i % 5 == 0 ? 0 : 0xFF000000 | DWORD(i * 7);
-        const auto draw = [&](BOOL byCanvas, BOOL replace, BOOL moved)
-        {
-            const auto paint = [&](CZUVIBitmapDC& dc)
+            CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
+            if (moved)
             {
-                CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
-                if (moved)
-                {
-                    manager.SetTranslateTransform(CZUVISize(1., 2.));
-                    manager.SetClipRect(CZUVIRect(2.4, 1.6, 5.7, 4.5));
-                }
-                const CZUVIPoint at(2., 1.);
-                const CZUVIRect area = moved ? CZUVIRect(1., 0., 4., 3.) : CZUVIRect(0., 0., 4., 3.);
-                const CZUVISize size(area.Width(), area.Height());
-                const BOOL drawn = manager.IsDrawing() &&
-                                   (!byCanvas || manager.WriteImagePixels(*image, at, size, area, 1.,
-                                                                          InterpolationNearestNeighbor, replace));
-                if (drawn && !byCanvas)
-                    manager.PaintImage(*image, at, size, area, 1., InterpolationNearestNeighbor, replace);
-                return drawn;
-            };
-            return ZUVIPixelsDrawnOnSurface(kSurface, start, paint);
-        };
-        for (const BOOL moved : {FALSE, TRUE})
-        {
-            for (const BOOL replace : {FALSE, TRUE})
-            {
-                const std::vector<DWORD> byCanvas = draw(TRUE, replace, moved);
-                if (byCanvas.empty() || byCanvas != draw(FALSE, replace, moved))
-                    return FALSE;
+                manager.SetTranslateTransform(CZUVISize(1., 2.));
+                manager.SetClipRect(CZUVIRect(2.4, 1.6, 5.7, 4.5));
             }
+            const CZUVIPoint at(2., 1.);
+            const CZUVIRect area = moved ? CZUVIRect(1., 0., 4., 3.) : CZUVIRect(0., 0., 4., 3.);
+            const CZUVISize size(area.Width(), area.Height());
+            Gdiplus::BitmapData pixels{};
+            const Gdiplus::Rect part(INT(area.left), INT(area.top), INT(size.cx), INT(size.cy));
+            BOOL drawn = manager.IsDrawing();
+            if (drawn && byCanvas)
+            {
+                // The copy every faster way makes, of the image's pixels as they are.
+                drawn = GdipBitmapLockBits(image->Get(), &part, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB,
+                                           &pixels) == Gdiplus::Ok;
+                drawn = drawn && manager.CopyPictureToCanvas(at, pixels, replace);
+                GdipBitmapUnlockBits(image->Get(), &pixels);
+            }
+            else if (drawn)
+                manager.PaintImage(*image, at, size, area, 1., interpolation, replace);
+            return drawn;
+        };
+        return ZUVIPixelsDrawnOnSurface(kSurface, start, paint);
+    };
+    for (const BOOL moved : {FALSE, TRUE})
+    {
+        for (const BOOL replace : {FALSE, TRUE})
+        {
+            const std::vector<DWORD> byCanvas = draw(TRUE, replace, moved);
+            if (byCanvas.empty() || byCanvas != draw(FALSE, replace, moved))
+                return FALSE;
         }
-        return TRUE;
-    }();
-    return alike;
+    }
+    return TRUE;
 }
 
 const CZUVIGdiPlusImage* CZUVIGraphicsManagerGdiPlus::RealisedImage(CZUVIImage& image)

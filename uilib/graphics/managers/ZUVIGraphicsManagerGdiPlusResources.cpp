@@ -242,6 +242,11 @@ void GdiPlusLineEnds(int kind, const CZUVIRect& rect, CZUVIPoint& start, CZUVIPo
 }
 }  // namespace
 
+void CZUVIGraphicsManagerGdiPlus::LineGradientEnds(int kind, const CZUVIRect& rect, CZUVIPoint& start, CZUVIPoint& end)
+{
+    GdiPlusLineEnds(kind, rect, start, end);
+}
+
 DWORD CZUVIGraphicsManagerGdiPlus::ColorToArgb(const CZUVIColor& color, double opacity)
 {
     const auto byte = [](double value) { return DWORD(std::clamp(value * 255., 0., 255.)); };

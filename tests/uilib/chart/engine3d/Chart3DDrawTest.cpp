@@ -12,6 +12,7 @@
 #include "uilib/chart/engine3d/ZUVISideGradient.h"
 #include "uilib/chart/engine3d/ZUVISideSweep.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <algorithm>
@@ -1108,4 +1109,50 @@ TEST(Chart3DSideSweep, SidesWithUndefinedBoundsTakePartInNoPair)
     EXPECT_FALSE(pairs.empty());
     for (const CZUVISideSweep::Pair& pair : pairs)
         EXPECT_GT(pair.first, 1);
+}
+
+namespace
+{
+// The GDI+ manager under another name: the 3-D engine leaves the sides to its own fills, as it
+// leaves them to any manager drawing its own way.
+class CSidesThroughGdiPlus : public CZUVIGraphicsManagerGdiPlus
+{
+    DECLARE_DYNAMIC(CSidesThroughGdiPlus)
+
+public:
+    CSidesThroughGdiPlus() : CZUVIGraphicsManagerGdiPlus(nullptr, FALSE) {}
+};
+IMPLEMENT_DYNAMIC(CSidesThroughGdiPlus, CZUVIGraphicsManagerGdiPlus)
+}  // namespace
+
+// A frame of many gradient-shaded bars, their sides written into the canvas, is pixel for pixel the
+// frame whose sides GDI+ fills, at several turns and with the plot's clip cutting the solids.
+TEST(Chart3DDraw, SidesWrittenIntoTheGdiPlusCanvasLookAsGdiPlusFillsThem)
+{
+    for (const double turn : {20., 47., 133.})
+    {
+        SCOPED_TRACE(testing::Message() << "turn " << turn);
+        C3DChart chart(22, {}, turn, 15.);
+        for (int row = 0; row < 3; ++row)
+        {
+            CZUVIChartSeries* pSeries = chart.CreateSeries(22, CZUVIChartSeries::TypeSimple);
+            chart.AddSeries(pSeries);
+            for (int i = 0; i < 40; ++i)
+                pSeries->AddDataPoint(double(1 + (i * 37 + row * 11) % 100));
+        }
+        // Opaque paper: a surface whose colours are not premultiplied gets no canvas.
+        constexpr DWORD kPaper = 0xFFFFFFFF;
+        TestDib written(kView3DWidth, -kView3DHeight);
+        ASSERT_TRUE(charttest::DrawInto(chart, written, CZUVIGraphicsManager::kGdiPlus, kPaper, 1));
+        TestDib filled(kView3DWidth, -kView3DHeight);
+        CSidesThroughGdiPlus throughGdiPlus;
+        ASSERT_TRUE(charttest::DrawInto(chart, filled, throughGdiPlus, kPaper, 1));
+        EXPECT_EQ(charttest::DifferentPixels(written, filled, 0), 0);
+        // The bars' gradients drew: the picture holds far more colours than the solids' faces.
+        std::set<DWORD> colours;
+        for (int y = 0; y < written.Height(); ++y)
+            for (int x = 0; x < written.Width(); ++x)
+                colours.insert(written.Pixel(x, y));
+        EXPECT_GT(colours.size(), 100u);
+    }
 }

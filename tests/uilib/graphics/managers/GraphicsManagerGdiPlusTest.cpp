@@ -1725,3 +1725,175 @@ TEST(GraphicsManagerGdiPlusCanvas, APassWithoutACanvasInsideOneWithACanvasKeepsB
     EXPECT_PRED2(IsNearArgb, dib.Pixel(15, 10), Argb(255, 128, 0, 127)) << "the inner pass over the outer's";
     EXPECT_PRED2(IsNearArgb, dib.Pixel(35, 10), Argb(255, 0, 255, 0)) << "after the inner pass";
 }
+
+namespace
+{
+struct CanvasPolygonCase
+{
+    const char* name;
+    CZUVIBrush brush;
+    // Draw on a copy of the context's clip box (its corner moves the drawing), under a clip of the
+    // manager's own, inside fill bounds.
+    bool contextClip;
+    bool ownClip;
+    bool fillBounds;
+};
+
+const std::vector<CZUVIPoint> kCanvasPolygon{{3.5, 2.25}, {41.7, 9.5}, {37.49, 58.6}, {6.2, 47.51}};
+
+// The polygon's picture on a 64-pixel section, written into the canvas or filled by GDI+ without
+// smoothing; whether the canvas took it in the first case.
+std::vector<DWORD> CanvasPolygonPixels(const CanvasPolygonCase& test, bool byCanvas, BOOL& written)
+{
+    TestDib dib(64, -64);
+    dib.Fill(0xFF336699);
+    if (test.contextClip)
+    {
+        const HRGN part = ::CreateRectRgn(5, 7, 60, 52);
+        ::SelectClipRgn(dib.Dc(), part);
+        ::DeleteObject(part);
+    }
+    {
+        CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
+        manager.EnableAntialiasing(FALSE);
+        if (test.ownClip)
+            manager.SetClipRect(CZUVIRect(2.6, 12.3, 39.4, 61.));
+        if (test.fillBounds)
+            manager.SetFillBounds(CZUVIRect(-10.5, -4.25, 70.3, 81.75));
+        CZUVIBrush brush(test.brush);
+        CZUVIPointsArray points;
+        for (const CZUVIPoint& corner : kCanvasPolygon)
+            points.Add(corner);
+        written = byCanvas && manager.FillPolygonOnCanvas(points, brush);
+        if (!byCanvas)
+        {
+            CZUVIComplexGeometry polygon(kCanvasPolygon.front());
+            for (size_t i = 1; i < kCanvasPolygon.size(); ++i)
+                polygon.AddLine(kCanvasPolygon[i]);
+            manager.FillGeometry(polygon, brush);
+        }
+    }
+    std::vector<DWORD> pixels;
+    for (int y = 0; y < dib.Height(); ++y)
+        for (int x = 0; x < dib.Width(); ++x)
+            pixels.push_back(dib.Pixel(x, y));
+    return pixels;
+}
+}  // namespace
+
+// A 3-D chart's sides go straight into the canvas: pixel for pixel what GDI+ fills, with its
+// gradients' rounding and tiling, moved by the canvas's corner and cut by both clips.
+TEST(GraphicsManagerGdiPlusCanvas, PolygonsWrittenIntoTheCanvasAreThoseGdiPlusFills)
+{
+    const CZUVIColor top(RGB(10, 100, 250));
+    const CZUVIColor bottom(RGB(200, 40, 10));
+    const CanvasPolygonCase cases[] = {{"plain", CZUVIBrush(top), false, false, false},
+                                       {"top to bottom", CZUVIBrush(bottom, top, 1), false, false, false},
+                                       {"right to left", CZUVIBrush(bottom, top, 2), false, false, false},
+                                       {"on the clip box's copy", CZUVIBrush(bottom, top, 1), true, false, false},
+                                       {"under the manager's clip", CZUVIBrush(bottom, top, 2), false, true, false},
+                                       {"over fill bounds", CZUVIBrush(bottom, top, 1), false, false, true},
+                                       {"both clips", CZUVIBrush(top, bottom, 2), true, true, false}};
+    for (const CanvasPolygonCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        BOOL written = FALSE;
+        const std::vector<DWORD> byCanvas = CanvasPolygonPixels(test, true, written);
+        ASSERT_TRUE(written);
+        BOOL unused = FALSE;
+        const std::vector<DWORD> byGdiPlus = CanvasPolygonPixels(test, false, unused);
+        // Hundreds of pixels drawn, not a polygon lost to both.
+        EXPECT_LT(std::count(byGdiPlus.begin(), byGdiPlus.end(), 0xFF336699u), ptrdiff_t(byGdiPlus.size()) - 500);
+        EXPECT_EQ(byCanvas, byGdiPlus);
+    }
+}
+
+// What the canvas cannot take as GDI+ fills it is left to GDI+: smoothed edges, translucent colours,
+// gradients of three colours or across the axes, and passes without a canvas.
+TEST(GraphicsManagerGdiPlusCanvas, PolygonsTheCanvasCannotTakeAsGdiPlusFillsAreLeft)
+{
+    const CZUVIPoint corners[] = {{3.5, 2.25}, {41.7, 9.5}, {37.49, 58.6}};
+    CZUVIPointsArray points;
+    for (const CZUVIPoint& corner : corners)
+        points.Add(corner);
+    const CZUVIColor colour(RGB(200, 40, 10));
+    const CZUVIColor other(RGB(10, 100, 250));
+    struct
+    {
+        const char* name;
+        CZUVIBrush brush;
+        BOOL smooth;
+    } cases[] = {{"smoothed", CZUVIBrush(colour), TRUE},
+                 {"translucent", CZUVIBrush(colour, .5), FALSE},
+                 {"three colours", CZUVIBrush(colour, other, 5), FALSE},
+                 {"diagonal", CZUVIBrush(colour, other, 3), FALSE}};
+    for (auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TestDib dib(64, -64);
+        dib.Fill(0xFF336699);
+        CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
+        manager.EnableAntialiasing(test.smooth);
+        EXPECT_FALSE(manager.FillPolygonOnCanvas(points, test.brush));
+        manager.BindDCEx(nullptr, FALSE);
+        EXPECT_EQ(dib.Pixel(20, 20), 0xFF336699u);
+    }
+    // A 24-bit section has no canvas.
+    TestDib deep(64, -64, 24);
+    CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(deep.Dc()), FALSE);
+    manager.EnableAntialiasing(FALSE);
+    CZUVIBrush plain(colour);
+    EXPECT_FALSE(manager.FillPolygonOnCanvas(points, plain));
+}
+
+// A 3-D engine's picture each frame: a 32-bit bitmap whose alpha is ignored, drawn at its size,
+// goes into the canvas without being made a GDI+ bitmap, with the pixels GDI+ draws of it (every
+// pixel opaque whatever its alpha byte), stored either way up, at an offset and under clips.
+TEST(GraphicsManagerGdiPlusCanvas, OpaqueBitmapsDrawnAtTheirSizeAreCopiedAsGdiPlusDrawsThem)
+{
+    for (const int rows : {-12, 12})
+    {
+        for (const bool clipped : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "rows " << rows << (clipped ? ", clipped" : ""));
+            TestDib picture(16, rows);
+            for (int y = 0; y < picture.Height(); ++y)
+                for (int x = 0; x < picture.Width(); ++x)
+                    picture.SetPixel(x, y,
+                                     DWORD((x * 13 + y * 7) % 3 * 0x40) << 24 | DWORD(x * 15) << 16 |
+                                         DWORD(y * 20) << 8 | 0x55);
+            const auto draw = [&](bool realisedFirst, BOOL& keptUnrealised)
+            {
+                TestDib dib(40, -30);
+                dib.Fill(0xFF336699);
+                if (clipped)
+                {
+                    const HRGN part = ::CreateRectRgn(3, 2, 30, 25);
+                    ::SelectClipRgn(dib.Dc(), part);
+                    ::DeleteObject(part);
+                }
+                {
+                    CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
+                    if (clipped)
+                        manager.SetClipRect(CZUVIRect(6.5, 4.2, 26.6, 40.));
+                    CZUVIImage image(picture.Handle(), TRUE);
+                    if (realisedFirst)
+                        manager.GetImageSize(image);
+                    manager.DrawImage(image, CZUVIPoint(5., 7.), CZUVISize(16., 12.), 1.);
+                    keptUnrealised = image.GetHandle() == nullptr;
+                }
+                std::vector<DWORD> pixels;
+                for (int y = 0; y < dib.Height(); ++y)
+                    for (int x = 0; x < dib.Width(); ++x)
+                        pixels.push_back(dib.Pixel(x, y));
+                return pixels;
+            };
+            BOOL copied = FALSE;
+            BOOL unused = FALSE;
+            const std::vector<DWORD> byCanvas = draw(false, copied);
+            EXPECT_TRUE(copied);
+            EXPECT_EQ(byCanvas, draw(true, unused));
+            EXPECT_EQ(byCanvas[size_t(10 * 40 + 12)], 0xFF000000 | DWORD(7 * 15) << 16 | DWORD(3 * 20) << 8 | 0x55);
+        }
+    }
+}
