@@ -1492,7 +1492,6 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
         return TRUE;
     if (clip == ERROR)
         visible = rect;
-    const SIZE size{visible.Width(), visible.Height()};
     const World toUser = CZUVIGeometryPlacement::Inverse(m_paintWorld);
     const World fromGradient = CZUVIGeometryPlacement::Inverse(CZUVIGeometryPlacement::FromList(brush.GetTransforms()));
     // The filled box in user space, which percentages of a bounding-box gradient refer to.
@@ -1512,12 +1511,8 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
                                      box.Height() > 0. ? (user.y - box.top) / box.Height() : 0.));
         return CZUVIPoint(fraction.x * 100., fraction.y * 100.);
     };
-    CZUVIToolBarImages strip;
-    if (!CZUVIGradientBitmap::BuildPlaced(brush, size, toGradient, strip))
-        return FALSE;
-    constexpr int kStretch = 3;
-    strip.Draw(m_pCurrentDC, visible, 0, kStretch, kStretch, CRect(), AlphaOf(DrawnOpacity(brush)));
-    return TRUE;
+    return CZUVIGradientBitmap::DrawPlaced(brush, m_pCurrentDC->GetSafeHdc(), visible, AlphaOf(DrawnOpacity(brush)),
+                                           toGradient);
 }
 
 // --- strokes through regions ----------------------------------------------------------------------
