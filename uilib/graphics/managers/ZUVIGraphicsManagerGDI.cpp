@@ -434,10 +434,9 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
 {
     if (!CanPaint(brush))
         return;
-    CZUVIPointsArray ends;
-    ends.Add(from);
-    ends.Add(to);
-    if (StrokeThroughRegion(brush, SpanOf(ends), [&](CZUVIBrush& pen) { DrawLine(from, to, pen, width, pStyle); }))
+    const CZUVIRect ends(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                         std::max(from.y, to.y));
+    if (StrokeThroughRegion(brush, ends, [&](CZUVIBrush& pen) { DrawLine(from, to, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -770,7 +769,9 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         CZUVIRectangleGeometry square(CZUVIRect(at.x - half, at.y - half, at.x + half, at.y + half));
         return FillGeometry(square, brush);
     }
-    if (StrokeThroughRegion(brush, OutlineBox(geometry),
+    // The outline's box flattens the geometry: only for a stroke through a region.
+    if (IsStrokedThroughRegion(brush) &&
+        StrokeThroughRegion(brush, OutlineBox(geometry),
                             [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
         return;
     if (NeedsPlacing(geometry))
@@ -1525,10 +1526,15 @@ BOOL CZUVIGraphicsManagerGDI::NeedsRegionStroke(const CZUVIBrush& brush) const
     return gradient || !brush.GetTexture().IsEmpty() || NeedsAlphaPath(brush);
 }
 
+BOOL CZUVIGraphicsManagerGDI::IsStrokedThroughRegion(const CZUVIBrush& brush) const
+{
+    return m_strokeRegion == nullptr && NeedsRegionStroke(brush);
+}
+
 BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box,
                                                   const std::function<void(CZUVIBrush&)>& outline)
 {
-    if (m_strokeRegion != nullptr || !NeedsRegionStroke(brush))
+    if (!IsStrokedThroughRegion(brush))
         return FALSE;
     const HRGN region = ::CreateRectRgn(0, 0, 0, 0);
     if (region == nullptr)

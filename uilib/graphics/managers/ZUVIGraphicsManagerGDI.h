@@ -125,6 +125,8 @@ private:
     // filled with the brush, its gradient laid over the box (user space). False when the brush
     // needs no such stroke.
     BOOL StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const std::function<void(CZUVIBrush&)>& outline);
+    // Whether the brush strokes through a region here: it needs one, and none is being recorded.
+    BOOL IsStrokedThroughRegion(const CZUVIBrush& brush) const;
     BOOL NeedsRegionStroke(const CZUVIBrush& brush) const;
 
     // Filled as a bevel: the shape itself, then the shape inset by the shading pair's inset.
