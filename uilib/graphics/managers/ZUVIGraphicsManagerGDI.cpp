@@ -1430,7 +1430,8 @@ std::unique_ptr<CZUVIGeometry> CZUVIGraphicsManagerGDI::PlaceGeometry(CZUVIGeome
     return CZUVIGeometryPlacement::Place(geometry, m_world);
 }
 
-void CZUVIGraphicsManagerGDI::OnDevice(const std::function<void()>& draw)
+template <class Draw>
+void CZUVIGraphicsManagerGDI::OnDevice(const Draw& draw)
 {
     struct WorldRestorer
     {
@@ -1531,8 +1532,8 @@ BOOL CZUVIGraphicsManagerGDI::IsStrokedThroughRegion(const CZUVIBrush& brush) co
     return m_strokeRegion == nullptr && NeedsRegionStroke(brush);
 }
 
-BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box,
-                                                  const std::function<void(CZUVIBrush&)>& outline)
+template <class Outline>
+BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const Outline& outline)
 {
     if (!IsStrokedThroughRegion(brush))
         return FALSE;
