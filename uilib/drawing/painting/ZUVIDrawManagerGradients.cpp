@@ -3,6 +3,7 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/drawing/painting/ZUVIReusedCanvas.h"
 #include "uilib/drawing/images/ZUVIPixelCanvas.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 
@@ -270,65 +271,6 @@ void SaveStrip(HDC dc, CBitmap* save, int x, int y, int width, int height, int b
     BitBlt(memory.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
 }
 
-// A top-down 32-bit canvas kept for the next shadow: a planner paints one shadow per appointment,
-// and a new DIB section and context for each took most of its paint time. It only grows, and
-// shadows are a few pixels deep, so it stays small. Drawing runs on the UI thread only.
-class ReusedCanvas
-{
-public:
-    ReusedCanvas() = default;
-    ~ReusedCanvas() { Release(); }
-    ReusedCanvas(const ReusedCanvas&) = delete;
-    ReusedCanvas& operator=(const ReusedCanvas&) = delete;
-
-    // The canvas's context with at least the size, or null when none could be made.
-    HDC Reserve(int width, int height)
-    {
-        if (width <= m_width && height <= m_height)
-            return m_dc;
-        const int newWidth = std::max(width, m_width);
-        const int newHeight = std::max(height, m_height);
-        Release();
-        void* bits = nullptr;
-        m_bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{newWidth, -newHeight}, &bits);
-        m_dc = m_bitmap != nullptr && bits != nullptr ? CreateCompatibleDC(nullptr) : nullptr;
-        if (m_dc == nullptr)
-        {
-            Release();
-            return nullptr;
-        }
-        m_previous = SelectObject(m_dc, m_bitmap);
-        m_bits = static_cast<BYTE*>(bits);
-        m_width = newWidth;
-        m_height = newHeight;
-        return m_dc;
-    }
-    BYTE* Pixel(int x, int y) const { return m_bits + (size_t(y) * size_t(m_width) + size_t(x)) * 4; }
-
-private:
-    void Release()
-    {
-        if (m_previous != nullptr)
-            SelectObject(m_dc, m_previous);
-        if (m_dc != nullptr)
-            DeleteDC(m_dc);
-        if (m_bitmap != nullptr)
-            DeleteObject(m_bitmap);
-        m_dc = nullptr;
-        m_bitmap = nullptr;
-        m_previous = nullptr;
-        m_bits = nullptr;
-        m_width = m_height = 0;
-    }
-
-    HDC m_dc = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_previous = nullptr;
-    BYTE* m_bits = nullptr;
-    int m_width = 0;
-    int m_height = 0;
-};
-
 // The box of an object and its shadow, copied to a canvas and back: the shadow's pixels are read
 // and written there, and the rest goes back as it came. One copy each way costs less than the
 // two thin bands the shadow changes, a copy each way each, for the small objects that draw
@@ -353,9 +295,12 @@ public:
     BYTE* Pixel(int column, int row) const { return Canvas().Pixel(column, row); }
 
 private:
-    static ReusedCanvas& Canvas()
+    // Kept for the next shadow: a planner paints one shadow per appointment, and a new DIB section
+    // and context for each took most of its paint time. Shadows are a few pixels deep, so it stays
+    // small. Drawing runs on the UI thread only.
+    static CZUVIReusedCanvas& Canvas()
     {
-        static ReusedCanvas canvas;
+        static CZUVIReusedCanvas canvas;
         return canvas;
     }
 

@@ -434,10 +434,9 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
 {
     if (!CanPaint(brush))
         return;
-    CZUVIPointsArray ends;
-    ends.Add(from);
-    ends.Add(to);
-    if (StrokeThroughRegion(brush, SpanOf(ends), [&](CZUVIBrush& pen) { DrawLine(from, to, pen, width, pStyle); }))
+    const CZUVIRect ends(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+                         std::max(from.y, to.y));
+    if (StrokeThroughRegion(brush, ends, [&](CZUVIBrush& pen) { DrawLine(from, to, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -770,7 +769,9 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         CZUVIRectangleGeometry square(CZUVIRect(at.x - half, at.y - half, at.x + half, at.y + half));
         return FillGeometry(square, brush);
     }
-    if (StrokeThroughRegion(brush, OutlineBox(geometry),
+    // The outline's box flattens the geometry: only for a stroke through a region.
+    if (IsStrokedThroughRegion(brush) &&
+        StrokeThroughRegion(brush, OutlineBox(geometry),
                             [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
         return;
     if (NeedsPlacing(geometry))
@@ -1429,7 +1430,8 @@ std::unique_ptr<CZUVIGeometry> CZUVIGraphicsManagerGDI::PlaceGeometry(CZUVIGeome
     return CZUVIGeometryPlacement::Place(geometry, m_world);
 }
 
-void CZUVIGraphicsManagerGDI::OnDevice(const std::function<void()>& draw)
+template <class Draw>
+void CZUVIGraphicsManagerGDI::OnDevice(const Draw& draw)
 {
     struct WorldRestorer
     {
@@ -1492,7 +1494,6 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
         return TRUE;
     if (clip == ERROR)
         visible = rect;
-    const SIZE size{visible.Width(), visible.Height()};
     const World toUser = CZUVIGeometryPlacement::Inverse(m_paintWorld);
     const World fromGradient = CZUVIGeometryPlacement::Inverse(CZUVIGeometryPlacement::FromList(brush.GetTransforms()));
     // The filled box in user space, which percentages of a bounding-box gradient refer to.
@@ -1512,12 +1513,8 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
                                      box.Height() > 0. ? (user.y - box.top) / box.Height() : 0.));
         return CZUVIPoint(fraction.x * 100., fraction.y * 100.);
     };
-    CZUVIToolBarImages strip;
-    if (!CZUVIGradientBitmap::BuildPlaced(brush, size, toGradient, strip))
-        return FALSE;
-    constexpr int kStretch = 3;
-    strip.Draw(m_pCurrentDC, visible, 0, kStretch, kStretch, CRect(), AlphaOf(DrawnOpacity(brush)));
-    return TRUE;
+    return CZUVIGradientBitmap::DrawPlaced(brush, m_pCurrentDC->GetSafeHdc(), visible, AlphaOf(DrawnOpacity(brush)),
+                                           toGradient);
 }
 
 // --- strokes through regions ----------------------------------------------------------------------
@@ -1530,10 +1527,15 @@ BOOL CZUVIGraphicsManagerGDI::NeedsRegionStroke(const CZUVIBrush& brush) const
     return gradient || !brush.GetTexture().IsEmpty() || NeedsAlphaPath(brush);
 }
 
-BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box,
-                                                  const std::function<void(CZUVIBrush&)>& outline)
+BOOL CZUVIGraphicsManagerGDI::IsStrokedThroughRegion(const CZUVIBrush& brush) const
 {
-    if (m_strokeRegion != nullptr || !NeedsRegionStroke(brush))
+    return m_strokeRegion == nullptr && NeedsRegionStroke(brush);
+}
+
+template <class Outline>
+BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const Outline& outline)
+{
+    if (!IsStrokedThroughRegion(brush))
         return FALSE;
     const HRGN region = ::CreateRectRgn(0, 0, 0, 0);
     if (region == nullptr)

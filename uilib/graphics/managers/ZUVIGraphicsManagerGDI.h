@@ -111,7 +111,9 @@ private:
     // that cannot be placed.
     std::unique_ptr<CZUVIGeometry> PlaceGeometry(CZUVIGeometry& geometry) const;
     // Runs the drawing with no world in force: for what is already placed on the device.
-    void OnDevice(const std::function<void()>& draw);
+    // A template, as a closure held by a function object would be made on the heap for every call.
+    template <class Draw>
+    void OnDevice(const Draw& draw);
     // A placed geometry stroked or filled as the slot of its kind does it.
     void DrawPlaced(CZUVIGeometry& placed, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
     void FillPlaced(CZUVIGeometry& placed, CZUVIBrush& brush);
@@ -124,7 +126,10 @@ private:
     // drawn by the outline (given a solid stand-in brush) widened into a region, which is then
     // filled with the brush, its gradient laid over the box (user space). False when the brush
     // needs no such stroke.
-    BOOL StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const std::function<void(CZUVIBrush&)>& outline);
+    template <class Outline>
+    BOOL StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const Outline& outline);
+    // Whether the brush strokes through a region here: it needs one, and none is being recorded.
+    BOOL IsStrokedThroughRegion(const CZUVIBrush& brush) const;
     BOOL NeedsRegionStroke(const CZUVIBrush& brush) const;
 
     // Filled as a bevel: the shape itself, then the shape inset by the shading pair's inset.

@@ -1,6 +1,7 @@
 #include "uilib/graphics/resources/ZUVIGradientBitmap.h"
 
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIReusedCanvas.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 
 #include <algorithm>
@@ -22,6 +23,12 @@ double RadialOffsetY(int kind)
         return -63.75;
     return kind == 9 || kind == 14 || kind == 15 ? 63.75 : 0.;
 }
+
+// The canvas a thread lays its placed gradients out on: a DIB section, a strip and their contexts
+// made for each fill cost a small icon's gradient more than its pixels. Up to a size past which
+// the pixels outweigh them; a larger fill has a canvas of its own.
+constexpr LONGLONG kMaxKeptCanvasPixels = 512 * 512;
+thread_local CZUVIReusedCanvas t_placedCanvas;
 
 DWORD PremultipliedPixel(const CZUVIColor& color)
 {
@@ -234,14 +241,31 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
         SIZE{layout.width, layout.height}, table, [&](int x, int y) { return IndexAt(kind, x, y); }, strip);
 }
 
-BOOL CZUVIGradientBitmap::BuildPlaced(const CZUVIBrush& brush, SIZE size,
-                                      const std::function<CZUVIPoint(double x, double y)>& toGradient,
-                                      CZUVIToolBarImages& strip)
+BOOL CZUVIGradientBitmap::DrawPlaced(const CZUVIBrush& brush, HDC dc, const RECT& rect, BYTE alpha,
+                                     const std::function<CZUVIPoint(double x, double y)>& toGradient)
 {
-    if (brush.GetGradientStops().IsEmpty() || size.cx <= 0 || size.cy <= 0)
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (brush.GetGradientStops().IsEmpty() || width <= 0 || height <= 0)
+        return FALSE;
+    CZUVIReusedCanvas own;
+    CZUVIReusedCanvas& canvas =
+        t_placedCanvas.PixelsReserving(width, height) <= kMaxKeptCanvasPixels ? t_placedCanvas : own;
+    const HDC canvasDC = canvas.Reserve(width, height);
+    if (canvasDC == nullptr)
         return FALSE;
     DWORD table[256];
     FillTable(brush.GetGradientStops(), table);
-    return FillStrip(
-        size, table, [&](int x, int y) { return IndexOfPoint(brush, toGradient(x + .5, y + .5)); }, strip);
+    // The last blend from the canvas is done before its pixels change.
+    ::GdiFlush();
+    for (int y = 0; y < height; ++y)
+    {
+        auto* row = reinterpret_cast<DWORD*>(canvas.Pixel(0, y));
+        for (int x = 0; x < width; ++x)
+            row[x] = table[IndexOfPoint(brush, toGradient(x + .5, y + .5))];
+    }
+    // Bound here: no image strip, which binds it, may have been made yet.
+    CZUVIToolBarImages::BindBlendFunctions();
+    return CZUVIToolBarImages::AlphaBlend(dc, rect, canvasDC, RECT{0, 0, width, height},
+                                          BLENDFUNCTION{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA});
 }

@@ -2,7 +2,7 @@
 // The premultiplied 32-bit bitmap by which the GDI graphics manager draws a translucent or
 // gradient brush, coloured through a 256-entry table made from the brush's colour stops: a small
 // index image laid out by the gradient kind and stretched over the filled area, or for a gradient
-// of stops an image of the area's own size laid out pixel by pixel.
+// of stops the area's own pixels laid out one by one.
 
 #include "uilib/graphics/resources/ZUVIBrush.h"
 #include "uilib/graphics/types/ZUVIPoint.h"
@@ -20,10 +20,11 @@ public:
     // the gradient: 0 on the focal circle, the share of the outer one round the focus, and 1 on the
     // outer circle. A focus outside is drawn back inside, as SVG 1.1 has it.
     static double RadialOffset(const CZUVIPoint& point, const CZUVIPoint& focus, double focalShare);
-    // A gradient of stops laid out pixel by pixel over an area of the given size: `toGradient`
-    // gives the point, in the brush's own units, of a pixel's centre.
-    static BOOL BuildPlaced(const CZUVIBrush& brush, SIZE size,
-                            const std::function<CZUVIPoint(double x, double y)>& toGradient, CZUVIToolBarImages& strip);
+    // A gradient of stops laid out pixel by pixel over the context's rectangle and blended on at
+    // the alpha: `toGradient` gives the point, in the brush's own units, of a pixel's centre
+    // (counted from the rectangle's corner). False when nothing could be drawn.
+    static BOOL DrawPlaced(const CZUVIBrush& brush, HDC dc, const RECT& rect, BYTE alpha,
+                           const std::function<CZUVIPoint(double x, double y)>& toGradient);
 
     // Where an offset past a gradient's ends falls by the spread method (0 pad, 1 repeat,
     // 2 reflect), within 0 to 1; an undefined one (a point at infinity) takes the first colour.

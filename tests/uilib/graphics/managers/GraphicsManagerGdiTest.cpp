@@ -277,6 +277,56 @@ TEST_F(GdiSceneTest, GradientsRunAsTheirKindsSay)
     manager.EndDraw();
 }
 
+namespace
+{
+// Red at the start, blue at the end, across the filled box.
+CZUVIBrush RedToBlue(const CZUVIBrushGradientPoint& end)
+{
+    CZUVIBrushGradientStops stops;
+    stops.Add({kInkRed, 0.});
+    stops.Add({kInkBlue, 1.});
+    CZUVIBrush brush;
+    brush.SetLinearGradient(stops, {0., 0., 0}, end, {});
+    return brush;
+}
+
+// The pixel a tenth, half and nine tenths of the way along a gradient from red to blue.
+void ExpectRedToBlue(const std::function<COLORREF(double share)>& at, const char* what)
+{
+    EXPECT_TRUE(Near(at(.1), RGB(230, 0, 25), 4)) << what << std::hex << " " << at(.1);
+    EXPECT_TRUE(Near(at(.5), RGB(128, 0, 128), 4)) << what << std::hex << " " << at(.5);
+    EXPECT_TRUE(Near(at(.9), RGB(25, 0, 230), 4)) << what << std::hex << " " << at(.9);
+}
+}  // namespace
+
+// A gradient of stops is laid out pixel by pixel on a canvas kept between fills: a smaller fill
+// after a larger one, turned the other way, and a fill larger than the kept canvas each show
+// their own layout.
+TEST_F(GdiSceneTest, GradientsOfStopsLayOutEachFillOnItsOwn)
+{
+    CZUVIBrush across = RedToBlue({100., 0., 0});
+    manager.FillRectangle(CZUVIRect(0., 0., 64., 64.), across);
+    ExpectRedToBlue([&](double share) { return At(int(share * 64.), 40); }, "across the scene");
+
+    const CRect small(8, 8, 24, 40);
+    CZUVIBrush down = RedToBlue({0., 100., 0});
+    manager.FillRectangle(CZUVIRect(small), down);
+    ExpectRedToBlue([&](double share) { return At(16, small.top + int(share * small.Height())); }, "down a small box");
+    for (int y = small.top; y < small.bottom; ++y)
+        EXPECT_EQ(CountNear(dib, At(small.left, y), CRect(small.left, y, small.right, y + 1), 0), small.Width())
+            << "row " << y << " is one colour";
+    EXPECT_TRUE(Near(At(40, 20), At(40, 50), 0)) << "the first fill stays beside the second";
+    manager.EndDraw();
+
+    TestDib large(640, 480);
+    large.Fill(kScenePaper);
+    CZUVIGraphicsManagerGDI wide;
+    wide.BindDC(CDC::FromHandle(large.Dc()), CRect(0, 0, 640, 480));
+    ASSERT_TRUE(wide.BeginDraw());
+    wide.FillRectangle(CZUVIRect(0., 0., 640., 480.), across);
+    wide.EndDraw();
+    ExpectRedToBlue([&](double share) { return ColorAt(large, int(share * 640.), 470); }, "across a large box");
+}
 // The switch is process-wide: every case puts it back.
 TEST_F(GdiSceneTest, TranslucentFillsBlendOnlyWithTheSwitchOn)
 {
