@@ -6,9 +6,12 @@
 // shapes, half connectors joining them in a chain; 200,000 is the most a description holds) into a
 // container and destroys it, and prints the growth for ten times the elements
 // beside its target of at most 12; then adds 10,000 and 100,000 connectors one at a time to such a
-// chain of shapes and empties the diagram with all of it selected, with the same target. Each is
-// timed in five runs, taken once the heap has grown to the larger size, and given as the best and
-// the median of them: under Wine the first touch of fresh heap pages costs microseconds an object.
+// chain of shapes and empties the diagram with all of it selected, with the same target. Each size
+// is timed in processes of its own (the program starts itself with --time-loads N or
+// --time-edits N), three for each size in turns, each making five runs after an untimed one, and
+// given as the best and the median of the fifteen: under Wine the first touch of fresh heap pages
+// costs microseconds an object, and a heap that a larger size grew before keeps pages for a
+// smaller one, not for itself.
 //
 // DiagramBench [--kind K] [--grid COLUMNS ROWS]
 // DiagramBench --load
@@ -31,6 +34,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -313,6 +317,7 @@ struct EditRuns
 EditRuns TimeEdits(int connectors)
 {
     EditRuns runs;
+    AddAndRemoveSelected(connectors);
     for (int round = 0; round < kRuns; ++round)
     {
         const EditMs ms = AddAndRemoveSelected(connectors);
@@ -325,9 +330,39 @@ EditRuns TimeEdits(int connectors)
 Runs TimeLoads(int elements)
 {
     Runs runs;
+    LoadAndDestroy(elements);
     for (int round = 0; round < kRuns; ++round)
         runs.ms.push_back(LoadAndDestroy(elements));
     return runs;
+}
+
+// The option that makes the program time one size alone and print its runs, one figure a line.
+constexpr const wchar_t* kLoadsOption = L"--time-loads";
+constexpr const wchar_t* kEditsOption = L"--time-edits";
+
+void PrintRuns(const Runs& runs)
+{
+    for (const double ms : runs.ms)
+        std::wprintf(L"%.3f\n", ms);
+}
+
+// The runs of one size, timed by this program started again for it alone, added to the runs
+// given: a process's heap keeps pages that a larger run committed, so that a smaller size timed
+// after it would find them ready while the larger one faults in fresh pages for every element.
+// Apart, each size starts on a fresh heap, makes one run untimed and then its timed ones.
+void TimeApart(const wchar_t* option, int size, std::vector<Runs>& runs)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    wchar_t command[MAX_PATH + 64] = {};
+    std::swprintf(command, std::size(command), L"\"\"%ls\" %ls %d\"", path, option, size);
+    FILE* pOutput = _wpopen(command, L"r");
+    if (pOutput == nullptr)
+        return;
+    double ms = 0.;
+    for (size_t i = 0; std::fwscanf(pOutput, L"%lf", &ms) == 1; ++i)
+        runs[i / kRuns % runs.size()].ms.push_back(ms);
+    _pclose(pOutput);
 }
 
 void PrintHeader(const wchar_t* smaller, const wchar_t* larger)
@@ -344,23 +379,60 @@ void PrintRow(const wchar_t* what, const Runs& smaller, const Runs& larger)
                  L"12");
 }
 
+// One size's runs for a parent that started the program for it alone.
+BOOL TimeOneSize(int argc, wchar_t** argv)
+{
+    if (argc < 3)
+        return FALSE;
+    const int size = _wtoi(argv[2]);
+    if (std::wcscmp(argv[1], kLoadsOption) == 0)
+        PrintRuns(TimeLoads(size));
+    else if (std::wcscmp(argv[1], kEditsOption) == 0)
+    {
+        const EditRuns runs = TimeEdits(size);
+        PrintRuns(runs.add);
+        PrintRuns(runs.remove);
+    }
+    else
+        return FALSE;
+    return TRUE;
+}
+
+// Every size gave its runs in each turn.
+BOOL HasRuns(const std::vector<Runs>& runs, int turns)
+{
+    return std::all_of(runs.begin(), runs.end(),
+                       [turns](const Runs& each) { return each.ms.size() == size_t(kRuns * turns); });
+}
+
 void BenchLoad()
 {
-    LoadAndDestroy(200000);
-    const Runs small = TimeLoads(2000);
-    const Runs large = TimeLoads(20000);
-    const Runs largest = TimeLoads(200000);
-    std::wprintf(L"best and median of %d runs\n", kRuns);
+    // The sizes in turns, so that a spell of other work on the machine falls on all of them.
+    constexpr int kTurns = 3;
+    std::vector<Runs> small(1), large(1), largest(1), fewer(2), more(2);
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        TimeApart(kLoadsOption, 2000, small);
+        TimeApart(kLoadsOption, 20000, large);
+        TimeApart(kLoadsOption, 200000, largest);
+        TimeApart(kEditsOption, 10000, fewer);
+        TimeApart(kEditsOption, 100000, more);
+    }
+    if (!HasRuns(small, kTurns) || !HasRuns(large, kTurns) || !HasRuns(largest, kTurns) || !HasRuns(fewer, kTurns) ||
+        !HasRuns(more, kTurns))
+    {
+        std::wprintf(L"a size timed apart gave no figures\n");
+        return;
+    }
+    std::wprintf(L"best and median of %d runs, each size in %d processes of its own, in turns\n", kRuns * kTurns,
+                 kTurns);
     PrintHeader(L"2,000", L"20,000");
-    PrintRow(L"description built and destroyed", small, large);
+    PrintRow(L"description built and destroyed", small[0], large[0]);
     PrintHeader(L"20,000", L"200,000");
-    PrintRow(L"description built and destroyed", large, largest);
-    AddAndRemoveSelected(100000);
-    const EditRuns fewer = TimeEdits(10000);
-    const EditRuns more = TimeEdits(100000);
+    PrintRow(L"description built and destroyed", large[0], largest[0]);
     PrintHeader(L"10,000", L"100,000");
-    PrintRow(L"connectors added one at a time", fewer.add, more.add);
-    PrintRow(L"all selected, the diagram emptied", fewer.remove, more.remove);
+    PrintRow(L"connectors added one at a time", fewer[0], more[0]);
+    PrintRow(L"all selected, the diagram emptied", fewer[1], more[1]);
 }
 }  // namespace
 
@@ -371,6 +443,8 @@ int wmain(int argc, wchar_t** argv)
         BenchLoad();
         return 0;
     }
+    if (TimeOneSize(argc, argv))
+        return 0;
     int kind = -1;
     Grid grid;
     for (int i = 1; i + 1 < argc; ++i)

@@ -28,8 +28,8 @@ void CollectArrow(const CZUVIDiagramArrow& arrow, CollectedDiagram::XDiagramArro
     record.m_nType = arrow.m_nType;
     record.m_dblLength = arrow.m_dblLength;
     record.m_dblWidth = arrow.m_dblWidth;
-    record.m_brFill = arrow.m_brFill;
-    record.m_brOutline = arrow.m_brOutline;
+    record.m_brFill = arrow.GetFillBrush();
+    record.m_brOutline = arrow.GetOutlineBrush();
 }
 
 int WholeCoordinate(double value)

@@ -79,14 +79,57 @@ void CZUVIDiagramArrow::CopyFrom(const CZUVIDiagramArrow& other)
     m_nType = other.m_nType;
     m_dblLength = other.m_dblLength;
     m_dblWidth = other.m_dblWidth;
-    m_brFill = other.m_brFill;
-    m_brOutline = other.m_brOutline;
+    m_pBrushes = other.m_pBrushes != nullptr ? std::make_unique<Brushes>(*other.m_pBrushes) : nullptr;
     m_ptLineOffset = CZUVIPoint();
+}
+
+const CZUVIBrush& CZUVIDiagramArrow::GetFillBrush() const
+{
+    static const CZUVIBrush kNone;
+    return m_pBrushes != nullptr ? m_pBrushes->m_brFill : kNone;
+}
+
+const CZUVIBrush& CZUVIDiagramArrow::GetOutlineBrush() const
+{
+    static const CZUVIBrush kNone;
+    return m_pBrushes != nullptr ? m_pBrushes->m_brOutline : kNone;
+}
+
+CZUVIDiagramArrow::Brushes& CZUVIDiagramArrow::EditBrushes()
+{
+    if (m_pBrushes == nullptr)
+        m_pBrushes = std::make_unique<Brushes>();
+    return *m_pBrushes;
+}
+
+void CZUVIDiagramArrow::SetFillBrush(const CZUVIBrush& brush)
+{
+    if (m_pBrushes != nullptr || !brush.IsEmpty())
+        EditBrushes().m_brFill = brush;
+}
+
+void CZUVIDiagramArrow::SetOutlineBrush(const CZUVIBrush& brush)
+{
+    if (m_pBrushes != nullptr || !brush.IsEmpty())
+        EditBrushes().m_brOutline = brush;
+}
+
+CZUVIBrush& CZUVIDiagramArrow::FillOr(CZUVIBrush& line)
+{
+    return m_pBrushes != nullptr && !m_pBrushes->m_brFill.IsEmpty() ? m_pBrushes->m_brFill : line;
+}
+
+CZUVIBrush& CZUVIDiagramArrow::OutlineOr(CZUVIBrush& line)
+{
+    return m_pBrushes != nullptr && !m_pBrushes->m_brOutline.IsEmpty() ? m_pBrushes->m_brOutline : line;
 }
 
 // A line's ports are its two ends.
 CZUVIDiagramConnector::CZUVIDiagramConnector(CZUVIVisualContainer* pContainer) : CZUVIDiagramVisualObject(2)
 {
+    // Both ends fall in one of the two buckets, the end walked before the start as in the common
+    // table of 17 (a hit on overlapping end markers takes the first), without its room.
+    m_mapConnectionPorts.InitHashTable(kPortBuckets, FALSE);
     m_brOutline = CZUVIBrush(CZUVIColor(RGB(128, 128, 128)), 1.);
     if (pContainer != nullptr)
         pContainer->Add(this, TRUE);
@@ -126,7 +169,16 @@ BOOL CZUVIDiagramConnector::InsertPoint(int index, const CZUVIPoint& point)
 
 void CZUVIDiagramConnector::AddAnchor(const CZUVIDiagramAnchorPoint& anchor)
 {
-    m_arAnchors.Add(anchor);
+    // Most lines have two anchors: the first takes room for those two alone, and later growth is
+    // the array's own again.
+    if (m_arAnchors.IsEmpty())
+    {
+        m_arAnchors.SetSize(0, kFirstAnchorRoom);
+        m_arAnchors.Add(anchor);
+        m_arAnchors.SetSize(1, 0);
+    }
+    else
+        m_arAnchors.Add(anchor);
     SetBoundingRect(FALSE);
 }
 
@@ -631,14 +683,13 @@ void CZUVIDiagramConnector::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& r
     if (!(drawFlags & VISUAL_DRAW_STATIC))
         return;
     // The arrows first: they tell the line how far short of the tips to end.
-    const auto pick = [this](CZUVIBrush& brush) -> CZUVIBrush& { return brush.IsEmpty() ? m_brOutline : brush; };
     // Inside the diagram's pass the clip given is widened by every element's reach; the parts are
     // held against the clip itself.
     const CZUVIDiagramVisualContainer* pContainer = GetDiagramContainer();
     const CZUVIRect clip =
         pContainer != nullptr && !pContainer->GetPassClip().IsRectEmpty() ? pContainer->GetPassClip() : rectClip;
-    OnDrawStartArrow(pGM, pick(m_StartArrow.m_brOutline), pick(m_StartArrow.m_brFill), clip);
-    OnDrawFinishArrow(pGM, pick(m_FinishArrow.m_brOutline), pick(m_FinishArrow.m_brFill), clip);
+    OnDrawStartArrow(pGM, m_StartArrow.OutlineOr(m_brOutline), m_StartArrow.FillOr(m_brOutline), clip);
+    OnDrawFinishArrow(pGM, m_FinishArrow.OutlineOr(m_brOutline), m_FinishArrow.FillOr(m_brOutline), clip);
     OnDrawLine(pGM, m_brOutline, clip);
 }
 
@@ -794,25 +845,25 @@ void CZUVIDiagramConnector::SetFinishArrow(int type, double length, double width
 
 void CZUVIDiagramConnector::SetStartArrowFillBrush(const CZUVIBrush& brush)
 {
-    m_StartArrow.m_brFill = brush;
+    m_StartArrow.SetFillBrush(brush);
     SetDirty(TRUE, FALSE);
 }
 
 void CZUVIDiagramConnector::SetStartArrowOutlineBrush(const CZUVIBrush& brush)
 {
-    m_StartArrow.m_brOutline = brush;
+    m_StartArrow.SetOutlineBrush(brush);
     SetDirty(TRUE, FALSE);
 }
 
 void CZUVIDiagramConnector::SetFinishArrowFillBrush(const CZUVIBrush& brush)
 {
-    m_FinishArrow.m_brFill = brush;
+    m_FinishArrow.SetFillBrush(brush);
     SetDirty(TRUE, FALSE);
 }
 
 void CZUVIDiagramConnector::SetFinishArrowOutlineBrush(const CZUVIBrush& brush)
 {
-    m_FinishArrow.m_brOutline = brush;
+    m_FinishArrow.SetOutlineBrush(brush);
     SetDirty(TRUE, FALSE);
 }
 

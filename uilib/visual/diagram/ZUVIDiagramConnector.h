@@ -8,6 +8,7 @@
 #include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 
+#include <memory>
 #include <vector>
 
 class CZUVIGeometry;
@@ -27,15 +28,34 @@ public:
     // The line-end offset belongs to the last drawing and is not copied.
     void CopyFrom(const CZUVIDiagramArrow& other);
     BOOL IsFilled() const { return m_nType == 2 || m_nType == 4 || m_nType == 6 || m_nType == 8; }
+    // The empty brush until one is set.
+    const CZUVIBrush& GetFillBrush() const;
+    const CZUVIBrush& GetOutlineBrush() const;
+    void SetFillBrush(const CZUVIBrush& brush);
+    void SetOutlineBrush(const CZUVIBrush& brush);
+    // What the arrow is drawn with: its own brush when one is set, else the line's.
+    CZUVIBrush& FillOr(CZUVIBrush& line);
+    CZUVIBrush& OutlineOr(CZUVIBrush& line);
 
     int m_nType = 0;
     // Along the line, and half of the extent across it; before scaling.
     double m_dblLength = 11.;
     double m_dblWidth = 3.;
-    CZUVIBrush m_brFill;
-    CZUVIBrush m_brOutline;
     // How far the line's end is moved back from the tip; set when the arrow is drawn.
     CZUVIPoint m_ptLineOffset;
+
+private:
+    struct Brushes
+    {
+        CZUVIBrush m_brFill;
+        CZUVIBrush m_brOutline;
+    };
+
+    // The brushes to set, made when the arrow has none.
+    Brushes& EditBrushes();
+
+    // Made only once a brush is set: most arrows take their line's, and a large diagram has many.
+    std::unique_ptr<Brushes> m_pBrushes;
 };
 
 class CZUVIDiagramConnector : public CZUVIDiagramVisualObject
@@ -61,6 +81,10 @@ public:
     static constexpr int kHitTestMargin = 8;
     // Handle codes of interior points start above this.
     static constexpr int kInteriorHandleBase = 32;
+    // The buckets of the port map, which holds the line's two ends.
+    static constexpr UINT kPortBuckets = 2;
+    // The anchors the first AddAnchor makes room for.
+    static constexpr INT_PTR kFirstAnchorRoom = 2;
 
     explicit CZUVIDiagramConnector(CZUVIVisualContainer* pContainer = nullptr);
     ~CZUVIDiagramConnector() override;
@@ -127,10 +151,10 @@ public:
 
     int GetStartArrow(double* pLength = nullptr, double* pWidth = nullptr) const;
     int GetFinishArrow(double* pLength = nullptr, double* pWidth = nullptr) const;
-    const CZUVIBrush& GetStartArrowFillBrush() const { return m_StartArrow.m_brFill; }
-    const CZUVIBrush& GetStartArrowOutlineBrush() const { return m_StartArrow.m_brOutline; }
-    const CZUVIBrush& GetFinishArrowFillBrush() const { return m_FinishArrow.m_brFill; }
-    const CZUVIBrush& GetFinishArrowOutlineBrush() const { return m_FinishArrow.m_brOutline; }
+    const CZUVIBrush& GetStartArrowFillBrush() const { return m_StartArrow.GetFillBrush(); }
+    const CZUVIBrush& GetStartArrowOutlineBrush() const { return m_StartArrow.GetOutlineBrush(); }
+    const CZUVIBrush& GetFinishArrowFillBrush() const { return m_FinishArrow.GetFillBrush(); }
+    const CZUVIBrush& GetFinishArrowOutlineBrush() const { return m_FinishArrow.GetOutlineBrush(); }
     const CZUVIDiagramArrow& GetStartArrowInfo() const { return m_StartArrow; }
     const CZUVIDiagramArrow& GetFinishArrowInfo() const { return m_FinishArrow; }
     void SetStartArrow(int type, double length = 11., double width = 3.);

@@ -157,8 +157,8 @@ void CZUVIDiagramShape::DrawPrimitiveShape(CZUVIGraphicsManager* pGM, double off
         const double radius = std::min(std::fabs(m_rect.Width()), std::fabs(m_rect.Height())) / 2.;
         const double rx = m_nShapeType == Capsule ? radius : 5. * m_sizeScaleRatio.cx;
         const double ry = m_nShapeType == Capsule ? radius : 5. * m_sizeScaleRatio.cy;
-        if (offset != 0.)
-            pGM->FillRoundedRectangle(CZUVIRoundedRect(shadow, rx, ry), m_brShadow);
+        if (offset != 0. && m_pShadowBrush != nullptr)
+            pGM->FillRoundedRectangle(CZUVIRoundedRect(shadow, rx, ry), *m_pShadowBrush);
         pGM->FillRoundedRectangle(CZUVIRoundedRect(m_rect, rx, ry), m_brFill);
         pGM->DrawRoundedRectangle(CZUVIRoundedRect(m_rect, rx, ry), m_brOutline, width, &m_StrokeStyle);
         break;
@@ -170,15 +170,15 @@ void CZUVIDiagramShape::DrawPrimitiveShape(CZUVIGraphicsManager* pGM, double off
             return CZUVIEllipse(CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.),
                                 std::fabs(rect.Width()) / 2., std::fabs(rect.Height()) / 2.);
         };
-        if (offset != 0.)
-            pGM->FillEllipse(inscribed(shadow), m_brShadow);
+        if (offset != 0. && m_pShadowBrush != nullptr)
+            pGM->FillEllipse(inscribed(shadow), *m_pShadowBrush);
         pGM->FillEllipse(inscribed(m_rect), m_brFill);
         pGM->DrawEllipse(inscribed(m_rect), m_brOutline, width, &m_StrokeStyle);
         break;
     }
     case Rectangle:
-        if (offset != 0.)
-            pGM->FillRectangle(shadow, m_brShadow);
+        if (offset != 0. && m_pShadowBrush != nullptr)
+            pGM->FillRectangle(shadow, *m_pShadowBrush);
         pGM->FillRectangle(m_rect, m_brFill);
         pGM->DrawRectangle(m_rect, m_brOutline, width, &m_StrokeStyle);
         break;
@@ -205,8 +205,8 @@ void CZUVIDiagramShape::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectC
     }
     if (m_pShapeGeometry != nullptr)
     {
-        if (m_pShadowGeometry != nullptr && offset != 0.)
-            pGM->FillGeometry(*m_pShadowGeometry, m_brShadow);
+        if (m_pShadowGeometry != nullptr && offset != 0. && m_pShadowBrush != nullptr)
+            pGM->FillGeometry(*m_pShadowGeometry, *m_pShadowBrush);
         pGM->FillGeometry(*m_pShapeGeometry, m_brFill);
         pGM->DrawGeometry(*m_pShapeGeometry, m_brOutline, m_dblThickness * GetScaleRatioMid(), &m_StrokeStyle);
     }
@@ -454,9 +454,9 @@ void CZUVIDiagramTableShape::DrawCaptionBody(CZUVIGraphicsManager* pGM)
     const double offset = ShadowOffset(pGM);
     const double radius = 5. * m;
     const CZUVIRect& r = m_rect;
-    if (offset != 0.)
+    if (offset != 0. && m_pShadowBrush != nullptr)
         pGM->FillRoundedRectangle(CZUVIRoundedRect(visualrects::Offset(r, offset * m, offset * m), radius, radius),
-                                  m_brShadow);
+                                  *m_pShadowBrush);
     pGM->FillRoundedRectangle(CZUVIRoundedRect(r, radius, radius), m_brFill);
     if (m_bCaption)
     {

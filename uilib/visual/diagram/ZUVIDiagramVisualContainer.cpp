@@ -7,6 +7,7 @@
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <algorithm>
+#include <deque>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualContainer, CZUVIVisualContainer)
@@ -16,8 +17,7 @@ CZUVIDiagramVisualContainer::CZUVIDiagramVisualContainer(CWnd* pWndOwner) : CZUV
 CZUVIDiagramVisualContainer::~CZUVIDiagramVisualContainer()
 {
     m_bIsDestroying = TRUE;
-    EndInPlaceEdit(FALSE);
-    RemoveAllConnectors();
+    RemoveAll();
 }
 
 // --- ids -----------------------------------------------------------------------------------------
@@ -454,10 +454,25 @@ void CZUVIDiagramVisualContainer::RemoveAllConnectors()
 void CZUVIDiagramVisualContainer::RemoveAll()
 {
     EndInPlaceEdit(FALSE);
-    RemoveAllConnectors();
+    // Everything goes: the list, its set and the selection are emptied at once, not element by
+    // element. The connectors first, from the top down, each freeing its ends while its items are
+    // still there; then the rest in their order.
+    std::deque<CZUVIBaseVisualObject*> objects = TakeAll();
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    {
+        if (!(*it)->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)))
+            continue;
+        ForgetElement(*it);
+        ReleaseObject(std::exchange(*it, nullptr));
+    }
+    for (CZUVIBaseVisualObject* pObject : objects)
+    {
+        if (pObject != nullptr)
+            ReleaseObject(pObject);
+    }
     m_mapItems.RemoveAll();
     m_mapConnectors.RemoveAll();
     m_nIdCounter = 0;
     m_ItemChangedInfo = ItemChangedInfo();
-    CZUVIVisualContainer::RemoveAll();
+    AdjustLayout();
 }

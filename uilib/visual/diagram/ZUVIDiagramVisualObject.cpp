@@ -193,9 +193,18 @@ void CZUVIDiagramVisualObject::SetOutlineBrush(const CZUVIBrush& brush)
     SetDirty(TRUE, FALSE);
 }
 
+const CZUVIBrush& CZUVIDiagramVisualObject::GetShadowBrush() const
+{
+    static const CZUVIBrush kNone;
+    return m_pShadowBrush != nullptr ? *m_pShadowBrush : kNone;
+}
+
 void CZUVIDiagramVisualObject::SetShadowBrush(const CZUVIBrush& brush)
 {
-    m_brShadow = brush;
+    if (m_pShadowBrush != nullptr)
+        *m_pShadowBrush = brush;
+    else if (!brush.IsEmpty())
+        m_pShadowBrush = std::make_unique<CZUVIBrush>(brush);
     SetDirty(TRUE, FALSE);
 }
 
@@ -239,7 +248,7 @@ void CZUVIDiagramVisualObject::CopyFrom(const CZUVIBaseVisualObject& src)
         return;
     m_brOutline = pItem->m_brOutline;
     m_brFill = pItem->m_brFill;
-    m_brShadow = pItem->m_brShadow;
+    m_pShadowBrush = pItem->m_pShadowBrush != nullptr ? std::make_unique<CZUVIBrush>(*pItem->m_pShadowBrush) : nullptr;
     m_dblThickness = pItem->m_dblThickness;
     m_StrokeStyle = pItem->m_StrokeStyle;
 }
@@ -404,30 +413,60 @@ void CZUVIDiagramVisualObject::OnDrawConnectionPorts(CZUVIGraphicsManager* pGM, 
 
 // --- incident edges ------------------------------------------------------------------------------
 
+POSITION CZUVIDiagramVisualObject::FindIncidentEdge(const IncidentEdge& edge) const
+{
+    if (!m_mapIncidentEdgePositions.empty())
+    {
+        const auto it = m_mapIncidentEdgePositions.find(edge.Key());
+        return it != m_mapIncidentEdgePositions.end() ? it->second : nullptr;
+    }
+    for (POSITION pos = m_lstIncidentEdges.GetHeadPosition(); pos != nullptr;)
+    {
+        const POSITION at = pos;
+        if (m_lstIncidentEdges.GetNext(pos) == edge)
+            return at;
+    }
+    return nullptr;
+}
+
 void CZUVIDiagramVisualObject::AddIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
     const IncidentEdge edge{port, id};
-    const auto [it, bAdded] = m_mapIncidentEdgePositions.emplace(edge.Key(), nullptr);
-    if (!bAdded)
+    if (FindIncidentEdge(edge) != nullptr)
         return;
+    const POSITION pos = m_lstIncidentEdges.AddTail(edge);
     try
     {
-        it->second = m_lstIncidentEdges.AddTail(edge);
+        if (!m_mapIncidentEdgePositions.empty())
+            m_mapIncidentEdgePositions.emplace(edge.Key(), pos);
+        else if (m_lstIncidentEdges.GetCount() > kUnindexedEdges)
+            IndexIncidentEdges();
     }
     catch (...)
     {
-        m_mapIncidentEdgePositions.erase(it);
+        m_mapIncidentEdgePositions.clear();
+        m_lstIncidentEdges.RemoveAt(pos);
         throw;
+    }
+}
+
+void CZUVIDiagramVisualObject::IndexIncidentEdges()
+{
+    for (POSITION pos = m_lstIncidentEdges.GetHeadPosition(); pos != nullptr;)
+    {
+        const POSITION at = pos;
+        m_mapIncidentEdgePositions.emplace(m_lstIncidentEdges.GetNext(pos).Key(), at);
     }
 }
 
 void CZUVIDiagramVisualObject::RemoveIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
-    const auto it = m_mapIncidentEdgePositions.find(IncidentEdge{port, id}.Key());
-    if (it == m_mapIncidentEdgePositions.end())
+    const IncidentEdge edge{port, id};
+    const POSITION pos = FindIncidentEdge(edge);
+    if (pos == nullptr)
         return;
-    m_lstIncidentEdges.RemoveAt(it->second);
-    m_mapIncidentEdgePositions.erase(it);
+    m_lstIncidentEdges.RemoveAt(pos);
+    m_mapIncidentEdgePositions.erase(edge.Key());
 }
 
 BOOL CZUVIDiagramVisualObject::HasIncidentEdge(UINT port) const

@@ -14,6 +14,7 @@
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 
 #include <map>
+#include <memory>
 #include <tuple>
 
 class CZUVIDiagramVisualContainer;
@@ -160,7 +161,8 @@ public:
     void SetShadowBrush(const CZUVIBrush& brush);
     const CZUVIBrush& GetFillBrush() const { return m_brFill; }
     const CZUVIBrush& GetOutlineBrush() const { return m_brOutline; }
-    const CZUVIBrush& GetShadowBrush() const { return m_brShadow; }
+    // The empty brush until one is set.
+    const CZUVIBrush& GetShadowBrush() const;
     double GetThickness() const { return m_dblThickness; }
     void SetThickness(double thickness) { m_dblThickness = thickness; }
     const CZUVIStrokeStyle& GetStrokeStyle() const { return m_StrokeStyle; }
@@ -194,19 +196,29 @@ protected:
     // The rectangle less the draw offset (normalised when asked); FALSE when it is below the
     // minimum size, so that the old ports stay.
     BOOL GetPortsRect(CZUVIRect& rect, BOOL bNormalize) const;
+    // The edge's place in the list, null when the item has no such edge.
+    POSITION FindIncidentEdge(const IncidentEdge& edge) const;
+    // Puts every edge of the list into the index.
+    void IndexIncidentEdges();
+
+    // Up to this many edges a walk of the list finds one; more are indexed.
+    static constexpr INT_PTR kUnindexedEdges = 8;
 
     CZUVIDiagramItemID m_idItem;
     ConnectionPorts m_mapConnectionPorts{kRectPorts};
     // Most items have a few connectors: room for four at first, more as they come.
     CList<IncidentEdge, const IncidentEdge&> m_lstIncidentEdges{4};
-    // Where each edge lies in the list: a hub with many connectors finds one without a walk.
+    // Where each edge lies in the list, once there are more than a few: a hub with many connectors
+    // finds one without a walk, and an item with a few costs no index nodes. Either empty or
+    // holding every edge.
     std::map<std::tuple<UINT, int, bool>, POSITION> m_mapIncidentEdgePositions;
     int m_nEditedTextCode = -1;
     CWnd* m_pInPlaceEdit = nullptr;
     CFont m_fontInPlaceEdit;
     CZUVIBrush m_brOutline{CZUVIColor(RGB(105, 105, 105)), .8};
     CZUVIBrush m_brFill{CZUVIColor(RGB(105, 105, 105)), .2};
-    CZUVIBrush m_brShadow;
+    // Made only once a shadow brush is set: most items have none, and a large diagram has many.
+    std::unique_ptr<CZUVIBrush> m_pShadowBrush;
     double m_dblThickness = 1.;
     CZUVIStrokeStyle m_StrokeStyle;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <unordered_set>
 #include <utility>
 
 namespace
@@ -110,14 +111,14 @@ BOOL CZUVIVisualContainer::Insert(CZUVIBaseVisualObject* pObject, int index, BOO
 
 void CZUVIVisualContainer::InsertObjectAt(int index, CZUVIBaseVisualObject* pObject)
 {
-    m_setObjects.insert(pObject);
+    m_setObjects.SetAt(pObject, 1);
     try
     {
         m_arObjects.insert(m_arObjects.begin() + index, pObject);
     }
     catch (...)
     {
-        m_setObjects.erase(pObject);
+        m_setObjects.RemoveKey(pObject);
         throw;
     }
 }
@@ -146,7 +147,7 @@ std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeObjects(
     {
         CZUVIBaseVisualObject* pObject = m_arObjects[i];
         if (pick(pObject))
-            m_setObjects.erase(pObject);
+            m_setObjects.RemoveKey(pObject);
         else
             m_arObjects[kept++] = pObject;
     }
@@ -192,13 +193,17 @@ CZUVIBaseVisualObject* CZUVIVisualContainer::GetAt(int index) const
     return index >= 0 && index < GetCount() ? m_arObjects[index] : nullptr;
 }
 
-void CZUVIVisualContainer::RemoveAll()
+std::deque<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeAll()
 {
     m_lstSel.RemoveAll();
-    for (int i = 0; i < GetCount(); ++i)
-        ReleaseObject(m_arObjects[i]);
-    m_arObjects.clear();
-    m_setObjects.clear();
+    m_setObjects.RemoveAll();
+    return std::exchange(m_arObjects, {});
+}
+
+void CZUVIVisualContainer::RemoveAll()
+{
+    for (CZUVIBaseVisualObject* pObject : TakeAll())
+        ReleaseObject(pObject);
     AdjustLayout();
 }
 

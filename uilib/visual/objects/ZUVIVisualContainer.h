@@ -13,7 +13,6 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class CZUVIWndHostVisualObject;
@@ -194,7 +193,7 @@ public:
     // Index -1: the end, or the front for diagram connectors.
     BOOL Insert(CZUVIBaseVisualObject* pObject, int index, BOOL bAutoDestroy = TRUE);
     int FindIndex(const CZUVIBaseVisualObject* pObject) const;
-    BOOL Contains(const CZUVIBaseVisualObject* pObject) const { return m_setObjects.count(pObject) != 0; }
+    BOOL Contains(const CZUVIBaseVisualObject* pObject) const { return m_setObjects.PLookup(pObject) != nullptr; }
     // Puts the objects from the index to the end beneath all the others, each part in its order.
     void MoveToBottom(int first);
     int GetCount() const { return int(m_arObjects.size()); }
@@ -342,6 +341,8 @@ protected:
     // Takes every object the test picks out of the list in one pass, the others keeping their
     // order; the taken ones in list order, still to be released.
     std::vector<CZUVIBaseVisualObject*> TakeObjects(const std::function<bool(const CZUVIBaseVisualObject*)>& pick);
+    // Every object, in list order, taken out of the list at once; the selection is left empty.
+    std::deque<CZUVIBaseVisualObject*> TakeAll();
     // The selected objects the container holds, in selection order, taken out of the list; the
     // selection is left empty.
     std::vector<CZUVIBaseVisualObject*> TakeSelected();
@@ -373,8 +374,10 @@ protected:
     // Bottom first. A double-ended queue, as connectors go to the front one at a time: an array
     // would move every object for each of them.
     std::deque<CZUVIBaseVisualObject*> m_arObjects;
-    // The same objects, for a membership test that does not walk the list.
-    std::unordered_set<const CZUVIBaseVisualObject*> m_setObjects;
+    // The same objects, for a membership test that does not walk the list. Its entries come from
+    // a few large blocks, not one heap block each, so that filling and emptying a large
+    // container takes no heap call per object.
+    CMap<const CZUVIBaseVisualObject*, const CZUVIBaseVisualObject*, BYTE, BYTE> m_setObjects;
     int m_nLayoutBatches = 0;
     BOOL m_bLayoutDue = FALSE;
     CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_lstSel{10};

@@ -156,6 +156,56 @@ TEST(DiagramItemTest, IncidentEdgesAreUniqueAndAnchorsCompareByBinding)
     EXPECT_FALSE(first == CZUVIDiagramAnchorPoint(3, TRUE, 12));
 }
 
+// A hub's edges, added, repeated and removed past the few that a walk of its list finds: each
+// is found, kept once and in the order it came, whether the item indexes its edges or not.
+TEST(DiagramItemTest, ManyIncidentEdgesStayUniqueAndInOrder)
+{
+    CZUVIDiagramVisualObject hub;
+    std::vector<CZUVIDiagramItemID> expected;
+    for (int i = 1; i <= 30; ++i)
+    {
+        const UINT port = i % 2 != 0 ? HTTOP : HTLEFT;
+        const UINT other = port == HTTOP ? HTLEFT : HTTOP;
+        hub.AddIncidentEdge(port, CZUVIDiagramItemID(i, TRUE));
+        hub.AddIncidentEdge(port, CZUVIDiagramItemID(i, TRUE));
+        // The same line at another port is another edge, and goes alone.
+        hub.AddIncidentEdge(other, CZUVIDiagramItemID(i, TRUE));
+        hub.RemoveIncidentEdge(other, CZUVIDiagramItemID(i, TRUE));
+        if (port == HTTOP)
+            expected.push_back(CZUVIDiagramItemID(i, TRUE));
+        ASSERT_EQ(hub.GetIncidentEdgeCount(), i) << "after edge " << i;
+    }
+    for (int i = 1; i <= 30; i += 4)
+    {
+        hub.RemoveIncidentEdge(HTTOP, CZUVIDiagramItemID(i, TRUE));
+        expected.erase(std::find(expected.begin(), expected.end(), CZUVIDiagramItemID(i, TRUE)));
+    }
+    hub.RemoveIncidentEdge(HTTOP, CZUVIDiagramItemID(2, TRUE));
+    hub.RemoveIncidentEdge(HTTOP, CZUVIDiagramItemID(99, TRUE));
+    hub.AddIncidentEdge(HTTOP, CZUVIDiagramItemID(1, TRUE));
+    expected.push_back(CZUVIDiagramItemID(1, TRUE));
+
+    CZUVIDiagramItemIDList atTop;
+    ASSERT_TRUE(hub.GetPortConnectors(HTTOP, atTop));
+    ASSERT_EQ(size_t(atTop.GetCount()), expected.size());
+    POSITION pos = atTop.GetHeadPosition();
+    for (const CZUVIDiagramItemID& id : expected)
+        EXPECT_EQ(atTop.GetNext(pos), id);
+    EXPECT_EQ(hub.GetIncidentEdgeCount(), int(expected.size()) + 15);
+
+    for (int i = 1; i <= 30; ++i)
+    {
+        hub.RemoveIncidentEdge(HTTOP, CZUVIDiagramItemID(i, TRUE));
+        hub.RemoveIncidentEdge(HTLEFT, CZUVIDiagramItemID(i, TRUE));
+    }
+    EXPECT_EQ(hub.GetIncidentEdgeCount(), 0);
+    hub.AddIncidentEdge(HTLEFT, CZUVIDiagramItemID(5, TRUE));
+    hub.AddIncidentEdge(HTLEFT, CZUVIDiagramItemID(5, TRUE));
+    EXPECT_EQ(hub.GetIncidentEdgeCount(), 1);
+    EXPECT_TRUE(hub.HasIncidentEdge(HTLEFT));
+    EXPECT_FALSE(hub.HasIncidentEdge(HTTOP));
+}
+
 TEST(DiagramConnectorTest, ArrowHeadsAndWhereTheLineEnds)
 {
     CZUVIDiagramConnector connector;
@@ -208,6 +258,71 @@ TEST(DiagramConnectorTest, ArrowHeadsAndWhereTheLineEnds)
     triangle.m_dblLength = 0.;
     EXPECT_FALSE(connector.CalcArrowPoints(tip, neighbour, triangle, points));
     EXPECT_FALSE(connector.CalcArrowPoints(tip, neighbour, CZUVIDiagramArrow(), points));
+}
+
+// The arrows' and the shadow's brushes are kept only once one is set; until then an arrow is
+// drawn in its line's colour, and a copy takes what was set.
+TEST(DiagramConnectorTest, ArrowAndShadowBrushesAreTheLinesUntilSet)
+{
+    const CZUVIBrush red(CZUVIColor(RGB(220, 0, 0)), 1.);
+    const CZUVIBrush blue(CZUVIColor(RGB(0, 0, 200)), 1.);
+    CZUVIDiagramConnector connector;
+    connector.InsertPoint(0, CZUVIPoint(0., 0.));
+    connector.InsertPoint(1, CZUVIPoint(60., 40.));
+    connector.SetOutlineBrush(blue);
+    connector.SetFinishArrow(4, 30., 12.);
+    connector.SetFinishArrowFillBrush(CZUVIBrush());
+    connector.SetShadowBrush(CZUVIBrush());
+    EXPECT_TRUE(connector.GetFinishArrowFillBrush().IsEmpty());
+    EXPECT_TRUE(connector.GetShadowBrush().IsEmpty());
+
+    // Inside the triangle, halfway from the tip to its base.
+    const auto arrowMiddle = [](const CZUVIDiagramConnector& line)
+    {
+        CZUVIGraphicsManagerGDI gm;
+        HBITMAP hBitmap = const_cast<CZUVIDiagramConnector&>(line).GetBitmap(&gm);
+        if (hBitmap == nullptr)
+            return COLORREF(CLR_INVALID);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+        const COLORREF color = ::GetPixel(dc.GetSafeHdc(), 48, 32);
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        ::DeleteObject(hBitmap);
+        return color;
+    };
+    EXPECT_EQ(arrowMiddle(connector), RGB(0, 0, 200)) << "the line's colour";
+
+    connector.SetFinishArrowFillBrush(red);
+    connector.SetShadowBrush(red);
+    CZUVIDiagramConnector copy;
+    copy.CopyFrom(connector);
+    for (const CZUVIDiagramConnector* pLine : {&connector, &copy})
+    {
+        EXPECT_EQ(pLine->GetFinishArrowFillBrush(), red);
+        EXPECT_TRUE(pLine->GetFinishArrowOutlineBrush().IsEmpty());
+        EXPECT_TRUE(pLine->GetStartArrowFillBrush().IsEmpty());
+        EXPECT_EQ(pLine->GetShadowBrush(), red);
+        EXPECT_EQ(arrowMiddle(*pLine), RGB(220, 0, 0)) << "its own fill";
+    }
+
+    // Set empty again, the arrow takes the line's colour once more.
+    connector.SetFinishArrowFillBrush(CZUVIBrush());
+    EXPECT_EQ(arrowMiddle(connector), RGB(0, 0, 200));
+    EXPECT_EQ(copy.GetFinishArrowFillBrush(), red) << "the copy keeps its own";
+}
+
+// A line's two ends share one bucket of its port map: where their markers overlap, the end is
+// hit, as a line always did.
+TEST(DiagramConnectorTest, OverlappingEndMarkersHitTheEnd)
+{
+    CZUVIDiagramVisualContainer container;
+    CZUVIDiagramConnector* pLine = AddFreeLine(container, {CZUVIPoint(10., 10.), CZUVIPoint(14., 13.)});
+    ASSERT_EQ(pLine->GetConnectionPorts().GetCount(), 2);
+    ExpectPointAt(PortOf(*pLine, HTTOPLEFT), 10., 10., "start");
+    ExpectPointAt(PortOf(*pLine, HTBOTTOMRIGHT), 14., 13., "end");
+    EXPECT_EQ(pLine->HitTestConnectionPort(CZUVIPoint(12., 11.)), UINT(HTBOTTOMRIGHT));
+    EXPECT_EQ(pLine->HitTestConnectionPort(CZUVIPoint(7., 7.)), UINT(HTTOPLEFT));
 }
 
 TEST(DiagramConnectorTest, BoundsHitTestingAndMovingFreePoints)

@@ -61,6 +61,26 @@ TEST(DiagramMemory, ShapesAndConnectorsKeepLittleMemoryEach)
     EXPECT_LT(connectorBytes, kConnectorBytes);
 }
 
+// Each heap block an element takes is a call to the heap when it comes and when it goes, and
+// fresh pages at a large size: a shape holds itself and its ports, a line itself, its anchors and
+// its ends' map, and neither a node of the container's or its items' indexes of its own.
+TEST(DiagramMemory, ShapesAndLinesTakeFewHeapBlocksEach)
+{
+    CZUVIDiagramVisualContainer diagram;
+    failing_allocator::FailAllocation(LONG_MAX);
+    const std::vector<CZUVIDiagramShape*> shapes = AddShapes(diagram);
+    const double perShape = double(failing_allocator::AllocationsSinceArmed()) / kShapes;
+    failing_allocator::Disarm();
+    failing_allocator::FailAllocation(LONG_MAX);
+    ConnectInTurn(diagram, shapes);
+    const double perLine = double(failing_allocator::AllocationsSinceArmed()) / (kShapes - 1);
+    failing_allocator::Disarm();
+    ASSERT_EQ(diagram.GetConnectorCount(), kShapes - 1);
+    // A line's count holds one passing array of its points.
+    EXPECT_LT(perShape, 2.5);
+    EXPECT_LT(perLine, 5.);
+}
+
 TEST(DiagramMemory, EmptyingAFullySelectedDiagramAllocatesNothingForEachElement)
 {
     CZUVIDiagramVisualContainer diagram;
