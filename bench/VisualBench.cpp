@@ -260,6 +260,10 @@ void BenchHostile()
     ::DeleteFileW(picture);
 }
 // Every tile less important than the one listed before it, so each goes before all placed so far.
+// Each round's view is kept until the last round is done, so that every round of either size
+// builds on pages fresh from the system: under Wine the heap gives back the pages of large freed
+// blocks, and a view of 10,000 tiles (about 10 MB) would start on fresh pages while one of 1,000
+// reused those of the view before, and a fresh page's first touch costs a few microseconds.
 double ReverseTiles(int count, int rounds)
 {
     CZUVIVisualInfoTiles::XElementWinUITiles element;
@@ -271,9 +275,10 @@ double ReverseTiles(int count, int rounds)
         element.m_arTiles.push_back(std::move(pTile));
     }
     double best = 1e300;
+    std::vector<std::unique_ptr<CZUVIWinUITiles>> built;
     for (int round = 0; round < rounds; ++round)
     {
-        CZUVIWinUITiles tiles;
+        CZUVIWinUITiles& tiles = *built.emplace_back(std::make_unique<CZUVIWinUITiles>());
         CZUVIVisualInfo info;
         best = std::min(best, MillisecondsOf([&] { CZUVIVisualConstructor(info).ApplyElement(tiles, element); }));
         if (tiles.GetDisplayOrder().size() != size_t(count) || tiles.GetDisplayOrder().front()->GetImportance() != 1)
@@ -284,8 +289,10 @@ double ReverseTiles(int count, int rounds)
 
 void BenchTiles()
 {
-    const double small = ReverseTiles(1000, 5);
-    const double large = ReverseTiles(10000, 3);
+    // as many rounds for either size: the best of fewer would favour the other
+    constexpr int kRounds = 5;
+    const double small = ReverseTiles(1000, kRounds);
+    const double large = ReverseTiles(10000, kRounds);
     std::printf("%-48s %9.2f ms\n", "1,000 tiles in reverse order built", small);
     std::printf("%-48s %9.2f ms\n", "10,000 tiles in reverse order built", large);
     std::printf("%-48s %9.2f x  %6.0f x\n", "  growth for ten times the tiles", large / small, 12.);

@@ -151,7 +151,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    const CAssoc* Find(ARG_KEY key) const;
+    const CAssoc* Find(ARG_KEY key) const { return m_pHashTable == nullptr ? nullptr : Find(key, Hasher::Hash(key)); }
+    const CAssoc* Find(ARG_KEY key, UINT nHashValue) const;
     void GrowIfFull();
     const CAssoc* FirstAssoc() const { return FirstInBucket(0); }
     const CAssoc* FirstInBucket(UINT nBucket) const;
@@ -186,11 +187,8 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::InitHashTable(UINT nHash
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
-auto HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::Find(ARG_KEY key) const -> const CAssoc*
+auto HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::Find(ARG_KEY key, UINT nHashValue) const -> const CAssoc*
 {
-    if (m_pHashTable == nullptr)
-        return nullptr;
-    const UINT nHashValue = Hasher::Hash(key);
     for (const CAssoc* pAssoc = m_pHashTable[nHashValue % m_nHashTableSize]; pAssoc != nullptr; pAssoc = pAssoc->pNext)
         if (pAssoc->nHashValue == nHashValue && pAssoc->key == key)
             return pAssoc;
@@ -200,12 +198,12 @@ auto HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::Find(ARG_KEY key) const 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 VALUE& HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::operator[](ARG_KEY key)
 {
-    if (const CAssoc* pFound = Find(key))
-        return const_cast<CAssoc*>(pFound)->value;
+    const UINT nHashValue = Hasher::Hash(key);
     if (m_pHashTable == nullptr)
         InitHashTable(m_nHashTableSize);
+    else if (const CAssoc* pFound = Find(key, nHashValue))
+        return const_cast<CAssoc*>(pFound)->value;
     GrowIfFull();
-    const UINT nHashValue = Hasher::Hash(key);
     void* pStorage = m_pool.Allocate();
     CAssoc* pAssoc;
     try

@@ -6,7 +6,23 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
+
+// A key type of a program's own, with a hash of its own that counts its calls.
+struct CountedKey
+{
+    int n = 0;
+    bool operator==(const CountedKey&) const = default;
+};
+int g_nKeyHashes = 0;
+template <>
+UINT HashKey<CountedKey>(CountedKey key)
+{
+    ++g_nKeyHashes;
+    return UINT(key.n);
+}
 
 namespace
 {
@@ -231,6 +247,29 @@ TEST(Collections, MapTableGrowsAsItFills)
     EXPECT_EQ(text, _T("1998"));
     strings.RemoveAll();
     EXPECT_EQ(strings.GetHashTableSize(), 7u);
+}
+
+// Each call hashes its key once, a new key's insertion too: for long string keys hashing is much
+// of the cost.
+TEST(Collections, MapHashesAKeyOncePerCall)
+{
+    CMap<CountedKey, CountedKey, int, int> map;
+    int value = 0;
+    const struct
+    {
+        const char* call;
+        std::function<void()> run;
+    } calls[] = {
+        {"first insertion", [&] { map[CountedKey{1}] = 1; }},  {"new key", [&] { map[CountedKey{2}] = 2; }},
+        {"key present", [&] { map[CountedKey{2}] = 3; }},      {"SetAt", [&] { map.SetAt(CountedKey{3}, 3); }},
+        {"Lookup", [&] { map.Lookup(CountedKey{2}, value); }}, {"RemoveKey", [&] { map.RemoveKey(CountedKey{1}); }},
+    };
+    for (const auto& call : calls)
+    {
+        g_nKeyHashes = 0;
+        call.run();
+        EXPECT_EQ(g_nKeyHashes, 1) << call.call;
+    }
 }
 
 // A list or map of a few elements takes its nodes from one block, and nothing else from the heap

@@ -119,30 +119,37 @@ void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
 
 void CZUVIWinUITiles::AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles)
 {
-    std::vector<CZUVIWinUITile*> added;
+    // Each key is read once, beside its tile: a sort through the pointers would read every tile
+    // some log n times, from all over the heap.
+    struct KeyedTile
+    {
+        std::pair<int, int> key;
+        CZUVIWinUITile* pTile;
+    };
+    std::vector<KeyedTile> added;
+    added.reserve(tiles.size());
     for (std::unique_ptr<CZUVIWinUITile>& pTile : tiles)
     {
         if (pTile == nullptr)
             continue;
         pTile->SetOwner(this);
         m_arTiles.push_back(pTile.get());
-        added.push_back(pTile.release());
+        added.push_back({{pTile->GetGroup(), pTile->GetImportance()}, pTile.release()});
     }
     if (added.empty())
         return;
     // Added one by one, the new tiles would stand in ascending key among themselves, each after the
     // placed tiles whose running greatest key does not exceed its own: a merge.
-    const auto keyOf = [](const CZUVIWinUITile* p) { return std::pair<int, int>(p->GetGroup(), p->GetImportance()); };
-    std::stable_sort(added.begin(), added.end(), [&](const auto* a, const auto* b) { return keyOf(a) < keyOf(b); });
+    std::stable_sort(added.begin(), added.end(), [](const KeyedTile& a, const KeyedTile& b) { return a.key < b.key; });
     RefreshOrderKeys();
     std::vector<CZUVIWinUITile*> display;
     display.reserve(m_arDisplay.size() + added.size());
     size_t placed = 0;
-    for (CZUVIWinUITile* pTile : added)
+    for (const KeyedTile& item : added)
     {
-        for (; placed < m_arDisplay.size() && m_arOrderKeys[placed] <= keyOf(pTile); ++placed)
+        for (; placed < m_arDisplay.size() && m_arOrderKeys[placed] <= item.key; ++placed)
             display.push_back(m_arDisplay[placed]);
-        display.push_back(pTile);
+        display.push_back(item.pTile);
     }
     display.insert(display.end(), m_arDisplay.begin() + std::ptrdiff_t(placed), m_arDisplay.end());
     m_arDisplay = std::move(display);
