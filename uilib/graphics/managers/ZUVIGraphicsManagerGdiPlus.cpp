@@ -190,6 +190,23 @@ bool IsPremultiplied(const DWORD* row, ptrdiff_t stride, LONG width, LONG height
     }
     return true;
 }
+
+// Per channel, what each of its values becomes blended with the colour: each the colour's and the
+// value weighed by the colour's alpha and by the rest, rounded down.
+using BlendTable = std::array<std::array<BYTE, 256>, 3>;
+
+BlendTable BlendTableFor(DWORD argb)
+{
+    const DWORD alpha = argb >> 24;
+    BlendTable blended{};
+    for (int channel = 0; channel < 3; ++channel)
+    {
+        const DWORD weighed = ((argb >> (8 * channel)) & 0xFF) * alpha;
+        for (DWORD value = 0; value < 256; ++value)
+            blended[size_t(channel)][value] = BYTE((weighed + value * (255 - alpha)) / 255);
+    }
+    return blended;
+}
 }  // namespace
 
 // The canvas of a pass on a context showing a 32-bit section. Under Wine each GDI+ call on a device
@@ -291,20 +308,10 @@ public:
         }
         return alphas == 0xFF000000;
     }
-    // The opaque pixels of the rectangle (as for IsOpaque) blended with the colour: each channel the
-    // colour's and the pixel's weighed by the colour's alpha and by the rest, rounded down, which
-    // is what Wine's GDI+ makes of a translucent fill over opaque pixels.
-    void Blend(const RECT& pixels, DWORD argb) const
+    // The opaque pixels of the rectangle (as for IsOpaque) blended with a colour through its table,
+    // which is what Wine's GDI+ makes of a translucent fill over opaque pixels.
+    void Blend(const RECT& pixels, const BlendTable& blended) const
     {
-        // Per channel, what each of its values becomes: the colour is the same for every pixel.
-        const DWORD alpha = argb >> 24;
-        std::array<std::array<BYTE, 256>, 3> blended{};
-        for (int channel = 0; channel < 3; ++channel)
-        {
-            const DWORD weighed = ((argb >> (8 * channel)) & 0xFF) * alpha;
-            for (DWORD value = 0; value < 256; ++value)
-                blended[size_t(channel)][value] = BYTE((weighed + value * (255 - alpha)) / 255);
-        }
         const RECT cut = Cut(pixels);
         for (LONG y = cut.top; y < cut.bottom; ++y)
         {
@@ -751,8 +758,10 @@ BOOL CZUVIGraphicsManagerGdiPlus::BlendCanvasPixels(const std::vector<RECT>& pix
     if (m_pCanvas == nullptr ||
         !std::all_of(pixels.begin(), pixels.end(), [&](const RECT& rect) { return m_pCanvas->IsOpaque(rect); }))
         return FALSE;
+    // The colour is the same for every piece.
+    const BlendTable blended = BlendTableFor(argb);
     for (const RECT& rect : pixels)
-        m_pCanvas->Blend(rect, argb);
+        m_pCanvas->Blend(rect, blended);
     return TRUE;
 }
 
