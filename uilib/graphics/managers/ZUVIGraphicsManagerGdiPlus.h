@@ -333,8 +333,9 @@ private:
     // false without a canvas, under a transform that turns or slants, or on a page not in pixels.
     BOOL GetFilledPixels(const std::vector<CZUVIRect>& rects, std::vector<RECT>& pixels);
     // The device pixels cut by the clip as GDI+ cuts a drawing, with what GDI drew on the canvas's
-    // context in its memory; false when the clip cannot be had.
-    BOOL CutByClip(const std::vector<RECT>& pixels, std::vector<RECT>& pieces);
+    // context in its memory; false when the clip cannot be had. Without a clip the pixels are
+    // taken over as the pieces, not copied, and left empty.
+    BOOL CutByClip(std::vector<RECT>& pixels, std::vector<RECT>& pieces);
     // A plain translucent colour blended straight into the canvas where the pixels under it are
     // opaque, as GDI+ would blend them one by one (not in a layer or in shadow mode); the global
     // opacity counts.

@@ -838,7 +838,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::GetFilledPixels(const std::vector<CZUVIRect>& 
     return TRUE;
 }
 
-BOOL CZUVIGraphicsManagerGdiPlus::CutByClip(const std::vector<RECT>& pixels, std::vector<RECT>& pieces)
+BOOL CZUVIGraphicsManagerGdiPlus::CutByClip(std::vector<RECT>& pixels, std::vector<RECT>& pieces)
 {
     CRgn clip;
     if (!GetClipPixels(clip))
@@ -848,7 +848,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::CutByClip(const std::vector<RECT>& pixels, std
     pieces.clear();
     if (clip.GetSafeHandle() == nullptr)
     {
-        pieces = pixels;
+        // Thousands of runs of a long line: taken over, not copied.
+        pieces.swap(pixels);
         return TRUE;
     }
     const std::vector<RECT> cuts = CZUVIRegionRects::Read(clip).rects;
