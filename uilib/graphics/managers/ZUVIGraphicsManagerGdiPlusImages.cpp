@@ -299,9 +299,14 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopyPictureToCanvas(const CZUVIPoint& point, c
 
 BOOL CZUVIGraphicsManagerGdiPlus::CopiesImagesAsTheyAre(int interpolation)
 {
+    // Each asked only once a drawing needs it.
+    if (interpolation == InterpolationLinear)
+    {
+        static const BOOL smoothed = ImagesCopiedAlike(InterpolationLinear);
+        return smoothed;
+    }
     static const BOOL nearest = ImagesCopiedAlike(InterpolationNearestNeighbor);
-    static const BOOL smoothed = ImagesCopiedAlike(InterpolationLinear);
-    return interpolation == InterpolationLinear ? smoothed : nearest;
+    return nearest;
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::ImagesCopiedAlike(int interpolation)
