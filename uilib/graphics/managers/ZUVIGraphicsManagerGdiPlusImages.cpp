@@ -354,8 +354,11 @@ BOOL CZUVIGraphicsManagerGdiPlus::ImagesCopiedAlike(int interpolation)
                 // The copy every faster way makes, of the image's pixels as they are.
                 drawn = GdipBitmapLockBits(image->Get(), &part, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB,
                                            &pixels) == Gdiplus::Ok;
-                drawn = drawn && manager.CopyPictureToCanvas(at, pixels, replace);
-                GdipBitmapUnlockBits(image->Get(), &pixels);
+                if (drawn)
+                {
+                    drawn = manager.CopyPictureToCanvas(at, pixels, replace);
+                    GdipBitmapUnlockBits(image->Get(), &pixels);
+                }
             }
             else if (drawn)
                 manager.PaintImage(*image, at, size, area, 1., interpolation, replace);
