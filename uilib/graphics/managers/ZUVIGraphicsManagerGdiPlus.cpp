@@ -354,9 +354,10 @@ public:
             }
         }
     }
-    // The opaque pixels of the source's rectangle (in its own pixels) written with its corner at
-    // the point, cut to the canvas; those of no alpha cleared where replace is set.
-    void Copy(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source, BOOL replace) const
+    // The opaque pixels of the source's rectangle (in its own pixels, each with the alpha bits
+    // added) written with its corner at the point, cut to the canvas; those of no alpha cleared
+    // where replace is set.
+    void Copy(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source, BOOL replace, DWORD alpha) const
     {
         const LONG left = std::max({pixels.left, -at.x, LONG(0)});
         const LONG right = std::min({pixels.right, LONG(source.Width), m_area.Width() - at.x});
@@ -369,8 +370,9 @@ public:
             DWORD* to = m_pBits + (y + at.y) * m_stride + at.x;
             for (LONG x = left; x < right; ++x)
             {
-                if (from[x] >> 24 != 0)
-                    to[x] = from[x];
+                const DWORD pixel = from[x] | alpha;
+                if (pixel >> 24 != 0)
+                    to[x] = pixel;
                 else if (replace)
                     to[x] = 0;
             }
@@ -765,11 +767,14 @@ BOOL CZUVIGraphicsManagerGdiPlus::BlendCanvasPixels(const std::vector<RECT>& pix
     return TRUE;
 }
 
-void CZUVIGraphicsManagerGdiPlus::CopyToCanvas(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source,
-                                               BOOL replace)
+void CZUVIGraphicsManagerGdiPlus::CopyToCanvas(const std::vector<RECT>& pieces, const CPoint& at,
+                                               const Gdiplus::BitmapData& source, BOOL replace, BOOL opaque)
 {
-    if (m_pCanvas != nullptr)
-        m_pCanvas->Copy(pixels, at, source, replace);
+    if (m_pCanvas == nullptr)
+        return;
+    for (const RECT& piece : pieces)
+        m_pCanvas->Copy(RECT{piece.left - at.x, piece.top - at.y, piece.right - at.x, piece.bottom - at.y}, at, source,
+                        replace, opaque ? 0xFF000000 : 0);
 }
 
 CPoint CZUVIGraphicsManagerGdiPlus::SurfaceOrigin() const

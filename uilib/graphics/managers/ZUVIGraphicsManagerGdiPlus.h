@@ -165,10 +165,12 @@ private:
     // translucent fill over opaque pixels, when every one of them is opaque; false otherwise and
     // without a canvas.
     BOOL BlendCanvasPixels(const std::vector<RECT>& pixels, DWORD argb);
-    // The source's pixels that are opaque written into the canvas with their corner at the point
-    // (in its own pixels, cut to its size), those of no alpha cleared where replace is set and
-    // left alone elsewhere; nothing without a canvas.
-    void CopyToCanvas(const RECT& pixels, const CPoint& at, const Gdiplus::BitmapData& source, BOOL replace);
+    // The source's pixels that are opaque (every one where opaque is set) written into the canvas
+    // with their corner at the point, within the pieces (both in its own pixels, cut to its size),
+    // those of no alpha cleared where replace is set and left alone elsewhere; nothing without a
+    // canvas.
+    void CopyToCanvas(const std::vector<RECT>& pieces, const CPoint& at, const Gdiplus::BitmapData& source,
+                      BOOL replace, BOOL opaque);
     // The surface's logical point that the graphics object's device pixel (0, 0) shows: the
     // canvas's corner and the open layers' offsets.
     CPoint SurfaceOrigin() const;
@@ -303,7 +305,7 @@ private:
     // opacity), never realised, recoloured, resized or scaled, is written straight into the canvas
     // as GDI+ draws it in place of what is there. False where that does not hold.
     BOOL WriteOpaqueBitmapPixels(const CZUVIImage& image, const CZUVIPoint& point, const CZUVISize& size,
-                                 const CZUVIRect& sourceRect, double opacity);
+                                 const CZUVIRect& sourceRect, double opacity, int interpolation);
     // A picture of the size from the pixels' area can go into the canvas: there is one, outside a
     // layer and shadow mode, whole (no opacity) on whole pixels.
     BOOL CanWritePicture(const CZUVIPoint& point, const CZUVISize& size, const CZUVIRect& pixels, double opacity) const;
@@ -311,6 +313,10 @@ private:
     // transform and cut by the clip, as CopyToCanvas writes them. False under a transform other
     // than whole-pixel moves, on a page not in pixels or when the clip cannot be had.
     BOOL CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source, BOOL replace);
+    // Where a picture of the size with its corner at the point goes into the canvas: the corner
+    // moved by the world transform and the device pixels it covers cut by the clip, false as for
+    // CopyPictureToCanvas.
+    BOOL PicturePieces(const CZUVIPoint& point, const CSize& size, CPoint& at, std::vector<RECT>& pieces);
     // Asked once for each way, on small surfaces: an image of opaque and transparent pixels comes
     // out alike copied into the canvas and drawn by GDI+ unsmoothed (nearest neighbour) or smoothed
     // (linear), over what was there and in its place, as it is and moved under a clip.

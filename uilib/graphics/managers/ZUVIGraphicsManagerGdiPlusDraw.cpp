@@ -1399,7 +1399,7 @@ void CZUVIGraphicsManagerGdiPlus::DrawImage(CZUVIImage& image, const CZUVIPoint&
     const double drawn = std::max(0., global != -1. ? opacity * global : opacity);
     // A 32-bit bitmap taken as opaque, drawn at its size (a 3-D engine's picture each frame), goes
     // into the canvas without a GDI+ bitmap made of it and its pixels converted once more.
-    if (WriteOpaqueBitmapPixels(image, point, size, sourceRect, drawn))
+    if (WriteOpaqueBitmapPixels(image, point, size, sourceRect, drawn, interpolation))
         return;
     const CZUVIGdiPlusImage* realised = RealisedImage(image);
     if (realised == nullptr)

@@ -4,7 +4,6 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/painting/ZUVISurfacePixels.h"
-#include "uilib/drawing/painting/ZUVIRegionRects.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
@@ -13,6 +12,7 @@
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace
@@ -46,6 +46,16 @@ bool IsOpaqueOrClear(const Gdiplus::BitmapData& locked)
 bool IsWhole(double value)
 {
     return std::floor(value) == value && std::fabs(value) < 1e9;
+}
+
+// The rows of a 32-bit bitmap from the top into the bits, of a section stored either way or of a
+// device bitmap: the header of a section does not keep the sign of its height everywhere.
+bool ReadTopDown(HBITMAP source, LONG width, LONG height, void* bits)
+{
+    BITMAPINFO topDown{};
+    topDown.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    const CWindowDC screen(nullptr);
+    return ::GetDIBits(screen.GetSafeHdc(), source, 0, UINT(height), bits, &topDown, DIB_RGB_COLORS) == height;
 }
 }  // namespace
 
@@ -196,13 +206,7 @@ Gdiplus::GpBitmap* CZUVIGraphicsManagerGdiPlus::CreateGdiplusBitmapFromHBITMAP(H
             GdipDisposeImage(bitmap);
         return nullptr;
     }
-    // GDI hands the rows over from the top, of a section stored either way or of a device bitmap:
-    // the header of a section does not keep the sign of its height everywhere.
-    BITMAPINFO topDown{};
-    topDown.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
-    const CWindowDC screen(nullptr);
-    const bool read = locked.Stride == width * 4 && ::GetDIBits(screen.GetSafeHdc(), source, 0, UINT(height),
-                                                                locked.Scan0, &topDown, DIB_RGB_COLORS) == height;
+    const bool read = locked.Stride == width * 4 && ReadTopDown(source, width, height, locked.Scan0);
     GdipBitmapUnlockBits(bitmap, &locked);
     if (!read)
     {
@@ -238,7 +242,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteImagePixels(const CZUVIGdiPlusImage& imag
 
 BOOL CZUVIGraphicsManagerGdiPlus::WriteOpaqueBitmapPixels(const CZUVIImage& image, const CZUVIPoint& point,
                                                           const CZUVISize& size, const CZUVIRect& sourceRect,
-                                                          double opacity)
+                                                          double opacity, int interpolation)
 {
     BITMAP description{};
     if (!image.IsIgnoreAlpha() || image.GetBitmap() == nullptr || image.GetHandle() != nullptr ||
@@ -249,52 +253,51 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteOpaqueBitmapPixels(const CZUVIImage& imag
     const CZUVIRect whole(0., 0., description.bmWidth, description.bmHeight);
     const CZUVISize own(whole.Width(), whole.Height());
     if ((!sourceRect.IsRectEmpty() && sourceRect != whole) || (size.cx != 0. && size.cy != 0. && size != own) ||
-        !CanWritePicture(point, own, whole, opacity) || !CopiesImagesAsTheyAre(InterpolationLinear))
+        !CanWritePicture(point, own, whole, opacity) || !CopiesImagesAsTheyAre(interpolation))
         return FALSE;
-    // The rows from the top, whichever way the bitmap stores them, each pixel opaque as GDI+ takes a
-    // bitmap whose alpha is ignored.
-    std::vector<DWORD> pixels(size_t(description.bmWidth) * size_t(description.bmHeight));
-    BITMAPINFO topDown{};
-    topDown.bmiHeader = {sizeof(BITMAPINFOHEADER), description.bmWidth, -description.bmHeight, 1, 32, BI_RGB};
-    const CWindowDC screen(nullptr);
-    if (::GetDIBits(screen.GetSafeHdc(), image.GetBitmap(), 0, UINT(description.bmHeight), pixels.data(), &topDown,
-                    DIB_RGB_COLORS) != description.bmHeight)
+    // Where it goes asked before its pixels are read: a refusal leaves them to GDI+.
+    CPoint at;
+    std::vector<RECT> pieces;
+    if (!PicturePieces(point, CSize(description.bmWidth, description.bmHeight), at, pieces))
         return FALSE;
-    for (DWORD& pixel : pixels)
-        pixel |= 0xFF000000;
+    if (pieces.empty())
+        return TRUE;
+    // Every pixel is written, so none is cleared first.
+    const std::unique_ptr<DWORD[]> pixels(new DWORD[size_t(description.bmWidth) * size_t(description.bmHeight)]);
+    if (!ReadTopDown(image.GetBitmap(), description.bmWidth, description.bmHeight, pixels.get()))
+        return FALSE;
     Gdiplus::BitmapData source{};
     source.Width = UINT(description.bmWidth);
     source.Height = UINT(description.bmHeight);
     source.Stride = INT(description.bmWidth * 4);
     source.PixelFormat = PixelFormat32bppPARGB;
-    source.Scan0 = pixels.data();
-    return CopyPictureToCanvas(point, source, TRUE);
+    source.Scan0 = pixels.get();
+    // Each pixel opaque, as GDI+ takes a bitmap whose alpha is ignored.
+    CopyToCanvas(pieces, at, source, TRUE, TRUE);
+    return TRUE;
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source,
                                                       BOOL replace)
 {
-    Gdiplus::REAL world[6] = {};
-    CRgn clip;
-    if (!GetWorldElements(world) || world[0] != 1.f || world[1] != 0.f || world[2] != 0.f || world[3] != 1.f ||
-        !IsWhole(world[4]) || !IsWhole(world[5]) || !IsPixelPage() || !GetClipPixels(clip))
+    CPoint at;
+    std::vector<RECT> pieces;
+    if (!PicturePieces(point, CSize(LONG(source.Width), LONG(source.Height)), at, pieces))
         return FALSE;
-    const CPoint at(LONG(point.x + world[4]), LONG(point.y + world[5]));
-    const RECT drawn{at.x, at.y, at.x + LONG(source.Width), at.y + LONG(source.Height)};
-    std::vector<RECT> pieces{drawn};
-    if (clip.GetSafeHandle() != nullptr)
-    {
-        CRgn part;
-        if (!part.CreateRectRgnIndirect(&drawn) || part.CombineRgn(&part, &clip, RGN_AND) == ERROR)
-            return FALSE;
-        pieces = CZUVIRegionRects::Read(part).rects;
-    }
-    // What GDI drew on the canvas's context is in its memory before these pixels go there.
-    ::GdiFlush();
-    for (const RECT& piece : pieces)
-        CopyToCanvas(RECT{piece.left - at.x, piece.top - at.y, piece.right - at.x, piece.bottom - at.y}, at, source,
-                     replace);
+    CopyToCanvas(pieces, at, source, replace, FALSE);
     return TRUE;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::PicturePieces(const CZUVIPoint& point, const CSize& size, CPoint& at,
+                                                std::vector<RECT>& pieces)
+{
+    Gdiplus::REAL world[6] = {};
+    if (!GetWorldElements(world) || world[0] != 1.f || world[1] != 0.f || world[2] != 0.f || world[3] != 1.f ||
+        !IsWhole(world[4]) || !IsWhole(world[5]) || !IsPixelPage())
+        return FALSE;
+    at = CPoint(LONG(point.x + world[4]), LONG(point.y + world[5]));
+    std::vector<RECT> drawn{RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}};
+    return CutByClip(drawn, pieces);
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::CopiesImagesAsTheyAre(int interpolation)
