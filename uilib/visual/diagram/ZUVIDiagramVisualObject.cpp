@@ -193,10 +193,15 @@ void CZUVIDiagramVisualObject::SetOutlineBrush(const CZUVIBrush& brush)
     SetDirty(TRUE, FALSE);
 }
 
-const CZUVIBrush& CZUVIDiagramVisualObject::GetShadowBrush() const
+const CZUVIBrush& CZUVIDiagramVisualObject::NoBrush()
 {
     static const CZUVIBrush kNone;
-    return m_pShadowBrush != nullptr ? *m_pShadowBrush : kNone;
+    return kNone;
+}
+
+const CZUVIBrush& CZUVIDiagramVisualObject::GetShadowBrush() const
+{
+    return m_pShadowBrush != nullptr ? *m_pShadowBrush : NoBrush();
 }
 
 void CZUVIDiagramVisualObject::SetShadowBrush(const CZUVIBrush& brush)
@@ -248,7 +253,8 @@ void CZUVIDiagramVisualObject::CopyFrom(const CZUVIBaseVisualObject& src)
         return;
     m_brOutline = pItem->m_brOutline;
     m_brFill = pItem->m_brFill;
-    m_pShadowBrush = pItem->m_pShadowBrush != nullptr ? std::make_unique<CZUVIBrush>(*pItem->m_pShadowBrush) : nullptr;
+    // In place, so a reference to the brush handed out before stays good.
+    SetShadowBrush(pItem->GetShadowBrush());
     m_dblThickness = pItem->m_dblThickness;
     m_StrokeStyle = pItem->m_StrokeStyle;
 }
