@@ -419,13 +419,9 @@ void CZUVIDiagramVisualObject::OnDrawConnectionPorts(CZUVIGraphicsManager* pGM, 
 
 // --- incident edges ------------------------------------------------------------------------------
 
+// The walk for a short list, before it is indexed.
 POSITION CZUVIDiagramVisualObject::FindIncidentEdge(const IncidentEdge& edge) const
 {
-    if (!m_mapIncidentEdgePositions.empty())
-    {
-        const auto it = m_mapIncidentEdgePositions.find(edge.Key());
-        return it != m_mapIncidentEdgePositions.end() ? it->second : nullptr;
-    }
     for (POSITION pos = m_lstIncidentEdges.GetHeadPosition(); pos != nullptr;)
     {
         const POSITION at = pos;
@@ -438,15 +434,31 @@ POSITION CZUVIDiagramVisualObject::FindIncidentEdge(const IncidentEdge& edge) co
 void CZUVIDiagramVisualObject::AddIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
     const IncidentEdge edge{port, id};
+    if (!m_mapIncidentEdgePositions.empty())
+    {
+        // One search: the slot is taken first and given the position once the edge is listed.
+        const auto [it, bAdded] = m_mapIncidentEdgePositions.try_emplace(edge.Key(), nullptr);
+        if (!bAdded)
+            return;
+        try
+        {
+            it->second = m_lstIncidentEdges.AddTail(edge);
+        }
+        catch (...)
+        {
+            m_mapIncidentEdgePositions.erase(it);
+            throw;
+        }
+        return;
+    }
     if (FindIncidentEdge(edge) != nullptr)
         return;
     const POSITION pos = m_lstIncidentEdges.AddTail(edge);
+    if (m_lstIncidentEdges.GetCount() <= kUnindexedEdges)
+        return;
     try
     {
-        if (!m_mapIncidentEdgePositions.empty())
-            m_mapIncidentEdgePositions.emplace(edge.Key(), pos);
-        else if (m_lstIncidentEdges.GetCount() > kUnindexedEdges)
-            IndexIncidentEdges();
+        IndexIncidentEdges();
     }
     catch (...)
     {
@@ -468,11 +480,17 @@ void CZUVIDiagramVisualObject::IndexIncidentEdges()
 void CZUVIDiagramVisualObject::RemoveIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
     const IncidentEdge edge{port, id};
-    const POSITION pos = FindIncidentEdge(edge);
-    if (pos == nullptr)
+    if (!m_mapIncidentEdgePositions.empty())
+    {
+        const auto it = m_mapIncidentEdgePositions.find(edge.Key());
+        if (it == m_mapIncidentEdgePositions.end())
+            return;
+        m_lstIncidentEdges.RemoveAt(it->second);
+        m_mapIncidentEdgePositions.erase(it);
         return;
-    m_lstIncidentEdges.RemoveAt(pos);
-    m_mapIncidentEdgePositions.erase(edge.Key());
+    }
+    if (const POSITION pos = FindIncidentEdge(edge))
+        m_lstIncidentEdges.RemoveAt(pos);
 }
 
 BOOL CZUVIDiagramVisualObject::HasIncidentEdge(UINT port) const
