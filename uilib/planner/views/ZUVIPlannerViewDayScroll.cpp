@@ -413,8 +413,9 @@ BOOL CZUVIPlannerViewDay::EnsureVisiblePosition(int nPosition, BOOL bPartialOK)
             }
             for (const COleDateTime& time : {start, finish})
             {
-                nEarliest = std::min(nEarliest, planner_dates::MinuteOfDay(time));
-                nLatest = std::max(nLatest, planner_dates::MinuteOfDay(time));
+                const int minute = planner_dates::MinuteOfDay(time);
+                nEarliest = std::min(nEarliest, minute);
+                nLatest = std::max(nLatest, minute);
             }
         }
         if (!bAny)

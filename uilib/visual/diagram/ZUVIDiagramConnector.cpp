@@ -79,20 +79,20 @@ void CZUVIDiagramArrow::CopyFrom(const CZUVIDiagramArrow& other)
     m_nType = other.m_nType;
     m_dblLength = other.m_dblLength;
     m_dblWidth = other.m_dblWidth;
-    m_pBrushes = other.m_pBrushes != nullptr ? std::make_unique<Brushes>(*other.m_pBrushes) : nullptr;
+    // In place, so a reference to a brush handed out before stays good.
+    SetFillBrush(other.GetFillBrush());
+    SetOutlineBrush(other.GetOutlineBrush());
     m_ptLineOffset = CZUVIPoint();
 }
 
 const CZUVIBrush& CZUVIDiagramArrow::GetFillBrush() const
 {
-    static const CZUVIBrush kNone;
-    return m_pBrushes != nullptr ? m_pBrushes->m_brFill : kNone;
+    return m_pBrushes != nullptr ? m_pBrushes->m_brFill : CZUVIDiagramVisualObject::NoBrush();
 }
 
 const CZUVIBrush& CZUVIDiagramArrow::GetOutlineBrush() const
 {
-    static const CZUVIBrush kNone;
-    return m_pBrushes != nullptr ? m_pBrushes->m_brOutline : kNone;
+    return m_pBrushes != nullptr ? m_pBrushes->m_brOutline : CZUVIDiagramVisualObject::NoBrush();
 }
 
 CZUVIDiagramArrow::Brushes& CZUVIDiagramArrow::EditBrushes()

@@ -86,6 +86,9 @@ void CZUVIDiagramShape::CopyFrom(const CZUVIBaseVisualObject& src)
 
 double CZUVIDiagramShape::ShadowOffset(CZUVIGraphicsManager* pGM) const
 {
+    // No brush, nothing to draw: no shadow outline is built either.
+    if (m_pShadowBrush == nullptr || m_pShadowBrush->IsEmpty())
+        return 0.;
     return IsShadowEnabled() && (pGM->GetCapabilityFlags() & CZUVIGraphicsManager::kCapabilityBlending) ? kShadowOffset
                                                                                                         : 0.;
 }
@@ -157,7 +160,7 @@ void CZUVIDiagramShape::DrawPrimitiveShape(CZUVIGraphicsManager* pGM, double off
         const double radius = std::min(std::fabs(m_rect.Width()), std::fabs(m_rect.Height())) / 2.;
         const double rx = m_nShapeType == Capsule ? radius : 5. * m_sizeScaleRatio.cx;
         const double ry = m_nShapeType == Capsule ? radius : 5. * m_sizeScaleRatio.cy;
-        if (offset != 0. && m_pShadowBrush != nullptr)
+        if (offset != 0.)
             pGM->FillRoundedRectangle(CZUVIRoundedRect(shadow, rx, ry), *m_pShadowBrush);
         pGM->FillRoundedRectangle(CZUVIRoundedRect(m_rect, rx, ry), m_brFill);
         pGM->DrawRoundedRectangle(CZUVIRoundedRect(m_rect, rx, ry), m_brOutline, width, &m_StrokeStyle);
@@ -170,14 +173,14 @@ void CZUVIDiagramShape::DrawPrimitiveShape(CZUVIGraphicsManager* pGM, double off
             return CZUVIEllipse(CZUVIPoint((rect.left + rect.right) / 2., (rect.top + rect.bottom) / 2.),
                                 std::fabs(rect.Width()) / 2., std::fabs(rect.Height()) / 2.);
         };
-        if (offset != 0. && m_pShadowBrush != nullptr)
+        if (offset != 0.)
             pGM->FillEllipse(inscribed(shadow), *m_pShadowBrush);
         pGM->FillEllipse(inscribed(m_rect), m_brFill);
         pGM->DrawEllipse(inscribed(m_rect), m_brOutline, width, &m_StrokeStyle);
         break;
     }
     case Rectangle:
-        if (offset != 0. && m_pShadowBrush != nullptr)
+        if (offset != 0.)
             pGM->FillRectangle(shadow, *m_pShadowBrush);
         pGM->FillRectangle(m_rect, m_brFill);
         pGM->DrawRectangle(m_rect, m_brOutline, width, &m_StrokeStyle);
@@ -205,7 +208,7 @@ void CZUVIDiagramShape::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectC
     }
     if (m_pShapeGeometry != nullptr)
     {
-        if (m_pShadowGeometry != nullptr && offset != 0. && m_pShadowBrush != nullptr)
+        if (m_pShadowGeometry != nullptr && offset != 0.)
             pGM->FillGeometry(*m_pShadowGeometry, *m_pShadowBrush);
         pGM->FillGeometry(*m_pShapeGeometry, m_brFill);
         pGM->DrawGeometry(*m_pShapeGeometry, m_brOutline, m_dblThickness * GetScaleRatioMid(), &m_StrokeStyle);
@@ -454,7 +457,7 @@ void CZUVIDiagramTableShape::DrawCaptionBody(CZUVIGraphicsManager* pGM)
     const double offset = ShadowOffset(pGM);
     const double radius = 5. * m;
     const CZUVIRect& r = m_rect;
-    if (offset != 0. && m_pShadowBrush != nullptr)
+    if (offset != 0.)
         pGM->FillRoundedRectangle(CZUVIRoundedRect(visualrects::Offset(r, offset * m, offset * m), radius, radius),
                                   *m_pShadowBrush);
     pGM->FillRoundedRectangle(CZUVIRoundedRect(r, radius, radius), m_brFill);

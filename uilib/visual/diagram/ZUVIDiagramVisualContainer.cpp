@@ -434,19 +434,26 @@ void CZUVIDiagramVisualContainer::RemoveSelected()
     AdjustLayout();
 }
 
+template <class Objects>
+void CZUVIDiagramVisualContainer::ReleaseConnectorsTopDown(Objects& objects)
+{
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+    {
+        if (!(*it)->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)))
+            continue;
+        ForgetElement(*it);
+        ReleaseObject(std::exchange(*it, nullptr));
+    }
+}
+
 void CZUVIDiagramVisualContainer::RemoveAllConnectors()
 {
     const auto isConnector = [](const CZUVIBaseVisualObject* pObject)
     { return pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)); };
-    const std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(isConnector);
+    std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(isConnector);
     // Out of the selection in one walk, not one walk for each nor a set of them all.
     DropFromSelection(isConnector);
-    // The last first, as they lie from the top down.
-    for (auto it = connectors.rbegin(); it != connectors.rend(); ++it)
-    {
-        ForgetElement(*it);
-        ReleaseObject(*it);
-    }
+    ReleaseConnectorsTopDown(connectors);
     m_mapConnectors.RemoveAll();
     AdjustLayout();
 }
@@ -455,16 +462,9 @@ void CZUVIDiagramVisualContainer::RemoveAll()
 {
     EndInPlaceEdit(FALSE);
     // Everything goes: the list, its set and the selection are emptied at once, not element by
-    // element. The connectors first, from the top down, each freeing its ends while its items are
-    // still there; then the rest in their order.
+    // element. The connectors first, then the rest in their order.
     std::deque<CZUVIBaseVisualObject*> objects = TakeAll();
-    for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-    {
-        if (!(*it)->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)))
-            continue;
-        ForgetElement(*it);
-        ReleaseObject(std::exchange(*it, nullptr));
-    }
+    ReleaseConnectorsTopDown(objects);
     for (CZUVIBaseVisualObject* pObject : objects)
     {
         if (pObject != nullptr)

@@ -135,6 +135,11 @@ protected:
     // What the removal hook does for a diagram element: its edit ends, its connections are freed
     // and its id leaves the maps.
     void ForgetElement(CZUVIBaseVisualObject* pObject);
+    // Forgets and releases the connectors among the objects, the last first as they lie from the
+    // top down, each freeing its ends while its items are still there; a null stays in the place
+    // of each.
+    template <class Objects>
+    void ReleaseConnectorsTopDown(Objects& objects);
     // Takes the objects picked out of the selection list in one walk of it.
     void DropFromSelection(const std::function<bool(const CZUVIBaseVisualObject*)>& pick);
     // Ends a point drag without taking it (the mouse left, the mode was cancelled).

@@ -193,10 +193,15 @@ void CZUVIDiagramVisualObject::SetOutlineBrush(const CZUVIBrush& brush)
     SetDirty(TRUE, FALSE);
 }
 
-const CZUVIBrush& CZUVIDiagramVisualObject::GetShadowBrush() const
+const CZUVIBrush& CZUVIDiagramVisualObject::NoBrush()
 {
     static const CZUVIBrush kNone;
-    return m_pShadowBrush != nullptr ? *m_pShadowBrush : kNone;
+    return kNone;
+}
+
+const CZUVIBrush& CZUVIDiagramVisualObject::GetShadowBrush() const
+{
+    return m_pShadowBrush != nullptr ? *m_pShadowBrush : NoBrush();
 }
 
 void CZUVIDiagramVisualObject::SetShadowBrush(const CZUVIBrush& brush)
@@ -248,7 +253,8 @@ void CZUVIDiagramVisualObject::CopyFrom(const CZUVIBaseVisualObject& src)
         return;
     m_brOutline = pItem->m_brOutline;
     m_brFill = pItem->m_brFill;
-    m_pShadowBrush = pItem->m_pShadowBrush != nullptr ? std::make_unique<CZUVIBrush>(*pItem->m_pShadowBrush) : nullptr;
+    // In place, so a reference to the brush handed out before stays good.
+    SetShadowBrush(pItem->GetShadowBrush());
     m_dblThickness = pItem->m_dblThickness;
     m_StrokeStyle = pItem->m_StrokeStyle;
 }
@@ -413,13 +419,9 @@ void CZUVIDiagramVisualObject::OnDrawConnectionPorts(CZUVIGraphicsManager* pGM, 
 
 // --- incident edges ------------------------------------------------------------------------------
 
+// The walk for a short list, before it is indexed.
 POSITION CZUVIDiagramVisualObject::FindIncidentEdge(const IncidentEdge& edge) const
 {
-    if (!m_mapIncidentEdgePositions.empty())
-    {
-        const auto it = m_mapIncidentEdgePositions.find(edge.Key());
-        return it != m_mapIncidentEdgePositions.end() ? it->second : nullptr;
-    }
     for (POSITION pos = m_lstIncidentEdges.GetHeadPosition(); pos != nullptr;)
     {
         const POSITION at = pos;
@@ -432,15 +434,31 @@ POSITION CZUVIDiagramVisualObject::FindIncidentEdge(const IncidentEdge& edge) co
 void CZUVIDiagramVisualObject::AddIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
     const IncidentEdge edge{port, id};
+    if (!m_mapIncidentEdgePositions.empty())
+    {
+        // One search: the slot is taken first and given the position once the edge is listed.
+        const auto [it, bAdded] = m_mapIncidentEdgePositions.try_emplace(edge.Key(), nullptr);
+        if (!bAdded)
+            return;
+        try
+        {
+            it->second = m_lstIncidentEdges.AddTail(edge);
+        }
+        catch (...)
+        {
+            m_mapIncidentEdgePositions.erase(it);
+            throw;
+        }
+        return;
+    }
     if (FindIncidentEdge(edge) != nullptr)
         return;
     const POSITION pos = m_lstIncidentEdges.AddTail(edge);
+    if (m_lstIncidentEdges.GetCount() <= kUnindexedEdges)
+        return;
     try
     {
-        if (!m_mapIncidentEdgePositions.empty())
-            m_mapIncidentEdgePositions.emplace(edge.Key(), pos);
-        else if (m_lstIncidentEdges.GetCount() > kUnindexedEdges)
-            IndexIncidentEdges();
+        IndexIncidentEdges();
     }
     catch (...)
     {
@@ -462,11 +480,17 @@ void CZUVIDiagramVisualObject::IndexIncidentEdges()
 void CZUVIDiagramVisualObject::RemoveIncidentEdge(UINT port, const CZUVIDiagramItemID& id)
 {
     const IncidentEdge edge{port, id};
-    const POSITION pos = FindIncidentEdge(edge);
-    if (pos == nullptr)
+    if (!m_mapIncidentEdgePositions.empty())
+    {
+        const auto it = m_mapIncidentEdgePositions.find(edge.Key());
+        if (it == m_mapIncidentEdgePositions.end())
+            return;
+        m_lstIncidentEdges.RemoveAt(it->second);
+        m_mapIncidentEdgePositions.erase(it);
         return;
-    m_lstIncidentEdges.RemoveAt(pos);
-    m_mapIncidentEdgePositions.erase(edge.Key());
+    }
+    if (const POSITION pos = FindIncidentEdge(edge))
+        m_lstIncidentEdges.RemoveAt(pos);
 }
 
 BOOL CZUVIDiagramVisualObject::HasIncidentEdge(UINT port) const

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <unordered_set>
 #include <utility>
 
 namespace
@@ -158,14 +157,18 @@ std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeObjects(
 std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeSelected()
 {
     std::vector<CZUVIBaseVisualObject*> selection;
-    std::unordered_set<const CZUVIBaseVisualObject*> picked;
+    // Block-backed as the membership set: no heap node for each selected object.
+    CMap<const CZUVIBaseVisualObject*, const CZUVIBaseVisualObject*, BYTE, BYTE> picked;
     for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
     {
         CZUVIBaseVisualObject* pObject = m_lstSel.GetNext(pos);
-        if (Contains(pObject) && picked.insert(pObject).second)
+        if (Contains(pObject) && picked.PLookup(pObject) == nullptr)
+        {
+            picked.SetAt(pObject, 1);
             selection.push_back(pObject);
+        }
     }
-    TakeObjects([&picked](const CZUVIBaseVisualObject* pObject) { return picked.count(pObject) != 0; });
+    TakeObjects([&picked](const CZUVIBaseVisualObject* pObject) { return picked.PLookup(pObject) != nullptr; });
     m_lstSel.RemoveAll();
     return selection;
 }

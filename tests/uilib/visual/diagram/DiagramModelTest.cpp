@@ -312,6 +312,34 @@ TEST(DiagramConnectorTest, ArrowAndShadowBrushesAreTheLinesUntilSet)
     EXPECT_EQ(copy.GetFinishArrowFillBrush(), red) << "the copy keeps its own";
 }
 
+// A copy into a line changes the brushes it already has in place: a reference handed out before
+// still reads the line's brush, also when the copy takes an empty one.
+TEST(DiagramConnectorTest, BrushesHandedOutStayTheLinesThroughACopy)
+{
+    const CZUVIBrush red(CZUVIColor(RGB(220, 0, 0)), 1.);
+    const CZUVIBrush green(CZUVIColor(RGB(0, 160, 0)), 1.);
+    CZUVIDiagramConnector source;
+    source.SetFinishArrowFillBrush(red);
+    source.SetShadowBrush(red);
+    CZUVIDiagramConnector line;
+    line.SetFinishArrowFillBrush(green);
+    line.SetShadowBrush(green);
+    const CZUVIBrush& arrow = line.GetFinishArrowFillBrush();
+    const CZUVIBrush& shadow = line.GetShadowBrush();
+
+    line.CopyFrom(source);
+    ASSERT_EQ(&arrow, &line.GetFinishArrowFillBrush());
+    ASSERT_EQ(&shadow, &line.GetShadowBrush());
+    EXPECT_EQ(arrow, red);
+    EXPECT_EQ(shadow, red);
+
+    line.CopyFrom(CZUVIDiagramConnector());
+    ASSERT_EQ(&arrow, &line.GetFinishArrowFillBrush());
+    ASSERT_EQ(&shadow, &line.GetShadowBrush());
+    EXPECT_TRUE(arrow.IsEmpty());
+    EXPECT_TRUE(shadow.IsEmpty());
+}
+
 // A line's two ends share one bucket of its port map: where their markers overlap, the end is
 // hit, as a line always did.
 TEST(DiagramConnectorTest, OverlappingEndMarkersHitTheEnd)
