@@ -96,9 +96,10 @@ public:
                           const CZUVIStrokeStyle* pStyle = nullptr) override;
     void SetBrushOpacity(CZUVIBrush& brush) override;
     // Asked once, on small surfaces: whether plain lines a pixel wide of upright, level and slanting
-    // segments at awkward fractions come out alike drawn by GDI+ and with their segments along an
-    // axis written straight into the canvas, as DrawLines writes them, as they are and moved under
-    // a clip. Wine's GDI+ sets such a line's pixels one by one.
+    // segments at awkward fractions come out alike drawn by GDI+ (in one path, and a plain pen's
+    // each by a call as DrawLine strokes it) and with their segments along an axis written straight
+    // into the canvas, as DrawLines and DrawLine write them, as they are and moved under a clip.
+    // Wine's GDI+ sets such a line's pixels one by one.
     static BOOL WritesThinLinesAsGdiPlus();
     // Asked once, on small surfaces of opaque pixels: whether translucent rectangles with edges at
     // awkward fractions come out alike filled by GDI+, with and without smoothing, and blended
@@ -353,6 +354,9 @@ private:
     // be told stay in ends, in pairs as given, for GDI+ to draw. False where it does not hold: no
     // canvas, a layer, shadow mode, a transform other than a move by whole pixels.
     BOOL WriteThinLines(std::vector<CZUVIPoint>& ends, DWORD argb);
+    // Whether lines of the brush, width and style are plain, opaque, solid and a pixel wide, which
+    // WriteThinLines may write where the start-up check finds it draws as GDI+ does.
+    BOOL IsThinLineWritable(const CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle) const;
     // The lines from an even point to the odd one after it drawn in one path with the pen.
     void DrawLinesPath(const std::vector<CZUVIPoint>& ends, Gdiplus::GpPen* pen, BOOL joinMeeting);
     // The clip's pixels as GDI+ cuts a fill by them, left empty when nothing cuts; false when they

@@ -471,6 +471,20 @@ void CZUVIGraphicsManagerGdiPlus::DrawLine(const CZUVIPoint& from, const CZUVIPo
 {
     if (!CanDraw(brush))
         return;
+    CZUVIPoint start = from;
+    CZUVIPoint end = to;
+    AlignLineEnds(start, end);
+    // An axis or grid line of a 3-D chart costs Wine a region for its clip and its pixels one by one.
+    // A stroke of round caps and joins is the segment's path drawn with the pen, as DrawLines draws
+    // it; one of no length is a dot.
+    const BOOL asPath =
+        !IsOwnStroke(pStyle) || (HowLinesGoInOnePath(pStyle, TRUE) == LinesInOnePath::kMeetingJoined && start != end);
+    if (asPath && IsThinLineWritable(brush, width, pStyle))
+    {
+        std::vector<CZUVIPoint> ends{start, end};
+        if (WriteThinLines(ends, ColorToArgb(brush.GetColor(), brush.GetOpacity())) && ends.empty())
+            return;
+    }
     BrushScope scope(*this, brush);
     if (scope.Get() == nullptr)
         return;
@@ -478,9 +492,6 @@ void CZUVIGraphicsManagerGdiPlus::DrawLine(const CZUVIPoint& from, const CZUVIPo
     const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
     if (pen == nullptr)
         return;
-    CZUVIPoint start = from;
-    CZUVIPoint end = to;
-    AlignLineEnds(start, end);
     if (!IsOwnStroke(pStyle))
     {
         StrokeLine(pen->Get(), start.x, start.y, end.x, end.y);
@@ -587,26 +598,30 @@ void CZUVIGraphicsManagerGdiPlus::DrawLines(const CZUVIPointsArray& points, CZUV
 {
     if (!CanDraw(brush) || points.GetSize() < 2)
         return;
+    // Each segment on its own: they do not join. An opaque line's segments go in one path where
+    // that covers what they cover one by one (a translucent line would be blended once where its
+    // segments meet, not twice): Wine's GDI+ spends a region on every call.
+    const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
+    const BOOL inOne = IsPlainOpaque(brush) && inOnePath != LinesInOnePath::kNot;
+    std::vector<CZUVIPoint> ends;
+    if (inOne)
+    {
+        ends.reserve(size_t(points.GetSize()) * 2);
+        for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
+            ends.insert(ends.end(), {points[i], points[i + 1]});
+        // Written whole (a 3-D side's outline mostly is), the line needs no pen.
+        if (IsThinLineWritable(brush, width, pStyle) &&
+            WriteThinLines(ends, ColorToArgb(brush.GetColor(), brush.GetOpacity())) && ends.empty())
+            return;
+    }
     BrushScope scope(*this, brush);
     if (scope.Get() == nullptr)
         return;
     const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);
     if (pen == nullptr)
         return;
-    // Each segment on its own: they do not join. An opaque line's segments go in one path where
-    // that covers what they cover one by one (a translucent line would be blended once where its
-    // segments meet, not twice): Wine's GDI+ spends a region on every call.
-    const LinesInOnePath inOnePath = HowLinesGoInOnePath(pStyle, IsAtMostAPixelWide(width));
-    if (IsPlainOpaque(brush) && inOnePath != LinesInOnePath::kNot)
+    if (inOne)
     {
-        std::vector<CZUVIPoint> ends;
-        ends.reserve(size_t(points.GetSize()) * 2);
-        for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
-            ends.insert(ends.end(), {points[i], points[i + 1]});
-        if (width > 0. && IsAtMostAPixelWide(width) &&
-            (pStyle == nullptr || pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleSolid) &&
-            WritesThinLinesAsGdiPlus())
-            WriteThinLines(ends, ColorToArgb(brush.GetColor(), brush.GetOpacity()));
         DrawLinesPath(ends, pen->Get(), inOnePath == LinesInOnePath::kMeetingJoined);
         return;
     }
@@ -659,6 +674,14 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteThinLines(std::vector<CZUVIPoint>& ends, 
     return TRUE;
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::IsThinLineWritable(const CZUVIBrush& brush, double width,
+                                                     const CZUVIStrokeStyle* pStyle) const
+{
+    return width > 0. && IsPlainOpaque(brush) && IsAtMostAPixelWide(width) &&
+           (pStyle == nullptr || pStyle->GetDashStyle() == CZUVIStrokeStyle::kDashStyleSolid) &&
+           WritesThinLinesAsGdiPlus();
+}
+
 BOOL CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus()
 {
     static const BOOL alike = []
@@ -685,7 +708,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus()
                                        std::pair(CZUVIPoint(19.1, 4.2), CZUVIPoint(19.1, 4.9)),
                                        std::pair(CZUVIPoint(23.2, 1.4), CZUVIPoint(.8, 15.1))})
             ends.insert(ends.end(), {from, to});
-        const auto draw = [&](BOOL byCanvas, BOOL moved, double width, const CZUVIStrokeStyle& style)
+        // GDI+ draws the segments in one path as DrawLines does, or each by a call as DrawLine does.
+        const auto draw = [&](BOOL byCanvas, BOOL moved, BOOL eachByCall, double width, const CZUVIStrokeStyle& style)
         {
             const auto paint = [&](CZUVIBitmapDC& dc)
             {
@@ -706,7 +730,10 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus()
                 std::vector<CZUVIPoint> left = ends;
                 if (pen == nullptr || (byCanvas && !manager.WriteThinLines(left, ColorToArgb(brush.GetColor()))))
                     return FALSE;
-                manager.DrawLinesPath(left, pen->Get(), TRUE);
+                if (!eachByCall)
+                    manager.DrawLinesPath(left, pen->Get(), TRUE);
+                for (size_t i = 0; eachByCall && i + 1 < left.size(); i += 2)
+                    manager.StrokeLine(pen->Get(), left[i].x, left[i].y, left[i + 1].x, left[i + 1].y);
                 return TRUE;
             };
             return ZUVIPixelsDrawnOnSurface(kSurface, {}, paint);
@@ -719,10 +746,14 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus()
             {
                 for (const CZUVIStrokeStyle& style : {round, CZUVIStrokeStyle()})
                 {
-                    const std::vector<DWORD> byCanvas = draw(TRUE, moved, width, style);
-                    if (byCanvas.empty() || byCanvas != draw(FALSE, moved, width, style))
+                    const std::vector<DWORD> byCanvas = draw(TRUE, moved, FALSE, width, style);
+                    if (byCanvas.empty() || byCanvas != draw(FALSE, moved, FALSE, width, style))
                         return FALSE;
                 }
+                // DrawLine writes a line that it would stroke by a call: a plain pen's.
+                const std::vector<DWORD> byCanvas = draw(TRUE, moved, TRUE, width, CZUVIStrokeStyle());
+                if (byCanvas.empty() || byCanvas != draw(FALSE, moved, TRUE, width, CZUVIStrokeStyle()))
+                    return FALSE;
             }
         }
         return TRUE;

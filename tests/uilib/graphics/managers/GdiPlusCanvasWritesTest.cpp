@@ -230,6 +230,84 @@ TEST(GdiPlusCanvasWrites, LinesAPixelWideComeOutAsGdiPlusDrawsThem)
     }
 }
 
+// A 3-D side's outline is a closed run of four segments (DrawLines of five corners, the first again
+// at the end), which must come out as GDI+ strokes the closed polygon; an axis or grid line of a
+// 3-D chart is one DrawLine of a plain pen or of round ends and joins, as GDI+ strokes the line.
+TEST(GdiPlusCanvasWrites, SideOutlinesAndSingleLinesComeOutAsGdiPlusStrokesThem)
+{
+    using namespace gdipluscanvaswrites;
+    const COLORREF ink = RGB(201, 17, 96);
+    // Quadrangles as turned bars leave them: slanting, near level, thin slivers, one within a pixel.
+    const std::vector<std::vector<CZUVIPoint>> sides = {
+        {CZUVIPoint(10.3, 20.7), CZUVIPoint(60.8, 12.2), CZUVIPoint(71.45, 90.5), CZUVIPoint(15.1, 99.9)},
+        {CZUVIPoint(80.5, 10.5), CZUVIPoint(130.25, 10.5), CZUVIPoint(130.25, 60.75), CZUVIPoint(80.5, 60.75)},
+        {CZUVIPoint(140.2, 30.1), CZUVIPoint(141.9, 29.6), CZUVIPoint(143.3, 110.4), CZUVIPoint(141.6, 110.9)},
+        {CZUVIPoint(150.6, 50.2), CZUVIPoint(230.7, 52.9), CZUVIPoint(231.2, 54.1), CZUVIPoint(151.1, 51.4)},
+        {CZUVIPoint(200.2, 100.2), CZUVIPoint(200.7, 100.3), CZUVIPoint(200.8, 100.9), CZUVIPoint(200.3, 100.8)},
+    };
+    const std::pair<CZUVIPoint, CZUVIPoint> lines[] = {
+        // Level and upright ones on pixel centres, where the manager puts a line along an axis.
+        {CZUVIPoint(3.5, 7.5), CZUVIPoint(236.5, 7.5)},    {CZUVIPoint(118.5, 1.5), CZUVIPoint(118.5, 118.5)},
+        {CZUVIPoint(5.3, 115.2), CZUVIPoint(233.9, 3.35)}, {CZUVIPoint(40.05, 2.6), CZUVIPoint(52.75, 117.1)},
+        {CZUVIPoint(90.2, 70.1), CZUVIPoint(90.6, 70.4)},
+    };
+    const CZUVIStrokeStyle round(CZUVIStrokeStyle::kCapRound, CZUVIStrokeStyle::kCapRound, CZUVIStrokeStyle::kCapRound,
+                                 CZUVIStrokeStyle::kJoinRound);
+    for (const BOOL roundEnds : {FALSE, TRUE})
+        for (const Placement& placement : kPlacements)
+        {
+            SCOPED_TRACE(testing::Message() << (roundEnds ? "round ends, " : "plain pen, ") << placement.name);
+            const CZUVIStrokeStyle* style = roundEnds ? &round : nullptr;
+            const std::vector<DWORD> written = ThroughManager(placement,
+                                                              [&](CZUVIGraphicsManagerGdiPlus& manager)
+                                                              {
+                                                                  CZUVIBrush brush{CZUVIColor(ink)};
+                                                                  for (const auto& side : sides)
+                                                                  {
+                                                                      CZUVIPointsArray corners;
+                                                                      for (const CZUVIPoint& corner : side)
+                                                                          corners.Add(corner);
+                                                                      corners.Add(side.front());
+                                                                      manager.DrawLines(corners, brush, 1., style);
+                                                                  }
+                                                                  for (const auto& [from, to] : lines)
+                                                                      manager.DrawLine(from, to, brush, 1., style);
+                                                              });
+            const std::vector<DWORD> drawn =
+                ThroughGdiPlus(placement, TRUE,
+                               [&](Gdiplus::GpGraphics* graphics)
+                               {
+                                   Gdiplus::GpSolidFill* fill = nullptr;
+                                   GdipCreateSolidFill(
+                                       Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(ink))), &fill);
+                                   const auto fillHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(fill);
+                                   Gdiplus::GpPen* pen = nullptr;
+                                   GdipCreatePen2(fill, 1.f, Gdiplus::UnitWorld, &pen);
+                                   const auto penHolder = CZUVIGdiPlusObject<Gdiplus::GpPen>::Wrap(pen);
+                                   if (roundEnds)
+                                   {
+                                       GdipSetPenLineCap197819(pen, Gdiplus::LineCapRound, Gdiplus::LineCapRound,
+                                                               Gdiplus::DashCapRound);
+                                       GdipSetPenLineJoin(pen, Gdiplus::LineJoinRound);
+                                   }
+                                   for (const auto& side : sides)
+                                   {
+                                       std::vector<Gdiplus::PointF> corners;
+                                       for (const CZUVIPoint& corner : side)
+                                           corners.emplace_back(Gdiplus::REAL(corner.x), Gdiplus::REAL(corner.y));
+                                       GdipDrawPolygon(graphics, pen, corners.data(), INT(corners.size()));
+                                   }
+                                   for (const auto& [from, to] : lines)
+                                       GdipDrawLine(graphics, pen, Gdiplus::REAL(from.x), Gdiplus::REAL(from.y),
+                                                    Gdiplus::REAL(to.x), Gdiplus::REAL(to.y));
+                               });
+            ASSERT_EQ(written.size(), drawn.size());
+            const Comparison comparison = Compare(written, drawn);
+            EXPECT_EQ(comparison.differing, 0);
+            EXPECT_GT(comparison.changed, 800) << "the outlines and lines were drawn";
+        }
+}
+
 // Translucent colours over opaque pixels, edges at awkward fractions, with and without smoothing
 // and under the global opacity.
 TEST(GdiPlusCanvasWrites, TranslucentFillsComeOutAsGdiPlusBlendsThem)
