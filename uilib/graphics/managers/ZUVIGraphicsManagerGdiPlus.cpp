@@ -805,6 +805,19 @@ BOOL CZUVIGraphicsManagerGdiPlus::IsUntransformed() const
            m[5] == Gdiplus::REAL(-origin.y);
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::GetWholePixelMove(float& dx, float& dy) const
+{
+    Gdiplus::REAL m[6] = {};
+    // a move past a billion pixels would not fit a device coordinate
+    const auto whole = [](float value) { return std::floor(value) == value && std::fabs(value) < 1e9f; };
+    if (!GetWorldElements(m) || m[0] != 1.f || m[1] != 0.f || m[2] != 0.f || m[3] != 1.f || !whole(m[4]) ||
+        !whole(m[5]) || !IsPixelPage())
+        return FALSE;
+    dx = m[4];
+    dy = m[5];
+    return TRUE;
+}
+
 void CZUVIGraphicsManagerGdiPlus::DeliverOffScreen()
 {
     const HBITMAP surface = m_offScreen.End();

@@ -182,6 +182,9 @@ private:
     BOOL GetWorldElements(float (&elements)[6]) const;
     // Whether the world transform is none: logical units drawn as they are.
     BOOL IsUntransformed() const;
+    // The device pixels the world transform moves by, where it only moves by whole pixels on a page
+    // in pixels; false under any other transform or page, or when the transform cannot be read.
+    BOOL GetWholePixelMove(float& dx, float& dy) const;
     // Whether the page is in pixels, unscaled.
     BOOL IsPixelPage() const;
     // Prepends a step to the world transform.

@@ -645,16 +645,14 @@ void CZUVIGraphicsManagerGdiPlus::DrawLinesPath(const std::vector<CZUVIPoint>& e
 
 BOOL CZUVIGraphicsManagerGdiPlus::WriteThinLines(std::vector<CZUVIPoint>& ends, DWORD argb)
 {
-    Gdiplus::REAL world[6] = {};
-    if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || !GetWorldElements(world) || world[0] != 1.f ||
-        world[1] != 0.f || world[2] != 0.f || world[3] != 1.f || world[4] != std::floor(world[4]) ||
-        world[5] != std::floor(world[5]) || !IsPixelPage())
+    Gdiplus::REAL dx = 0.f, dy = 0.f;
+    if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || !GetWholePixelMove(dx, dy))
         return FALSE;
     // The ends as GDI+ takes them, in single precision, moved to device pixels.
     const auto device = [&](const CZUVIPoint& point)
     {
-        return ZUVIThinLinePixels::End{GdiPlusReal(double(GdiPlusReal(point.x)) + world[4]),
-                                       GdiPlusReal(double(GdiPlusReal(point.y)) + world[5])};
+        return ZUVIThinLinePixels::End{GdiPlusReal(double(GdiPlusReal(point.x)) + dx),
+                                       GdiPlusReal(double(GdiPlusReal(point.y)) + dy)};
     };
     const CSize size = CanvasSize();
     const RECT bounds{0, 0, size.cx, size.cy};
@@ -731,7 +729,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus()
                 if (pen == nullptr || (byCanvas && !manager.WriteThinLines(left, ColorToArgb(brush.GetColor()))))
                     return FALSE;
                 if (!eachByCall)
-                    manager.DrawLinesPath(left, pen->Get(), TRUE);
+                    manager.DrawLinesPath(left, pen->Get(),
+                                          HowLinesGoInOnePath(&style, TRUE) == LinesInOnePath::kMeetingJoined);
                 for (size_t i = 0; eachByCall && i + 1 < left.size(); i += 2)
                     manager.StrokeLine(pen->Get(), left[i].x, left[i].y, left[i + 1].x, left[i + 1].y);
                 return TRUE;
@@ -740,11 +739,14 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritesThinLinesAsGdiPlus()
         };
         const CZUVIStrokeStyle round(CZUVIStrokeStyle::kCapRound, CZUVIStrokeStyle::kCapRound,
                                      CZUVIStrokeStyle::kCapRound, CZUVIStrokeStyle::kJoinRound);
+        // Square ends reach past the line's ends where GDI+ honours them on thin lines.
+        const CZUVIStrokeStyle square(CZUVIStrokeStyle::kCapSquare, CZUVIStrokeStyle::kCapSquare,
+                                      CZUVIStrokeStyle::kCapSquare, 0);
         for (const BOOL moved : {FALSE, TRUE})
         {
             for (const double width : {1., .5})
             {
-                for (const CZUVIStrokeStyle& style : {round, CZUVIStrokeStyle()})
+                for (const CZUVIStrokeStyle& style : {round, CZUVIStrokeStyle(), square})
                 {
                     const std::vector<DWORD> byCanvas = draw(TRUE, moved, FALSE, width, style);
                     if (byCanvas.empty() || byCanvas != draw(FALSE, moved, FALSE, width, style))
@@ -1087,11 +1089,9 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritePolygonPixels(const CZUVIPointsArray& poi
         !brush.GetTransforms().IsEmpty() || brush.GetExtendMode() == 2 || brush.GetColor().a < 1. ||
         (kind != 0 && brush.GetGradientColor().a < 1.) || points.GetSize() < 3)
         return FALSE;
-    Gdiplus::REAL world[6] = {};
+    Gdiplus::REAL dx = 0.f, dy = 0.f;
     CRgn clip;
-    if (m_pCanvas == nullptr || !GetWorldElements(world) || world[0] != 1.f || world[1] != 0.f || world[2] != 0.f ||
-        world[3] != 1.f || world[4] != std::floor(world[4]) || world[5] != std::floor(world[5]) || !IsPixelPage() ||
-        !GetClipPixels(clip))
+    if (m_pCanvas == nullptr || !GetWholePixelMove(dx, dy) || !GetClipPixels(clip))
         return FALSE;
     // As GDI+ holds the path: corners in single precision, its box their bounds, the device corners
     // rounded half up.
@@ -1106,7 +1106,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritePolygonPixels(const CZUVIPointsArray& poi
         const Gdiplus::REAL right = std::max(box.X + box.Width, x), bottom = std::max(box.Y + box.Height, y);
         box.X = std::min(box.X, x), box.Y = std::min(box.Y, y);
         box.Width = right - box.X, box.Height = bottom - box.Y;
-        corners.push_back(POINT{LONG(std::floor(x + world[4] + .5f)), LONG(std::floor(y + world[5] + .5f))});
+        corners.push_back(POINT{LONG(std::floor(x + dx + .5f)), LONG(std::floor(y + dy + .5f))});
     }
     CRgn area;
     if (!area.CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE) ||
@@ -1119,8 +1119,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritePolygonPixels(const CZUVIPointsArray& poi
     LineGradientEnds(kind, shape, start, end);
     const BOOL down = kind == 1;
     GdiPlusAxisGradient gradient{ColorToArgb(brush.GetGradientColor()), ColorToArgb(brush.GetColor())};
-    gradient.start = double(GdiPlusReal(down ? start.y : start.x)) + world[down ? 5 : 4];
-    gradient.length = double(GdiPlusReal(down ? end.y : end.x)) + world[down ? 5 : 4] - gradient.start;
+    gradient.start = double(GdiPlusReal(down ? start.y : start.x)) + (down ? dy : dx);
+    gradient.length = double(GdiPlusReal(down ? end.y : end.x)) + (down ? dy : dx) - gradient.start;
     if (kind != 0 && gradient.length == 0.)
         return FALSE;
     // What GDI drew on the canvas's context is in its memory before these pixels go there.

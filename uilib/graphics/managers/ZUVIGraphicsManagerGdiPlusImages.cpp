@@ -291,11 +291,10 @@ BOOL CZUVIGraphicsManagerGdiPlus::CopyPictureToCanvas(const CZUVIPoint& point, c
 BOOL CZUVIGraphicsManagerGdiPlus::PicturePieces(const CZUVIPoint& point, const CSize& size, CPoint& at,
                                                 std::vector<RECT>& pieces)
 {
-    Gdiplus::REAL world[6] = {};
-    if (!GetWorldElements(world) || world[0] != 1.f || world[1] != 0.f || world[2] != 0.f || world[3] != 1.f ||
-        !IsWhole(world[4]) || !IsWhole(world[5]) || !IsPixelPage())
+    Gdiplus::REAL dx = 0.f, dy = 0.f;
+    if (!GetWholePixelMove(dx, dy))
         return FALSE;
-    at = CPoint(LONG(point.x + world[4]), LONG(point.y + world[5]));
+    at = CPoint(LONG(point.x + dx), LONG(point.y + dy));
     std::vector<RECT> drawn{RECT{at.x, at.y, at.x + size.cx, at.y + size.cy}};
     return CutByClip(drawn, pieces);
 }

@@ -230,6 +230,47 @@ TEST(GdiPlusCanvasWrites, LinesAPixelWideComeOutAsGdiPlusDrawsThem)
     }
 }
 
+// Square ends reach half a pixel past each end, which the canvas's own line does not draw: such a
+// line's segments come out as GDI+ strokes each of them.
+TEST(GdiPlusCanvasWrites, SquareEndedLinesComeOutAsGdiPlusStrokesEachSegment)
+{
+    using namespace gdipluscanvaswrites;
+    const COLORREF ink = RGB(23, 140, 61);
+    CZUVIPointsArray points;
+    OtherLine(points);
+    const CZUVIStrokeStyle square(CZUVIStrokeStyle::kCapSquare, CZUVIStrokeStyle::kCapSquare,
+                                  CZUVIStrokeStyle::kCapSquare, 0);
+    for (const Placement& placement : kPlacements)
+    {
+        SCOPED_TRACE(placement.name);
+        const std::vector<DWORD> written = ThroughManager(placement,
+                                                          [&](CZUVIGraphicsManagerGdiPlus& manager)
+                                                          {
+                                                              CZUVIBrush brush{CZUVIColor(ink)};
+                                                              manager.DrawLines(points, brush, 1., &square);
+                                                          });
+        const std::vector<DWORD> drawn = ThroughGdiPlus(
+            placement, TRUE,
+            [&](Gdiplus::GpGraphics* graphics)
+            {
+                Gdiplus::GpSolidFill* fill = nullptr;
+                GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(ink))), &fill);
+                const auto fillHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(fill);
+                Gdiplus::GpPen* pen = nullptr;
+                GdipCreatePen2(fill, 1.f, Gdiplus::UnitWorld, &pen);
+                const auto penHolder = CZUVIGdiPlusObject<Gdiplus::GpPen>::Wrap(pen);
+                GdipSetPenLineCap197819(pen, Gdiplus::LineCapSquare, Gdiplus::LineCapSquare, Gdiplus::DashCapFlat);
+                for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
+                    GdipDrawLine(graphics, pen, Gdiplus::REAL(points[i].x), Gdiplus::REAL(points[i].y),
+                                 Gdiplus::REAL(points[i + 1].x), Gdiplus::REAL(points[i + 1].y));
+            });
+        ASSERT_EQ(written.size(), drawn.size());
+        const Comparison comparison = Compare(written, drawn);
+        EXPECT_EQ(comparison.differing, 0);
+        EXPECT_GT(comparison.changed, 250) << "the line was drawn";
+    }
+}
+
 // A 3-D side's outline is a closed run of four segments (DrawLines of five corners, the first again
 // at the end), which must come out as GDI+ strokes the closed polygon; an axis or grid line of a
 // 3-D chart is one DrawLine of a plain pen or of round ends and joins, as GDI+ strokes the line.
