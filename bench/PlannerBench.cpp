@@ -10,9 +10,10 @@
 // and of a work week's 1,000 and 10,000 all-day appointments;
 // and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
 // Each figure is printed beside its target. With --paint only the work week's and the month view's
-// layout and paint are timed, for comparing two builds in turns.
+// layout and paint are timed, for comparing two builds in turns. With --growth one growth figure
+// alone (add, day, resources, allday or row) is timed at both sizes in turns for ROUNDS rounds.
 //
-// PlannerBench [--paint]
+// PlannerBench [--paint | --growth FIGURE [ROUNDS]]
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
@@ -296,6 +297,62 @@ void PlacementGrowth()
     Print("  growth for ten times the all-day appointments", allDayLarge / allDay, "x", "at most 12");
 }
 
+// One schedule row of nCount bars, no resources: the row stacks every bar of the day in lanes.
+double TimeRowPlacement(int nCount)
+{
+    CPlannerBenchWindow schedule(ZUVI_PLANNER_TYPE_SCHEDULE, 1, nCount);
+    CZUVIPlannerView* pView = schedule.Planner().GetCurrentView();
+    return FastestOf(11, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
+}
+
+// A growth figure of its own: how one size is timed, and the smaller of its two sizes.
+struct XGrowthFigure
+{
+    const wchar_t* name;
+    const char* what;
+    int nSmall;
+    double (*time)(int nSize);
+};
+
+const XGrowthFigure kGrowthFigures[] = {
+    {L"add", "add appointments", 10000, TimeAdding},
+    {L"day", "day view, one day's appointments: placement", 1000,
+     [](int n) { return TimePlacement(ZUVI_PLANNER_TYPE_DAY, n, 0); }},
+    {L"resources", "schedule, resources of 10 bars: placement", 100,
+     [](int n) { return TimePlacement(ZUVI_PLANNER_TYPE_SCHEDULE, 10 * n, n); }},
+    {L"allday", "work week, all-day appointments: placement", 1000, TimeAllDayPlacement},
+    {L"row", "schedule, bars in one row: placement and lanes", 1000, TimeRowPlacement},
+};
+
+// One figure alone, to tell a real growth from a disturbed run: both sizes in turns for a few
+// rounds, each on a fresh window (or storage), given as the best and the median of the rounds.
+int RunGrowthFigure(const wchar_t* name, int nRounds)
+{
+    for (const XGrowthFigure& figure : kGrowthFigures)
+    {
+        if (std::wcscmp(figure.name, name) != 0)
+            continue;
+        std::vector<double> small, large;
+        for (int i = 0; i < nRounds; ++i)
+        {
+            small.push_back(figure.time(figure.nSmall));
+            large.push_back(figure.time(10 * figure.nSmall));
+        }
+        std::sort(small.begin(), small.end());
+        std::sort(large.begin(), large.end());
+        std::printf("%s, %d and %d, %d rounds in turns\n", figure.what, figure.nSmall, 10 * figure.nSmall, nRounds);
+        Print("  smaller: median", small[small.size() / 2], "ms", "-");
+        Print("  smaller: best", small.front(), "ms", "-");
+        Print("  larger: median", large[large.size() / 2], "ms", "-");
+        Print("  larger: best", large.front(), "ms", "-");
+        Print("  growth of the medians", large[large.size() / 2] / small[small.size() / 2], "x", "-");
+        Print("  growth of the bests", large.front() / small.front(), "x", "-");
+        return 0;
+    }
+    std::fwprintf(stderr, L"unknown figure %ls\n", name);
+    return 1;
+}
+
 void WorkWeekPaint()
 {
     CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 200);
@@ -343,16 +400,9 @@ void ViewFigures()
     PlacementGrowth();
     MonthPaint();
     {
-        // No resources: the schedule's one row holds every bar of the day, stacked in lanes.
-        CPlannerBenchWindow schedule(ZUVI_PLANNER_TYPE_SCHEDULE, 1, 1000);
-        CZUVIPlannerView* pView = schedule.Planner().GetCurrentView();
-        std::printf("(bars in the schedule row: %d)\n", int(schedule.Planner().GetQueriedAppointmentsCount()));
-        const double layout = FastestOf(11, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
+        const double layout = TimeRowPlacement(1000);
         Print("schedule, 1,000 bars in one row: placement and lanes", layout, "ms", "under 50 ms");
-        CPlannerBenchWindow wide(ZUVI_PLANNER_TYPE_SCHEDULE, 1, 10000);
-        CZUVIPlannerView* pWideView = wide.Planner().GetCurrentView();
-        const double wideLayout =
-            FastestOf(11, [&] { return MillisecondsOf([&] { pWideView->AdjustAppointments(); }); });
+        const double wideLayout = TimeRowPlacement(10000);
         Print("schedule, 10,000 bars in one row: placement and lanes", wideLayout, "ms", "-");
         Print("  growth for ten times the bars", wideLayout / layout, "x", "at most 12");
     }
@@ -394,6 +444,8 @@ int wmain(int argc, wchar_t** argv)
         MonthPaint();
         return 0;
     }
+    if (argc > 2 && std::wcscmp(argv[1], L"--growth") == 0)
+        return RunGrowthFigure(argv[2], argc > 3 ? std::max(1, _wtoi(argv[3])) : 5);
     const double add10k = TimeAdding(10000);
     const double add100k = TimeAdding(100000);
     Print("add 10,000 appointments", add10k, "ms", "under 200 ms");
