@@ -1524,8 +1524,7 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
                                      box.Height() > 0. ? (user.y - box.top) / box.Height() : 0.));
         return CZUVIPoint(fraction.x * 100., fraction.y * 100.);
     };
-    return CZUVIGradientBitmap::DrawPlaced(brush, m_pCurrentDC->GetSafeHdc(), visible, AlphaOf(DrawnOpacity(brush)),
-                                           toGradient);
+    return CZUVIGradientBitmap::DrawPlaced(brush, *m_pCurrentDC, visible, AlphaOf(DrawnOpacity(brush)), toGradient);
 }
 
 // --- strokes through regions ----------------------------------------------------------------------
