@@ -543,7 +543,11 @@ public:
         for (int i = 0; i < nRows; ++i)
         {
             const std::wstring address = AddressOf(i);
-            m_addresses.emplace_back(address.begin(), address.end());
+            const int nBytes =
+                ::WideCharToMultiByte(CP_UTF8, 0, address.data(), int(address.size()), nullptr, 0, nullptr, nullptr);
+            std::string& utf8 = m_addresses.emplace_back(size_t(nBytes), '\0');
+            ::WideCharToMultiByte(CP_UTF8, 0, address.data(), int(address.size()), utf8.data(), nBytes, nullptr,
+                                  nullptr);
         }
     }
 
@@ -556,7 +560,7 @@ public:
             return TRUE;
         }
         pInfo->varValue.vt = VT_BSTR;
-        pInfo->varValue.bstrVal = pInfo->nCol == 0   ? ::SysAllocString(owner.WideAddress(pInfo->nRow).c_str())
+        pInfo->varValue.bstrVal = pInfo->nCol == 0   ? owner.WideAddress(pInfo->nRow)
                                   : pInfo->nCol == 1 ? ::SysAllocString(CheckedStatusOf(pInfo->nRow))
                                                      : ::SysAllocString(CheckedLogOf(pInfo->nRow));
         return TRUE;
@@ -565,13 +569,15 @@ public:
     LONGLONG m_nRowsAsked = 0;
 
 private:
-    std::wstring WideAddress(int nRow) const
+    // Converted straight into the string the grid is given.
+    BSTR WideAddress(int nRow) const
     {
         const std::string& address = m_addresses[size_t(nRow)];
-        std::wstring wide(address.size(), L'\0');
-        wide.resize(size_t(
-            ::MultiByteToWideChar(CP_UTF8, 0, address.data(), int(address.size()), wide.data(), int(wide.size()))));
-        return wide;
+        const int nWide = ::MultiByteToWideChar(CP_UTF8, 0, address.data(), int(address.size()), nullptr, 0);
+        BSTR bstrWide = ::SysAllocStringLen(nullptr, UINT(nWide));
+        if (bstrWide != nullptr)
+            ::MultiByteToWideChar(CP_UTF8, 0, address.data(), int(address.size()), bstrWide, nWide);
+        return bstrWide;
     }
 
     std::vector<std::string> m_addresses;

@@ -283,6 +283,9 @@ public:
     {
         m_dc = Canvas().Reserve(m_boxWidth, m_boxHeight);
     }
+    ~ShadowBox() { Canvas().Done(); }
+    ShadowBox(const ShadowBox&) = delete;
+    ShadowBox& operator=(const ShadowBox&) = delete;
 
     bool IsValid() const { return m_dc != nullptr; }
     void CopyIn() const
@@ -296,11 +299,10 @@ public:
 
 private:
     // Kept for the next shadow: a planner paints one shadow per appointment, and a new DIB section
-    // and context for each took most of its paint time. Shadows are a few pixels deep, so it stays
-    // small. Drawing runs on the UI thread only.
+    // and context for each took most of its paint time. A thread that draws keeps its own.
     static CZUVIReusedCanvas& Canvas()
     {
-        static CZUVIReusedCanvas canvas;
+        thread_local CZUVIReusedCanvas canvas;
         return canvas;
     }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A top-down 32-bit DIB section selected into a memory context, kept by its owner for the next
 // drawing that lays out pixels of its own: under Wine a new section and context for each such
-// drawing cost more than the few pixels of a shadow or a small fill. It only grows.
+// drawing cost more than the few pixels of a shadow or a small fill. It only grows, up to a size
+// past which the pixels outweigh a new section: a larger canvas is let go when its drawing is done.
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -16,13 +17,22 @@ public:
     CZUVIReusedCanvas(const CZUVIReusedCanvas&) = delete;
     CZUVIReusedCanvas& operator=(const CZUVIReusedCanvas&) = delete;
 
-    // The canvas's context with at least the size, or null when none could be made.
+    static constexpr LONGLONG kMaxKeptPixels = 512 * 512;
+
+    // The canvas's context with at least the size, or null when none could be made; Done once the
+    // drawing on it is over.
     HDC Reserve(int width, int height)
     {
         if (width <= m_width && height <= m_height)
             return m_dc;
-        const int newWidth = std::max(width, m_width);
-        const int newHeight = std::max(height, m_height);
+        int newWidth = std::max(width, m_width);
+        int newHeight = std::max(height, m_height);
+        // one past the bound is made for this drawing alone, of its size
+        if (LONGLONG(newWidth) * newHeight > kMaxKeptPixels)
+        {
+            newWidth = width;
+            newHeight = height;
+        }
         Release();
         void* bits = nullptr;
         m_bitmap = CZUVIDrawManager::CreateBitmap32(SIZE{newWidth, -newHeight}, &bits);
@@ -38,10 +48,11 @@ public:
         m_height = newHeight;
         return m_dc;
     }
-    // The pixels the canvas would hold once reserved for the size.
-    LONGLONG PixelsReserving(int width, int height) const
+    // Lets a canvas past the kept size go.
+    void Done()
     {
-        return LONGLONG(std::max(width, m_width)) * LONGLONG(std::max(height, m_height));
+        if (LONGLONG(m_width) * m_height > kMaxKeptPixels)
+            Release();
     }
     BYTE* Pixel(int x, int y) const { return m_bits + (size_t(y) * size_t(m_width) + size_t(x)) * 4; }
 

@@ -86,6 +86,11 @@ CZUVIRect SpanOf(const CZUVIPointsArray& points)
     return box;
 }
 
+CZUVIRect SpanOf(const CZUVIPoint& from, const CZUVIPoint& to)
+{
+    return CZUVIRect(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
+}
+
 // The box of a geometry's flattened outline, in its own units.
 CZUVIRect OutlineBox(const CZUVIGeometry& geometry)
 {
@@ -434,9 +439,8 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
 {
     if (!CanPaint(brush))
         return;
-    const CZUVIRect ends(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-                         std::max(from.y, to.y));
-    if (StrokeThroughRegion(brush, ends, [&](CZUVIBrush& pen) { DrawLine(from, to, pen, width, pStyle); }))
+    if (StrokeThroughRegion(
+            brush, [&] { return SpanOf(from, to); }, [&](CZUVIBrush& pen) { DrawLine(from, to, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -468,7 +472,8 @@ void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBru
 {
     if (points.GetSize() < 2 || !CanPaint(brush))
         return;
-    if (StrokeThroughRegion(brush, SpanOf(points), [&](CZUVIBrush& pen) { DrawLines(points, pen, width, pStyle); }))
+    if (StrokeThroughRegion(
+            brush, [&] { return SpanOf(points); }, [&](CZUVIBrush& pen) { DrawLines(points, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -492,7 +497,8 @@ void CZUVIGraphicsManagerGDI::DrawRectangle(const CZUVIRect& rect, CZUVIBrush& b
                                             const CZUVIStrokeStyle* pStyle)
 {
     if (!CanPaint(brush) ||
-        StrokeThroughRegion(brush, rect, [&](CZUVIBrush& pen) { DrawRectangle(rect, pen, width, pStyle); }))
+        StrokeThroughRegion(
+            brush, [&] { return rect; }, [&](CZUVIBrush& pen) { DrawRectangle(rect, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -512,9 +518,12 @@ void CZUVIGraphicsManagerGDI::DrawScatter(const CZUVIPointsArray& points, CZUVIB
 {
     if (points.IsEmpty() || !CanPaint(brush))
         return;
-    CZUVIRect span = SpanOf(points);
-    span = CZUVIRect(span.left - size, span.top - size, span.right + size, span.bottom + size);
-    if (StrokeThroughRegion(brush, span, [&](CZUVIBrush& pen) { DrawScatter(points, pen, size, nullptr); }))
+    const auto Span = [&]
+    {
+        const CZUVIRect span = SpanOf(points);
+        return CZUVIRect(span.left - size, span.top - size, span.right + size, span.bottom + size);
+    };
+    if (StrokeThroughRegion(brush, Span, [&](CZUVIBrush& pen) { DrawScatter(points, pen, size, nullptr); }))
         return;
     if (IsTransformed())
     {
@@ -558,7 +567,8 @@ void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect,
                                                    const CZUVIStrokeStyle* pStyle)
 {
     if (!CanPaint(brush) ||
-        StrokeThroughRegion(brush, rect.rect, [&](CZUVIBrush& pen) { DrawRoundedRectangle(rect, pen, width, pStyle); }))
+        StrokeThroughRegion(
+            brush, [&] { return rect.rect; }, [&](CZUVIBrush& pen) { DrawRoundedRectangle(rect, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -618,7 +628,8 @@ void CZUVIGraphicsManagerGDI::DrawEllipse(const CZUVIEllipse& ellipse, CZUVIBrus
         return;
     const CZUVIRect span(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
                          ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
-    if (StrokeThroughRegion(brush, span, [&](CZUVIBrush& pen) { DrawEllipse(ellipse, pen, width, pStyle); }))
+    if (StrokeThroughRegion(
+            brush, [&] { return span; }, [&](CZUVIBrush& pen) { DrawEllipse(ellipse, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -723,9 +734,9 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
         return;
     const CZUVIRect span(ellipse.point.x - ellipse.radiusX, ellipse.point.y - ellipse.radiusY,
                          ellipse.point.x + ellipse.radiusX, ellipse.point.y + ellipse.radiusY);
-    if (StrokeThroughRegion(brush, span,
-                            [&](CZUVIBrush& pen)
-                            { DrawArcEx(ellipse, startAngle, finishAngle, clockwise, pen, width, pStyle); }))
+    if (StrokeThroughRegion(
+            brush, [&] { return span; },
+            [&](CZUVIBrush& pen) { DrawArcEx(ellipse, startAngle, finishAngle, clockwise, pen, width, pStyle); }))
         return;
     if (IsTransformed())
     {
@@ -770,9 +781,9 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         return FillGeometry(square, brush);
     }
     // The outline's box flattens the geometry: only for a stroke through a region.
-    if (IsStrokedThroughRegion(brush) &&
-        StrokeThroughRegion(brush, OutlineBox(geometry),
-                            [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
+    if (StrokeThroughRegion(
+            brush, [&] { return OutlineBox(geometry); },
+            [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
         return;
     if (NeedsPlacing(geometry))
     {
@@ -1513,8 +1524,7 @@ BOOL CZUVIGraphicsManagerGDI::FillPlacedGradient(const CRect& rect, CZUVIBrush& 
                                      box.Height() > 0. ? (user.y - box.top) / box.Height() : 0.));
         return CZUVIPoint(fraction.x * 100., fraction.y * 100.);
     };
-    return CZUVIGradientBitmap::DrawPlaced(brush, m_pCurrentDC->GetSafeHdc(), visible, AlphaOf(DrawnOpacity(brush)),
-                                           toGradient);
+    return CZUVIGradientBitmap::DrawPlaced(brush, *m_pCurrentDC, visible, AlphaOf(DrawnOpacity(brush)), toGradient);
 }
 
 // --- strokes through regions ----------------------------------------------------------------------
@@ -1527,15 +1537,10 @@ BOOL CZUVIGraphicsManagerGDI::NeedsRegionStroke(const CZUVIBrush& brush) const
     return gradient || !brush.GetTexture().IsEmpty() || NeedsAlphaPath(brush);
 }
 
-BOOL CZUVIGraphicsManagerGDI::IsStrokedThroughRegion(const CZUVIBrush& brush) const
+template <class Box, class Outline>
+BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const Box& boxOf, const Outline& outline)
 {
-    return m_strokeRegion == nullptr && NeedsRegionStroke(brush);
-}
-
-template <class Outline>
-BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const Outline& outline)
-{
-    if (!IsStrokedThroughRegion(brush))
+    if (m_strokeRegion != nullptr || !NeedsRegionStroke(brush))
         return FALSE;
     const HRGN region = ::CreateRectRgn(0, 0, 0, 0);
     if (region == nullptr)
@@ -1566,7 +1571,7 @@ BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const CZUVI
         ::DPtoLP(m_pCurrentDC->GetSafeHdc(), reinterpret_cast<POINT*>(&area), 2);
         const CZUVIRect* previousBox = m_pGradientBox;
         // Under a world the region is on the device, and the gradient is laid out through it.
-        const CZUVIRect gradientBox = box;
+        const CZUVIRect gradientBox = boxOf();
         m_pGradientBox = &gradientBox;
         OnDevice(
             [&]

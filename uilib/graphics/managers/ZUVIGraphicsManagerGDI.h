@@ -124,12 +124,10 @@ private:
     BOOL FillPlacedGradient(const CRect& rect, CZUVIBrush& brush);
     // A pen has one opaque colour: a stroke of a gradient, a texture or a translucent paint is
     // drawn by the outline (given a solid stand-in brush) widened into a region, which is then
-    // filled with the brush, its gradient laid over the box (user space). False when the brush
-    // needs no such stroke.
-    template <class Outline>
-    BOOL StrokeThroughRegion(CZUVIBrush& brush, const CZUVIRect& box, const Outline& outline);
-    // Whether the brush strokes through a region here: it needs one, and none is being recorded.
-    BOOL IsStrokedThroughRegion(const CZUVIBrush& brush) const;
+    // filled with the brush, its gradient laid over the box (user space), which boxOf gives only
+    // then. False when the brush needs no such stroke here, or one is being recorded.
+    template <class Box, class Outline>
+    BOOL StrokeThroughRegion(CZUVIBrush& brush, const Box& boxOf, const Outline& outline);
     BOOL NeedsRegionStroke(const CZUVIBrush& brush) const;
 
     // Filled as a bevel: the shape itself, then the shape inset by the shading pair's inset.

@@ -25,9 +25,7 @@ double RadialOffsetY(int kind)
 }
 
 // The canvas a thread lays its placed gradients out on: a DIB section, a strip and their contexts
-// made for each fill cost a small icon's gradient more than its pixels. Up to a size past which
-// the pixels outweigh them; a larger fill has a canvas of its own.
-constexpr LONGLONG kMaxKeptCanvasPixels = 512 * 512;
+// made for each fill cost a small icon's gradient more than its pixels.
 thread_local CZUVIReusedCanvas t_placedCanvas;
 
 DWORD PremultipliedPixel(const CZUVIColor& color)
@@ -206,8 +204,8 @@ void CZUVIGradientBitmap::FillTable(const CZUVIBrushGradientStops& stops, DWORD 
     }
 }
 
-BOOL CZUVIGradientBitmap::FillStrip(SIZE size, const DWORD table[256], const std::function<int(int x, int y)>& indexAt,
-                                    CZUVIToolBarImages& strip)
+template <class PixelAt>
+BOOL CZUVIGradientBitmap::FillStrip(SIZE size, const PixelAt& pixelAt, CZUVIToolBarImages& strip)
 {
     void* bits = nullptr;
     // Top-down, so that row y of the layout is row y of the bitmap.
@@ -217,7 +215,7 @@ BOOL CZUVIGradientBitmap::FillStrip(SIZE size, const DWORD table[256], const std
     auto* pixels = static_cast<DWORD*>(bits);
     for (int y = 0; y < size.cy; ++y)
         for (int x = 0; x < size.cx; ++x)
-            pixels[y * size.cx + x] = table[indexAt(x, y)];
+            pixels[y * size.cx + x] = pixelAt(x, y);
     strip.Clear();
     strip.SetImageSize(size);
     const BOOL added = strip.AddImage(bitmap, TRUE, FALSE, FALSE) >= 0;
@@ -238,34 +236,45 @@ BOOL CZUVIGradientBitmap::Build(const CZUVIBrush& brush, CZUVIToolBarImages& str
     FillTable(stops, table);
     const Layout layout = LayoutOf(kind);
     return FillStrip(
-        SIZE{layout.width, layout.height}, table, [&](int x, int y) { return IndexAt(kind, x, y); }, strip);
+        SIZE{layout.width, layout.height}, [&](int x, int y) { return table[IndexAt(kind, x, y)]; }, strip);
 }
 
-BOOL CZUVIGradientBitmap::DrawPlaced(const CZUVIBrush& brush, HDC dc, const RECT& rect, BYTE alpha,
-                                     const std::function<CZUVIPoint(double x, double y)>& toGradient)
+BOOL CZUVIGradientBitmap::BeginPlaced(const CZUVIBrush& brush, const RECT& rect, DWORD table[256])
 {
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    if (brush.GetGradientStops().IsEmpty() || width <= 0 || height <= 0)
+    if (brush.GetGradientStops().IsEmpty() || width <= 0 || height <= 0 ||
+        t_placedCanvas.Reserve(width, height) == nullptr)
         return FALSE;
-    CZUVIReusedCanvas own;
-    CZUVIReusedCanvas& canvas =
-        t_placedCanvas.PixelsReserving(width, height) <= kMaxKeptCanvasPixels ? t_placedCanvas : own;
-    const HDC canvasDC = canvas.Reserve(width, height);
-    if (canvasDC == nullptr)
-        return FALSE;
-    DWORD table[256];
     FillTable(brush.GetGradientStops(), table);
     // The last blend from the canvas is done before its pixels change.
     ::GdiFlush();
-    for (int y = 0; y < height; ++y)
-    {
-        auto* row = reinterpret_cast<DWORD*>(canvas.Pixel(0, y));
-        for (int x = 0; x < width; ++x)
-            row[x] = table[IndexOfPoint(brush, toGradient(x + .5, y + .5))];
-    }
+    return TRUE;
+}
+
+DWORD* CZUVIGradientBitmap::PlacedRow(int y)
+{
+    return reinterpret_cast<DWORD*>(t_placedCanvas.Pixel(0, y));
+}
+
+BOOL CZUVIGradientBitmap::FinishPlaced(CDC& dc, const RECT& rect, BYTE alpha)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
     // Bound here: no image strip, which binds it, may have been made yet.
     CZUVIToolBarImages::BindBlendFunctions();
-    return CZUVIToolBarImages::AlphaBlend(dc, rect, canvasDC, RECT{0, 0, width, height},
-                                          BLENDFUNCTION{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA});
+    BOOL drawn =
+        CZUVIToolBarImages::AlphaBlend(dc.GetSafeHdc(), rect, t_placedCanvas.Reserve(width, height),
+                                       RECT{0, 0, width, height}, BLENDFUNCTION{AC_SRC_OVER, 0, alpha, AC_SRC_ALPHA});
+    if (!drawn)
+    {
+        CZUVIToolBarImages strip;
+        drawn = FillStrip(
+            SIZE{width, height}, [](int x, int y) { return PlacedRow(y)[x]; }, strip);
+        constexpr int kStretch = 3;
+        if (drawn)
+            strip.Draw(&dc, rect, 0, kStretch, kStretch, CRect(), alpha);
+    }
+    t_placedCanvas.Done();
+    return drawn;
 }

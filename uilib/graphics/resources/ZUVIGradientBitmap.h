@@ -7,8 +7,7 @@
 #include "uilib/graphics/resources/ZUVIBrush.h"
 #include "uilib/graphics/types/ZUVIPoint.h"
 
-#include <functional>
-
+class CDC;
 class CZUVIToolBarImages;
 
 class CZUVIGradientBitmap
@@ -23,8 +22,20 @@ public:
     // A gradient of stops laid out pixel by pixel over the context's rectangle and blended on at
     // the alpha: `toGradient` gives the point, in the brush's own units, of a pixel's centre
     // (counted from the rectangle's corner). False when nothing could be drawn.
-    static BOOL DrawPlaced(const CZUVIBrush& brush, HDC dc, const RECT& rect, BYTE alpha,
-                           const std::function<CZUVIPoint(double x, double y)>& toGradient);
+    template <class ToGradient>
+    static BOOL DrawPlaced(const CZUVIBrush& brush, CDC& dc, const RECT& rect, BYTE alpha, const ToGradient& toGradient)
+    {
+        DWORD table[256];
+        if (!BeginPlaced(brush, rect, table))
+            return FALSE;
+        for (int y = 0; y < rect.bottom - rect.top; ++y)
+        {
+            DWORD* row = PlacedRow(y);
+            for (int x = 0; x < rect.right - rect.left; ++x)
+                row[x] = table[IndexOfPoint(brush, toGradient(x + .5, y + .5))];
+        }
+        return FinishPlaced(dc, rect, alpha);
+    }
 
     // Where an offset past a gradient's ends falls by the spread method (0 pad, 1 repeat,
     // 2 reflect), within 0 to 1; an undefined one (a point at infinity) takes the first colour.
@@ -44,9 +55,16 @@ private:
     // the line between its two points, or round its centre and focus; past its ends by its spread
     // method.
     static int IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint& point);
-    // A top-down bitmap of the size, each pixel from the table at its index, as the strip's image.
-    static BOOL FillStrip(SIZE size, const DWORD table[256], const std::function<int(int x, int y)>& indexAt,
-                          CZUVIToolBarImages& strip);
+    // A top-down bitmap of the size, each pixel the one given, as the strip's image.
+    template <class PixelAt>
+    static BOOL FillStrip(SIZE size, const PixelAt& pixelAt, CZUVIToolBarImages& strip);
+    // The thread's canvas made ready for a placed gradient over the rectangle, and the brush's
+    // table; false when there is nothing to lay out or no canvas.
+    static BOOL BeginPlaced(const CZUVIBrush& brush, const RECT& rect, DWORD table[256]);
+    static DWORD* PlacedRow(int y);
+    // The laid-out pixels blended on; where the context takes no blend (a printer, a metafile),
+    // drawn as an image strip draws itself there.
+    static BOOL FinishPlaced(CDC& dc, const RECT& rect, BYTE alpha);
     // Premultiplied blue, green, red, alpha pixels for the 256 indices.
     static void FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256]);
 };

@@ -682,9 +682,10 @@ public:
     virtual void ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags);
     // The range's text in pieces, in order, as ExportRangeToText appends it after text (bAfterText)
     // or alone: a copy writes it where it goes, without a copy in between. The row function hears
-    // of each row before its pieces.
+    // of each row before its pieces. The writer returns FALSE once it wants no more: the walk
+    // stops, and no further row is asked of a virtual grid's owner.
     void WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
-                        const std::function<void(LPCTSTR, int)>& write,
+                        const std::function<BOOL(LPCTSTR, int)>& write,
                         const std::function<void(CZUVIGridRow*)>& onRow = nullptr);
     virtual void OnPrepareTextValue(CString& strValue, DWORD dwFlags);
     virtual CString GetTextSeparator(DWORD dwFlags) const;
@@ -1698,10 +1699,12 @@ protected:
         CZUVIGridCtrl& m_grid;
         CZUVIGridRow* m_pRow = nullptr;
     };
-    // The items of a range as ForEachItemInRange walks them, the rows read through CReadRows.
+    // The items of a range as ForEachItemInRange walks them, the rows read through CReadRows; no
+    // more rows once goOn says FALSE.
     void ReadItemsInRange(const CZUVIGridRange& range, const std::function<void(CZUVIGridRow*)>& onRowStart,
                           const std::function<void(CZUVIGridItem*)>& onItem,
-                          const std::function<void(CZUVIGridRow*)>& onRowEnd);
+                          const std::function<void(CZUVIGridRow*)>& onRowEnd,
+                          const std::function<BOOL()>& goOn = nullptr);
     // The walk of both, with the rows the function gives.
     void WalkItemsInRange(const CZUVIGridRange& range, const std::function<CZUVIGridRow*(int)>& rowAt,
                           const std::function<void(CZUVIGridRow*)>& onRowStart,

@@ -85,8 +85,9 @@ public:
     virtual BOOL ChangeType(VARTYPE vartype);
     virtual CString GetLabel();
     virtual CString FormatItem();
-    // FormatItem's text, written into the string given, whose room is kept: a walk over millions
-    // of cells formats them into one string instead of a string each.
+    // FormatItem's text, written into the string given: a walk over millions of cells formats them
+    // into one string instead of a string each. The string's room is kept for a text value of this
+    // class itself; a kind derived from it may format its own way, so its text is FormatItem's.
     void FormatItemInto(CString& strText);
     // Parses edited text into the value's current type.
     virtual BOOL TextToVar(const CString& strText);

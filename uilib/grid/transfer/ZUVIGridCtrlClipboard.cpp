@@ -262,7 +262,12 @@ HGLOBAL CZUVIGridCtrl::MakeTextBlock(const CZUVIGridRange& range, DWORD dwFlags)
     const int nTop = std::min(range.m_nTop, range.m_nBottom);
     CZUVIGridTextBlock block(nLimit / sizeof(wchar_t), std::max(range.m_nTop, range.m_nBottom) - nTop + 1);
     WriteRangeText(
-        range, dwFlags, FALSE, [&block](LPCTSTR lpszPiece, int nLength) { block.Append(lpszPiece, SIZE_T(nLength)); },
+        range, dwFlags, FALSE,
+        [&block](LPCTSTR lpszPiece, int nLength)
+        {
+            block.Append(lpszPiece, SIZE_T(nLength));
+            return !block.IsRefused();
+        },
         [&block, nTop](CZUVIGridRow* pRow) { block.SetRowsBegun(pRow->GetRowId() - nTop + 1); });
     HGLOBAL hText = block.Detach();
     if (hText == nullptr)

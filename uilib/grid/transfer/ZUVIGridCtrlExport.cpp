@@ -74,11 +74,14 @@ void CZUVIGridCtrl::ForEachItemInRange(const CZUVIGridRange& range,
 
 void CZUVIGridCtrl::ReadItemsInRange(const CZUVIGridRange& range, const std::function<void(CZUVIGridRow*)>& onRowStart,
                                      const std::function<void(CZUVIGridItem*)>& onItem,
-                                     const std::function<void(CZUVIGridRow*)>& onRowEnd)
+                                     const std::function<void(CZUVIGridRow*)>& onRowEnd,
+                                     const std::function<BOOL()>& goOn)
 {
     CReadRows rows(*this);
+    // once the walk is not wanted any more, no row is asked of the owner
     WalkItemsInRange(
-        range, [&rows](int nRow) { return rows.GetRow(nRow); }, onRowStart, onItem, onRowEnd);
+        range, [&rows, &goOn](int nRow) { return !goOn || goOn() ? rows.GetRow(nRow) : nullptr; }, onRowStart, onItem,
+        onRowEnd);
 }
 
 void CZUVIGridCtrl::WalkItemsInRange(const CZUVIGridRange& range, const std::function<CZUVIGridRow*(int)>& rowAt,
@@ -271,16 +274,22 @@ void CZUVIGridCtrl::ExportToText(CString& strText, DWORD dwFlags)
 void CZUVIGridCtrl::ExportRangeToText(CString& strText, const CZUVIGridRange& range, DWORD dwFlags)
 {
     WriteRangeText(range, dwFlags, !strText.IsEmpty(),
-                   [&strText](LPCTSTR lpszPiece, int nLength) { strText.Append(lpszPiece, nLength); });
+                   [&strText](LPCTSTR lpszPiece, int nLength)
+                   {
+                       strText.Append(lpszPiece, nLength);
+                       return TRUE;
+                   });
 }
 
 void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, BOOL bAfterText,
-                                   const std::function<void(LPCTSTR, int)>& write,
+                                   const std::function<BOOL(LPCTSTR, int)>& write,
                                    const std::function<void(CZUVIGridRow*)>& onRow)
 {
+    BOOL bGoOn = TRUE;
     const std::vector<int> excluded = m_lstExportExcluded;
     const CString strSeparator = GetTextSeparator(dwFlags);
-    const auto Write = [&write](const CString& strPiece) { write(strPiece.GetString(), strPiece.GetLength()); };
+    const auto Write = [&](const CString& strPiece)
+    { bGoOn = bGoOn && write(strPiece.GetString(), strPiece.GetLength()); };
 
     if (dwFlags & kExportHeaderLine)
     {
@@ -314,17 +323,17 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
     };
     const auto AddValue = [&](CZUVIGridItem* pItem)
     {
-        if (IsExcluded(excluded, pItem->GetColumnId()))
+        if (!bGoOn || IsExcluded(excluded, pItem->GetColumnId()))
             return;
         pItem->FormatItemInto(strValue);
         OnPrepareTextValue(strValue, dwFlags);
         if (!bFirstValue)
             Write(strSeparator);
         else if (bLineWritten)
-            write(kLineEnd, int(std::size(kLineEnd)) - 1);
+            bGoOn = bGoOn && write(kLineEnd, int(std::size(kLineEnd)) - 1);
         Write(strValue);
         bFirstValue = FALSE;
         bLineWritten = TRUE;
     };
-    ReadItemsInRange(range, StartRow, AddValue, nullptr);
+    ReadItemsInRange(range, StartRow, AddValue, nullptr, [&bGoOn] { return bGoOn; });
 }

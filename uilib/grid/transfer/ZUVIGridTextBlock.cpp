@@ -6,18 +6,24 @@
 
 void CZUVIGridTextBlock::Append(const wchar_t* pText, SIZE_T nLength)
 {
-    m_nLength += nLength;
     if (m_bRefused)
         return;
     // room for the NUL stays
-    if (m_nLength >= m_nRoom && !Reserve(m_nLength + 1))
+    if (m_nLength + nLength >= m_nRoom && !Reserve(m_nLength + nLength + 1))
         return;
-    std::memcpy(m_pText + (m_nLength - nLength), pText, nLength * sizeof(wchar_t));
+    std::memcpy(m_pText + m_nLength, pText, nLength * sizeof(wchar_t));
+    m_nLength += nLength;
 }
 
 HGLOBAL CZUVIGridTextBlock::Detach()
 {
-    if (m_bRefused || !Reserve(m_nLength + 1) || !Resize(m_nLength + 1))
+    // an empty text needs no more than its NUL
+    if (m_bRefused || (m_hBlock == nullptr && !Resize(1)))
+        return nullptr;
+    // a block that cannot be cut keeps the text all the same
+    if (m_nRoom > m_nLength + 1)
+        Resize(m_nLength + 1);
+    if (m_pText == nullptr)
         return nullptr;
     m_pText[m_nLength] = L'\0';
     ::GlobalUnlock(m_hBlock);
@@ -35,13 +41,14 @@ BOOL CZUVIGridTextBlock::Reserve(SIZE_T nChars)
         m_bRefused = TRUE;
         return FALSE;
     }
-    // What the text promises at the pace of the rows begun, a sixteenth more; at least half as much
-    // again as the room it has, so that a text slower to come grows it in few steps.
-    const ULONGLONG nBegun = ULONGLONG(std::max(m_nRowsBegun, 1));
-    const ULONGLONG nPromised = ULONGLONG(nChars) * ULONGLONG(std::max(m_nRows, 1)) / nBegun * 17 / 16;
+    // What the text promises at the pace of the rows written whole, a sixteenth more (nothing before
+    // the first row is done: a header line alone says little); at least half as much again as the
+    // room it has, so that a text slower to come grows it in few steps.
+    const ULONGLONG nDone = ULONGLONG(std::max(m_nRowsBegun - 1, 0));
+    const ULONGLONG nPromised = nDone == 0 ? 0 : ULONGLONG(nChars) * ULONGLONG(std::max(m_nRows, 1)) / nDone * 17 / 16;
     const ULONGLONG nRoom = std::max({nPromised, ULONGLONG(m_nRoom) + m_nRoom / 2, ULONGLONG(kFirstChars)});
     const SIZE_T nWanted = SIZE_T(std::min(nRoom, ULONGLONG(m_nMaxChars)));
-    if (Resize(std::max(nWanted, nChars)) || Resize(nChars))
+    if (Resize(std::max(nWanted, nChars)) || (nWanted > nChars && Resize(nChars)))
         return TRUE;
     Free();
     m_bRefused = TRUE;

@@ -2,8 +2,8 @@
 // A long text for the clipboard whose length is known only at the end, written straight into the
 // shared global block that goes there. The rows written so far tell how long the whole text will
 // be: the block grows to that at once, so it seldom moves, and is cut to the text at the end; the
-// pages it reserved and never wrote cost no memory. Past its bound the text only counts: it is
-// refused anyway, and the block is let go at once.
+// pages it reserved and never wrote cost no memory. Past its bound the text is refused, and the
+// block is let go at once.
 
 #include <windows.h>
 
@@ -20,8 +20,8 @@ public:
     // How many of the rows the pieces appended from now on come after.
     void SetRowsBegun(int nRows) { m_nRowsBegun = nRows; }
     void Append(const wchar_t* pText, SIZE_T nLength);
-    // Every character appended, also past the bound.
-    SIZE_T GetLength() const { return m_nLength; }
+    // TRUE once the text went past its bound or the memory could not be had: what comes is dropped.
+    BOOL IsRefused() const { return m_bRefused; }
     // The block of the text and its NUL, of their size, which the caller then owns; null when the
     // text went past its bound or the memory could not be had.
     HGLOBAL Detach();

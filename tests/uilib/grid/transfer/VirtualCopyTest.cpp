@@ -192,6 +192,24 @@ TEST_F(VirtualCopyTest, AGatheredTextBeyondItsBoundIsRefusedAndTheClipboardLeftA
     EXPECT_TRUE(ClipboardText() == text);
 }
 
+// A text refused on the way is not written on: the owner is not asked for the rows after it.
+TEST_F(VirtualCopyTest, ATextRefusedHalfWayAsksTheOwnerForNoRowAfterIt)
+{
+    MakeVirtual();
+    SelectAllCells();
+    ASSERT_TRUE(m_grid.Copy());
+    m_grid.maxTextBytes = ClipboardText().size() * sizeof(wchar_t) / 4;
+    std::fill(m_rowRequests.begin(), m_rowRequests.end(), 0);
+    {
+        CMessageBoxAnswerer answerer(IDOK, {});
+        EXPECT_FALSE(m_grid.Copy());
+        EXPECT_EQ(answerer.answered, 1);
+    }
+    const auto nAsked = std::count(m_rowRequests.begin(), m_rowRequests.end(), 1);
+    EXPECT_GT(nAsked, kRows / 8);
+    EXPECT_LT(nAsked, kRows / 3);
+}
+
 // The rows the cache does not hold are read into one row refilled for each: a copy far beyond the
 // cache builds a single row, and the pages of the rows on screen stay as they were.
 TEST_F(VirtualCopyTest, ACopyBuildsOneRowForTheRowsNotCachedAndLeavesTheCacheAsItWas)
