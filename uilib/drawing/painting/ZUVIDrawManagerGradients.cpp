@@ -299,10 +299,10 @@ public:
 
 private:
     // Kept for the next shadow: a planner paints one shadow per appointment, and a new DIB section
-    // and context for each took most of its paint time. A thread that draws keeps its own.
+    // and context for each took most of its paint time. Shadows are drawn on the UI thread only.
     static CZUVIReusedCanvas& Canvas()
     {
-        thread_local CZUVIReusedCanvas canvas;
+        static CZUVIReusedCanvas canvas;
         return canvas;
     }
 

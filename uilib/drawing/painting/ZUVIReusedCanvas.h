@@ -17,7 +17,9 @@ public:
     CZUVIReusedCanvas(const CZUVIReusedCanvas&) = delete;
     CZUVIReusedCanvas& operator=(const CZUVIReusedCanvas&) = delete;
 
-    static constexpr LONGLONG kMaxKeptPixels = 512 * 512;
+    // Room for the union of a window's shadows or fills of many shapes (a planner's tall and wide
+    // bars): a smaller bound made a new section for every other one.
+    static constexpr LONGLONG kMaxKeptPixels = 2048 * 2048;
 
     // The canvas's context with at least the size, or null when none could be made; Done once the
     // drawing on it is over.
