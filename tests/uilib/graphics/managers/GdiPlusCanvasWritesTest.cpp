@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace gdipluscanvaswrites
@@ -166,6 +167,28 @@ Comparison Compare(const std::vector<DWORD>& actual, const std::vector<DWORD>& e
     }
     return result;
 }
+// A pen of the ink, its ends and join set as the manager sets them for a stroke style.
+struct InkPen
+{
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpSolidFill>> fill;
+    std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpPen>> pen;
+    Gdiplus::GpPen* Get() const { return pen != nullptr ? pen->Get() : nullptr; }
+};
+
+InkPen MakeInkPen(COLORREF ink, double width, Gdiplus::LineCap cap = Gdiplus::LineCapFlat,
+                  Gdiplus::DashCap dashCap = Gdiplus::DashCapFlat, Gdiplus::LineJoin join = Gdiplus::LineJoinMiter)
+{
+    InkPen result;
+    Gdiplus::GpSolidFill* fill = nullptr;
+    GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(ink))), &fill);
+    result.fill = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(fill);
+    Gdiplus::GpPen* pen = nullptr;
+    GdipCreatePen2(fill, Gdiplus::REAL(width), Gdiplus::UnitWorld, &pen);
+    result.pen = CZUVIGdiPlusObject<Gdiplus::GpPen>::Wrap(pen);
+    GdipSetPenLineCap197819(pen, cap, cap, dashCap);
+    GdipSetPenLineJoin(pen, join);
+    return result;
+}
 }  // namespace gdipluscanvaswrites
 
 // Both ways are taken here: the start-up checks find Wine's GDI+ drawing as the manager writes it.
@@ -207,20 +230,12 @@ TEST(GdiPlusCanvasWrites, LinesAPixelWideComeOutAsGdiPlusDrawsThem)
                     placement, TRUE,
                     [&](Gdiplus::GpGraphics* graphics)
                     {
-                        Gdiplus::GpSolidFill* fill = nullptr;
-                        GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(ink))),
-                                            &fill);
-                        const auto fillHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(fill);
-                        Gdiplus::GpPen* pen = nullptr;
-                        GdipCreatePen2(fill, Gdiplus::REAL(look.width), Gdiplus::UnitWorld, &pen);
-                        const auto penHolder = CZUVIGdiPlusObject<Gdiplus::GpPen>::Wrap(pen);
-                        const auto cap = Gdiplus::LineCap(look.cap);
-                        GdipSetPenLineCap197819(pen, cap, cap, Gdiplus::DashCap(look.cap));
-                        GdipSetPenLineJoin(pen, Gdiplus::LineJoin(join));
+                        const InkPen pen = MakeInkPen(ink, look.width, Gdiplus::LineCap(look.cap),
+                                                      Gdiplus::DashCap(look.cap), Gdiplus::LineJoin(join));
                         std::vector<Gdiplus::PointF> points;
                         for (INT_PTR i = 0; i < line->GetSize(); ++i)
                             points.emplace_back(Gdiplus::REAL((*line)[i].x), Gdiplus::REAL((*line)[i].y));
-                        GdipDrawLines(graphics, pen, points.data(), INT(points.size()));
+                        GdipDrawLines(graphics, pen.Get(), points.data(), INT(points.size()));
                     });
                 ASSERT_EQ(written.size(), drawn.size());
                 const Comparison comparison = Compare(written, drawn);
@@ -253,15 +268,9 @@ TEST(GdiPlusCanvasWrites, SquareEndedLinesComeOutAsGdiPlusStrokesEachSegment)
             placement, TRUE,
             [&](Gdiplus::GpGraphics* graphics)
             {
-                Gdiplus::GpSolidFill* fill = nullptr;
-                GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(ink))), &fill);
-                const auto fillHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(fill);
-                Gdiplus::GpPen* pen = nullptr;
-                GdipCreatePen2(fill, 1.f, Gdiplus::UnitWorld, &pen);
-                const auto penHolder = CZUVIGdiPlusObject<Gdiplus::GpPen>::Wrap(pen);
-                GdipSetPenLineCap197819(pen, Gdiplus::LineCapSquare, Gdiplus::LineCapSquare, Gdiplus::DashCapFlat);
+                const InkPen pen = MakeInkPen(ink, 1., Gdiplus::LineCapSquare);
                 for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
-                    GdipDrawLine(graphics, pen, Gdiplus::REAL(points[i].x), Gdiplus::REAL(points[i].y),
+                    GdipDrawLine(graphics, pen.Get(), Gdiplus::REAL(points[i].x), Gdiplus::REAL(points[i].y),
                                  Gdiplus::REAL(points[i + 1].x), Gdiplus::REAL(points[i + 1].y));
             });
         ASSERT_EQ(written.size(), drawn.size());
@@ -318,28 +327,19 @@ TEST(GdiPlusCanvasWrites, SideOutlinesAndSingleLinesComeOutAsGdiPlusStrokesThem)
                 ThroughGdiPlus(placement, TRUE,
                                [&](Gdiplus::GpGraphics* graphics)
                                {
-                                   Gdiplus::GpSolidFill* fill = nullptr;
-                                   GdipCreateSolidFill(
-                                       Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(ink))), &fill);
-                                   const auto fillHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(fill);
-                                   Gdiplus::GpPen* pen = nullptr;
-                                   GdipCreatePen2(fill, 1.f, Gdiplus::UnitWorld, &pen);
-                                   const auto penHolder = CZUVIGdiPlusObject<Gdiplus::GpPen>::Wrap(pen);
-                                   if (roundEnds)
-                                   {
-                                       GdipSetPenLineCap197819(pen, Gdiplus::LineCapRound, Gdiplus::LineCapRound,
-                                                               Gdiplus::DashCapRound);
-                                       GdipSetPenLineJoin(pen, Gdiplus::LineJoinRound);
-                                   }
+                                   const InkPen pen = roundEnds
+                                                          ? MakeInkPen(ink, 1., Gdiplus::LineCapRound,
+                                                                       Gdiplus::DashCapRound, Gdiplus::LineJoinRound)
+                                                          : MakeInkPen(ink, 1.);
                                    for (const auto& side : sides)
                                    {
                                        std::vector<Gdiplus::PointF> corners;
                                        for (const CZUVIPoint& corner : side)
                                            corners.emplace_back(Gdiplus::REAL(corner.x), Gdiplus::REAL(corner.y));
-                                       GdipDrawPolygon(graphics, pen, corners.data(), INT(corners.size()));
+                                       GdipDrawPolygon(graphics, pen.Get(), corners.data(), INT(corners.size()));
                                    }
                                    for (const auto& [from, to] : lines)
-                                       GdipDrawLine(graphics, pen, Gdiplus::REAL(from.x), Gdiplus::REAL(from.y),
+                                       GdipDrawLine(graphics, pen.Get(), Gdiplus::REAL(from.x), Gdiplus::REAL(from.y),
                                                     Gdiplus::REAL(to.x), Gdiplus::REAL(to.y));
                                });
             ASSERT_EQ(written.size(), drawn.size());
