@@ -7,6 +7,7 @@
 // GDI+ brush (a bevelled brush three of them), a text format a string format and a font, an image a
 // bitmap and a geometry a path or, once combined, a region. Pens are made per drawing call.
 
+#include "uilib/graphics/managers/ZUVIGdiPlusMeasuredTexts.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/managers/ZUVIOffScreenSurface.h"
 
@@ -28,6 +29,7 @@ class GpPath;
 class GpPathGradient;
 class GpPen;
 class GpRegion;
+class GpStringFormat;
 struct BitmapData;
 struct PointF;
 struct RectF;
@@ -398,6 +400,10 @@ private:
                        const std::function<void(Gdiplus::GpBrush*, const CZUVIGdiPlusGeometry&)>& paint);
     // The font's descent in pixels, which text on its baseline moves down by.
     int BaselineDescent(Gdiplus::GpFont* font);
+    // The key of a text measured with the font and format in a layout of the width on this drawing;
+    // false when a part of it cannot be had.
+    BOOL MeasuredTextKey(const CString& text, Gdiplus::GpFont* font, Gdiplus::GpStringFormat* format, float layoutWidth,
+                         CZUVIGdiPlusMeasuredTexts::Key& key) const;
     // Turns the drawing about the anchor and widens the layout to its turned extent.
     void RotateTextLayout(double angle, const CZUVIPoint& anchor, Gdiplus::RectF& layout);
 
@@ -418,6 +424,7 @@ private:
     std::vector<std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>>> m_clips;
     std::vector<Layer> m_layers;
     const ClipAside* m_pClipAside = nullptr;
+    CZUVIGdiPlusMeasuredTexts m_measuredTexts;
 };
 
 class CZUVIGraphicsManagerGdiPlus::ClipAside

@@ -1586,13 +1586,70 @@ CZUVISize CZUVIGraphicsManagerGdiPlus::GetTextSize(const CString& text, CZUVITex
     UpdateStringFormat(textFormat);
     constexpr Gdiplus::REAL kUnbounded = 3.4028235e38f;
     const Gdiplus::RectF layout(0.f, 0.f, textFormat.IsWordWrap() ? GdiPlusReal(width) : kUnbounded, kUnbounded);
-    Gdiplus::RectF bounds;
-    m_pGraphics->Call(GdipMeasureString, LPCWSTR(text), text.GetLength(), font->Get(), &layout, format->Get(), &bounds,
-                      nullptr, nullptr);
-    CZUVISize size(bounds.Width, bounds.Height);
+    CZUVIGdiPlusMeasuredTexts::Key key;
+    const BOOL keyed = MeasuredTextKey(text, font->Get(), format->Get(), layout.Width, key);
+    CZUVISize size;
+    if (const CZUVISize* measured = keyed ? m_measuredTexts.Find(key) : nullptr)
+        size = *measured;
+    else
+    {
+        Gdiplus::RectF bounds;
+        m_pGraphics->Call(GdipMeasureString, LPCWSTR(text), text.GetLength(), font->Get(), &layout, format->Get(),
+                          &bounds, nullptr, nullptr);
+        size = CZUVISize(bounds.Width, bounds.Height);
+        if (keyed)
+            m_measuredTexts.Keep(std::move(key), size);
+    }
     if (!ignoreTextRotation)
         GetRotatedSize(textFormat.GetDrawingAngle(), size);
     return size;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::MeasuredTextKey(const CString& text, Gdiplus::GpFont* font,
+                                                  Gdiplus::GpStringFormat* format, Gdiplus::REAL layoutWidth,
+                                                  CZUVIGdiPlusMeasuredTexts::Key& key) const
+{
+    Gdiplus::GpFontFamily* family = nullptr;
+    GdipGetFamily(font, &family);
+    const auto familyHolder = CZUVIGdiPlusObject<Gdiplus::GpFontFamily>::Wrap(family);
+    WCHAR familyName[LF_FACESIZE] = {};
+    Gdiplus::REAL fontSize = 0.f, pageScale = 0.f, dpiX = 0.f, dpiY = 0.f;
+    INT fontStyle = 0, flags = 0;
+    Gdiplus::Unit fontUnit = Gdiplus::UnitWorld, pageUnit = Gdiplus::UnitWorld;
+    Gdiplus::StringAlignment align = Gdiplus::StringAlignmentNear, lineAlign = Gdiplus::StringAlignmentNear;
+    Gdiplus::TextRenderingHint hint = Gdiplus::TextRenderingHintSystemDefault;
+    Gdiplus::REAL world[6] = {};
+    const bool known =
+        familyHolder != nullptr && GdipGetFamilyName(family, familyName, LANG_NEUTRAL) == Gdiplus::Ok &&
+        GdipGetFontSize(font, &fontSize) == Gdiplus::Ok && GdipGetFontStyle(font, &fontStyle) == Gdiplus::Ok &&
+        GdipGetFontUnit(font, &fontUnit) == Gdiplus::Ok && GdipGetStringFormatFlags(format, &flags) == Gdiplus::Ok &&
+        GdipGetStringFormatAlign(format, &align) == Gdiplus::Ok &&
+        GdipGetStringFormatLineAlign(format, &lineAlign) == Gdiplus::Ok && GetWorldElements(world) &&
+        GdipGetPageUnit(m_pGraphics->Get(), &pageUnit) == Gdiplus::Ok &&
+        GdipGetPageScale(m_pGraphics->Get(), &pageScale) == Gdiplus::Ok &&
+        GdipGetDpiX(m_pGraphics->Get(), &dpiX) == Gdiplus::Ok &&
+        GdipGetDpiY(m_pGraphics->Get(), &dpiY) == Gdiplus::Ok &&
+        GdipGetTextRenderingHint(m_pGraphics->Get(), &hint) == Gdiplus::Ok;
+    if (!known)
+        return FALSE;
+    key.text.assign(LPCWSTR(text), size_t(text.GetLength()));
+    key.family = familyName;
+    CZUVIGdiPlusMeasuredTexts::Filler numbers(key);
+    numbers.Add(fontSize);
+    numbers.Add(std::int32_t(fontStyle));
+    numbers.Add(std::int32_t(fontUnit));
+    numbers.Add(std::int32_t(flags));
+    numbers.Add(std::int32_t(align));
+    numbers.Add(std::int32_t(lineAlign));
+    numbers.Add(layoutWidth);
+    for (const Gdiplus::REAL element : world)
+        numbers.Add(element);
+    numbers.Add(std::int32_t(pageUnit));
+    numbers.Add(pageScale);
+    numbers.Add(dpiX);
+    numbers.Add(dpiY);
+    numbers.Add(std::int32_t(hint));
+    return numbers.IsFull();
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::IsOwnStroke(const CZUVIStrokeStyle* pStyle)

@@ -1156,3 +1156,35 @@ TEST(Chart3DDraw, SidesWrittenIntoTheGdiPlusCanvasLookAsGdiPlusFillsThem)
         EXPECT_GT(colours.size(), 100u);
     }
 }
+
+// A manager keeps the sizes of the labels it measured on earlier frames: a frame after the labels'
+// font changed and the view turned comes out as a manager new to the chart paints it.
+TEST(Chart3DDraw, AFrameAfterTheLabelsChangedLooksAsOnAManagerNewToTheChart)
+{
+    CZUVIChartVisualObject chart;
+    chart.SetRect(CZUVIRect(0., 0., kView3DWidth, kView3DHeight));
+    chart.SetChartType(22, CZUVIChartSeries::TypeSimple, FALSE);
+    for (int row = 0; row < 3; ++row)
+    {
+        CZUVIChartSeries* pSeries = chart.GetSeries(row, TRUE);
+        for (int i = 0; i < 12; ++i)
+            pSeries->AddDataPoint(double(1 + (i * 37 + row * 11) % 100));
+    }
+    constexpr DWORD kPaper = 0xFFFFFFFF;
+    const std::unique_ptr<CZUVIGraphicsManager> kept(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    TestDib before(kView3DWidth, -kView3DHeight);
+    ASSERT_TRUE(charttest::DrawInto(chart, before, *kept, kPaper, 1));
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (CZUVIChartAxis* pAxis = chart.GetChartAxis(axis))
+            pAxis->m_formatLabel.m_textFormat.SetFontSize(17.f);
+    }
+    chart.GetDiagram3D()->SetRotation(40., 15., .3);
+    TestDib after(kView3DWidth, -kView3DHeight);
+    ASSERT_TRUE(charttest::DrawInto(chart, after, *kept, kPaper, 1));
+    TestDib fresh(kView3DWidth, -kView3DHeight);
+    ASSERT_TRUE(charttest::DrawInto(chart, fresh, CZUVIGraphicsManager::kGdiPlus, kPaper, 1));
+    EXPECT_EQ(charttest::DifferentPixels(after, fresh, 0), 0);
+    EXPECT_GT(charttest::DifferentPixels(before, after, 0), 1000);
+}

@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <utility>
@@ -1026,6 +1027,59 @@ TEST_F(GdiPlusSceneTest, TextIsDrawnInsideItsRectangleMeasuredAndTurned)
     EXPECT_GT(Count(RGB(0, 0, 0), CRect(24, 30, 40, 64), 120), 15);
     EXPECT_EQ(Count(RGB(0, 0, 0), CRect(0, 30, 16, 64), 120), 0);
     EXPECT_EQ(Count(RGB(0, 0, 0), CRect(48, 30, 64, 64), 120), 0);
+    manager.EndDraw();
+}
+
+// A manager measures a text once for each font, format, width and transform: a text measured
+// again after one of them changed takes the size a manager new to the text gives it.
+TEST_F(GdiPlusSceneTest, TextMeasuredAgainAfterAChangeTakesTheChangedSize)
+{
+    const CString text = L"Wide text that wraps";
+    struct Case
+    {
+        const char* what;
+        std::function<void(CZUVITextFormat&, double& width, double& scale)> change;
+        bool changesSize;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](CZUVITextFormat&, double&, double&) {}, false},
+        {"a larger font", [](CZUVITextFormat& format, double&, double&) { format.SetFontSize(18.f); }, true},
+        {"bold", [](CZUVITextFormat& format, double&, double&) { format.SetFontWeight(FW_BOLD); }, true},
+        {"another family", [](CZUVITextFormat& format, double&, double&) { format.SetFontFamily(L"Marlett"); }, true},
+        {"a narrower width", [](CZUVITextFormat&, double& width, double&) { width = 40.; }, true},
+        {"no wrapping", [](CZUVITextFormat& format, double& width, double&) { format.SetWordWrap(FALSE), width = 40.; },
+         false},
+        {"a scaled world", [](CZUVITextFormat&, double&, double& scale) { scale = 3.; }, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CZUVITextFormat format(L"Tahoma", 12.f);
+        format.SetWordWrap(TRUE);
+        double width = 200.;
+        double scale = 1.;
+        const CZUVISize before = manager.GetTextSize(text, format, width);
+        c.change(format, width, scale);
+        const auto measure = [&](CZUVIGraphicsManagerGdiPlus& on, CZUVITextFormat& with)
+        {
+            on.SetScaleTransform(CZUVISize(scale, scale), CZUVIPoint(0., 0.));
+            const CZUVISize size = on.GetTextSize(text, with, width);
+            on.ResetTransform();
+            return size;
+        };
+        const CZUVISize after = measure(manager, format);
+
+        TestDib other(kSize, kSize);
+        CZUVIGraphicsManagerGdiPlus fresh;
+        fresh.BindDC(CDC::FromHandle(other.Dc()), CRect(0, 0, kSize, kSize));
+        ASSERT_TRUE(fresh.BeginDraw());
+        CZUVITextFormat copy(format);
+        EXPECT_EQ(after, measure(fresh, copy));
+        fresh.EndDraw();
+        fresh.BindDCEx(nullptr, FALSE);
+        if (c.changesSize)
+            EXPECT_NE(after, before);
+    }
     manager.EndDraw();
 }
 
