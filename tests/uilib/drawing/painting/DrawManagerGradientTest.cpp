@@ -151,7 +151,9 @@ TEST(DrawManagerGradients, AShadowChangesOnlyItsBandsWithinTheClip)
                                     x < object.right + kDepth;
                 const bool bShown = !bClipped || (x < clip.right && y < clip.bottom);
                 if (!(bRight || bBelow) || !bShown)
+                {
                     ASSERT_EQ(background(x, y), dib.Pixel(x, y)) << "at " << x << ", " << y;
+                }
                 nChanged += dib.Pixel(x, y) != background(x, y);
             }
         EXPECT_GT(nChanged, bClipped ? kDepth * 10 : kDepth * (object.bottom - object.top));
