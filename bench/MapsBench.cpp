@@ -11,9 +11,10 @@
 // fresh map and each looked up; ten times the keys at most twelve times the cost. Each size is
 // timed in processes of its own (the program starts itself with --time-map KEYS N), three for
 // each size in turns, each making five runs after an untimed one, given as the best and the median
-// of the fifteen, with the inserts (and the table's growth) and the lookups apart: under Wine the
-// first touch of a fresh heap page costs microseconds, and a heap that a larger map grew before
-// keeps pages for a smaller one, not for itself. The untimed run's figure is printed beside them.
+// of the fifteen, with the inserts (and the table's growth) and the lookups apart, and the map's
+// destruction beside them, not counted against the target: under Wine the first touch of a fresh
+// heap page costs microseconds, and a heap that a larger map grew before keeps pages for a
+// smaller one, not for itself. The untimed run's figure is printed beside them.
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K]
 // MapsBench --maps
@@ -229,19 +230,21 @@ double Best(int rounds, Run run)
     return best;
 }
 
-// The inserts of every key into a fresh map (with the table's growth steps), and the lookups of
-// every key; the map's destruction is not timed.
+// The inserts of every key into a fresh map (with the table's growth steps), the lookups of every
+// key, and the map's destruction, which the figure against the target leaves out.
 struct MapMs
 {
     double insert = 0.;
     double lookup = 0.;
+    double destroy = 0.;
 };
 
 template <class Map, class Key>
 MapMs HashMapMs(const std::vector<Key>& keys)
 {
     MapMs ms;
-    Map map;
+    auto pMap = std::make_unique<Map>();
+    Map& map = *pMap;
     auto start = Clock::now();
     for (size_t i = 0; i < keys.size(); ++i)
         map[keys[i]] = int(i);
@@ -252,6 +255,9 @@ MapMs HashMapMs(const std::vector<Key>& keys)
     for (const Key& key : keys)
         found += map.Lookup(key, value) ? 1 : 0;
     ms.lookup = MsSince(start);
+    start = Clock::now();
+    pMap.reset();
+    ms.destroy = MsSince(start);
     if (found != keys.size())
         std::printf("only %zu of %zu keys found\n", found, keys.size());
     return ms;
@@ -294,7 +300,7 @@ constexpr int kMapRuns = 5;
 constexpr const wchar_t* kTimeMapOption = L"--time-map";
 
 // One size of one kind for a parent that started the program for it alone: the untimed run's
-// total, then each run's inserts and lookups, a figure a line.
+// total, then each run's inserts, lookups and destruction, a figure a line.
 BOOL TimeOneMap(int argc, wchar_t** argv)
 {
     if (argc < 4 || std::wcscmp(argv[1], kTimeMapOption) != 0)
@@ -308,7 +314,7 @@ BOOL TimeOneMap(int argc, wchar_t** argv)
             for (int run = 0; run < kMapRuns; ++run)
             {
                 const MapMs ms = kind.measure(count);
-                std::printf("%.3f\n%.3f\n", ms.insert, ms.lookup);
+                std::printf("%.3f\n%.3f\n%.3f\n", ms.insert, ms.lookup, ms.destroy);
             }
         }
     return TRUE;
@@ -319,6 +325,7 @@ struct MapRuns
     std::vector<double> first;
     std::vector<double> insert;
     std::vector<double> lookup;
+    std::vector<double> destroy;
     std::vector<double> total;
 
     BOOL Complete(int turns) const { return total.size() == size_t(kMapRuns * turns); }
@@ -346,14 +353,15 @@ void TimeMapApart(const XMapKind& kind, int count, MapRuns& runs)
     FILE* pOutput = _wpopen(command, L"r");
     if (pOutput == nullptr)
         return;
-    double first = 0., insert = 0., lookup = 0.;
+    double first = 0., insert = 0., lookup = 0., destroy = 0.;
     if (std::fscanf(pOutput, "%lf", &first) == 1)
     {
         runs.first.push_back(first);
-        while (std::fscanf(pOutput, "%lf %lf", &insert, &lookup) == 2)
+        while (std::fscanf(pOutput, "%lf %lf %lf", &insert, &lookup, &destroy) == 3)
         {
             runs.insert.push_back(insert);
             runs.lookup.push_back(lookup);
+            runs.destroy.push_back(destroy);
             runs.total.push_back(insert + lookup);
         }
     }
@@ -395,6 +403,7 @@ void MeasureHashMaps()
         PrintMapRow("inserted and looked up", small.total, large.total, "12");
         PrintMapRow("  inserted", small.insert, large.insert, "-");
         PrintMapRow("  looked up", small.lookup, large.lookup, "-");
+        PrintMapRow("destroyed", small.destroy, large.destroy, "-");
         PrintMapRow("first run, on a fresh heap", small.first, large.first, "-");
     }
 }
