@@ -7,12 +7,20 @@
 // Beside them, the graphics manager's list of realised resources, which every brush of such a view
 // joins: 10,000 and 100,000 brushes realised, half released one by one, the rest with the manager;
 // ten times the brushes may cost about ten times as much.
-// And the hash map every model keys by: 10,000 and 100,000 integer and string keys inserted and each
-// looked up; ten times the keys at most twelve times the cost.
+// And the hash map every model keys by: 10,000 and 100,000 integer and string keys inserted into a
+// fresh map and each looked up; ten times the keys at most twelve times the cost. Each size is
+// timed in processes of its own (the program starts itself with --time-map KEYS N), three for
+// each size in turns, each making five runs after an untimed one, given as the best and the median
+// of the fifteen, with the inserts (and the table's growth) and the lookups apart, and the map's
+// destruction beside them, not counted against the target: under Wine the first touch of a fresh
+// heap page costs microseconds, and a heap that a larger map grew before keeps pages for a
+// smaller one, not for itself. The untimed run's figure is printed beside them.
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K]
+// MapsBench --maps
 //   3 rounds, the best counting; 100,000 leaves; every back-end by default (GDI+, the default one
-//   where Direct2D lacks features, then GDI and Direct2D), one kind when asked.
+//   where Direct2D lacks features, then GDI and Direct2D), one kind when asked. With --maps only
+//   the hash maps are timed.
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "bench/BenchCanvas.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -28,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <vector>
@@ -221,57 +230,182 @@ double Best(int rounds, Run run)
     return best;
 }
 
-// Every key inserted into a fresh map, then every key looked up.
-template <class Map, class Key>
-double HashMapMs(const std::vector<Key>& keys)
+// The inserts of every key into a fresh map (with the table's growth steps), the lookups of every
+// key, and the map's destruction, which the figure against the target leaves out.
+struct MapMs
 {
-    const auto start = Clock::now();
-    Map map;
+    double insert = 0.;
+    double lookup = 0.;
+    double destroy = 0.;
+};
+
+template <class Map, class Key>
+MapMs HashMapMs(const std::vector<Key>& keys)
+{
+    MapMs ms;
+    auto pMap = std::make_unique<Map>();
+    Map& map = *pMap;
+    auto start = Clock::now();
     for (size_t i = 0; i < keys.size(); ++i)
         map[keys[i]] = int(i);
+    ms.insert = MsSince(start);
     size_t found = 0;
     int value = 0;
+    start = Clock::now();
     for (const Key& key : keys)
         found += map.Lookup(key, value) ? 1 : 0;
-    const double ms = MsSince(start);
+    ms.lookup = MsSince(start);
+    start = Clock::now();
+    pMap.reset();
+    ms.destroy = MsSince(start);
     if (found != keys.size())
         std::printf("only %zu of %zu keys found\n", found, keys.size());
     return ms;
 }
 
-void MeasureHashMaps(int rounds)
+MapMs IntKeysMs(int count)
+{
+    std::vector<int> keys;
+    // an odd multiplier scatters the keys without repeating one
+    for (int i = 0; i < count; ++i)
+        keys.push_back(int(unsigned(i) * 2654435761u));
+    return HashMapMs<CMap<int, int, int, int>>(keys);
+}
+
+MapMs StringKeysMs(int count)
+{
+    std::vector<CString> keys;
+    for (int i = 0; i < count; ++i)
+    {
+        CString key;
+        key.Format(L"user%d@example.test", i);
+        keys.push_back(key);
+    }
+    return HashMapMs<CMap<CString, LPCTSTR, int, int>>(keys);
+}
+
+struct XMapKind
+{
+    const wchar_t* name;
+    const char* what;
+    MapMs (*measure)(int count);
+};
+
+const XMapKind kMapKinds[] = {
+    {L"int", "int keys, scattered", IntKeysMs},
+    {L"string", "string keys", StringKeysMs},
+};
+
+constexpr int kMapRuns = 5;
+constexpr const wchar_t* kTimeMapOption = L"--time-map";
+
+// One size of one kind for a parent that started the program for it alone: the untimed run's
+// total, then each run's inserts, lookups and destruction, a figure a line.
+BOOL TimeOneMap(int argc, wchar_t** argv)
+{
+    if (argc < 4 || std::wcscmp(argv[1], kTimeMapOption) != 0)
+        return FALSE;
+    const int count = _wtoi(argv[3]);
+    for (const XMapKind& kind : kMapKinds)
+        if (std::wcscmp(kind.name, argv[2]) == 0)
+        {
+            const MapMs first = kind.measure(count);
+            std::printf("%.3f\n", first.insert + first.lookup);
+            for (int run = 0; run < kMapRuns; ++run)
+            {
+                const MapMs ms = kind.measure(count);
+                std::printf("%.3f\n%.3f\n%.3f\n", ms.insert, ms.lookup, ms.destroy);
+            }
+        }
+    return TRUE;
+}
+
+struct MapRuns
+{
+    std::vector<double> first;
+    std::vector<double> insert;
+    std::vector<double> lookup;
+    std::vector<double> destroy;
+    std::vector<double> total;
+
+    BOOL Complete(int turns) const { return total.size() == size_t(kMapRuns * turns); }
+};
+
+double BestOf(const std::vector<double>& ms)
+{
+    return *std::min_element(ms.begin(), ms.end());
+}
+
+double MedianOf(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const size_t middle = ms.size() / 2;
+    return ms.size() % 2 != 0 ? ms[middle] : (ms[middle - 1] + ms[middle]) / 2.;
+}
+
+// The runs of one size, timed by this program started again for it alone, added to those given.
+void TimeMapApart(const XMapKind& kind, int count, MapRuns& runs)
+{
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    wchar_t command[MAX_PATH + 64] = {};
+    std::swprintf(command, std::size(command), L"\"\"%ls\" %ls %ls %d\"", path, kTimeMapOption, kind.name, count);
+    FILE* pOutput = _wpopen(command, L"r");
+    if (pOutput == nullptr)
+        return;
+    double first = 0., insert = 0., lookup = 0., destroy = 0.;
+    if (std::fscanf(pOutput, "%lf", &first) == 1)
+    {
+        runs.first.push_back(first);
+        while (std::fscanf(pOutput, "%lf %lf %lf", &insert, &lookup, &destroy) == 3)
+        {
+            runs.insert.push_back(insert);
+            runs.lookup.push_back(lookup);
+            runs.destroy.push_back(destroy);
+            runs.total.push_back(insert + lookup);
+        }
+    }
+    _pclose(pOutput);
+}
+
+void PrintMapRow(const char* what, const std::vector<double>& small, const std::vector<double>& large,
+                 const char* target)
+{
+    std::printf("  %-34s %9.2f %9.2f %9.2f %9.2f %7.1f %7.1f %7s\n", what, BestOf(small), MedianOf(small),
+                BestOf(large), MedianOf(large), BestOf(large) / BestOf(small), MedianOf(large) / MedianOf(small),
+                target);
+}
+
+void MeasureHashMaps()
 {
     constexpr int kSmall = 10000;
-    std::printf("%-44s %10s %10s %10s %10s\n", "CMap, keys inserted and looked up", "10,000 ms", "100,000 ms", "ratio",
-                "target");
-    const auto row = [&](const char* what, const auto& measure)
+    // The sizes in turns, so that a spell of other work on the machine falls on both.
+    constexpr int kTurns = 3;
+    std::printf("CMap, keys inserted and looked up: best and median of %d runs, each size in %d processes of its "
+                "own, in turns\n",
+                kMapRuns * kTurns, kTurns);
+    std::printf("  %-34s %9s %9s %9s %9s %7s %7s %7s\n", "(ms; ratio: 100,000 / 10,000)", "10,000", "median", "100,000",
+                "median", "ratio", "median", "target");
+    for (const XMapKind& kind : kMapKinds)
     {
-        const double small = Best(rounds, [&](unsigned) { return measure(kSmall); });
-        const double large = Best(rounds, [&](unsigned) { return measure(10 * kSmall); });
-        std::printf("%-44s %10.2f %10.2f %10.1f %10s\n", what, small, large, small > 0. ? large / small : 0.,
-                    "at most 12");
-    };
-    row("int keys, scattered",
-        [](int count)
+        MapRuns small, large;
+        for (int turn = 0; turn < kTurns; ++turn)
         {
-            std::vector<int> keys;
-            // an odd multiplier scatters the keys without repeating one
-            for (int i = 0; i < count; ++i)
-                keys.push_back(int(unsigned(i) * 2654435761u));
-            return HashMapMs<CMap<int, int, int, int>>(keys);
-        });
-    row("string keys",
-        [](int count)
+            TimeMapApart(kind, kSmall, small);
+            TimeMapApart(kind, 10 * kSmall, large);
+        }
+        if (!small.Complete(kTurns) || !large.Complete(kTurns))
         {
-            std::vector<CString> keys;
-            for (int i = 0; i < count; ++i)
-            {
-                CString key;
-                key.Format(L"user%d@example.test", i);
-                keys.push_back(key);
-            }
-            return HashMapMs<CMap<CString, LPCTSTR, int, int>>(keys);
-        });
+            std::printf("%s: a size timed apart gave no figures\n", kind.what);
+            continue;
+        }
+        std::printf("%s\n", kind.what);
+        PrintMapRow("inserted and looked up", small.total, large.total, "12");
+        PrintMapRow("  inserted", small.insert, large.insert, "-");
+        PrintMapRow("  looked up", small.lookup, large.lookup, "-");
+        PrintMapRow("destroyed", small.destroy, large.destroy, "-");
+        PrintMapRow("first run, on a fresh heap", small.first, large.first, "-");
+    }
 }
 
 void MeasureRegistry()
@@ -332,6 +466,13 @@ int wmain(int argc, wchar_t** argv)
 {
     // Each figure shows as soon as it is measured.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    if (TimeOneMap(argc, argv))
+        return 0;
+    if (argc > 1 && std::wcscmp(argv[1], L"--maps") == 0)
+    {
+        MeasureHashMaps();
+        return 0;
+    }
     int rounds = 3;
     int leaves = 100000;
     std::vector<int> kinds{CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D};
@@ -345,7 +486,7 @@ int wmain(int argc, wchar_t** argv)
             kinds = {_wtoi(argv[++i])};
     }
     MeasureRegistry();
-    MeasureHashMaps(rounds);
+    MeasureHashMaps();
     for (int kind : kinds)
         Measure(kind, rounds, leaves);
     return 0;

@@ -50,11 +50,11 @@ UINT HashKey(ARG_KEY key)
             nValue = long(reinterpret_cast<DWORD_PTR>(key));
         else
             nValue = long(key);
-        ldiv_t hashValue = ldiv(nValue, 127773);
-        hashValue.rem = 16807 * hashValue.rem - 2836 * hashValue.quot;
-        if (hashValue.rem < 0)
-            hashValue.rem += 2147483647;
-        return UINT(hashValue.rem);
+        // divided in place rather than through ldiv, a library call for every key
+        long nRemainder = 16807 * (nValue % 127773) - 2836 * (nValue / 127773);
+        if (nRemainder < 0)
+            nRemainder += 2147483647;
+        return UINT(nRemainder);
     }
 }
 
@@ -154,6 +154,8 @@ private:
     const CAssoc* Find(ARG_KEY key) const { return m_pHashTable == nullptr ? nullptr : Find(key, Hasher::Hash(key)); }
     const CAssoc* Find(ARG_KEY key, UINT nHashValue) const;
     void GrowIfFull();
+    // Destroys every association, leaving their storage to the pool.
+    void DestroyAssocs();
     const CAssoc* FirstAssoc() const { return FirstInBucket(0); }
     const CAssoc* FirstInBucket(UINT nBucket) const;
     const CAssoc* NextAssoc(const CAssoc* pAssoc) const;
@@ -234,7 +236,16 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GrowIfFull()
     std::unique_ptr<CAssoc*[]> pNewTable(new (std::nothrow) CAssoc*[nNewSize]());
     if (pNewTable == nullptr)
         return;
+    // The buckets are taken in order, and the chains of a few buckets ahead asked for early: the
+    // associations of a large map lie all over the heap, and each one waited for costs more than
+    // moving it.
+    constexpr UINT kAhead = 8;
     for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
+    {
+        if (nBucket + 2 * kAhead < m_nHashTableSize)
+            __builtin_prefetch(m_pHashTable[nBucket + 2 * kAhead]);
+        if (nBucket + kAhead < m_nHashTableSize && m_pHashTable[nBucket + kAhead] != nullptr)
+            __builtin_prefetch(m_pHashTable[nBucket + kAhead]->pNext);
         for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
         {
             CAssoc* pNext = pAssoc->pNext;
@@ -243,6 +254,7 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GrowIfFull()
             rBucket = pAssoc;
             pAssoc = pNext;
         }
+    }
     m_pHashTable = std::move(pNewTable);
     m_nHashTableSize = nNewSize;
 }
@@ -271,20 +283,34 @@ BOOL HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::RemoveKey(ARG_KEY key)
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::RemoveAll()
 {
-    if (m_pHashTable != nullptr)
-    {
-        for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
-            for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
-            {
-                CAssoc* pNext = pAssoc->pNext;
-                pAssoc->~CAssoc();
-                pAssoc = pNext;
-            }
-    }
+    if constexpr (!std::is_trivially_destructible_v<CAssoc>)
+        DestroyAssocs();
     m_pHashTable.reset();
     m_nHashTableSize = m_nChosenHashTableSize;
     m_nCount = 0;
     m_pool.FreeAll();
+}
+
+template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
+void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::DestroyAssocs()
+{
+    if (m_pHashTable == nullptr)
+        return;
+    // With none removed, every node the pool handed out is an association: they are destroyed in
+    // the order they were made, so that what their keys and values took from the heap goes back
+    // in that order too, which the heap takes much faster than the buckets' scattered order.
+    if (m_pool.AllHandedOutInUse())
+    {
+        m_pool.ForEachHandedOut([](void* pStorage) { static_cast<CAssoc*>(pStorage)->~CAssoc(); });
+        return;
+    }
+    for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
+        for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
+        {
+            CAssoc* pNext = pAssoc->pNext;
+            pAssoc->~CAssoc();
+            pAssoc = pNext;
+        }
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>

@@ -43,6 +43,23 @@ public:
         pSlot->pNext = m_pFree;
         m_pFree = pSlot;
     }
+    // Whether every node handed out since the pool was last emptied is still in use.
+    bool AllHandedOutInUse() const { return m_pFree == nullptr; }
+    // Calls visit with the storage of every node handed out since the pool was last emptied: the
+    // blocks from the newest, each block's nodes in the order they were handed out.
+    template <class Visit>
+    void ForEachHandedOut(Visit visit) const
+    {
+        Slot* pEnd = m_pUnused;
+        for (BlockHead* pBlock = m_pBlocks; pBlock != nullptr; pBlock = pBlock->pNext)
+        {
+            Slot* pFirst = reinterpret_cast<Slot*>(pBlock + 1);
+            if (pBlock != m_pBlocks)
+                pEnd = pFirst + pBlock->nSlots;
+            for (Slot* pSlot = pFirst; pSlot != pEnd; ++pSlot)
+                visit(static_cast<void*>(pSlot));
+        }
+    }
     // Returns every block to the heap; all nodes must have been destroyed.
     void FreeAll()
     {
@@ -65,10 +82,12 @@ private:
         alignas(Node) std::byte storage[sizeof(Node)];
     };
 
-    // The link to the block taken before; the nodes follow it.
+    // The link to the block taken before and the number of nodes the block holds; the nodes
+    // follow it.
     struct alignas(Slot) BlockHead
     {
         BlockHead* pNext;
+        std::size_t nSlots;
     };
 
     void Grow()
@@ -82,7 +101,7 @@ private:
         {
             AfxThrowMemoryException();
         }
-        auto* pBlock = ::new (pStorage) BlockHead{m_pBlocks};
+        auto* pBlock = ::new (pStorage) BlockHead{m_pBlocks, m_nNextBlockSize};
         m_pBlocks = pBlock;
         m_pUnused = reinterpret_cast<Slot*>(pBlock + 1);
         m_nUnused = m_nNextBlockSize;

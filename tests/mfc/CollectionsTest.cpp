@@ -298,6 +298,54 @@ TEST(Collections, AFewNodesCostOneHeapBlock)
     EXPECT_EQ(HeapBlocksInUse(), before);
 }
 
+// A value that counts the instances alive.
+struct LiveValue
+{
+    static inline int s_nAlive = 0;
+    int n = 0;
+    LiveValue() { ++s_nAlive; }
+    LiveValue(const LiveValue& other) : n(other.n) { ++s_nAlive; }
+    LiveValue& operator=(const LiveValue&) = default;
+    ~LiveValue() { --s_nAlive; }
+};
+
+// Emptying a map destroys each element once, whether its storage came new from the pool's blocks
+// (the last one partly used) or again from removed elements, and whether some removed storage
+// waits unused.
+TEST(Collections, MapDestroysEachElementOnceWhenEmptied)
+{
+    const struct
+    {
+        const char* what;
+        int removed;
+        int refilled;
+    } cases[] = {
+        {"none removed", 0, 0},
+        {"some removed", 100, 0},
+        {"removed and filled again", 100, 100},
+        {"removed and filled past the freed storage", 100, 700},
+    };
+    for (const auto& each : cases)
+    {
+        LiveValue::s_nAlive = 0;
+        {
+            CMap<int, int, LiveValue, const LiveValue&> map;
+            for (int key = 0; key < 1000; ++key)
+                map[key].n = key;
+            for (int key = 0; key < each.removed; ++key)
+                map.RemoveKey(key * 7);
+            for (int key = 0; key < each.refilled; ++key)
+                map[-1 - key].n = key;
+            EXPECT_EQ(LiveValue::s_nAlive, map.GetCount()) << each.what;
+            map.RemoveAll();
+            EXPECT_EQ(LiveValue::s_nAlive, 0) << each.what;
+            for (int key = 0; key < 30; ++key)
+                map[key].n = key;
+        }
+        EXPECT_EQ(LiveValue::s_nAlive, 0) << each.what << ", the map destroyed";
+    }
+}
+
 // Storage freed by removals is used again and a map emptied is filled again: every key is found
 // with its value, and the archive holds the same elements in the same order as ever (its bytes'
 // FNV-1a hash was taken from the map before its storage came in growing blocks).
