@@ -9,7 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 IMPLEMENT_SERIAL(CZUVIRecurrence, CObject, VERSIONABLE_SCHEMA | 1)
@@ -88,24 +88,21 @@ struct CZUVIRecurrence::XTimeIndex
     {
         double dStart;
         double dFinish;
-        COleDateTime date;
-        const XZUVIRecurrenceException* pException;
+        const XRecord* pRecord;
     };
     static constexpr size_t kMostChanged = 1024;
 
-    explicit XTimeIndex(
-        const CMap<COleDateTime, const COleDateTime&, XZUVIRecurrenceException*, XZUVIRecurrenceException*>& exceptions)
+    explicit XTimeIndex(const XExceptionMap& exceptions)
     {
-        for (POSITION pos = exceptions.GetStartPosition(); pos != nullptr;)
+        for (const XRecord* pRecord = exceptions.PGetFirstAssoc(); pRecord != nullptr;
+             pRecord = exceptions.PGetNextAssoc(pRecord))
         {
-            COleDateTime date;
-            XZUVIRecurrenceException* pException = nullptr;
-            exceptions.GetNextAssoc(pos, date, pException);
-            if (pException->m_bDeleted)
+            const XZUVIRecurrenceException& exception = *pRecord->value;
+            if (exception.m_bDeleted)
                 continue;
-            const XEntry entry{TimeOf(pException->m_dtStart), TimeOf(pException->m_dtFinish), date, pException};
-            const bool bOrdered = planner_dates::IsValidDate(pException->m_dtStart) &&
-                                  planner_dates::IsValidDate(pException->m_dtFinish) && entry.dStart <= entry.dFinish;
+            const XEntry entry{TimeOf(exception.m_dtStart), TimeOf(exception.m_dtFinish), pRecord};
+            const bool bOrdered = planner_dates::IsValidDate(exception.m_dtStart) &&
+                                  planner_dates::IsValidDate(exception.m_dtFinish) && entry.dStart <= entry.dFinish;
             (bOrdered ? ordered : others).push_back(entry);
         }
         std::sort(ordered.begin(), ordered.end(), [](const XEntry& a, const XEntry& b) { return a.dStart < b.dStart; });
@@ -119,20 +116,20 @@ struct CZUVIRecurrence::XTimeIndex
     }
 
     // False once the index had better be made again.
-    bool NoteChanged(const COleDateTime& date, const XZUVIRecurrenceException* pException)
+    bool NoteChanged(const XRecord* pRecord)
     {
-        changed.emplace(pException, date);
+        changed.insert(pRecord);
         return changed.size() <= kMostChanged;
     }
 
-    // The dates of the records that may touch the range, more perhaps, each once.
-    std::vector<COleDateTime> Candidates(const COleDateTime& dtFrom, const COleDateTime& dtTo) const
+    // The records that may touch the range, more perhaps, each once.
+    std::vector<const XRecord*> Candidates(const COleDateTime& dtFrom, const COleDateTime& dtTo) const
     {
-        std::vector<COleDateTime> found;
+        std::vector<const XRecord*> found;
         auto take = [&](const XEntry& entry)
         {
-            if (changed.count(entry.pException) == 0)
-                found.push_back(entry.date);
+            if (changed.count(entry.pRecord) == 0)
+                found.push_back(entry.pRecord);
         };
         std::for_each(others.begin(), others.end(), take);
         const double dFrom = TimeOf(dtFrom);
@@ -146,9 +143,9 @@ struct CZUVIRecurrence::XTimeIndex
         }
         else
             std::for_each(ordered.begin(), ordered.end(), take);
-        for (const auto& [pException, date] : changed)
-            if (!pException->m_bDeleted)
-                found.push_back(date);
+        for (const XRecord* pRecord : changed)
+            if (!pRecord->value->m_bDeleted)
+                found.push_back(pRecord);
         return found;
     }
 
@@ -174,8 +171,8 @@ private:
     size_t nLeaves = 1;
     // node 1 the root, the entries' finishes from nLeaves on
     std::vector<double> latestFinish;
-    // records changed or added since, by the date they are kept under
-    std::unordered_map<const XZUVIRecurrenceException*, COleDateTime> changed;
+    // records changed or added since (the map's records stay where they are until removed)
+    std::unordered_set<const XRecord*> changed;
 };
 
 CZUVIRecurrence::CZUVIRecurrence() = default;
@@ -218,39 +215,34 @@ const CZUVIRecurrence::XTimeIndex& CZUVIRecurrence::GetTimeIndex()
 
 void CZUVIRecurrence::NoteChanged(const COleDateTime& date)
 {
-    const COleDateTime key = planner_dates::ToWholeSecond(date);
-    if (m_pTimeIndex != nullptr && !m_pTimeIndex->NoteChanged(key, FindException(key)))
+    if (m_pTimeIndex != nullptr && !m_pTimeIndex->NoteChanged(m_Exceptions.PLookup(planner_dates::ToWholeSecond(date))))
         m_pTimeIndex.reset();
 }
 
-void CZUVIRecurrence::SortInMapOrder(std::vector<COleDateTime>& dates) const
+void CZUVIRecurrence::SortInMapOrder(std::vector<const XRecord*>& records) const
 {
     // the map is walked bucket by bucket, each bucket's chain from its head
     const UINT nBuckets = m_Exceptions.GetHashTableSize();
-    using XPair = decltype(m_Exceptions)::CPair;
-    struct XPlace
-    {
-        UINT nBucket;
-        const XPair* pPair;
-    };
-    std::vector<XPlace> places;
-    places.reserve(dates.size());
-    for (const COleDateTime& date : dates)
-        places.push_back({HashKey<const COleDateTime&>(date) % nBuckets, m_Exceptions.PLookup(date)});
+    auto bucketOf = [nBuckets](const XRecord* pRecord)
+    { return HashKey<const COleDateTime&>(pRecord->key) % nBuckets; };
+    std::vector<std::pair<UINT, const XRecord*>> places;
+    places.reserve(records.size());
+    for (const XRecord* pRecord : records)
+        places.emplace_back(bucketOf(pRecord), pRecord);
     std::sort(places.begin(), places.end(),
-              [&](const XPlace& a, const XPlace& b)
+              [&](const auto& a, const auto& b)
               {
-                  if (a.nBucket != b.nBucket)
-                      return a.nBucket < b.nBucket;
-                  for (const XPair* pPair = m_Exceptions.PGetNextAssoc(a.pPair);
-                       pPair != nullptr && HashKey<const COleDateTime&>(pPair->key) % nBuckets == a.nBucket;
-                       pPair = m_Exceptions.PGetNextAssoc(pPair))
-                      if (pPair == b.pPair)
+                  if (a.first != b.first)
+                      return a.first < b.first;
+                  for (const XRecord* pRecord = m_Exceptions.PGetNextAssoc(a.second);
+                       pRecord != nullptr && bucketOf(pRecord) == a.first;
+                       pRecord = m_Exceptions.PGetNextAssoc(pRecord))
+                      if (pRecord == b.second)
                           return true;
                   return false;
               });
     for (size_t i = 0; i < places.size(); ++i)
-        dates[i] = places[i].pPair->key;
+        records[i] = places[i].second;
 }
 
 CZUVIRecurrence::XZUVIRecurrenceException* CZUVIRecurrence::FindException(const COleDateTime& date) const
@@ -299,17 +291,15 @@ void CZUVIRecurrence::CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIA
                                                 const COleDateTime& dtFrom, const COleDateTime& dtTo)
 {
     // a changed occurrence shows where it was moved to, wherever its pattern date lies
-    std::vector<COleDateTime> dates = GetTimeIndex().Candidates(dtFrom, dtTo);
-    dates.erase(std::remove_if(dates.begin(), dates.end(),
-                               [&](const COleDateTime& date)
-                               {
-                                   const XZUVIRecurrenceException* pException = FindException(date);
-                                   return !Touches(pException->m_dtStart, pException->m_dtFinish, dtFrom, dtTo);
-                               }),
-                dates.end());
-    SortInMapOrder(dates);
-    for (size_t i = 0; i < dates.size() && arResult.GetSize() < kMaxOccurrences; ++i)
-        if (CZUVIAppointment* pOccurrence = CreateOccurrence(dates[i]))
+    std::vector<const XRecord*> records = GetTimeIndex().Candidates(dtFrom, dtTo);
+    records.erase(
+        std::remove_if(records.begin(), records.end(),
+                       [&](const XRecord* pRecord)
+                       { return !Touches(pRecord->value->m_dtStart, pRecord->value->m_dtFinish, dtFrom, dtTo); }),
+        records.end());
+    SortInMapOrder(records);
+    for (size_t i = 0; i < records.size() && arResult.GetSize() < kMaxOccurrences; ++i)
+        if (CZUVIAppointment* pOccurrence = CreateOccurrence(records[i]->key))
             arResult.Add(pOccurrence);
 }
 

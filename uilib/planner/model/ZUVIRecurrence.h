@@ -78,15 +78,18 @@ private:
     void CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,
                                    const COleDateTime& dtTo);
     COleDateTime GetFirstPatternDate(const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
+    using XExceptionMap = CMap<COleDateTime, const COleDateTime&, XZUVIRecurrenceException*, XZUVIRecurrenceException*>;
+    // a record under its date, where the map keeps it
+    using XRecord = XExceptionMap::CPair;
     struct XTimeIndex;
     const XTimeIndex& GetTimeIndex();
     // After the record under the date changed or was made.
     void NoteChanged(const COleDateTime& date);
-    void SortInMapOrder(std::vector<COleDateTime>& dates) const;
+    void SortInMapOrder(std::vector<const XRecord*>& records) const;
 
     CZUVIAppointment* m_pAppointment = nullptr;
     CZUVIRecurrenceBaseRule* m_pRule = nullptr;
-    CMap<COleDateTime, const COleDateTime&, XZUVIRecurrenceException*, XZUVIRecurrenceException*> m_Exceptions;
+    XExceptionMap m_Exceptions;
     // the changed records by their times, made again on the first query after a change
     std::unique_ptr<XTimeIndex> m_pTimeIndex;
 };
