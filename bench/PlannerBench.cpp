@@ -1,5 +1,5 @@
 // Times the planner's storage as a calendar of several years is used: adding 10,000 and 100,000
-// appointments (a tenth of them spanning days), querying one day, one month and 42 days out of
+// appointments (a tenth of them spanning days), alone and then read back once, querying one day, one month and 42 days out of
 // 100,000, and a week of 1,000 daily series begun years before; then the planner window: one
 // scroll step of a day view with 200 visible appointments, the layout and paint of a work week
 // with 1,000 and of a month view with 10,000, the placement of 1,000 bars in one schedule row,
@@ -84,11 +84,13 @@ std::vector<CZUVIAppointment*> MakeAppointments(int nCount)
     return apps;
 }
 
-// Adding the appointments to a new storage; the storage is emptied outside the time.
-double TimeAdding(int nCount)
+// Adding the appointments to a new storage, and with bThenRead every one read back once (a day's
+// additions are entered in its order when the day is first read); the storage is emptied outside
+// the time.
+double TimeAddingAndReading(int nCount, bool bThenRead)
 {
     return MedianOf(3,
-                    [nCount]
+                    [nCount, bThenRead]
                     {
                         std::vector<CZUVIAppointment*> apps = MakeAppointments(nCount);
                         auto pStorage = std::make_unique<CZUVIAppointmentStorage>();
@@ -97,10 +99,18 @@ double TimeAdding(int nCount)
                             {
                                 for (CZUVIAppointment* pApp : apps)
                                     pStorage->Add(pApp);
+                                CZUVIAppointmentArray ar;
+                                if (bThenRead)
+                                    pStorage->QueryAll(ar);
                             });
                         pStorage.reset();
                         return ms;
                     });
+}
+
+double TimeAdding(int nCount)
+{
+    return TimeAddingAndReading(nCount, false);
 }
 
 double TimeQuery(CZUVIAppointmentStorage& storage, const COleDateTime& from, const COleDateTime& to, int nRuns = 21,
@@ -492,6 +502,11 @@ int wmain(int argc, wchar_t** argv)
     Print("add 10,000 appointments", add10k, "ms", "under 200 ms");
     Print("add 100,000 appointments", add100k, "ms", "at most 15 x the 10,000");
     Print("  ratio 100,000 / 10,000", add100k / add10k, "x", "at most 15");
+    const double addRead10k = TimeAddingAndReading(10000, true);
+    const double addRead100k = TimeAddingAndReading(100000, true);
+    Print("add 10,000 appointments, then read all once", addRead10k, "ms", "-");
+    Print("add 100,000 appointments, then read all once", addRead100k, "ms", "-");
+    Print("  ratio 100,000 / 10,000", addRead100k / addRead10k, "x", "at most 15");
 
     CZUVIAppointmentStorage storage;
     for (CZUVIAppointment* pApp : MakeAppointments(100000))
