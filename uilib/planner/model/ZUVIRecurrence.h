@@ -90,6 +90,7 @@ private:
     CZUVIAppointment* m_pAppointment = nullptr;
     CZUVIRecurrenceBaseRule* m_pRule = nullptr;
     XExceptionMap m_Exceptions;
-    // the changed records by their times, made again on the first query after a change
+    // the changed records by their times: made by the first query after a load, kept up with
+    // changes until there are many
     std::unique_ptr<XTimeIndex> m_pTimeIndex;
 };
