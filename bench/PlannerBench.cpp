@@ -1,11 +1,12 @@
 // Times the planner's storage as a calendar of several years is used: adding 10,000 and 100,000
-// appointments (a tenth of them spanning days), querying one day, one month and 42 days out of
+// appointments (a tenth of them spanning days), alone and then read back once, querying one day, one month and 42 days out of
 // 100,000, and a week of 1,000 daily series begun years before; then the planner window: one
 // scroll step of a day view with 200 visible appointments, the layout and paint of a work week
 // with 1,000 and of a month view with 10,000, the placement of 1,000 bars in one schedule row,
 // the marks of a linked calendar for one appointment from 2024 to 9999, and the rebuilding of the
-// tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 2,000 and
-// 20,000 recurrence exceptions read (170,000 are refused), a schedule row of 10,000 bars beside the
+// tooltip tools of 5,000 bars; and, for costs that must follow the data, one day's 17,000 and
+// 170,000 recurrence exceptions read, a week's query of a daily series holding 17,000 and 170,000
+// changed occurrences (which must not grow with them), a schedule row of 10,000 bars beside the
 // 1,000, and the placement of one day of 1,000 and 10,000 appointments, of 100 and 1,000 resources' rows
 // and of a work week's 1,000 and 10,000 all-day appointments;
 // and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
@@ -83,11 +84,13 @@ std::vector<CZUVIAppointment*> MakeAppointments(int nCount)
     return apps;
 }
 
-// Adding the appointments to a new storage; the storage is emptied outside the time.
-double TimeAdding(int nCount)
+// Adding the appointments to a new storage, and with bThenRead every one read back once (a day's
+// additions are entered in its order when the day is first read); the storage is emptied outside
+// the time.
+double TimeAddingAndReading(int nCount, bool bThenRead)
 {
     return MedianOf(3,
-                    [nCount]
+                    [nCount, bThenRead]
                     {
                         std::vector<CZUVIAppointment*> apps = MakeAppointments(nCount);
                         auto pStorage = std::make_unique<CZUVIAppointmentStorage>();
@@ -96,16 +99,24 @@ double TimeAdding(int nCount)
                             {
                                 for (CZUVIAppointment* pApp : apps)
                                     pStorage->Add(pApp);
+                                CZUVIAppointmentArray ar;
+                                if (bThenRead)
+                                    pStorage->QueryAll(ar);
                             });
                         pStorage.reset();
                         return ms;
                     });
 }
 
-double TimeQuery(CZUVIAppointmentStorage& storage, const COleDateTime& from, const COleDateTime& to,
+double TimeAdding(int nCount)
+{
+    return TimeAddingAndReading(nCount, false);
+}
+
+double TimeQuery(CZUVIAppointmentStorage& storage, const COleDateTime& from, const COleDateTime& to, int nRuns = 21,
                  INT_PTR* pFound = nullptr)
 {
-    return MedianOf(21,
+    return MedianOf(nRuns,
                     [&]
                     {
                         CZUVIAppointmentArray ar;
@@ -178,6 +189,46 @@ double ReadExceptions(int nCount, int& nKept)
             }
         });
     nKept = recurrence.GetExceptionCount();
+    return ms;
+}
+
+// A week's query of one daily series whose nCount occurrences around that week were each moved an
+// hour later: a changed record for every day.
+double TimeWeekOfChangedSeries(int nCount)
+{
+    CZUVIAppointmentStorage storage;
+    const COleDateTime monday(2024, 3, 4, 0, 0, 0);
+    const COleDateTime first = monday - COleDateTimeSpan(nCount / 2, 0, 0, 0);
+    CZUVIRecurrenceRuleDaily rule;
+    rule.SetStartDate(first);
+    rule.SetTimeSpans(COleDateTimeSpan(0, 9, 0, 0), COleDateTimeSpan(0, 10, 0, 0));
+    auto* pRecurrence = new CZUVIRecurrence;
+    pRecurrence->SetRule(&rule);
+    auto* pMaster = new CZUVIAppointment;
+    pMaster->SetDescription(_T("Daily"));
+    pMaster->SetRecurrence(pRecurrence);
+    storage.Add(pMaster);
+    const COleDateTimeSpan hour(0, 1, 0, 0);
+    for (int i = 0; i < nCount; ++i)
+    {
+        std::unique_ptr<CZUVIAppointment> pOccurrence(
+            pRecurrence->CreateOccurrence(first + COleDateTimeSpan(i, 0, 0, 0)));
+        pOccurrence->SetInterval(pOccurrence->GetStart() + hour, pOccurrence->GetFinish() + hour);
+        storage.Update(pOccurrence.get(), pOccurrence->GetStart(), FALSE);
+    }
+    const COleDateTime sunday = monday + COleDateTimeSpan(6, 0, 0, 0);
+    // the first query after the changes, which may put the records in order
+    const double firstQuery = TimeQuery(storage, monday, sunday, 1);
+    INT_PTR nFound = 0;
+    const double ms = TimeQuery(storage, monday, sunday, 21, &nFound);
+    // one more occurrence changed, as the user does, and the week queried again
+    std::unique_ptr<CZUVIAppointment> pChanged(pRecurrence->CreateOccurrence(monday));
+    pChanged->SetDescription(_T("Moved and renamed"));
+    storage.Update(pChanged.get(), pChanged->GetStart(), FALSE);
+    const double afterChange = TimeQuery(storage, monday, sunday, 1);
+    std::printf("(changed occurrences held: %d, found in the week: %d; first query %.2f ms, after one more "
+                "change %.2f ms)\n",
+                pRecurrence->GetExceptionCount(), int(nFound), firstQuery, afterChange);
     return ms;
 }
 
@@ -451,6 +502,11 @@ int wmain(int argc, wchar_t** argv)
     Print("add 10,000 appointments", add10k, "ms", "under 200 ms");
     Print("add 100,000 appointments", add100k, "ms", "at most 15 x the 10,000");
     Print("  ratio 100,000 / 10,000", add100k / add10k, "x", "at most 15");
+    const double addRead10k = TimeAddingAndReading(10000, true);
+    const double addRead100k = TimeAddingAndReading(100000, true);
+    Print("add 10,000 appointments, then read all once", addRead10k, "ms", "-");
+    Print("add 100,000 appointments, then read all once", addRead100k, "ms", "-");
+    Print("  ratio 100,000 / 10,000", addRead100k / addRead10k, "x", "at most 15");
 
     CZUVIAppointmentStorage storage;
     for (CZUVIAppointment* pApp : MakeAppointments(100000))
@@ -459,11 +515,11 @@ int wmain(int argc, wchar_t** argv)
     INT_PTR nDay = 0;
     INT_PTR nMonth = 0;
     INT_PTR n42 = 0;
-    const double oneDay = TimeQuery(storage, day, day, &nDay);
+    const double oneDay = TimeQuery(storage, day, day, 21, &nDay);
     const double oneMonth =
-        TimeQuery(storage, COleDateTime(2023, 6, 1, 0, 0, 0), COleDateTime(2023, 6, 30, 0, 0, 0), &nMonth);
+        TimeQuery(storage, COleDateTime(2023, 6, 1, 0, 0, 0), COleDateTime(2023, 6, 30, 0, 0, 0), 21, &nMonth);
     const double days42 =
-        TimeQuery(storage, COleDateTime(2023, 5, 29, 0, 0, 0), COleDateTime(2023, 7, 9, 0, 0, 0), &n42);
+        TimeQuery(storage, COleDateTime(2023, 5, 29, 0, 0, 0), COleDateTime(2023, 7, 9, 0, 0, 0), 21, &n42);
     std::printf("(found: one day %d, one month %d, 42 days %d appointments)\n", int(nDay), int(nMonth), int(n42));
     Print("query one month of 100,000", oneMonth, "ms", "under 5 ms");
     Print("query 42 days of 100,000", days42, "ms", "-");
@@ -485,22 +541,24 @@ int wmain(int argc, wchar_t** argv)
     }
     INT_PTR nWeek = 0;
     const double week =
-        TimeQuery(series, COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 10, 0, 0, 0), &nWeek);
+        TimeQuery(series, COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 10, 0, 0, 0), 21, &nWeek);
     std::printf("(found: %d occurrences)\n", int(nWeek));
     Print("one week of 1,000 daily series begun in 2015", week, "ms", "under 50 ms");
-    // A recurrence holds at most CZUVIRecurrence::kMaxArchivedExceptions exceptions: the growth is
-    // taken up to that bound, and a pasted block of 170,000 is refused before its records are read.
-    int nKeptSmall = 0, nKeptLarge = 0, nKeptHostile = 0;
     // The fastest of three reads, as under Wine the first touch of fresh heap pages costs several
     // microseconds a record, which would otherwise fall on the larger read alone.
-    const double exceptionsSmall = FastestOf(3, [&] { return ReadExceptions(2000, nKeptSmall); });
-    const double exceptionsLarge = FastestOf(3, [&] { return ReadExceptions(20000, nKeptLarge); });
-    const double exceptionsHostile = ReadExceptions(170000, nKeptHostile);
-    std::printf("(exceptions kept: %d of 2,000, %d of 20,000, %d of 170,000)\n", nKeptSmall, nKeptLarge, nKeptHostile);
-    Print("2,000 exceptions of one day read", exceptionsSmall, "ms", "-");
-    Print("20,000 exceptions of one day read", exceptionsLarge, "ms", "-");
+    int nKeptSmall = 0, nKeptLarge = 0;
+    const double exceptionsSmall = FastestOf(3, [&] { return ReadExceptions(17000, nKeptSmall); });
+    const double exceptionsLarge = FastestOf(3, [&] { return ReadExceptions(170000, nKeptLarge); });
+    // records less than a second apart fall on one second: one of them is kept
+    std::printf("(exceptions kept: %d of 17,000, %d of 170,000)\n", nKeptSmall, nKeptLarge);
+    Print("17,000 exceptions of one day read", exceptionsSmall, "ms", "-");
+    Print("170,000 exceptions of one day read", exceptionsLarge, "ms", "-");
     Print("  growth for ten times the exceptions", exceptionsLarge / exceptionsSmall, "x", "at most 12");
-    Print("170,000 exceptions of one day refused", exceptionsHostile, "ms", "under 1000 ms");
+    const double heldSmall = TimeWeekOfChangedSeries(17000);
+    const double heldLarge = TimeWeekOfChangedSeries(170000);
+    Print("query one week, daily series of 17,000 changed", heldSmall, "ms", "-");
+    Print("query one week, daily series of 170,000 changed", heldLarge, "ms", "under 1 ms");
+    Print("  growth for ten times the changed occurrences", heldLarge / heldSmall, "x", "about 1");
     const double oneDaySmall = OneDayAddedAndRemoved(1000);
     const double oneDayLarge = OneDayAddedAndRemoved(10000);
     Print("one day's 1,000 added latest first and removed", oneDaySmall, "ms", "-");

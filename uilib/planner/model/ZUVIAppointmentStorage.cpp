@@ -75,6 +75,13 @@ CZUVIAppointmentStorage::XDayEntries::iterator CZUVIAppointmentStorage::InsertIn
     return day.entries.emplace(std::make_pair(nStart, group->second.nNumber), pApp);
 }
 
+void CZUVIAppointmentStorage::EnterAdded(XDay& day)
+{
+    for (const XAdded& added : day.added)
+        added.pPlace->entry = InsertIntoDay(day, added.nStart, added.pPlace->nFinish, added.pApp);
+    std::vector<XAdded>().swap(day.added);
+}
+
 BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
 {
     if (pApp == nullptr)
@@ -93,11 +100,12 @@ BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
     if (pDay == nullptr)
         pDay = new XDay(m_arena);
     place.nFinish = CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish());
-    place.entry = InsertIntoDay(*pDay, CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()), place.nFinish, pApp);
     place.bMultiDay = !IsSameDay(pApp->GetStart(), pApp->GetFinish());
     if (place.bMultiDay)
         place.multiDay = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
-    m_places.emplace(pApp, place);
+    // the map keeps its elements where they are
+    XPlace& where = m_places.emplace(pApp, place)->second;
+    pDay->added.push_back({CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()), pApp, &where});
     return TRUE;
 }
 
@@ -165,6 +173,7 @@ void CZUVIAppointmentStorage::RemovePlace(XPlaces::iterator place)
     XDay* pDay = nullptr;
     if (m_mapYears.Lookup(where.nYear, pDays) && pDays->Lookup(where.nDay, pDay))
     {
+        EnterAdded(*pDay);
         RemoveFromDay(*pDay, where);
         if (pDay->entries.empty())
         {
@@ -196,8 +205,12 @@ BOOL CZUVIAppointmentStorage::RemoveAll()
             XDay* pDay = nullptr;
             pDays->GetNextAssoc(posDay, nDay, pDay);
             if (m_bAutoDelete)
+            {
                 for (const auto& entry : pDay->entries)
                     delete entry.second;
+                for (const XAdded& added : pDay->added)
+                    delete added.pApp;
+            }
             delete pDay;
         }
         delete pDays;
@@ -235,9 +248,12 @@ void CZUVIAppointmentStorage::Query(CZUVIAppointmentArray& ar, const COleDateTim
 
     COleDateTime date = dtFrom;
     for (LONGLONG i = 0; i <= nDays; ++i, date += COleDateTimeSpan(1.0))
-        if (const XDay* pDay = FindDay(date))
+        if (XDay* pDay = FindDay(date))
+        {
+            EnterAdded(*pDay);
             for (const auto& entry : pDay->entries)
                 ar.Add(entry.second);
+        }
 
     AppendEarlierMultiDay(ar, dtFrom, dtTo);
     if (!ar.IsEmpty())
@@ -277,6 +293,7 @@ void CZUVIAppointmentStorage::QueryAll(CZUVIAppointmentArray& ar)
             int nDay = 0;
             XDay* pDay = nullptr;
             pDays->GetNextAssoc(posDay, nDay, pDay);
+            EnterAdded(*pDay);
             for (const auto& entry : pDay->entries)
                 ar.Add(entry.second);
         }

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 class CZUVIAppointmentBaseStorage : public CObject
 {
@@ -78,20 +79,7 @@ protected:
         unsigned nNumber;
         int nCount;
     };
-    struct XDay
-    {
-        explicit XDay(CZUVIPlannerNodeArena& arena)
-            : entries(XDayEntries::allocator_type(arena)), groups(decltype(groups)::allocator_type(arena))
-        {
-        }
-        XDayEntries entries;
-        // by start and finish minute
-        XTree<std::pair<int, int>, XDayGroup> groups;
-        unsigned nNextGroup = 0;
-    };
     using XMultiDay = XMultiTree<LONGLONG, CZUVIAppointment*>;
-    using XDayMap = CMap<int, int, XDay*, XDay*>;
-    using XYearMap = CMap<int, int, XDayMap*, XDayMap*>;
     // Where an appointment was filed: the day it was filed under, its entry there and the minute of
     // its finish then, and its entry in the multi-day tree when it has one.
     struct XPlace
@@ -103,6 +91,30 @@ protected:
         bool bMultiDay;
         XMultiDay::iterator multiDay;
     };
+    // An appointment added to a day and not yet entered in its trees, with its place (whose entry
+    // is set when it is).
+    struct XAdded
+    {
+        int nStart;
+        CZUVIAppointment* pApp;
+        XPlace* pPlace;
+    };
+    struct XDay
+    {
+        explicit XDay(CZUVIPlannerNodeArena& arena)
+            : entries(XDayEntries::allocator_type(arena)), groups(decltype(groups)::allocator_type(arena))
+        {
+        }
+        XDayEntries entries;
+        // by start and finish minute
+        XTree<std::pair<int, int>, XDayGroup> groups;
+        unsigned nNextGroup = 0;
+        // Added since the day was last read, in the order of addition: entered in one go when it
+        // is, while the day's trees stay in the cache, instead of a search of cold trees each.
+        std::vector<XAdded> added;
+    };
+    using XDayMap = CMap<int, int, XDay*, XDay*>;
+    using XYearMap = CMap<int, int, XDayMap*, XDayMap*>;
     using XPlaces =
         std::unordered_multimap<const CZUVIAppointment*, XPlace, std::hash<const CZUVIAppointment*>,
                                 std::equal_to<const CZUVIAppointment*>,
@@ -112,6 +124,8 @@ protected:
     static void GetDayKey(const COleDateTime& date, int& nYear, int& nDay);
     XDay* FindDay(const COleDateTime& date) const;
     static XDayEntries::iterator InsertIntoDay(XDay& day, int nStart, int nFinish, CZUVIAppointment* pApp);
+    // Enters what was added to the day in its trees.
+    static void EnterAdded(XDay& day);
     static void RemoveFromDay(XDay& day, const XPlace& place);
     void RemovePlace(XPlaces::iterator place);
     void AppendEarlierMultiDay(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;

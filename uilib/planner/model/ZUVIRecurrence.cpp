@@ -5,8 +5,12 @@
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 IMPLEMENT_SERIAL(CZUVIRecurrence, CObject, VERSIONABLE_SCHEMA | 1)
 
@@ -41,6 +45,21 @@ void CheckTimeProperties(const CZUVIAppointmentPropertyList& props)
             ZUVICheckCalendarDates({pProp->AsCheckedDate()});
 }
 
+// Whether a changed occurrence of those times shows in the range: it begins or ends in it, or
+// runs through it.
+bool Touches(const COleDateTime& start, const COleDateTime& finish, const COleDateTime& dtFrom,
+             const COleDateTime& dtTo)
+{
+    return (dtFrom <= start && start <= dtTo) || (dtFrom <= finish && finish <= dtTo) ||
+           (start < dtFrom && dtTo < finish);
+}
+
+// Days from the zero date in the order of time, as dates compare.
+double TimeOf(const COleDateTime& date)
+{
+    return (date - planner_dates::ZeroDate()).GetTotalDays();
+}
+
 // Puts a copy of the property under the id, in place of what was there.
 void PutCopy(CZUVIAppointmentPropertyList& props, DWORD dwID, const CZUVIAppointmentBaseProperty& prop)
 {
@@ -57,6 +76,106 @@ void PutCopy(CZUVIAppointmentPropertyList& props, DWORD dwID, const CZUVIAppoint
 }  // namespace recurrence
 
 using namespace recurrence;
+
+// The records not deleted, of a valid start at or before a valid finish, sorted by start, with a
+// tree of the latest finish over each run of them: those that may touch a range are the ones that
+// begin before its end and finish after its beginning, found in log time each. The few others
+// (a time not valid, a finish before the start) are tried at every query, and so are the records
+// changed since the index was made, until there are so many that it is made again.
+struct CZUVIRecurrence::XTimeIndex
+{
+    struct XEntry
+    {
+        double dStart;
+        double dFinish;
+        const XRecord* pRecord;
+    };
+    static constexpr size_t kMostChanged = 1024;
+
+    explicit XTimeIndex(const XExceptionMap& exceptions)
+    {
+        for (const XRecord* pRecord = exceptions.PGetFirstAssoc(); pRecord != nullptr;
+             pRecord = exceptions.PGetNextAssoc(pRecord))
+        {
+            const XZUVIRecurrenceException& exception = *pRecord->value;
+            if (exception.m_bDeleted)
+                continue;
+            const XEntry entry{TimeOf(exception.m_dtStart), TimeOf(exception.m_dtFinish), pRecord};
+            const bool bOrdered = planner_dates::IsValidDate(exception.m_dtStart) &&
+                                  planner_dates::IsValidDate(exception.m_dtFinish) && entry.dStart <= entry.dFinish;
+            (bOrdered ? ordered : others).push_back(entry);
+        }
+        std::sort(ordered.begin(), ordered.end(), [](const XEntry& a, const XEntry& b) { return a.dStart < b.dStart; });
+        while (nLeaves < ordered.size())
+            nLeaves *= 2;
+        latestFinish.assign(2 * nLeaves, -std::numeric_limits<double>::infinity());
+        for (size_t i = 0; i < ordered.size(); ++i)
+            latestFinish[nLeaves + i] = ordered[i].dFinish;
+        for (size_t node = nLeaves - 1; node >= 1; --node)
+            latestFinish[node] = std::max(latestFinish[2 * node], latestFinish[2 * node + 1]);
+    }
+
+    // False once the index had better be made again.
+    bool NoteChanged(const XRecord* pRecord)
+    {
+        changed.insert(pRecord);
+        return changed.size() <= kMostChanged;
+    }
+
+    // The records that may touch the range, more perhaps, each once.
+    std::vector<const XRecord*> Candidates(const COleDateTime& dtFrom, const COleDateTime& dtTo) const
+    {
+        std::vector<const XRecord*> found;
+        auto take = [&](const XEntry& entry)
+        {
+            if (changed.count(entry.pRecord) == 0)
+                found.push_back(entry.pRecord);
+        };
+        std::for_each(others.begin(), others.end(), take);
+        const double dFrom = TimeOf(dtFrom);
+        const double dTo = TimeOf(dtTo);
+        if (planner_dates::IsValidDate(dtFrom) && planner_dates::IsValidDate(dtTo) && dFrom <= dTo)
+        {
+            // dates within half a second compare equal
+            const auto end = std::upper_bound(ordered.begin(), ordered.end(), dTo + planner_dates::kHalfSecond,
+                                              [](double d, const XEntry& entry) { return d < entry.dStart; });
+            Collect(1, 0, nLeaves, size_t(end - ordered.begin()), dFrom - planner_dates::kHalfSecond, take);
+        }
+        else
+            std::for_each(ordered.begin(), ordered.end(), take);
+        for (const XRecord* pRecord : changed)
+            if (!pRecord->value->m_bDeleted)
+                found.push_back(pRecord);
+        return found;
+    }
+
+private:
+    // The entries below the node, before nEnd, that finish after dBegin.
+    template <class Take>
+    void Collect(size_t node, size_t nFirst, size_t nPast, size_t nEnd, double dBegin, Take& take) const
+    {
+        if (nFirst >= nEnd || !(latestFinish[node] > dBegin))
+            return;
+        if (node >= nLeaves)
+        {
+            take(ordered[nFirst]);
+            return;
+        }
+        const size_t nMiddle = (nFirst + nPast) / 2;
+        Collect(2 * node, nFirst, nMiddle, nEnd, dBegin, take);
+        Collect(2 * node + 1, nMiddle, nPast, nEnd, dBegin, take);
+    }
+
+    std::vector<XEntry> ordered;
+    std::vector<XEntry> others;
+    size_t nLeaves = 1;
+    // node 1 the root, the entries' finishes from nLeaves on
+    std::vector<double> latestFinish;
+    // records changed or added since (the map's records stay where they are until removed)
+    std::unordered_set<const XRecord*> changed;
+};
+
+CZUVIRecurrence::CZUVIRecurrence() = default;
 
 CZUVIRecurrence::~CZUVIRecurrence()
 {
@@ -84,6 +203,46 @@ void CZUVIRecurrence::RemoveExceptions()
         delete pException;
     }
     m_Exceptions.RemoveAll();
+    m_pTimeIndex.reset();
+}
+
+const CZUVIRecurrence::XTimeIndex& CZUVIRecurrence::GetTimeIndex()
+{
+    if (m_pTimeIndex == nullptr)
+        m_pTimeIndex = std::make_unique<XTimeIndex>(m_Exceptions);
+    return *m_pTimeIndex;
+}
+
+void CZUVIRecurrence::NoteChanged(const COleDateTime& date)
+{
+    if (m_pTimeIndex != nullptr && !m_pTimeIndex->NoteChanged(m_Exceptions.PLookup(planner_dates::ToWholeSecond(date))))
+        m_pTimeIndex.reset();
+}
+
+void CZUVIRecurrence::SortInMapOrder(std::vector<const XRecord*>& records) const
+{
+    // the map is walked bucket by bucket, each bucket's chain from its head
+    const UINT nBuckets = m_Exceptions.GetHashTableSize();
+    auto bucketOf = [nBuckets](const XRecord* pRecord)
+    { return HashKey<const COleDateTime&>(pRecord->key) % nBuckets; };
+    std::vector<std::pair<UINT, const XRecord*>> places;
+    places.reserve(records.size());
+    for (const XRecord* pRecord : records)
+        places.emplace_back(bucketOf(pRecord), pRecord);
+    std::sort(places.begin(), places.end(),
+              [&](const auto& a, const auto& b)
+              {
+                  if (a.first != b.first)
+                      return a.first < b.first;
+                  for (const XRecord* pRecord = m_Exceptions.PGetNextAssoc(a.second);
+                       pRecord != nullptr && bucketOf(pRecord) == a.first;
+                       pRecord = m_Exceptions.PGetNextAssoc(pRecord))
+                      if (pRecord == b.second)
+                          return true;
+                  return false;
+              });
+    for (size_t i = 0; i < places.size(); ++i)
+        records[i] = places[i].second;
 }
 
 CZUVIRecurrence::XZUVIRecurrenceException* CZUVIRecurrence::FindException(const COleDateTime& date) const
@@ -132,22 +291,16 @@ void CZUVIRecurrence::CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIA
                                                 const COleDateTime& dtFrom, const COleDateTime& dtTo)
 {
     // a changed occurrence shows where it was moved to, wherever its pattern date lies
-    for (POSITION pos = m_Exceptions.GetStartPosition(); pos != nullptr && arResult.GetSize() < kMaxOccurrences;)
-    {
-        COleDateTime date;
-        XZUVIRecurrenceException* pException = nullptr;
-        m_Exceptions.GetNextAssoc(pos, date, pException);
-        if (pException->m_bDeleted)
-            continue;
-        const COleDateTime& start = pException->m_dtStart;
-        const COleDateTime& finish = pException->m_dtFinish;
-        const bool bTouches = (dtFrom <= start && start <= dtTo) || (dtFrom <= finish && finish <= dtTo) ||
-                              (start < dtFrom && dtTo < finish);
-        if (!bTouches)
-            continue;
-        if (CZUVIAppointment* pOccurrence = CreateOccurrence(date))
+    std::vector<const XRecord*> records = GetTimeIndex().Candidates(dtFrom, dtTo);
+    records.erase(
+        std::remove_if(records.begin(), records.end(),
+                       [&](const XRecord* pRecord)
+                       { return !Touches(pRecord->value->m_dtStart, pRecord->value->m_dtFinish, dtFrom, dtTo); }),
+        records.end());
+    SortInMapOrder(records);
+    for (size_t i = 0; i < records.size() && arResult.GetSize() < kMaxOccurrences; ++i)
+        if (CZUVIAppointment* pOccurrence = CreateOccurrence(records[i]->key))
             arResult.Add(pOccurrence);
-    }
 }
 
 COleDateTime CZUVIRecurrence::GetFirstPatternDate(const COleDateTime& dtFrom, const COleDateTime& dtTo) const
@@ -204,6 +357,7 @@ void CZUVIRecurrence::SetException(const COleDateTime& date, const CZUVIAppointm
         XZUVIRecurrenceException& exception = FindOrCreateException(date);
         exception.m_bDeleted = TRUE;
         exception.m_Properties.RemoveAll();
+        NoteChanged(date);
         return;
     }
     if (m_pAppointment == nullptr || pProps == nullptr)
@@ -253,6 +407,7 @@ void CZUVIRecurrence::SetException(const COleDateTime& date, const CZUVIAppointm
     exception.m_dtFinish = finish;
     for (INT_PTR i = 0; i < arDifferent.GetSize(); ++i)
         PutCopy(exception.m_Properties, arDifferent[i], *pProps->Get(arDifferent[i]));
+    NoteChanged(date);
 }
 
 // --- archive -------------------------------------------------------------------------------------

@@ -7,6 +7,9 @@
 #include "uilib/planner/model/ZUVIAppointmentProperty.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 
+#include <memory>
+#include <vector>
+
 class CZUVIAppointment;
 class CZUVIRecurrenceBaseRule;
 
@@ -37,11 +40,13 @@ public:
 
     // Occurrences one query makes at most, whatever the rule and the range.
     static constexpr int kMaxOccurrences = 10000;
-    // Exceptions an archive's recurrence may carry: every query walks them all, and a record costs
-    // some ten microseconds to read, so that clipboard or drag data of more is refused.
-    static constexpr DWORD kMaxArchivedExceptions = 20000;
+    // Exceptions an archive's recurrence may carry, a count past it refused before a record is
+    // read. A record is read in well under a microsecond but holds some hundreds of bytes with its
+    // property list: a million stay within a 32-bit process beside the data they came in, and are
+    // as many as a daily series changed on every day of 2,700 years.
+    static constexpr DWORD kMaxArchivedExceptions = 1000000;
 
-    CZUVIRecurrence() = default;
+    CZUVIRecurrence();
     ~CZUVIRecurrence() override;
 
     void Serialize(CArchive& ar) override;
@@ -59,6 +64,8 @@ public:
     CZUVIRecurrenceBaseRule* GetRule() const { return m_pRule; }
 
     void SetException(const COleDateTime& date, const CZUVIAppointmentPropertyList* pProps, BOOL bDelete);
+    // A record's times and flag change through SetException alone: the queries find the changed
+    // records through an index of their times.
     XZUVIRecurrenceException* FindException(const COleDateTime& date) const;
     BOOL IsException(const COleDateTime& date) const { return FindException(date) != nullptr; }
     int GetExceptionCount() const { return int(m_Exceptions.GetCount()); }
@@ -71,8 +78,19 @@ private:
     void CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,
                                    const COleDateTime& dtTo);
     COleDateTime GetFirstPatternDate(const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
+    using XExceptionMap = CMap<COleDateTime, const COleDateTime&, XZUVIRecurrenceException*, XZUVIRecurrenceException*>;
+    // a record under its date, where the map keeps it
+    using XRecord = XExceptionMap::CPair;
+    struct XTimeIndex;
+    const XTimeIndex& GetTimeIndex();
+    // After the record under the date changed or was made.
+    void NoteChanged(const COleDateTime& date);
+    void SortInMapOrder(std::vector<const XRecord*>& records) const;
 
     CZUVIAppointment* m_pAppointment = nullptr;
     CZUVIRecurrenceBaseRule* m_pRule = nullptr;
-    CMap<COleDateTime, const COleDateTime&, XZUVIRecurrenceException*, XZUVIRecurrenceException*> m_Exceptions;
+    XExceptionMap m_Exceptions;
+    // the changed records by their times: made by the first query after a load, kept up with
+    // changes until there are many
+    std::unique_ptr<XTimeIndex> m_pTimeIndex;
 };

@@ -315,9 +315,9 @@ TEST(HostileArchive, AnArchiveOfManyPropertiesIsReadWithinASecond)
     EXPECT_LT(seconds, 1.);
 }
 
-// A recurrence of that many exceptions, each with a property list of its own, on one day a second
-// apart.
-Bytes RecurrenceOfExceptions(DWORD nRecords)
+// A recurrence whose count says that many exceptions, holding nRecords of them, each with a
+// property list of its own, on one day a second apart.
+Bytes RecurrenceOfExceptions(DWORD nCount, DWORD nRecords)
 {
     std::vector<std::unique_ptr<CZUVIAppointmentPropertyList>> lists;
     for (DWORD i = 0; i < nRecords; ++i)
@@ -331,7 +331,7 @@ Bytes RecurrenceOfExceptions(DWORD nRecords)
             const CZUVIRecurrence recurrence;
             ar.WriteClass(RUNTIME_CLASS(CZUVIRecurrence));
             ar.MapObject(&recurrence);
-            ar << WORD(0) << nRecords;  // no rule
+            ar << WORD(0) << nCount;  // no rule
             for (DWORD i = 0; i < nRecords; ++i)
             {
                 const COleDateTime date = Date(2024, 4, 1) + COleDateTimeSpan(0, 0, 0, LONG(i));
@@ -341,19 +341,33 @@ Bytes RecurrenceOfExceptions(DWORD nRecords)
         });
 }
 
-// 170,000 exceptions (10 MB) are refused within a second; as many as a recurrence may carry are
-// read within it.
-TEST(HostileArchive, ARecurrenceOfTooManyExceptionsIsRefusedWithinASecond)
+// 170,000 exceptions (10 MB, as pasted data held them) are read whole; a count past what a
+// recurrence may carry is refused before a record is read.
+TEST(HostileArchive, ARecurrenceOfTooManyExceptionsIsRefusedBeforeItsRecordsAreRead)
 {
-    for (const auto& [nRecords, bExpected] :
-         {std::pair{DWORD(170000), false}, std::pair{CZUVIRecurrence::kMaxArchivedExceptions, true}})
-    {
-        const Bytes bytes = RecurrenceOfExceptions(nRecords);
-        const auto [bRead, seconds] = TimedRead<CZUVIRecurrence>(bytes);
-        std::printf("  %lu exceptions, %.1f MB: %s in %.3f s (limit 1 s)\n", nRecords, bytes.size() / 1e6,
-                    bRead ? "read" : "refused", seconds);
-        EXPECT_EQ(bExpected, bRead) << nRecords;
-        EXPECT_LT(seconds, 1.) << nRecords;
-    }
+    const Bytes many = RecurrenceOfExceptions(170000, 170000);
+    std::unique_ptr<CObject> pRead;
+    ASSERT_TRUE(Load(many, [&](CArchive& ar) { pRead.reset(ar.ReadObject(RUNTIME_CLASS(CZUVIRecurrence))); }));
+    EXPECT_EQ(170000, static_cast<CZUVIRecurrence*>(pRead.get())->GetExceptionCount());
+
+    const Bytes tooMany = RecurrenceOfExceptions(CZUVIRecurrence::kMaxArchivedExceptions + 1, 3);
+    CZUVIRecurrence recurrence;
+    UINT nCause = 0;
+    EXPECT_FALSE(Load(tooMany,
+                      [&](CArchive& ar)
+                      {
+                          ar.ReadClass(RUNTIME_CLASS(CZUVIRecurrence));
+                          try
+                          {
+                              recurrence.Serialize(ar);
+                          }
+                          catch (CArchiveException* pRefusal)
+                          {
+                              nCause = UINT(pRefusal->m_cause);
+                              throw;
+                          }
+                      }));
+    EXPECT_EQ(UINT(CArchiveException::badIndex), nCause) << "refused by its count, not at the end of the data";
+    EXPECT_EQ(0, recurrence.GetExceptionCount());
 }
 }  // namespace hostile_archive_test

@@ -8,6 +8,8 @@
 #include "uilib/planner/model/ZUVIRecurrence.h"
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
+#include <random>
+
 namespace recurrence_test
 {
 using namespace plannertest;
@@ -269,6 +271,98 @@ TEST(Recurrence, ExceptionsAreFoundByTheirSecondAcrossMidnightAndWithinOneDay)
         const COleDateTime date = Date(2024, 5, 6, 8, 0, 0) + COleDateTimeSpan(0, 0, 0, 2 * i);
         EXPECT_TRUE(target.IsException(date + seconds(.4))) << i;
         EXPECT_FALSE(target.IsException(date + COleDateTimeSpan(0, 0, 0, 1))) << i;
+    }
+}
+
+// The changed occurrences a query hands out before the pattern's, worked out from the records as
+// the archive lists them (in the map's order): those not deleted that begin or end in the range
+// or run through it.
+std::vector<COleDateTime> ChangedInRange(CZUVIRecurrence& recurrence, const COleDateTime& from, const COleDateTime& to)
+{
+    std::vector<COleDateTime> dates;
+    const Bytes bytes = Store([&](CArchive& ar) { recurrence.Serialize(ar); });
+    EXPECT_TRUE(Load(bytes,
+                     [&](CArchive& ar)
+                     {
+                         std::unique_ptr<CObject> pRule(ar.ReadObject(nullptr));
+                         DWORD dwCount = 0;
+                         ar >> dwCount;
+                         for (DWORD i = 0; i < dwCount; ++i)
+                         {
+                             COleDateTime date, start, finish;
+                             DWORD dwDeleted = 0;
+                             ar >> date >> start >> finish >> dwDeleted;
+                             if (dwDeleted != 0)
+                                 continue;
+                             std::unique_ptr<CObject> pProps(ar.ReadObject(nullptr));
+                             if ((from <= start && start <= to) || (from <= finish && finish <= to) ||
+                                 (start < from && to < finish))
+                                 dates.push_back(date);
+                         }
+                     }));
+    return dates;
+}
+
+// Hundreds of occurrences moved near and far, some over weeks, some back before their start and
+// some renamed alone (no times of their own), then changed, deleted and added to again between
+// queries: every query hands out the changed occurrences that touch its range, in the map's
+// order, followed by the pattern's alone.
+TEST_F(RecurrenceThroughStorage, ChangedOccurrencesOfARangeAreThoseTheRecordsPlaceThere)
+{
+    CZUVIRecurrenceRuleDaily rule;
+    CZUVIAppointment* pDaily = MakeMaster(rule, Date(2024, 1, 1, 9, 0, 0), Date(2024, 1, 1, 10, 0, 0), _T("Daily"));
+    ASSERT_TRUE(m_storage.Add(pDaily));
+    CZUVIRecurrence& recurrence = *pDaily->GetRecurrence();
+    std::mt19937 random(7);
+    auto change = [&](int nDay)
+    {
+        const COleDateTime date = Date(2024, 1, 1) + COleDateTimeSpan(nDay, 0, 0, 0);
+        CZUVIAppointmentPropertyList props;
+        const int nKind = int(random() % 10);
+        if (nKind == 0)
+        {
+            recurrence.SetException(date, nullptr, TRUE);
+            return;
+        }
+        if (nKind != 1)
+        {
+            const COleDateTime start = date + COleDateTimeSpan(int(random() % 81) - 40, int(random() % 24), 0, 0);
+            const COleDateTimeSpan length(nKind == 2 ? int(random() % 30) : 0, int(random() % 5), 0, 0);
+            const COleDateTime finish = nKind == 3 ? start - length : start + length;
+            props.Add(ZUVI_APPOINTMENT_PROPERTY_START, new CZUVIAppointmentProperty(start));
+            props.Add(ZUVI_APPOINTMENT_PROPERTY_FINISH, new CZUVIAppointmentProperty(finish));
+        }
+        props.Add(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION, new CZUVIAppointmentProperty(CString(_T("Moved"))));
+        recurrence.SetException(date, &props, FALSE);
+    };
+    const std::pair<COleDateTime, COleDateTime> ranges[] = {
+        {Date(2024, 3, 4), Date(2024, 3, 10, 23, 59, 59)},
+        {Date(2024, 2, 1, 12, 0, 0), Date(2024, 2, 1, 12, 0, 0)},  // one instant
+        {Date(2024, 6, 1), Date(2024, 5, 1)},                      // backwards
+        {Date(2023, 1, 1), Date(2025, 12, 31)},                    // all of them
+    };
+    for (int nRound = 0; nRound < 4; ++nRound)
+    {
+        // changes after a query are kept beside the records' index until there are many: the
+        // rounds cross that
+        for (int i = 0; i < (nRound == 1 ? 20 : 700); ++i)
+            change(int(random() % 365));
+        for (const auto& [from, to] : ranges)
+        {
+            const std::vector<COleDateTime> expected = ChangedInRange(recurrence, from, to);
+            CZUVIAppointmentArray ar;
+            recurrence.QueryOccurrences(ar, from, to);
+            std::vector<COleDateTime> dates;
+            for (INT_PTR i = 0; i < ar.GetSize(); ++i)
+            {
+                const std::unique_ptr<CZUVIAppointment> pOccurrence(ar[i]);
+                if (INT_PTR(dates.size()) < INT_PTR(expected.size()))
+                    dates.push_back(pOccurrence->GetRecurrenceDate());
+                else
+                    EXPECT_FALSE(recurrence.IsException(pOccurrence->GetRecurrenceDate())) << nRound;
+            }
+            EXPECT_EQ(expected, dates) << "round " << nRound << ", from " << Narrow(from.Format());
+        }
     }
 }
 }  // namespace recurrence_test

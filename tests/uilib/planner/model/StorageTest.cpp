@@ -53,32 +53,76 @@ TEST(AppointmentStorage, ADayKeepsStartOrderAndTheOrderOfAddition)
 }
 
 // Equal times stand together, a group of them where its first member came: an emptied group
-// starts again after the rest of its start time.
+// starts again after the rest of its start time. The same whether the day is read after every
+// step or only at the end, when what was added since is entered all at once.
 TEST(AppointmentStorage, ADayKeepsItsOrderThroughRemovals)
 {
-    CZUVIAppointmentStorage storage;
-    const auto at = [](int nHour, int nMinute) { return Date(2024, 4, 2, nHour, nMinute, 0); };
-    const auto all = [&]
+    for (const bool bReadEachStep : {true, false})
     {
-        CZUVIAppointmentArray ar;
-        storage.QueryAll(ar);
-        return Descriptions(ar);
+        CZUVIAppointmentStorage storage;
+        const auto at = [](int nHour, int nMinute) { return Date(2024, 4, 2, nHour, nMinute, 0); };
+        const auto expect = [&](const char* pszExpected, bool bLast = false)
+        {
+            if (!bReadEachStep && !bLast)
+                return;
+            CZUVIAppointmentArray ar;
+            storage.QueryAll(ar);
+            EXPECT_EQ(pszExpected, Descriptions(ar)) << (bReadEachStep ? "read each step" : "read at the end");
+        };
+        CZUVIAppointment* pA = Add(storage, at(10, 0), at(11, 0), _T("a"));
+        CZUVIAppointment* pB = Add(storage, at(10, 0), at(10, 30), _T("b"));
+        CZUVIAppointment* pC = Add(storage, at(10, 0), at(11, 0), _T("c"));
+        Add(storage, at(9, 0), at(10, 0), _T("early"));
+        expect("early a c b ");
+        ASSERT_TRUE(storage.Remove(pA));
+        expect("early c b ");
+        ASSERT_TRUE(storage.Remove(pC));
+        Add(storage, at(10, 0), at(11, 0), _T("d"));
+        expect("early b d ");
+        Add(storage, at(10, 0), at(10, 30), _T("e"));
+        expect("early b e d ");
+        ASSERT_TRUE(storage.Remove(pB));
+        Add(storage, at(10, 0), at(10, 30), _T("f"));
+        expect("early e f d ", true);
+    }
+}
+
+// Appointments added since their day was last read go with the storage that owns them, or stay
+// with the caller when it does not.
+TEST(AppointmentStorage, AppointmentsNotYetReadGoWithTheStorage)
+{
+    static int nDeleted = 0;
+    class CCounted : public CZUVIAppointment
+    {
+    public:
+        ~CCounted() override { ++nDeleted; }
     };
-    CZUVIAppointment* pA = Add(storage, at(10, 0), at(11, 0), _T("a"));
-    CZUVIAppointment* pB = Add(storage, at(10, 0), at(10, 30), _T("b"));
-    CZUVIAppointment* pC = Add(storage, at(10, 0), at(11, 0), _T("c"));
-    Add(storage, at(9, 0), at(10, 0), _T("early"));
-    ASSERT_EQ("early a c b ", all());
-    ASSERT_TRUE(storage.Remove(pA));
-    EXPECT_EQ("early c b ", all());
-    ASSERT_TRUE(storage.Remove(pC));
-    Add(storage, at(10, 0), at(11, 0), _T("d"));
-    EXPECT_EQ("early b d ", all());
-    Add(storage, at(10, 0), at(10, 30), _T("e"));
-    EXPECT_EQ("early b e d ", all());
-    ASSERT_TRUE(storage.Remove(pB));
-    Add(storage, at(10, 0), at(10, 30), _T("f"));
-    EXPECT_EQ("early e f d ", all());
+    std::vector<std::unique_ptr<CCounted>> kept;
+    for (const BOOL bAutoDelete : {TRUE, FALSE})
+    {
+        nDeleted = 0;
+        {
+            CZUVIAppointmentStorage storage;
+            storage.SetAutoDelete(bAutoDelete);
+            for (int i = 0; i < 3; ++i)
+            {
+                auto pApp = std::make_unique<CCounted>();
+                pApp->SetInterval(Date(2024, 4, 2, 9 + i, 0, 0), Date(2024, 4, 2, 10 + i, 0, 0));
+                ASSERT_TRUE(storage.Add(pApp.get()));
+                if (bAutoDelete)
+                    pApp.release();
+                else
+                    kept.push_back(std::move(pApp));
+                if (i == 0)  // read once: one entered, two not yet
+                {
+                    CZUVIAppointmentArray ar;
+                    storage.QueryAll(ar);
+                    EXPECT_EQ(1, ar.GetSize());
+                }
+            }
+        }
+        EXPECT_EQ(bAutoDelete ? 3 : 0, nDeleted);
+    }
 }
 
 // A thousand appointments of one day added latest first, every other one removed: each removal
