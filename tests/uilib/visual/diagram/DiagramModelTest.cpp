@@ -436,6 +436,66 @@ TEST(DiagramContainerTest, IdsComeFromOneCounterAndSkipNumbersInUse)
     EXPECT_EQ(container.FindItem(CZUVIDiagramItemID(5, TRUE)), nullptr) << "connectors live in their own map";
 }
 
+// Emptying a diagram whose connectors lie among its items, far more than the walks look ahead:
+// every object it owns is deleted once, and the connectors it does not own are let go with their
+// ends freed where their items' ports were, their items still there when they were freed.
+TEST(DiagramContainerTest, EmptyingAMixedDiagramReleasesEachObjectOnceConnectorsFirst)
+{
+    static int deleted = 0;
+    struct CountedShape : CZUVIDiagramShape
+    {
+        ~CountedShape() override { ++deleted; }
+    };
+    struct CountedConnector : CZUVIDiagramConnector
+    {
+        ~CountedConnector() override { ++deleted; }
+    };
+    deleted = 0;
+    CZUVIDiagramVisualContainer container;
+    constexpr int kShapes = 41;
+    std::vector<CZUVIDiagramShape*> shapes;
+    for (int i = 0; i < kShapes; ++i)
+    {
+        auto* pShape = new CountedShape;
+        pShape->SetRect(CZUVIRect(i * 40., 0., i * 40. + 28., 16.));
+        container.AddItem(pShape);
+        shapes.push_back(pShape);
+    }
+    // Three lines the test owns (the first and last in the list among them), the others owned by
+    // the container, each put somewhere among the shapes.
+    std::vector<std::unique_ptr<CZUVIDiagramConnector>> kept;
+    for (int i = 0; i + 1 < kShapes; ++i)
+    {
+        const bool bKept = i == 0 || i == 17 || i == kShapes - 2;
+        CZUVIDiagramConnector* pLine = bKept ? new CZUVIDiagramConnector : new CountedConnector;
+        pLine->AddAnchor(BoundToPort(*shapes[size_t(i)], HTRIGHT));
+        pLine->AddAnchor(BoundToPort(*shapes[size_t(i) + 1], HTLEFT));
+        const int place = i == 0 ? 0 : i == kShapes - 2 ? container.GetCount() : (i * 7) % container.GetCount();
+        ASSERT_TRUE(container.Insert(pLine, place, !bKept));
+        if (bKept)
+            kept.emplace_back(pLine);
+    }
+    ASSERT_EQ(container.GetAt(0), kept.front().get());
+    ASSERT_EQ(container.GetAt(container.GetCount() - 1), kept.back().get());
+    std::vector<std::pair<CZUVIPoint, CZUVIPoint>> ends;
+    for (const auto& pLine : kept)
+        ends.emplace_back(container.GetAnchorPosition(pLine->GetAnchor(0), FALSE),
+                          container.GetAnchorPosition(pLine->GetAnchor(1), FALSE));
+
+    container.RemoveAll();
+
+    EXPECT_EQ(container.GetCount(), 0);
+    EXPECT_EQ(deleted, kShapes + (kShapes - 1) - int(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i)
+    {
+        const CZUVIDiagramConnector& line = *kept[i];
+        EXPECT_EQ(line.GetParentContainer(), nullptr) << i;
+        ASSERT_TRUE(line.GetAnchor(0).IsFree() && line.GetAnchor(1).IsFree()) << i;
+        ExpectPointAt(line.GetAnchor(0).m_ptNullAnchor, ends[i].first.x, ends[i].first.y, "start");
+        ExpectPointAt(line.GetAnchor(1).m_ptNullAnchor, ends[i].second.x, ends[i].second.y, "end");
+    }
+}
+
 TEST(DiagramContainerTest, RemovingAnItemFreesTheEndsBoundToIt)
 {
     CZUVIDiagramVisualContainer container;
