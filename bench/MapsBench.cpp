@@ -14,7 +14,8 @@
 // of the fifteen, with the inserts (and the table's growth) and the lookups apart, and the map's
 // destruction beside them, not counted against the target: under Wine the first touch of a fresh
 // heap page costs microseconds, and a heap that a larger map grew before keeps pages for a
-// smaller one, not for itself. The untimed run's figure is printed beside them.
+// smaller one, not for itself. The untimed run's figure is printed beside them. The C++ library's
+// own hash map, given the same keys and asked the same way, is timed beside them as the peer.
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K]
 // MapsBench --maps
@@ -39,6 +40,8 @@
 #include <iterator>
 #include <memory>
 #include <random>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -263,25 +266,46 @@ MapMs HashMapMs(const std::vector<Key>& keys)
     return ms;
 }
 
+// The peer: the C++ library's hash map, asked as the benchmark asks a CMap.
+template <class Key>
+class XPeerMap
+{
+public:
+    int& operator[](const Key& key) { return m_map[key]; }
+    BOOL Lookup(const Key& key, int& value) const
+    {
+        const auto found = m_map.find(key);
+        if (found == m_map.end())
+            return FALSE;
+        value = found->second;
+        return TRUE;
+    }
+
+private:
+    std::unordered_map<Key, int> m_map;
+};
+
+template <class Map>
 MapMs IntKeysMs(int count)
 {
     std::vector<int> keys;
     // an odd multiplier scatters the keys without repeating one
     for (int i = 0; i < count; ++i)
         keys.push_back(int(unsigned(i) * 2654435761u));
-    return HashMapMs<CMap<int, int, int, int>>(keys);
+    return HashMapMs<Map>(keys);
 }
 
+template <class Map, class Key>
 MapMs StringKeysMs(int count)
 {
-    std::vector<CString> keys;
+    std::vector<Key> keys;
     for (int i = 0; i < count; ++i)
     {
         CString key;
         key.Format(L"user%d@example.test", i);
-        keys.push_back(key);
+        keys.push_back(Key(LPCTSTR(key)));
     }
-    return HashMapMs<CMap<CString, LPCTSTR, int, int>>(keys);
+    return HashMapMs<Map>(keys);
 }
 
 struct XMapKind
@@ -289,11 +313,16 @@ struct XMapKind
     const wchar_t* name;
     const char* what;
     MapMs (*measure)(int count);
+    // the target of the inserts and lookups together
+    const char* target;
 };
 
 const XMapKind kMapKinds[] = {
-    {L"int", "int keys, scattered", IntKeysMs},
-    {L"string", "string keys", StringKeysMs},
+    {L"int", "int keys, scattered", IntKeysMs<CMap<int, int, int, int>>, "12"},
+    {L"string", "string keys", StringKeysMs<CMap<CString, LPCTSTR, int, int>, CString>, "12"},
+    {L"int-peer", "peer: std::unordered_map, int keys", IntKeysMs<XPeerMap<int>>, "-"},
+    {L"string-peer", "peer: std::unordered_map, std::wstring keys", StringKeysMs<XPeerMap<std::wstring>, std::wstring>,
+     "-"},
 };
 
 constexpr int kMapRuns = 5;
@@ -400,7 +429,7 @@ void MeasureHashMaps()
             continue;
         }
         std::printf("%s\n", kind.what);
-        PrintMapRow("inserted and looked up", small.total, large.total, "12");
+        PrintMapRow("inserted and looked up", small.total, large.total, kind.target);
         PrintMapRow("  inserted", small.insert, large.insert, "-");
         PrintMapRow("  looked up", small.lookup, large.lookup, "-");
         PrintMapRow("destroyed", small.destroy, large.destroy, "-");
