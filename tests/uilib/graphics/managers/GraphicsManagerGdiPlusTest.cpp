@@ -1078,7 +1078,9 @@ TEST_F(GdiPlusSceneTest, TextMeasuredAgainAfterAChangeTakesTheChangedSize)
         fresh.EndDraw();
         fresh.BindDCEx(nullptr, FALSE);
         if (c.changesSize)
+        {
             EXPECT_NE(after, before);
+        }
     }
     manager.EndDraw();
 }
