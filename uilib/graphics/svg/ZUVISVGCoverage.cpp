@@ -1,14 +1,12 @@
 #include "uilib/graphics/svg/ZUVISVGCoverage.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <cfloat>
 #include <cmath>
 
 namespace
 {
-constexpr int kLinesPerRow = 16;
-
-// The runtime's floor and ceil cost a sampling line more than its spans do.
+// The runtime's floor and ceil cost an edge's cell more than its area does.
 int FloorOf(double value)
 {
     const int whole = int(value);
@@ -22,132 +20,103 @@ int CeilOf(double value)
 }
 }  // namespace
 
-CZUVISVGCoverage::CZUVISVGCoverage(int width, int height) : m_width(width), m_height(height)
+CZUVISVGCoverage::CZUVISVGCoverage(int width, int height)
+    : m_width(width), m_height(height), m_areas(size_t(width + 2) * size_t(height), 0.f), m_left(DBL_MAX),
+      m_right(-DBL_MAX), m_top(DBL_MAX), m_bottom(-DBL_MAX)
 {
-    m_row.resize(size_t(width) + 1);
-    m_runs.resize(size_t(width) + 1);
-}
-
-void CZUVISVGCoverage::Clear()
-{
-    m_edges.clear();
 }
 
 void CZUVISVGCoverage::AddRing(const std::vector<CZUVIPoint>& ring)
 {
-    if (ring.size() < 3)
-        return;
-    for (size_t i = 0; i < ring.size(); i++)
-    {
-        const CZUVIPoint& a = ring[i];
-        const CZUVIPoint& b = ring[(i + 1) % ring.size()];
-        // Not a number or a horizontal edge crosses no sampling line.
-        if (!(a.y != b.y) || !std::isfinite(a.x) || !std::isfinite(b.x) || !std::isfinite(a.y) || !std::isfinite(b.y))
-            continue;
-        const CZUVIPoint& top = a.y < b.y ? a : b;
-        const CZUVIPoint& bottom = a.y < b.y ? b : a;
-        m_edges.push_back(Edge{top.x, top.y, bottom.y, (bottom.x - top.x) / (bottom.y - top.y), a.y < b.y ? 1 : -1});
-    }
+    for (size_t i = 0; i < ring.size() && ring.size() > 2; i++)
+        AddEdge(ring[i], ring[(i + 1) % ring.size()]);
 }
 
-void CZUVISVGCoverage::AddSpan(double from, double to, float weight)
+void CZUVISVGCoverage::AddEdge(const CZUVIPoint& a, const CZUVIPoint& b)
 {
-    const int first = FloorOf(from);
-    const int last = FloorOf(to);
-    if (first == last)
-    {
-        m_row[size_t(first)] += weight * float(to - from);
+    if (!(a.y != b.y) || !std::isfinite(a.x) || !std::isfinite(b.x) || !std::isfinite(a.y) || !std::isfinite(b.y))
         return;
+    const double direction = a.y < b.y ? 1. : -1.;
+    const CZUVIPoint& top = a.y < b.y ? a : b;
+    const CZUVIPoint& bottom = a.y < b.y ? b : a;
+    if (bottom.y <= 0. || top.y >= m_height)
+        return;
+    const double slope = (bottom.x - top.x) / (bottom.y - top.y);
+    // Left of the surface an edge still winds what lies right of it: it is kept to the edge.
+    const auto onSurface = [this](double x) { return std::clamp(x, 0., double(m_width)); };
+    const double yFrom = std::max(top.y, 0.);
+    const double yTo = std::min(bottom.y, double(m_height));
+    double x = top.x + (yFrom - top.y) * slope;
+    for (int y = FloorOf(yFrom); y < CeilOf(yTo); y++)
+    {
+        const double dy = std::min(double(y + 1), yTo) - std::max(double(y), yFrom);
+        const double xNext = x + slope * dy;
+        AddRowPiece(y, onSurface(x), onSurface(xNext), dy * direction);
+        x = xNext;
     }
-    m_row[size_t(first)] += weight * float(first + 1 - from);
-    // The whole pixels between as a run, summed once the row's lines are all in.
-    m_runs[size_t(first) + 1] += weight;
-    m_runs[size_t(last)] -= weight;
-    // The right end may lie on the surface's edge: the row has a spare cell for it.
-    m_row[size_t(last)] += weight * float(to - last);
+    m_left = std::min({m_left, onSurface(top.x), onSurface(bottom.x)});
+    m_right = std::max({m_right, onSurface(top.x), onSurface(bottom.x)});
+    m_top = std::min(m_top, yFrom);
+    m_bottom = std::max(m_bottom, yTo);
 }
 
-void CZUVISVGCoverage::AddLine(double y, bool bNonZero, float weight, int& left, int& right)
+void CZUVISVGCoverage::AddRowPiece(int y, double x, double xNext, double dy)
 {
-    m_crossings.clear();
-    for (const Edge& edge : m_rowEdges)
+    float* pRow = m_areas.data() + size_t(y) * size_t(m_width + 2);
+    const double x0 = std::min(x, xNext);
+    const double x1 = std::max(x, xNext);
+    const int first = FloorOf(x0);
+    const int last = CeilOf(x1);
+    if (last <= first + 1)
     {
-        if (y < edge.y0 || y >= edge.y1)
-            continue;
-        m_crossings.push_back(Crossing{edge.x0 + (y - edge.y0) * edge.slope, edge.direction});
+        // Within one cell: its share left of the piece's middle goes to the next cell.
+        const double middle = .5 * (x + xNext) - first;
+        pRow[first] += float(dy - dy * middle);
+        pRow[first + 1] += float(dy * middle);
+        return;
     }
-    // A line crosses a few edges: sorting them in place beats a general sort.
-    for (size_t i = 1; i < m_crossings.size(); i++)
+    // Across cells: the area under the piece in each, the rest carried to the cell after.
+    const double perX = 1. / (x1 - x0);
+    const double firstPart = x0 - first;
+    const double firstArea = .5 * perX * (1. - firstPart) * (1. - firstPart);
+    const double lastPart = x1 - last + 1.;
+    const double lastArea = .5 * perX * lastPart * lastPart;
+    pRow[first] += float(dy * firstArea);
+    if (last == first + 2)
+        pRow[first + 1] += float(dy * (1. - firstArea - lastArea));
+    else
     {
-        const Crossing crossing = m_crossings[i];
-        size_t j = i;
-        for (; j > 0 && m_crossings[j - 1].x > crossing.x; j--)
-            m_crossings[j] = m_crossings[j - 1];
-        m_crossings[j] = crossing;
+        const double secondArea = perX * (1.5 - firstPart);
+        pRow[first + 1] += float(dy * (secondArea - firstArea));
+        for (int cell = first + 2; cell < last - 1; cell++)
+            pRow[cell] += float(dy * perX);
+        const double beforeLast = secondArea + double(last - first - 3) * perX;
+        pRow[last - 1] += float(dy * (1. - beforeLast - lastArea));
     }
-    int winding = 0;
-    for (size_t i = 0; i + 1 < m_crossings.size(); i++)
-    {
-        winding += m_crossings[i].direction;
-        const bool bInside = bNonZero ? winding != 0 : (winding & 1) != 0;
-        if (!bInside)
-            continue;
-        const double from = std::clamp(m_crossings[i].x, 0., double(m_width));
-        const double to = std::clamp(m_crossings[i + 1].x, 0., double(m_width));
-        if (from >= to)
-            continue;
-        AddSpan(from, to, weight);
-        left = std::min(left, FloorOf(from));
-        right = std::max(right, std::min(m_width, CeilOf(to)));
-    }
+    pRow[last] += float(dy * lastArea);
 }
 
 CZUVISVGCoverage::Box CZUVISVGCoverage::Fill(bool bNonZero, std::vector<float>& coverage)
 {
-    Box box{m_width, m_height, 0, 0};
-    if (m_edges.empty())
-        return box;
-    double top = m_edges.front().y0;
-    double bottom = m_edges.front().y1;
-    for (const Edge& edge : m_edges)
+    Box box;
+    if (m_left <= m_right && m_top < m_bottom)
+        box = Box{FloorOf(m_left), FloorOf(m_top), std::min(m_width, CeilOf(m_right) + 1), CeilOf(m_bottom)};
+    for (int y = box.top; y < box.bottom; y++)
     {
-        top = std::min(top, edge.y0);
-        bottom = std::max(bottom, edge.y1);
-    }
-    // Points far off the surface (or not numbers) are kept to it before they become rows.
-    const int firstRow = FloorOf(std::clamp(top, 0., double(m_height)));
-    const int lastRow = CeilOf(std::clamp(bottom, 0., double(m_height)));
-    const float weight = 1.f / kLinesPerRow;
-    for (int y = firstRow; y < lastRow; y++)
-    {
-        std::fill_n(coverage.begin() + std::ptrdiff_t(y) * m_width, m_width, 0.f);
-        m_rowEdges.clear();
-        for (const Edge& edge : m_edges)
-        {
-            if (edge.y0 < y + 1 && edge.y1 > y)
-                m_rowEdges.push_back(edge);
-        }
-        int left = m_width;
-        int right = 0;
-        for (int line = 0; line < kLinesPerRow; line++)
-            AddLine(y + (line + .5) / kLinesPerRow, bNonZero, weight, left, right);
-        if (left >= right)
-            continue;
+        float* pRow = m_areas.data() + size_t(y) * size_t(m_width + 2);
         float* pOut = coverage.data() + size_t(y) * size_t(m_width);
-        float run = 0.f;
-        for (int x = left; x < right; x++)
+        float winding = 0.f;
+        for (int x = box.left; x < box.right; x++)
         {
-            run += m_runs[size_t(x)];
-            pOut[x] = std::min(1.f, m_row[size_t(x)] + run);
-            m_row[size_t(x)] = 0.f;
-            m_runs[size_t(x)] = 0.f;
+            winding += pRow[x];
+            pRow[x] = 0.f;
+            const float amount = std::fabs(winding);
+            const float folded = amount - 2.f * float(FloorOf(amount * .5f));
+            pOut[x] = bNonZero ? std::min(1.f, amount) : folded > 1.f ? 2.f - folded : folded;
         }
-        m_row[size_t(right)] = 0.f;
-        m_runs[size_t(right)] = 0.f;
-        box.left = std::min(box.left, left);
-        box.right = std::max(box.right, right);
-        box.top = std::min(box.top, y);
-        box.bottom = y + 1;
+        std::fill(pRow + box.right, pRow + m_width + 2, 0.f);
     }
+    m_left = m_top = DBL_MAX;
+    m_right = m_bottom = -DBL_MAX;
     return box;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // How much of each pixel an outline covers: polygons in device pixels (a pixel spans x to x + 1)
-// filled by the non-zero or the even-odd rule, sampled on 16 lines across each pixel row, each
-// line's spans taken exactly along it. The small renders of the SVG image draw with it.
+// filled by the non-zero or the even-odd rule. Each edge adds the area it bounds to the cells it
+// crosses, exactly, and a row's sum of those areas from the left is its winding there; the rule
+// is then applied to that sum. The small renders of the SVG image draw with it.
 
 #include "uilib/graphics/types/ZUVIPoint.h"
 
@@ -22,38 +23,23 @@ public:
 
     CZUVISVGCoverage(int width, int height);
 
-    // A closed ring; fewer than three points add nothing that covers.
+    // A closed ring; edges that are level, or not numbers, add nothing.
     void AddRing(const std::vector<CZUVIPoint>& ring);
-    void Clear();
     // Writes the coverage (0 to 1) of every pixel of the box it returns into a surface-sized
-    // buffer; what lies outside that box is not to be read.
+    // buffer (what lies outside that box is not to be read), and forgets the rings.
     Box Fill(bool bNonZero, std::vector<float>& coverage);
 
 private:
-    // From its top to its bottom, whichever way the ring runs.
-    struct Edge
-    {
-        double x0, y0, y1;
-        double slope;
-        int direction;
-    };
-    struct Crossing
-    {
-        double x;
-        int direction;
-    };
-
-    // One sampling line's inside spans added at the weight into the row.
-    void AddLine(double y, bool bNonZero, float weight, int& left, int& right);
-    void AddSpan(double from, double to, float weight);
+    void AddEdge(const CZUVIPoint& a, const CZUVIPoint& b);
+    // One row's share of an edge, from x to x next, down by dy (negative going up).
+    void AddRowPiece(int y, double x, double xNext, double dy);
 
     int m_width;
     int m_height;
-    std::vector<Edge> m_edges;
-    // Those of the row being sampled.
-    std::vector<Edge> m_rowEdges;
-    std::vector<Crossing> m_crossings;
-    // The row's coverage at the ends of spans, and the changes of its runs of whole pixels.
-    std::vector<float> m_row;
-    std::vector<float> m_runs;
+    // Each row's cells, and one past its right edge for what reaches it.
+    std::vector<float> m_areas;
+    double m_left;
+    double m_right;
+    double m_top;
+    double m_bottom;
 };

@@ -268,11 +268,10 @@ BOOL CZUVISVGRasterManager::FlattenInUserSpace(const CZUVIGeometry& geometry,
 
 void CZUVISVGRasterManager::AddDeviceRing(const Ring& ring)
 {
-    Ring placed;
-    placed.reserve(ring.size());
+    m_placed.clear();
     for (const CZUVIPoint& point : ring)
-        placed.push_back(CZUVIGeometryPlacement::Apply(m_world, point));
-    m_coverage.AddRing(placed);
+        m_placed.push_back(CZUVIGeometryPlacement::Apply(m_world, point));
+    m_coverage.AddRing(m_placed);
 }
 
 CZUVIRect CZUVISVGRasterManager::BoundsOf(const std::vector<CZUVISVGRasterPath::Figure>& figures)
@@ -290,7 +289,6 @@ CZUVIRect CZUVISVGRasterManager::BoundsOf(const std::vector<CZUVISVGRasterPath::
 CZUVISVGCoverage::Box CZUVISVGRasterManager::FillCoverage(bool bNonZero)
 {
     CZUVISVGCoverage::Box box = m_coverage.Fill(bNonZero, m_covered);
-    m_coverage.Clear();
     if (m_clips.empty() || box.IsEmpty())
         return box;
     const std::vector<float>& clip = m_clips.back();
@@ -495,7 +493,6 @@ void CZUVISVGRasterManager::SetClipArea(CZUVIGeometry& geometry, int combineMode
         for (const auto& figure : memberFigures)
             AddDeviceRing(figure.points);
         const CZUVISVGCoverage::Box box = m_coverage.Fill(member.IsWinding() != 0, m_covered);
-        m_coverage.Clear();
         for (int y = box.top; y < box.bottom; y++)
         {
             const size_t row = size_t(y) * size_t(m_width);

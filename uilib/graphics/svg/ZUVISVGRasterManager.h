@@ -142,5 +142,7 @@ private:
     std::vector<Affine> m_savedWorlds;
     CZUVISVGCoverage m_coverage;
     std::vector<float> m_covered;
+    // A ring placed on the surface, kept for the next one.
+    Ring m_placed;
     BOOL m_bInexact = FALSE;
 };

@@ -101,8 +101,10 @@ void FlattenRectangle(const CZUVIRect& r, const Affine& affine, std::vector<Figu
 
 CZUVIPoint Unit(const CZUVIPoint& from, const CZUVIPoint& to)
 {
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
-    return CZUVIPoint((to.x - from.x) / length, (to.y - from.y) / length);
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    return CZUVIPoint(dx / length, dy / length);
 }
 
 // The left of a direction, a quarter turn toward positive angles.
