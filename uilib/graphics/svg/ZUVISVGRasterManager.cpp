@@ -483,6 +483,9 @@ void CZUVISVGRasterManager::PaintGradient(const CZUVISVGCoverage::Box& box, cons
 void CZUVISVGRasterManager::SetClipArea(CZUVIGeometry& geometry, int combineMode)
 {
     std::vector<CZUVISVGRasterPath::Figure> figures;
+    // The document only ever narrows its clips.
+    if (combineMode != 1)
+        MarkInexact();
     if (combineMode != 1 || !FlattenInUserSpace(geometry, figures))
         return;
     std::vector<float> clip(size_t(m_width) * size_t(m_height), 0.f);
