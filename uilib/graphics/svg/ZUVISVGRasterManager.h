@@ -3,9 +3,9 @@
 // anti-aliased fills and strokes of geometries in solid paints and the gradients of stops, clips
 // and translucent layers, all blended in premultiplied form on a 32-bit surface of its own. Under
 // Wine a GDI+ call costs a small icon more than its pixels do; here a call costs what it draws.
-// What it cannot draw as asked (text, images, masks, dashes, the other paints and calls) it only
-// records, so that the render is made the usual way instead. It counts as the kind it stands in
-// for, whose draw weights bound the document's drawing.
+// What it cannot draw as asked (text, images, masks, the other paints, dash styles and calls)
+// it only records, so that the render is made the usual way instead. It counts as the kind it
+// stands in for, whose draw weights bound the document's drawing.
 
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/svg/ZUVISVGCoverage.h"
