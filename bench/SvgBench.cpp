@@ -12,9 +12,14 @@
 //
 // With --each it also prints every file's milliseconds at each size, after its back-end's rows.
 //
+// With --compare it prints instead, for every file at 16 and 32 px, how the image's own rasteriser
+// draws it beside GDI+ alone: the mean and the largest difference of a channel and how many pixels
+// differ by more than 16 in some channel.
+//
 // SvgBench [--iterations N] [--kind K] [--size S] [--each] FILE...
 //   (every back-end, or kind K: 1 GDI, 2 Direct2D, 3 GDI+; at 16, 32 and 256 px, or S px alone)
 // SvgBench --hostile
+// SvgBench --compare FILE...
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
@@ -27,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <functional>
 #include <memory>
@@ -40,6 +46,7 @@ struct Options
 {
     bool bHostile = false;
     bool bEach = false;
+    bool bCompare = false;
     int iterations = 30;
     int kind = -1;
     std::vector<int> sizes{16, 32, 256};
@@ -55,6 +62,8 @@ Options ParseOptions(int argc, wchar_t** argv)
             options.bHostile = true;
         else if (std::wcscmp(argv[i], L"--each") == 0)
             options.bEach = true;
+        else if (std::wcscmp(argv[i], L"--compare") == 0)
+            options.bCompare = true;
         else if (std::wcscmp(argv[i], L"--iterations") == 0 && i + 1 < argc)
             options.iterations = std::max(1, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--kind") == 0 && i + 1 < argc)
@@ -399,6 +408,70 @@ void BenchCosts()
 }
 }  // namespace
 
+// The premultiplied bytes of a transparent render at the size, by the own rasteriser or GDI+ alone.
+std::vector<BYTE> RenderBytes(CZUVISVGImage& image, int side, BOOL bOwnRaster)
+{
+    CZUVISVGImage::UseOwnRaster(bOwnRaster);
+    const HBITMAP bitmap = image.ExportToBitmap(SIZE{side, side});
+    CZUVISVGImage::UseOwnRaster(TRUE);
+    std::vector<BYTE> bytes(size_t(side) * size_t(side) * 4);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB};
+    const HDC dc = ::GetDC(nullptr);
+    if (bitmap == nullptr || ::GetDIBits(dc, bitmap, 0, UINT(side), bytes.data(), &info, DIB_RGB_COLORS) != side)
+        bytes.clear();
+    ::ReleaseDC(nullptr, dc);
+    ::DeleteObject(bitmap);
+    return bytes;
+}
+
+void CompareOwnRaster(const Options& options)
+{
+    std::unique_ptr<CZUVIGraphicsManager> manager(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGdiPlus, FALSE));
+    auto images = LoadImages(options.files);
+    std::printf("%-36s %4s %8s %6s %8s %8s\n", "own rasteriser beside GDI+", "size", "mean", "most", "over 16",
+                "pixels");
+    for (const int side : {16, 32})
+    {
+        double meanSum = 0.;
+        int most = 0;
+        long long over = 0;
+        for (size_t i = 0; i < images.size(); i++)
+        {
+            images[i]->SetGraphicsManager(manager.get());
+            const std::vector<BYTE> own = RenderBytes(*images[i], side, TRUE);
+            const std::vector<BYTE> gdiPlus = RenderBytes(*images[i], side, FALSE);
+            if (own.empty() || own.size() != gdiPlus.size())
+                continue;
+            double sum = 0.;
+            int fileMost = 0;
+            int fileOver = 0;
+            for (size_t p = 0; p < own.size(); p += 4)
+            {
+                int pixelMost = 0;
+                for (size_t c = 0; c < 4; c++)
+                {
+                    const int d = std::abs(int(own[p + c]) - int(gdiPlus[p + c]));
+                    sum += d;
+                    pixelMost = std::max(pixelMost, d);
+                }
+                fileMost = std::max(fileMost, pixelMost);
+                fileOver += pixelMost > 16 ? 1 : 0;
+            }
+            const double mean = sum / double(own.size());
+            if (options.bEach)
+                std::printf("  %-34ls %4d %8.2f %6d %8d %8d\n", FileName(options.files[i]), side, mean, fileMost,
+                            fileOver, side * side);
+            meanSum += mean;
+            most = std::max(most, fileMost);
+            over += fileOver;
+        }
+        std::printf("%-36s %4d %8.2f %6d %8lld %8lld\n", "all files", side, meanSum / double(images.size()), most, over,
+                    (long long)(side)*side * (long long)(images.size()));
+    }
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     const Options options = ParseOptions(argc, argv);
@@ -406,6 +479,11 @@ int wmain(int argc, wchar_t** argv)
     {
         BenchHostile();
         BenchCosts();
+        return 0;
+    }
+    if (options.bCompare)
+    {
+        CompareOwnRaster(options);
         return 0;
     }
     if (options.files.empty())

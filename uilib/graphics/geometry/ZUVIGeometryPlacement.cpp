@@ -14,34 +14,6 @@ namespace geometry_placement_detail
 {
 using Affine = CZUVIGeometryPlacement::Affine;
 
-// The outlines of the rounded kinds as paths, for a transform that turns or skews them.
-std::unique_ptr<CZUVIComplexGeometry> EllipseOutline(const CZUVIEllipse& ellipse)
-{
-    const CZUVIPoint right(ellipse.point.x + ellipse.radiusX, ellipse.point.y);
-    auto path = std::make_unique<CZUVIComplexGeometry>(right, 1);
-    path->AddArc(CZUVIPoint(ellipse.point.x - ellipse.radiusX, ellipse.point.y), ellipse.radiusX, ellipse.radiusY, 1, 0,
-                 0.);
-    path->AddArc(right, ellipse.radiusX, ellipse.radiusY, 1, 0, 0.);
-    return path;
-}
-
-std::unique_ptr<CZUVIComplexGeometry> RoundedOutline(const CZUVIRoundedRect& rounded)
-{
-    const CZUVIRect& r = rounded.rect;
-    const double rx = std::min(std::fabs(rounded.radiusX), std::fabs(r.Width()) / 2.);
-    const double ry = std::min(std::fabs(rounded.radiusY), std::fabs(r.Height()) / 2.);
-    auto path = std::make_unique<CZUVIComplexGeometry>(CZUVIPoint(r.left + rx, r.top), 1);
-    path->AddLine(CZUVIPoint(r.right - rx, r.top));
-    path->AddArc(CZUVIPoint(r.right, r.top + ry), rx, ry, 1, 0, 0.);
-    path->AddLine(CZUVIPoint(r.right, r.bottom - ry));
-    path->AddArc(CZUVIPoint(r.right - rx, r.bottom), rx, ry, 1, 0, 0.);
-    path->AddLine(CZUVIPoint(r.left + rx, r.bottom));
-    path->AddArc(CZUVIPoint(r.left, r.bottom - ry), rx, ry, 1, 0, 0.);
-    path->AddLine(CZUVIPoint(r.left, r.top + ry));
-    path->AddArc(CZUVIPoint(r.left + rx, r.top), rx, ry, 1, 0, 0.);
-    return path;
-}
-
 std::unique_ptr<CZUVIGeometry> PlacedPath(const CZUVIComplexGeometry& path, const Affine& affine)
 {
     if (path.GetStart() == CZUVIComplexGeometry::kNoStart)
@@ -110,7 +82,7 @@ std::unique_ptr<CZUVIGeometry> PlacedKind(CZUVIGeometry& geometry, const Affine&
             return std::make_unique<CZUVIRoundedRectangleGeometry>(
                 CZUVIRoundedRect(CZUVIGeometryPlacement::PlaceBox(affine, r.rect), r.radiusX * std::fabs(affine[0]),
                                  r.radiusY * std::fabs(affine[3])));
-        return PlacedPath(*RoundedOutline(r), affine);
+        return PlacedPath(*CZUVIGeometryPlacement::RoundedOutline(r), affine);
     }
     if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &geometry))
     {
@@ -118,7 +90,7 @@ std::unique_ptr<CZUVIGeometry> PlacedKind(CZUVIGeometry& geometry, const Affine&
         if (bAligned)
             return std::make_unique<CZUVIEllipseGeometry>(
                 CZUVIEllipse(place(e.point), e.radiusX * std::fabs(affine[0]), e.radiusY * std::fabs(affine[3])));
-        return PlacedPath(*EllipseOutline(e), affine);
+        return PlacedPath(*CZUVIGeometryPlacement::EllipseOutline(e), affine);
     }
     if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &geometry))
         shape->BuildShape();
@@ -157,6 +129,33 @@ std::unique_ptr<CZUVIGeometry> PlacedKind(CZUVIGeometry& geometry, const Affine&
     return nullptr;
 }
 }  // namespace geometry_placement_detail
+
+std::unique_ptr<CZUVIComplexGeometry> CZUVIGeometryPlacement::EllipseOutline(const CZUVIEllipse& ellipse)
+{
+    const CZUVIPoint right(ellipse.point.x + ellipse.radiusX, ellipse.point.y);
+    auto path = std::make_unique<CZUVIComplexGeometry>(right, 1);
+    path->AddArc(CZUVIPoint(ellipse.point.x - ellipse.radiusX, ellipse.point.y), ellipse.radiusX, ellipse.radiusY, 1, 0,
+                 0.);
+    path->AddArc(right, ellipse.radiusX, ellipse.radiusY, 1, 0, 0.);
+    return path;
+}
+
+std::unique_ptr<CZUVIComplexGeometry> CZUVIGeometryPlacement::RoundedOutline(const CZUVIRoundedRect& rounded)
+{
+    const CZUVIRect& r = rounded.rect;
+    const double rx = std::min(std::fabs(rounded.radiusX), std::fabs(r.Width()) / 2.);
+    const double ry = std::min(std::fabs(rounded.radiusY), std::fabs(r.Height()) / 2.);
+    auto path = std::make_unique<CZUVIComplexGeometry>(CZUVIPoint(r.left + rx, r.top), 1);
+    path->AddLine(CZUVIPoint(r.right - rx, r.top));
+    path->AddArc(CZUVIPoint(r.right, r.top + ry), rx, ry, 1, 0, 0.);
+    path->AddLine(CZUVIPoint(r.right, r.bottom - ry));
+    path->AddArc(CZUVIPoint(r.right - rx, r.bottom), rx, ry, 1, 0, 0.);
+    path->AddLine(CZUVIPoint(r.left + rx, r.bottom));
+    path->AddArc(CZUVIPoint(r.left, r.bottom - ry), rx, ry, 1, 0, 0.);
+    path->AddLine(CZUVIPoint(r.left, r.top + ry));
+    path->AddArc(CZUVIPoint(r.left + rx, r.top), rx, ry, 1, 0, 0.);
+    return path;
+}
 
 CZUVIGeometryPlacement::Affine CZUVIGeometryPlacement::Compose(const Affine& outer, const Affine& inner)
 {

@@ -9,6 +9,8 @@
 #include <array>
 #include <memory>
 
+class CZUVIComplexGeometry;
+
 class CZUVIGeometryPlacement
 {
 public:
@@ -32,6 +34,10 @@ public:
 
     // Null for a kind that cannot be placed. Shape geometries are built first.
     static std::unique_ptr<CZUVIGeometry> Place(CZUVIGeometry& geometry, const Affine& affine);
+    // The rounded kinds as paths of arcs: an ellipse from its right end, a rounded rectangle
+    // clockwise from its top side's left end, as SVG lays their outlines out.
+    static std::unique_ptr<CZUVIComplexGeometry> EllipseOutline(const CZUVIEllipse& ellipse);
+    static std::unique_ptr<CZUVIComplexGeometry> RoundedOutline(const CZUVIRoundedRect& rounded);
     // Whether the geometry, or a member of a group, carries a transform of its own.
     static BOOL HasOwnTransforms(const CZUVIGeometry& geometry);
 };

@@ -42,6 +42,12 @@ public:
     static double Spread(double offset, int extendMode);
     // The brush's own stops, or those its gradient kind stands for.
     static void StopsOf(const CZUVIBrush& brush, CZUVIBrushGradientStops& stops);
+    // The index of a point in the brush's units (percentages of the area, or coordinates): along
+    // the line between its two points, or round its centre and focus; past its ends by its spread
+    // method.
+    static int IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint& point);
+    // Premultiplied blue, green, red, alpha pixels for the 256 indices.
+    static void FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256]);
 
 private:
     struct Layout
@@ -51,10 +57,6 @@ private:
     };
     static Layout LayoutOf(int kind);
     static int IndexAt(int kind, int x, int y);
-    // The index of a point in the brush's units (percentages of the area, or coordinates): along
-    // the line between its two points, or round its centre and focus; past its ends by its spread
-    // method.
-    static int IndexOfPoint(const CZUVIBrush& brush, const CZUVIPoint& point);
     // A top-down bitmap of the size, each pixel the one given, as the strip's image.
     template <class PixelAt>
     static BOOL FillStrip(SIZE size, const PixelAt& pixelAt, CZUVIToolBarImages& strip);
@@ -65,6 +67,4 @@ private:
     // The laid-out pixels blended on; where the context takes no blend (a printer, a metafile),
     // drawn as an image strip draws itself there.
     static BOOL FinishPlaced(CDC& dc, const RECT& rect, BYTE alpha);
-    // Premultiplied blue, green, red, alpha pixels for the 256 indices.
-    static void FillTable(const CZUVIBrushGradientStops& stops, DWORD table[256]);
 };

@@ -6,9 +6,11 @@
 #include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
 #include "uilib/graphics/svg/ZUVISVGDrawWorkScope.h"
 #include "uilib/graphics/svg/ZUVISVGPassSurface.h"
+#include "uilib/graphics/svg/ZUVISVGRasterManager.h"
 #include "uilib/graphics/svg/ZUVISVGRenderDC.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -22,6 +24,8 @@ struct BitmapDeleter
     void operator()(HBITMAP bitmap) const { ::DeleteObject(bitmap); }
 };
 using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
+
+std::atomic<BOOL> s_bUseOwnRaster = TRUE;
 
 // The document draws its alpha pass while this lives, however the pass ends: left on, every later
 // render would come out white.
@@ -123,6 +127,7 @@ CZUVISVGImage::CZUVISVGImage(const CZUVISVGImage& source) : m_bMonochrome(source
 void CZUVISVGImage::Clear()
 {
     m_cache.Clear();
+    m_bOwnRasterRefused = FALSE;
     m_document.RemoveChildren();
     const CZUVISVG fresh;
     m_document.CopyFrom(fresh);
@@ -220,6 +225,11 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     }
     const CZUVIRect target(offset.x, offset.y, offset.x + size.cx, offset.y + size.cy);
     const BOOL bTransparent = background == COLORREF(-1);
+    if (bTransparent && IsOwnRasterRender(*pGM, size))
+    {
+        if (const HBITMAP bitmap = RenderOwnRaster(pGM->GetType(), size, scaleX, scaleY); bitmap != nullptr)
+            return bitmap;
+    }
     // On a 32-bit surface Wine's GDI+ blends every shape through a bitmap of its own, some ten times
     // as slowly as on a 24-bit one: its passes draw on 24 bits and the 32-bit result is joined from
     // them after. The other back-ends keep the 32-bit surfaces they draw fastest on.
@@ -297,6 +307,50 @@ CZUVIGraphicsManager* CZUVISVGImage::ChooseManager(SIZE size, double scaleX, dou
         m_pGM->ReleaseAllResources();
     pCreated = std::move(pGdiPlus);
     return pCreated.get();
+}
+
+void CZUVISVGImage::UseOwnRaster(BOOL bUse)
+{
+    s_bUseOwnRaster = bUse;
+}
+
+BOOL CZUVISVGImage::IsOwnRasterRender(const CZUVIGraphicsManager& gm, SIZE size) const
+{
+    return s_bUseOwnRaster && gm.GetType() == CZUVIGraphicsManager::kGdiPlus && !m_bMonochrome &&
+           !m_bOwnRasterRefused && size.cx <= CZUVISVGRasterManager::kMaxSide &&
+           size.cy <= CZUVISVGRasterManager::kMaxSide;
+}
+
+HBITMAP CZUVISVGImage::RenderOwnRaster(int kind, SIZE size, double scaleX, double scaleY)
+{
+    CZUVISVGRasterManager raster(kind, size);
+    double* pSheetWork = m_document.GetSharedDrawWork();
+    const double sheetWork = pSheetWork != nullptr ? *pSheetWork : 0.;
+    m_document.PrepareDraw(&raster);
+    // One pass draws what the colour pass of two would, within a sheet from the same share.
+    DrawColourPassOfTwo(
+        [&]
+        {
+            const double zoomX = m_document.m_dblZoomX;
+            const double zoomY = m_document.m_dblZoomY;
+            m_document.m_dblZoomX = scaleX;
+            m_document.m_dblZoomY = scaleY;
+            m_document.Draw(&raster);
+            m_document.m_dblZoomX = zoomX;
+            m_document.m_dblZoomY = zoomY;
+            return TRUE;
+        });
+    if (!raster.IsExact())
+    {
+        m_bOwnRasterRefused = TRUE;
+        if (pSheetWork != nullptr)
+            *pSheetWork = sheetWork;
+        return nullptr;
+    }
+    // The alpha pass would have spent what the colour pass did.
+    if (pSheetWork != nullptr)
+        *pSheetWork = std::max(0., *pSheetWork - (sheetWork - *pSheetWork));
+    return raster.CreateBitmap();
 }
 
 BOOL CZUVISVGImage::DrawColourPassOfTwo(const std::function<BOOL()>& drawPass)

@@ -100,6 +100,9 @@ public:
     double GetHeight() const { return m_document.m_dblHeight; }
     CZUVISize GetDocumentSize() const { return CZUVISize(GetWidth(), GetHeight()); }
     const CStringArray& GetMessages() const { return m_document.m_arMessages; }
+    // Whether small transparent GDI+ renders are drawn by the image's own rasteriser (on at
+    // start): off, every render is drawn by its manager, as the comparisons of the two need.
+    static void UseOwnRaster(BOOL bUse);
     // Not owned; without one every render makes a manager of its own.
     void SetGraphicsManager(CZUVIGraphicsManager* pGM) { m_pGM = pGM; }
 
@@ -115,6 +118,12 @@ private:
                                         std::unique_ptr<CZUVIGraphicsManager>& pCreated);
     // The colour pass of a render that draws an alpha pass after it; FALSE when it could not draw.
     BOOL DrawColourPassOfTwo(const std::function<BOOL()>& drawPass);
+    // Whether a transparent render of the size is drawn by the image's own rasteriser in the
+    // manager's stead: a small one for GDI+, of a document it has not found it cannot draw.
+    BOOL IsOwnRasterRender(const CZUVIGraphicsManager& gm, SIZE size) const;
+    // The document drawn by the own rasteriser, charged to a sheet as the two passes would be;
+    // null, with nothing charged, when the document asks for what it cannot draw as asked.
+    HBITMAP RenderOwnRaster(int kind, SIZE size, double scaleX, double scaleY);
     // FALSE when the manager could not draw.
     BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);
@@ -126,4 +135,6 @@ private:
     CZUVISVG m_document;
     CZUVIToolBarImages m_cache;
     int m_bMonochrome = 0;
+    // Set once a render found the document draws what the own rasteriser cannot.
+    BOOL m_bOwnRasterRefused = FALSE;
 };
