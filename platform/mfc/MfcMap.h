@@ -242,10 +242,12 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GrowIfFull()
     constexpr UINT kAhead = 8;
     for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
     {
-        if (nBucket + 2 * kAhead < m_nHashTableSize)
-            __builtin_prefetch(m_pHashTable[nBucket + 2 * kAhead]);
-        if (nBucket + kAhead < m_nHashTableSize && m_pHashTable[nBucket + kAhead] != nullptr)
-            __builtin_prefetch(m_pHashTable[nBucket + kAhead]->pNext);
+        // the link and the hash, which the move reads, lie at an association's end
+        if (nBucket + 2 * kAhead < m_nHashTableSize && m_pHashTable[nBucket + 2 * kAhead] != nullptr)
+            __builtin_prefetch(&m_pHashTable[nBucket + 2 * kAhead]->pNext);
+        if (nBucket + kAhead < m_nHashTableSize && m_pHashTable[nBucket + kAhead] != nullptr &&
+            m_pHashTable[nBucket + kAhead]->pNext != nullptr)
+            __builtin_prefetch(&m_pHashTable[nBucket + kAhead]->pNext->pNext);
         for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
         {
             CAssoc* pNext = pAssoc->pNext;
@@ -296,9 +298,10 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::DestroyAssocs()
 {
     if (m_pHashTable == nullptr)
         return;
-    // With none removed, every node the pool handed out is an association: they are destroyed in
-    // the order they were made, so that what their keys and values took from the heap goes back
-    // in that order too, which the heap takes much faster than the buckets' scattered order.
+    // With no freed node waiting, every node the pool handed out is an association: they are
+    // destroyed block by block (the newest block first), each block's in the order they were made,
+    // so that what their keys and values took from the heap goes back nearly in that order, which
+    // the heap takes much faster than the buckets' scattered order.
     if (m_pool.AllHandedOutInUse())
     {
         m_pool.ForEachHandedOut([](void* pStorage) { static_cast<CAssoc*>(pStorage)->~CAssoc(); });

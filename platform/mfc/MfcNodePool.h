@@ -48,7 +48,7 @@ public:
     // Calls visit with the storage of every node handed out since the pool was last emptied: the
     // blocks from the newest, each block's nodes in the order they were handed out.
     template <class Visit>
-    void ForEachHandedOut(Visit visit) const
+    void ForEachHandedOut(Visit visit)
     {
         Slot* pEnd = m_pUnused;
         for (BlockHead* pBlock = m_pBlocks; pBlock != nullptr; pBlock = pBlock->pNext)

@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,6 +175,12 @@ TEST(Collections, MapWalksBucketByBucketInTheFrameworksOrder)
         map[key] = CString(_T('v'), key);
     EXPECT_EQ(map.GetHashTableSize(), 17u);
     // buckets of 1..5 under the framework's integer hash: 11, 5, 16, 10, 4
+    // and the hash itself, where the quotient and the negative remainder take part
+    const std::pair<int, UINT> hashes[] = {
+        {1, 16807u},   {-1, 2147466840u},      {-5, 2147399612u},       {127773, 2147480811u},   {-127773, 2836u},
+        {INT_MAX, 0u}, {INT_MIN, 2147466840u}, {123456789, 469049721u}, {-987654321, 542418263u}};
+    for (const auto& [key, hash] : hashes)
+        EXPECT_EQ(HashKey<int>(key), hash) << key;
     EXPECT_EQ((KeysInWalkingOrder<decltype(map), int, CString>(map)), (std::vector<int>{5, 2, 4, 1, 3}));
 
     CString value;
@@ -298,6 +305,8 @@ TEST(Collections, AFewNodesCostOneHeapBlock)
     EXPECT_EQ(HeapBlocksInUse(), before);
 }
 
+namespace
+{
 // A value that counts the instances alive.
 struct LiveValue
 {
@@ -308,6 +317,7 @@ struct LiveValue
     LiveValue& operator=(const LiveValue&) = default;
     ~LiveValue() { --s_nAlive; }
 };
+}  // namespace
 
 // Emptying a map destroys each element once, whether its storage came new from the pool's blocks
 // (the last one partly used) or again from removed elements, and whether some removed storage

@@ -17,8 +17,11 @@ std::string OtherAuthorityFile();
 
 // Skips the calling test when the stand-in is not running.
 #define REQUIRE_STAND_IN()                                                                                             \
-    if (StandIn::Address().empty())                                                                                    \
-    GTEST_SKIP() << "runs only beside the web-service stand-in (ctest's with-stand-in.sh)"
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (StandIn::Address().empty())                                                                                \
+            GTEST_SKIP() << "runs only beside the web-service stand-in (ctest's with-stand-in.sh)";                    \
+    } while (false)
 
 // Clears staged faults and recorded requests and points the program's service addresses at the
 // plain port.

@@ -53,6 +53,8 @@ public:
 
     // Texts kept at most; a full store starts again.
     static constexpr size_t kRoom = 4096;
+    // A longer text is measured each time, so that the store's memory stays bounded.
+    static constexpr int kLongestText = 256;
 
     const CZUVISize* Find(const Key& key) const
     {

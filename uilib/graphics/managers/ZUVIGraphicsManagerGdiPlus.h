@@ -400,8 +400,10 @@ private:
                        const std::function<void(Gdiplus::GpBrush*, const CZUVIGdiPlusGeometry&)>& paint);
     // The font's descent in pixels, which text on its baseline moves down by.
     int BaselineDescent(Gdiplus::GpFont* font);
+    // Whether the drawing's device units are pixels, its context mapping nothing.
+    BOOL IsMappedAsPixels() const;
     // The key of a text measured with the font and format in a layout of the width on this drawing;
-    // false when a part of it cannot be had.
+    // false when a part of it cannot be had, or the text is not kept.
     BOOL MeasuredTextKey(const CString& text, Gdiplus::GpFont* font, Gdiplus::GpStringFormat* format, float layoutWidth,
                          CZUVIGdiPlusMeasuredTexts::Key& key) const;
     // Turns the drawing about the anchor and widens the layout to its turned extent.

@@ -1605,10 +1605,21 @@ CZUVISize CZUVIGraphicsManagerGdiPlus::GetTextSize(const CString& text, CZUVITex
     return size;
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::IsMappedAsPixels() const
+{
+    if (m_pCanvas != nullptr)
+        return TRUE;
+    // a graphics made on a device context lays text out through the context's own mapping
+    const HDC hDC = m_pCurrentDC != nullptr ? m_pCurrentDC->GetSafeHdc() : nullptr;
+    return hDC != nullptr && ::GetMapMode(hDC) == MM_TEXT && ::GetGraphicsMode(hDC) == GM_COMPATIBLE;
+}
+
 BOOL CZUVIGraphicsManagerGdiPlus::MeasuredTextKey(const CString& text, Gdiplus::GpFont* font,
                                                   Gdiplus::GpStringFormat* format, Gdiplus::REAL layoutWidth,
                                                   CZUVIGdiPlusMeasuredTexts::Key& key) const
 {
+    if (text.GetLength() > CZUVIGdiPlusMeasuredTexts::kLongestText || !IsMappedAsPixels())
+        return FALSE;
     Gdiplus::GpFontFamily* family = nullptr;
     GdipGetFamily(font, &family);
     const auto familyHolder = CZUVIGdiPlusObject<Gdiplus::GpFontFamily>::Wrap(family);

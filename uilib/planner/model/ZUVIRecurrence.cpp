@@ -94,6 +94,7 @@ struct CZUVIRecurrence::XTimeIndex
 
     explicit XTimeIndex(const XExceptionMap& exceptions)
     {
+        ordered.reserve(size_t(exceptions.GetCount()));
         for (const XRecord* pRecord = exceptions.PGetFirstAssoc(); pRecord != nullptr;
              pRecord = exceptions.PGetNextAssoc(pRecord))
         {
@@ -219,7 +220,7 @@ void CZUVIRecurrence::NoteChanged(const COleDateTime& date)
         m_pTimeIndex.reset();
 }
 
-void CZUVIRecurrence::SortInMapOrder(std::vector<const XRecord*>& records) const
+void CZUVIRecurrence::KeepFirstInMapOrder(std::vector<const XRecord*>& records, size_t nMost) const
 {
     // the map is walked bucket by bucket, each bucket's chain from its head
     const UINT nBuckets = m_Exceptions.GetHashTableSize();
@@ -229,19 +230,22 @@ void CZUVIRecurrence::SortInMapOrder(std::vector<const XRecord*>& records) const
     places.reserve(records.size());
     for (const XRecord* pRecord : records)
         places.emplace_back(bucketOf(pRecord), pRecord);
-    std::sort(places.begin(), places.end(),
-              [&](const auto& a, const auto& b)
-              {
-                  if (a.first != b.first)
-                      return a.first < b.first;
-                  for (const XRecord* pRecord = m_Exceptions.PGetNextAssoc(a.second);
-                       pRecord != nullptr && bucketOf(pRecord) == a.first;
-                       pRecord = m_Exceptions.PGetNextAssoc(pRecord))
-                      if (pRecord == b.second)
-                          return true;
-                  return false;
-              });
-    for (size_t i = 0; i < places.size(); ++i)
+    // only the first that a query still takes are put in order, not a dense range's every record
+    const size_t nKept = std::min(nMost, places.size());
+    std::partial_sort(places.begin(), places.begin() + std::ptrdiff_t(nKept), places.end(),
+                      [&](const auto& a, const auto& b)
+                      {
+                          if (a.first != b.first)
+                              return a.first < b.first;
+                          for (const XRecord* pRecord = m_Exceptions.PGetNextAssoc(a.second);
+                               pRecord != nullptr && bucketOf(pRecord) == a.first;
+                               pRecord = m_Exceptions.PGetNextAssoc(pRecord))
+                              if (pRecord == b.second)
+                                  return true;
+                          return false;
+                      });
+    records.resize(nKept);
+    for (size_t i = 0; i < nKept; ++i)
         records[i] = places[i].second;
 }
 
@@ -297,7 +301,7 @@ void CZUVIRecurrence::CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIA
                        [&](const XRecord* pRecord)
                        { return !Touches(pRecord->value->m_dtStart, pRecord->value->m_dtFinish, dtFrom, dtTo); }),
         records.end());
-    SortInMapOrder(records);
+    KeepFirstInMapOrder(records, size_t(kMaxOccurrences - arResult.GetSize()));
     for (size_t i = 0; i < records.size() && arResult.GetSize() < kMaxOccurrences; ++i)
         if (CZUVIAppointment* pOccurrence = CreateOccurrence(records[i]->key))
             arResult.Add(pOccurrence);

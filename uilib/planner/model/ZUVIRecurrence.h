@@ -42,9 +42,10 @@ public:
     static constexpr int kMaxOccurrences = 10000;
     // Exceptions an archive's recurrence may carry, a count past it refused before a record is
     // read. A record is read in well under a microsecond but holds some hundreds of bytes with its
-    // property list: a million stay within a 32-bit process beside the data they came in, and are
-    // as many as a daily series changed on every day of 2,700 years.
-    static constexpr DWORD kMaxArchivedExceptions = 1000000;
+    // property list, and its index some tens more: 200,000 take some tens of megabytes beside the
+    // data they came in, room a 32-bit process has, and are as many as a daily series changed on
+    // every day of 550 years.
+    static constexpr DWORD kMaxArchivedExceptions = 200000;
 
     CZUVIRecurrence();
     ~CZUVIRecurrence() override;
@@ -85,7 +86,8 @@ private:
     const XTimeIndex& GetTimeIndex();
     // After the record under the date changed or was made.
     void NoteChanged(const COleDateTime& date);
-    void SortInMapOrder(std::vector<const XRecord*>& records) const;
+    // Keeps the first nMost of the records in the map's walking order, in that order.
+    void KeepFirstInMapOrder(std::vector<const XRecord*>& records, size_t nMost) const;
 
     CZUVIAppointment* m_pAppointment = nullptr;
     CZUVIRecurrenceBaseRule* m_pRule = nullptr;

@@ -339,14 +339,14 @@ TEST_F(RecurrenceThroughStorage, ChangedOccurrencesOfARangeAreThoseTheRecordsPla
         {Date(2024, 3, 4), Date(2024, 3, 10, 23, 59, 59)},
         {Date(2024, 2, 1, 12, 0, 0), Date(2024, 2, 1, 12, 0, 0)},  // one instant
         {Date(2024, 6, 1), Date(2024, 5, 1)},                      // backwards
-        {Date(2023, 1, 1), Date(2025, 12, 31)},                    // all of them
+        {Date(2023, 1, 1), Date(2033, 12, 31)},                    // all of them
     };
     for (int nRound = 0; nRound < 4; ++nRound)
     {
-        // changes after a query are kept beside the records' index until there are many: the
-        // rounds cross that
-        for (int i = 0; i < (nRound == 1 ? 20 : 700); ++i)
-            change(int(random() % 365));
+        // changes after a query are kept beside the records' index until there are more than a
+        // thousand, and the index is made again: the third round crosses that
+        for (int i = 0; i < (nRound == 1 ? 20 : 1500); ++i)
+            change(int(random() % 3000));
         for (const auto& [from, to] : ranges)
         {
             const std::vector<COleDateTime> expected = ChangedInRange(recurrence, from, to);

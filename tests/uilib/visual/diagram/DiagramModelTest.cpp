@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -436,21 +437,22 @@ TEST(DiagramContainerTest, IdsComeFromOneCounterAndSkipNumbersInUse)
     EXPECT_EQ(container.FindItem(CZUVIDiagramItemID(5, TRUE)), nullptr) << "connectors live in their own map";
 }
 
-// Emptying a diagram whose connectors lie among its items, far more than the walks look ahead:
-// every object it owns is deleted once, and the connectors it does not own are let go with their
-// ends freed where their items' ports were, their items still there when they were freed.
+// Emptying a diagram whose connectors lie among its items: every object it owns is deleted once,
+// the connectors before any item, and the connectors it does not own are let go with their ends
+// freed where their items' ports were, their items still there when they were freed.
 TEST(DiagramContainerTest, EmptyingAMixedDiagramReleasesEachObjectOnceConnectorsFirst)
 {
-    static int deleted = 0;
+    // 'S' for a shape deleted, 'C' for a connector
+    static std::string deleted;
     struct CountedShape : CZUVIDiagramShape
     {
-        ~CountedShape() override { ++deleted; }
+        ~CountedShape() override { deleted += 'S'; }
     };
     struct CountedConnector : CZUVIDiagramConnector
     {
-        ~CountedConnector() override { ++deleted; }
+        ~CountedConnector() override { deleted += 'C'; }
     };
-    deleted = 0;
+    deleted.clear();
     CZUVIDiagramVisualContainer container;
     constexpr int kShapes = 41;
     std::vector<CZUVIDiagramShape*> shapes;
@@ -485,7 +487,9 @@ TEST(DiagramContainerTest, EmptyingAMixedDiagramReleasesEachObjectOnceConnectors
     container.RemoveAll();
 
     EXPECT_EQ(container.GetCount(), 0);
-    EXPECT_EQ(deleted, kShapes + (kShapes - 1) - int(kept.size()));
+    const std::string expected =
+        std::string(size_t(kShapes - 1) - kept.size(), 'C') + std::string(size_t(kShapes), 'S');
+    EXPECT_EQ(deleted, expected);
     for (size_t i = 0; i < kept.size(); ++i)
     {
         const CZUVIDiagramConnector& line = *kept[i];
