@@ -19,6 +19,7 @@
 //   GDI+, taken as they are, without the default's fallback); a grid of 50 x 40
 //   shapes by default (a smaller one shows a slow manager's cost per item). Each run measures a
 //   diagram of a tenth of the shapes too, and prints the ratios of the two.
+#include "bench/BenchApart.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
@@ -34,8 +35,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
-#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -292,26 +293,12 @@ EditMs AddAndRemoveSelected(int connectors)
     return ms;
 }
 
-// Each figure's runs: the best, and the median, which a machine busy with other work moves less.
-struct Runs
-{
-    std::vector<double> ms;
-
-    double Best() const { return *std::min_element(ms.begin(), ms.end()); }
-    double Median() const
-    {
-        std::vector<double> sorted = ms;
-        std::sort(sorted.begin(), sorted.end());
-        const size_t middle = sorted.size() / 2;
-        return sorted.size() % 2 != 0 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2.;
-    }
-};
 constexpr int kRuns = 5;
 
 struct EditRuns
 {
-    Runs add;
-    Runs remove;
+    BenchRuns add;
+    BenchRuns remove;
 };
 
 EditRuns TimeEdits(int connectors)
@@ -327,9 +314,9 @@ EditRuns TimeEdits(int connectors)
     return runs;
 }
 
-Runs TimeLoads(int elements)
+BenchRuns TimeLoads(int elements)
 {
-    Runs runs;
+    BenchRuns runs;
     LoadAndDestroy(elements);
     for (int round = 0; round < kRuns; ++round)
         runs.ms.push_back(LoadAndDestroy(elements));
@@ -340,7 +327,7 @@ Runs TimeLoads(int elements)
 constexpr const wchar_t* kLoadsOption = L"--time-loads";
 constexpr const wchar_t* kEditsOption = L"--time-edits";
 
-void PrintRuns(const Runs& runs)
+void PrintRuns(const BenchRuns& runs)
 {
     for (const double ms : runs.ms)
         std::wprintf(L"%.3f\n", ms);
@@ -350,19 +337,11 @@ void PrintRuns(const Runs& runs)
 // given: a process's heap keeps pages that a larger run committed, so that a smaller size timed
 // after it would find them ready while the larger one faults in fresh pages for every element.
 // Apart, each size starts on a fresh heap, makes one run untimed and then its timed ones.
-void TimeApart(const wchar_t* option, int size, std::vector<Runs>& runs)
+void TimeApart(const wchar_t* option, int size, std::vector<BenchRuns>& runs)
 {
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    wchar_t command[MAX_PATH + 64] = {};
-    std::swprintf(command, std::size(command), L"\"\"%ls\" %ls %d\"", path, option, size);
-    FILE* pOutput = _wpopen(command, L"r");
-    if (pOutput == nullptr)
-        return;
-    double ms = 0.;
-    for (size_t i = 0; std::fwscanf(pOutput, L"%lf", &ms) == 1; ++i)
-        runs[i / kRuns % runs.size()].ms.push_back(ms);
-    _pclose(pOutput);
+    const std::vector<double> numbers = NumbersPrintedApart(std::wstring(option) + L" " + std::to_wstring(size));
+    for (size_t i = 0; i < numbers.size(); ++i)
+        runs[i / kRuns % runs.size()].ms.push_back(numbers[i]);
 }
 
 void PrintHeader(const wchar_t* smaller, const wchar_t* larger)
@@ -372,7 +351,7 @@ void PrintHeader(const wchar_t* smaller, const wchar_t* larger)
 }
 
 // Both sizes' best and median, and the growth of each, beside the target of at most 12.
-void PrintRow(const wchar_t* what, const Runs& smaller, const Runs& larger)
+void PrintRow(const wchar_t* what, const BenchRuns& smaller, const BenchRuns& larger)
 {
     std::wprintf(L"%-40ls %10.1f %10.1f %10.1f %10.1f %7.2f %7.2f %7ls\n", what, smaller.Best(), smaller.Median(),
                  larger.Best(), larger.Median(), larger.Best() / smaller.Best(), larger.Median() / smaller.Median(),
@@ -399,17 +378,17 @@ BOOL TimeOneSize(int argc, wchar_t** argv)
 }
 
 // Every size gave its runs in each turn.
-BOOL HasRuns(const std::vector<Runs>& runs, int turns)
+BOOL HasRuns(const std::vector<BenchRuns>& runs, int turns)
 {
     return std::all_of(runs.begin(), runs.end(),
-                       [turns](const Runs& each) { return each.ms.size() == size_t(kRuns * turns); });
+                       [turns](const BenchRuns& each) { return each.ms.size() == size_t(kRuns * turns); });
 }
 
 void BenchLoad()
 {
     // The sizes in turns, so that a spell of other work on the machine falls on all of them.
     constexpr int kTurns = 3;
-    std::vector<Runs> small(1), large(1), largest(1), fewer(2), more(2);
+    std::vector<BenchRuns> small(1), large(1), largest(1), fewer(2), more(2);
     for (int turn = 0; turn < kTurns; ++turn)
     {
         TimeApart(kLoadsOption, 2000, small);

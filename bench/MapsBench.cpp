@@ -9,9 +9,10 @@
 // ten times the brushes may cost about ten times as much.
 // And the hash map every model keys by: 10,000 and 100,000 integer and string keys inserted into a
 // fresh map and each looked up; ten times the keys at most twelve times the cost. Each size is
-// timed in processes of its own (the program starts itself with --time-map KEYS N), three for
-// each size in turns, each making five runs after an untimed one, given as the best and the median
-// of the fifteen, with the inserts (and the table's growth) and the lookups apart, and the map's
+// timed in processes of its own (the program starts itself with --time-map KIND N: a kind of
+// keys by name, such as int or string-peer, and their count), three for each size in turns, each
+// making five runs after an untimed one, given as the best and the median of the fifteen, with
+// the inserts (and the table's growth) and the lookups apart, and the map's
 // destruction beside them, not counted against the target: under Wine the first touch of a fresh
 // heap page costs microseconds, and a heap that a larger map grew before keeps pages for a
 // smaller one, not for itself. The untimed run's figure is printed beside them. The C++ library's
@@ -23,6 +24,7 @@
 //   where Direct2D lacks features, then GDI and Direct2D), one kind when asked. With --maps only
 //   the hash maps are timed.
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "bench/BenchApart.h"
 #include "bench/BenchCanvas.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
@@ -37,7 +39,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
-#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -351,58 +352,42 @@ BOOL TimeOneMap(int argc, wchar_t** argv)
 
 struct MapRuns
 {
-    std::vector<double> first;
-    std::vector<double> insert;
-    std::vector<double> lookup;
-    std::vector<double> destroy;
-    std::vector<double> total;
+    BenchRuns first;
+    BenchRuns insert;
+    BenchRuns lookup;
+    BenchRuns destroy;
+    BenchRuns total;
 
-    BOOL Complete(int turns) const { return total.size() == size_t(kMapRuns * turns); }
+    BOOL Complete(int turns) const { return total.ms.size() == size_t(kMapRuns * turns); }
 };
-
-double BestOf(const std::vector<double>& ms)
-{
-    return *std::min_element(ms.begin(), ms.end());
-}
-
-double MedianOf(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    const size_t middle = ms.size() / 2;
-    return ms.size() % 2 != 0 ? ms[middle] : (ms[middle - 1] + ms[middle]) / 2.;
-}
 
 // The runs of one size, timed by this program started again for it alone, added to those given.
 void TimeMapApart(const XMapKind& kind, int count, MapRuns& runs)
 {
-    wchar_t path[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    wchar_t command[MAX_PATH + 64] = {};
-    std::swprintf(command, std::size(command), L"\"\"%ls\" %ls %ls %d\"", path, kTimeMapOption, kind.name, count);
-    FILE* pOutput = _wpopen(command, L"r");
-    if (pOutput == nullptr)
+    const std::vector<double> numbers =
+        NumbersPrintedApart(std::wstring(kTimeMapOption) + L" " + kind.name + L" " + std::to_wstring(count));
+    if (numbers.empty())
         return;
-    double first = 0., insert = 0., lookup = 0., destroy = 0.;
-    if (std::fscanf(pOutput, "%lf", &first) == 1)
+    runs.first.ms.push_back(numbers[0]);
+    for (size_t i = 1; i + 3 <= numbers.size(); i += 3)
     {
-        runs.first.push_back(first);
-        while (std::fscanf(pOutput, "%lf %lf %lf", &insert, &lookup, &destroy) == 3)
-        {
-            runs.insert.push_back(insert);
-            runs.lookup.push_back(lookup);
-            runs.destroy.push_back(destroy);
-            runs.total.push_back(insert + lookup);
-        }
+        runs.insert.ms.push_back(numbers[i]);
+        runs.lookup.ms.push_back(numbers[i + 1]);
+        runs.destroy.ms.push_back(numbers[i + 2]);
+        runs.total.ms.push_back(numbers[i] + numbers[i + 1]);
     }
-    _pclose(pOutput);
 }
 
-void PrintMapRow(const char* what, const std::vector<double>& small, const std::vector<double>& large,
-                 const char* target)
+// The larger size's figure over the smaller's; 0 when the smaller was too quick to time.
+double Ratio(double small, double large)
 {
-    std::printf("  %-34s %9.2f %9.2f %9.2f %9.2f %7.1f %7.1f %7s\n", what, BestOf(small), MedianOf(small),
-                BestOf(large), MedianOf(large), BestOf(large) / BestOf(small), MedianOf(large) / MedianOf(small),
-                target);
+    return small > 0. ? large / small : 0.;
+}
+
+void PrintMapRow(const char* what, const BenchRuns& small, const BenchRuns& large, const char* target)
+{
+    std::printf("  %-34s %9.2f %9.2f %9.2f %9.2f %7.1f %7.1f %7s\n", what, small.Best(), small.Median(), large.Best(),
+                large.Median(), Ratio(small.Best(), large.Best()), Ratio(small.Median(), large.Median()), target);
 }
 
 void MeasureHashMaps()

@@ -15,6 +15,7 @@
 // alone (add, day, resources, allday or row) is timed at both sizes in turns for ROUNDS rounds.
 //
 // PlannerBench [--paint | --growth FIGURE [ROUNDS]]
+#include "bench/BenchApart.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
@@ -48,21 +49,19 @@ double MillisecondsOf(const std::function<void()>& step)
     return elapsed.count();
 }
 
-// The times of several runs, fastest first.
-std::vector<double> SortedTimesOf(int nRuns, const std::function<double()>& run)
+// The times of several runs.
+BenchRuns RunsOf(int nRuns, const std::function<double()>& run)
 {
-    std::vector<double> times;
+    BenchRuns runs;
     for (int i = 0; i < nRuns; ++i)
-        times.push_back(run());
-    std::sort(times.begin(), times.end());
-    return times;
+        runs.ms.push_back(run());
+    return runs;
 }
 
 // The median of several runs, so that one disturbed run does not decide.
-double MedianOf(int nRuns, const std::function<double()>& run)
+double MedianOfRuns(int nRuns, const std::function<double()>& run)
 {
-    const std::vector<double> times = SortedTimesOf(nRuns, run);
-    return times[times.size() / 2];
+    return RunsOf(nRuns, run).Median();
 }
 
 std::vector<CZUVIAppointment*> MakeAppointments(int nCount)
@@ -89,23 +88,23 @@ std::vector<CZUVIAppointment*> MakeAppointments(int nCount)
 // the time.
 double TimeAddingAndReading(int nCount, bool bThenRead)
 {
-    return MedianOf(3,
-                    [nCount, bThenRead]
-                    {
-                        std::vector<CZUVIAppointment*> apps = MakeAppointments(nCount);
-                        auto pStorage = std::make_unique<CZUVIAppointmentStorage>();
-                        const double ms = MillisecondsOf(
-                            [&]
-                            {
-                                for (CZUVIAppointment* pApp : apps)
-                                    pStorage->Add(pApp);
-                                CZUVIAppointmentArray ar;
-                                if (bThenRead)
-                                    pStorage->QueryAll(ar);
-                            });
-                        pStorage.reset();
-                        return ms;
-                    });
+    return MedianOfRuns(3,
+                        [nCount, bThenRead]
+                        {
+                            std::vector<CZUVIAppointment*> apps = MakeAppointments(nCount);
+                            auto pStorage = std::make_unique<CZUVIAppointmentStorage>();
+                            const double ms = MillisecondsOf(
+                                [&]
+                                {
+                                    for (CZUVIAppointment* pApp : apps)
+                                        pStorage->Add(pApp);
+                                    CZUVIAppointmentArray ar;
+                                    if (bThenRead)
+                                        pStorage->QueryAll(ar);
+                                });
+                            pStorage.reset();
+                            return ms;
+                        });
 }
 
 double TimeAdding(int nCount)
@@ -116,18 +115,18 @@ double TimeAdding(int nCount)
 double TimeQuery(CZUVIAppointmentStorage& storage, const COleDateTime& from, const COleDateTime& to, int nRuns = 21,
                  INT_PTR* pFound = nullptr)
 {
-    return MedianOf(nRuns,
-                    [&]
-                    {
-                        CZUVIAppointmentArray ar;
-                        const double ms = MillisecondsOf([&] { storage.Query(ar, from, to); });
-                        for (INT_PTR i = 0; i < ar.GetSize(); ++i)
-                            if (ar[i]->IsRecurrenceClone())
-                                delete ar[i];
-                        if (pFound != nullptr)
-                            *pFound = ar.GetSize();
-                        return ms;
-                    });
+    return MedianOfRuns(nRuns,
+                        [&]
+                        {
+                            CZUVIAppointmentArray ar;
+                            const double ms = MillisecondsOf([&] { storage.Query(ar, from, to); });
+                            for (INT_PTR i = 0; i < ar.GetSize(); ++i)
+                                if (ar[i]->IsRecurrenceClone())
+                                    delete ar[i];
+                            if (pFound != nullptr)
+                                *pFound = ar.GetSize();
+                            return ms;
+                        });
 }
 
 // The fastest of several runs: what the work itself costs, without the time a busy machine gives
@@ -149,12 +148,12 @@ void Print(const char* what, double value, const char* unit, const char* target)
 // and the fastest below it, what the work itself costs.
 void PrintMedianAndBest(const char* what, int nRuns, const std::function<double()>& run, const char* target)
 {
-    const std::vector<double> times = SortedTimesOf(nRuns, run);
+    const BenchRuns runs = RunsOf(nRuns, run);
     char label[80];
     std::snprintf(label, sizeof(label), "%s (median)", what);
-    Print(label, times[times.size() / 2], "ms", target);
+    Print(label, runs.Median(), "ms", target);
     std::snprintf(label, sizeof(label), "  fastest of the %d runs", nRuns);
-    Print(label, times.front(), "ms", "-");
+    Print(label, runs.Best(), "ms", "-");
 }
 
 // A recurrence read from an archive holding nCount deleted occurrences spread evenly over one day,
@@ -305,7 +304,7 @@ double TimePlacement(int nType, int nPerDay, int nResources)
 {
     CPlannerBenchWindow window(nType, 1, nPerDay, nResources);
     CZUVIPlannerView* pView = window.Planner().GetCurrentView();
-    return MedianOf(5, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
+    return MedianOfRuns(5, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
 }
 
 // The placement of a work week whose nCount all-day appointments start on its days in turn, every
@@ -325,7 +324,7 @@ double TimeAllDayPlacement(int nCount)
     planner.QueryAppointments();
     planner.AdjustLayout(TRUE);
     CZUVIPlannerView* pView = planner.GetCurrentView();
-    return MedianOf(3, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
+    return MedianOfRuns(3, [&] { return MillisecondsOf([&] { pView->AdjustAppointments(); }); });
 }
 
 // The placements whose cost must follow the number of appointments, at two sizes ten times apart.
@@ -432,17 +431,17 @@ void ViewFigures()
         CWnd* pBar = day.Planner().GetScrollBarCtrl(SB_VERT);
         int nStep = 0;
         std::vector<double> barPaints;
-        const double scroll = MedianOf(21,
-                                       [&]
-                                       {
-                                           // down and up again, so that every step really moves
-                                           const UINT nCode = (nStep++ % 2) == 0 ? SB_LINEDOWN : SB_LINEUP;
-                                           const double ms =
-                                               MillisecondsOf([&] { pView->OnVScroll(nCode, 0, nullptr); });
-                                           // the bar's thumb, which the message loop paints once per burst
-                                           barPaints.push_back(MillisecondsOf([&] { pBar->UpdateWindow(); }));
-                                           return ms;
-                                       });
+        const double scroll = MedianOfRuns(21,
+                                           [&]
+                                           {
+                                               // down and up again, so that every step really moves
+                                               const UINT nCode = (nStep++ % 2) == 0 ? SB_LINEDOWN : SB_LINEUP;
+                                               const double ms =
+                                                   MillisecondsOf([&] { pView->OnVScroll(nCode, 0, nullptr); });
+                                               // the bar's thumb, which the message loop paints once per burst
+                                               barPaints.push_back(MillisecondsOf([&] { pBar->UpdateWindow(); }));
+                                               return ms;
+                                           });
         Print("day view, 200 appointments: one scroll step", scroll, "ms", "under 16 ms");
         std::sort(barPaints.begin(), barPaints.end());
         Print("  then the scroll bar's own repaint, once per burst", barPaints[barPaints.size() / 2], "ms", "-");
@@ -470,7 +469,7 @@ void ViewFigures()
         pApp->SetInterval(COleDateTime(2024, 3, 4, 9, 0, 0), COleDateTime(9999, 12, 31, 9, 0, 0));
         planner.AddAppointment(pApp, FALSE, FALSE);
         const double mark =
-            MedianOf(11, [&] { return MillisecondsOf([&] { planner.UpdateCalendarsState(nullptr); }); });
+            MedianOfRuns(11, [&] { return MillisecondsOf([&] { planner.UpdateCalendarsState(nullptr); }); });
         Print("linked calendar, one appointment from 2024 to 9999: marked", mark, "ms", "under 16 ms");
         planner.SetLinkedCalendar(nullptr);
         calendar.DestroyWindow();
@@ -480,7 +479,7 @@ void ViewFigures()
         CPlannerBenchWindow week(ZUVI_PLANNER_TYPE_WORK_WEEK, 5, 1000);
         CZUVIPlannerManagerCtrl& planner = week.Planner();
         planner.EnableToolTips(TRUE, TRUE);
-        const double rebuild = MedianOf(11, [&] { return MillisecondsOf([&] { planner.UpdateToolTips(); }); });
+        const double rebuild = MedianOfRuns(11, [&] { return MillisecondsOf([&] { planner.UpdateToolTips(); }); });
         std::printf("(bars: %d, tools: %d)\n", int(planner.GetQueriedAppointmentsCount()), planner.GetToolCount());
         Print("tooltip tools of 5,000 bars: rebuilt", rebuild, "ms", "under 50 ms");
     }
