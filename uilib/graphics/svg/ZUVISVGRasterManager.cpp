@@ -21,9 +21,11 @@ std::vector<float> NewSurface(int width, int height)
     return std::vector<float>(size_t(width) * size_t(height) * 4, 0.f);
 }
 
+// Not a number is 0.
 BYTE ToByte(float value)
 {
-    return BYTE(std::clamp(int(value * 255.f + .5f), 0, 255));
+    const float scaled = value * 255.f + .5f;
+    return scaled >= 0.f ? BYTE(std::min(scaled, 255.f)) : BYTE(0);
 }
 }  // namespace
 
@@ -271,7 +273,8 @@ void CZUVISVGRasterManager::AddDeviceRing(const Ring& ring)
     m_placed.clear();
     for (const CZUVIPoint& point : ring)
         m_placed.push_back(CZUVIGeometryPlacement::Apply(m_world, point));
-    m_coverage.AddRing(m_placed);
+    if (!m_coverage.AddRing(m_placed))
+        MarkInexact();
 }
 
 CZUVIRect CZUVISVGRasterManager::BoundsOf(const std::vector<CZUVISVGRasterPath::Figure>& figures)

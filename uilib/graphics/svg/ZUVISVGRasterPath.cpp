@@ -23,7 +23,7 @@ void AddBezier(Ring& points, const CZUVIPoint& p1, const CZUVIPoint& p2, const C
     const double ddx = std::max(std::fabs(p0.x - 2. * p1.x + p2.x), std::fabs(p1.x - 2. * p2.x + p3.x));
     const double ddy = std::max(std::fabs(p0.y - 2. * p1.y + p2.y), std::fabs(p1.y - 2. * p2.y + p3.y));
     const double steps = std::ceil(std::sqrt(.75 * std::hypot(ddx, ddy) / tolerance));
-    const int n = std::isfinite(steps) ? std::clamp(int(steps), 1, 256) : 1;
+    const int n = steps >= 1. ? int(std::min(steps, 256.)) : 1;
     for (int i = 1; i <= n; i++)
     {
         const double t = double(i) / n;
@@ -134,7 +134,9 @@ void AddArc(const Pen& pen, const CZUVIPoint& centre, const CZUVIPoint& from, do
 {
     const double step =
         pen.tolerance < pen.half ? 2. * std::acos(1. - pen.tolerance / pen.half) : std::numbers::pi / 2.;
-    const int n = std::clamp(int(std::ceil(sweep / step)), 1, 64);
+    // A width so great that the step rounds to 0 takes the most points; no number, the fewest.
+    const double count = std::ceil(sweep / step);
+    const int n = count >= 1. ? int(std::min(count, 64.)) : 1;
     const double start = std::atan2(from.y, from.x);
     for (int i = 0; i <= n; i++)
     {
