@@ -231,12 +231,13 @@ void AddSide(const Pen& pen, const Ring& points, bool bClosed, Ring& outline)
 
 // A closed figure's two sides are rings turning opposite ways, which leaves its inside out; an open
 // one's sides and caps make one ring.
-void StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings)
+// A figure of one point is a dot GDI+ draws with its own caps: false, the stroke is not drawn here.
+bool StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings)
 {
     Ring points = DistinctPoints(figure);
     const size_t n = points.size();
     if (n < 2)
-        return;
+        return points.empty();
     const bool bClosed = figure.bClosed && n > 2;
     Ring outline;
     AddSide(pen, points, bClosed, outline);
@@ -252,6 +253,7 @@ void StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings
     if (!bClosed)
         AddCap(pen, pen.startCap, points[n - 1], Unit(points[n - 2], points[n - 1]), outline);
     rings.push_back(std::move(outline));
+    return true;
 }
 
 // Dash and gap lengths in user units, as the back-ends lay them out: in line widths, a width
@@ -286,10 +288,11 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
 {
     const Ring& points = figure.points;
     size_t index = 0;
-    double left = pattern.offset;
-    while (left >= pattern.lengths[index])
-        left -= pattern.lengths[index], index = (index + 1) % pattern.lengths.size();
-    left = pattern.lengths[index] - left;
+    // A dash of no length at the very start is kept, as GDI+'s manager keeps it.
+    double phase = pattern.offset;
+    while (phase > 0. && phase >= pattern.lengths[index])
+        phase -= pattern.lengths[index], index = (index + 1) % pattern.lengths.size();
+    double remaining = pattern.lengths[index] - phase;
     Figure dash;
     dash.bClosed = false;
     if (index % 2 == 0)
@@ -301,9 +304,9 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
         const CZUVIPoint& to = points[(i + 1) % points.size()];
         const double length = std::hypot(to.x - from.x, to.y - from.y);
         double done = 0.;
-        while (length - done > left)
+        while (length - done > remaining)
         {
-            done += left;
+            done += remaining;
             const CZUVIPoint at(from.x + (to.x - from.x) * done / length, from.y + (to.y - from.y) * done / length);
             if (index % 2 == 0)
             {
@@ -314,9 +317,9 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
             else
                 dash.points.push_back(at);
             index = (index + 1) % pattern.lengths.size();
-            left = pattern.lengths[index];
+            remaining = pattern.lengths[index];
         }
-        left -= length - done;
+        remaining -= length - done;
         if (index % 2 == 0)
             dash.points.push_back(to);
     }
@@ -385,22 +388,23 @@ BOOL CZUVISVGRasterPath::Stroke(const std::vector<Figure>& figures, double width
     const DashPattern pattern = bDashed ? PatternOf(style, width) : DashPattern();
     if (!bDashed || !(pattern.period > 0.))
     {
-        for (const Figure& figure : figures)
-            StrokeFigure(pen, figure, rings);
-        return TRUE;
+        return std::all_of(figures.begin(), figures.end(),
+                           [&](const Figure& figure) { return StrokeFigure(pen, figure, rings); });
     }
     Pen dashPen = pen;
     dashPen.startCap = dashPen.endCap = style.GetDashCap();
+    // The bound is on the whole stroke, as GDI+'s manager counts it.
+    double nDashes = 0.;
+    for (const Figure& figure : figures)
+        nDashes += figure.points.size() < 2 ? 0. : LengthOf(figure) / pattern.period * double(pattern.lengths.size());
+    if (!(nDashes <= kMaxDashes))
+        return FALSE;
     std::vector<Figure> dashes;
     for (const Figure& figure : figures)
     {
-        if (figure.points.size() < 2)
-            continue;
-        if (LengthOf(figure) / pattern.period * double(pattern.lengths.size()) > kMaxDashes)
-            return FALSE;
-        AddDashes(figure, pattern, dashes);
+        if (figure.points.size() >= 2)
+            AddDashes(figure, pattern, dashes);
     }
-    for (const Figure& dash : dashes)
-        StrokeFigure(dashPen, dash, rings);
-    return TRUE;
+    return std::all_of(dashes.begin(), dashes.end(),
+                       [&](const Figure& dash) { return StrokeFigure(dashPen, dash, rings); });
 }

@@ -25,8 +25,8 @@ public:
     static BOOL Flatten(const CZUVIGeometry& geometry, const Affine& affine, double tolerance,
                         std::vector<Figure>& figures);
     // Rings whose non-zero fill is the figures stroked at the width with the style's caps, joins
-    // and custom dashes (the default style's without one); FALSE for the other dash styles and
-    // for dashes too many to draw.
+    // and custom dashes (the default style's without one); FALSE for the other dash styles, for a
+    // figure or dash of one point (a dot) and for dashes too many (over all figures) to draw.
     static BOOL Stroke(const std::vector<Figure>& figures, double width, const CZUVIStrokeStyle* pStyle,
                        double tolerance, std::vector<Ring>& rings);
 };

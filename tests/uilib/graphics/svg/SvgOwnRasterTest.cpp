@@ -330,3 +330,21 @@ TEST_F(SvgOwnRaster, TakesARenderOfItsLargestSide)
     EXPECT_TRUE(HasPartialAlpha(own));
     EXPECT_NE(own, Render(text, 64, FALSE));
 }
+
+// A stroke of no length is a dot GDI+ draws with its caps: such a stroke is GDI+'s.
+TEST_F(SvgOwnRaster, DrawsDotsAsGdiPlusDoes)
+{
+    const char* const bodies[] = {
+        "<line x1='10' y1='10' x2='10' y2='10' stroke='#000000' stroke-width='6' stroke-linecap='round'/>",
+        "<path d='M5 5 L5 5' stroke='#000000' stroke-width='6' stroke-linecap='square'/>",
+        "<line x1='2' y1='10' x2='18' y2='10' stroke='#000000' stroke-width='3' stroke-dasharray='0 4' "
+        "stroke-linecap='round'/>",
+        "<line x1='2' y1='10' x2='18' y2='10' stroke='#000000' stroke-width='3' stroke-dasharray='0 3 5 3' "
+        "stroke-linecap='square'/>",
+    };
+    for (const char* body : bodies)
+    {
+        const std::string text = SquareDocument(body);
+        EXPECT_EQ(Render(text, 16, TRUE), Render(text, 16, FALSE)) << body;
+    }
+}
