@@ -1,7 +1,6 @@
 #include "uilib/graphics/svg/ZUVISVGRasterManager.h"
 
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/resources/ZUVIGradientBitmap.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
@@ -491,37 +490,11 @@ void CZUVISVGRasterManager::SetClipArea(CZUVIGeometry& geometry, int combineMode
         MarkInexact();
     if (combineMode != 1 || !FlattenInUserSpace(geometry, figures))
         return;
+    for (const auto& figure : figures)
+        AddDeviceRing(figure.points);
     std::vector<float> clip(size_t(m_width) * size_t(m_height), 0.f);
-    // A uniting group is the union of its members, each by its own rule.
-    const auto* pGroup = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry);
-    const auto addCoverage = [&](const CZUVIGeometry& member, std::vector<CZUVISVGRasterPath::Figure>& memberFigures)
-    {
-        for (const auto& figure : memberFigures)
-            AddDeviceRing(figure.points);
-        const CZUVISVGCoverage::Box box = m_coverage.Fill(member.IsWinding() != 0, m_covered);
-        for (int y = box.top; y < box.bottom; y++)
-        {
-            const size_t row = size_t(y) * size_t(m_width);
-            for (int x = box.left; x < box.right; x++)
-                clip[row + size_t(x)] = std::min(1.f, clip[row + size_t(x)] + m_covered[row + size_t(x)]);
-        }
-    };
-    if (pGroup != nullptr && pGroup->UnitesMembers())
-    {
-        const Affine saved = m_world;
-        if (!geometry.GetTransform().m_arValues.IsEmpty())
-            Prepend(CZUVIGeometryPlacement::FromMatrix(geometry.GetTransform()));
-        for (INT_PTR i = 0; i < pGroup->GetGeometries().GetSize(); i++)
-        {
-            std::vector<CZUVISVGRasterPath::Figure> memberFigures;
-            if (const CZUVIGeometry* pMember = pGroup->GetGeometries()[i];
-                pMember != nullptr && FlattenInUserSpace(*pMember, memberFigures))
-                addCoverage(*pMember, memberFigures);
-        }
-        m_world = saved;
-    }
-    else
-        addCoverage(geometry, figures);
+    // Outside the box it returns the clip stays empty.
+    m_coverage.Fill(geometry.IsWinding() != 0, clip);
     if (!m_clips.empty())
     {
         const std::vector<float>& outer = m_clips.back();

@@ -348,20 +348,24 @@ BOOL CZUVISVGRasterPath::Flatten(const CZUVIGeometry& geometry, const Affine& af
     const Affine placing = own.m_arValues.IsEmpty()
                                ? affine
                                : CZUVIGeometryPlacement::Compose(affine, CZUVIGeometryPlacement::FromMatrix(own));
-    auto& kind = const_cast<CZUVIGeometry&>(geometry);
-    if (const auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &kind))
+    // The downcasts take a pointer to non-const.
+    auto& mutableGeometry = const_cast<CZUVIGeometry&>(geometry);
+    if (const auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &mutableGeometry))
         FlattenRectangle(rectangle->GetRect(), placing, figures);
-    else if (const auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &kind))
+    else if (const auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &mutableGeometry))
         return FlattenPath(*CZUVIGeometryPlacement::RoundedOutline(rounded->GetRoundedRect()), placing, tolerance,
                            figures);
-    else if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &kind))
+    else if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &mutableGeometry))
         return FlattenPath(*CZUVIGeometryPlacement::EllipseOutline(ellipse->GetEllipse()), placing, tolerance, figures);
-    else if (const auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &kind))
+    else if (const auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &mutableGeometry))
         return FlattenPath(*path, placing, tolerance, figures);
-    else if (const auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &kind))
+    else if (const auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &mutableGeometry))
         FlattenPolygon(*polygon, placing, tolerance, figures);
-    else if (const auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &kind))
+    else if (const auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &mutableGeometry))
     {
+        // GDI+ fills a uniting group's members as a union of regions, each by its own rule.
+        if (group->UnitesMembers())
+            return FALSE;
         for (INT_PTR i = 0; i < group->GetGeometries().GetSize(); i++)
         {
             const CZUVIGeometry* pMember = group->GetGeometries()[i];

@@ -21,7 +21,7 @@ public:
 
     // The geometry's figures placed by the affine (after the geometry's own transforms), curves
     // cut into lines that keep within the tolerance, in placed units; FALSE for a kind it does
-    // not know.
+    // not know and for a group that unites its members.
     static BOOL Flatten(const CZUVIGeometry& geometry, const Affine& affine, double tolerance,
                         std::vector<Figure>& figures);
     // Rings whose non-zero fill is the figures stroked at the width with the style's caps, joins

@@ -265,6 +265,11 @@ TEST_F(SvgOwnRaster, RendersItCannotOrDoesNotTakeAreGdiPlusAlone)
          16},
         {"text", "<rect width='20' height='20' fill='#C0C0FF'/><text x='2' y='15' font-size='12'>Ab</text>", 16},
         {"large circle", "<circle cx='10' cy='10' r='7' fill='#FF8000' stroke='#000000'/>", 65},
+        // GDI+ clips to the union of the shapes' regions.
+        {"clip of overlapping shapes",
+         "<defs><clipPath id='c'><circle cx='7' cy='10' r='5'/><circle cx='13' cy='10' r='5'/></clipPath></defs>"
+         "<rect width='20' height='20' fill='#0080FF' clip-path='url(#c)'/>",
+         16},
     };
     for (const auto& c : cases)
     {
