@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -215,18 +214,11 @@ void CZUVISVGRasterManager::ResetTransform()
     m_world = CZUVIGeometryPlacement::kIdentity;
 }
 
-void CZUVISVGRasterManager::SetRotateTransform(double angle, const CZUVIPoint& centre)
+// Documents place by matrices; a turn asked for otherwise is left to GDI+.
+void CZUVISVGRasterManager::SetRotateTransform(double angle, const CZUVIPoint&)
 {
-    if (angle == 0.)
-        return;
-    const CZUVIPoint pivot(centre.x == DBL_MAX ? 0. : centre.x, centre.y == DBL_MAX ? 0. : centre.y);
-    // Degrees counter-clockwise on the screen.
-    const double radians = -angle * std::numbers::pi / 180.;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
-    Prepend(CZUVIGeometryPlacement::Translation(pivot.x, pivot.y));
-    Prepend(Affine{c, s, -s, c, 0., 0.});
-    Prepend(CZUVIGeometryPlacement::Translation(-pivot.x, -pivot.y));
+    if (angle != 0.)
+        MarkInexact();
 }
 
 void CZUVISVGRasterManager::SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre)

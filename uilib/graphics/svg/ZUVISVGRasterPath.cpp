@@ -15,6 +15,10 @@ using Affine = CZUVISVGRasterPath::Affine;
 using Figure = CZUVISVGRasterPath::Figure;
 using Ring = CZUVISVGRasterPath::Ring;
 
+// The stroke style's bevel join and triangle cap, which it names no constant for.
+constexpr int kJoinBevel = 1;
+constexpr int kCapTriangle = 3;
+
 // A placed cubic Bezier from the figure's last point, in as many lines as keep its points within
 // the tolerance of the curve.
 void AddBezier(Ring& points, const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3, double tolerance)
@@ -173,7 +177,7 @@ void AddJoin(const Pen& pen, const CZUVIPoint& vertex, const CZUVIPoint& in, con
     }
     side.push_back(Offset(vertex, inLeft, pen.half));
     // A miter reaches 1 / sin(half the angle between the segments) half-widths out.
-    if (pen.join != 1 && 1. + dot > 1e-12 && std::sqrt(2. / (1. + dot)) <= pen.miterLimit)
+    if (pen.join != kJoinBevel && 1. + dot > 1e-12 && std::sqrt(2. / (1. + dot)) <= pen.miterLimit)
     {
         const double reach = pen.half / (1. + dot);
         side.emplace_back(vertex.x + (inLeft.x + outLeft.x) * reach, vertex.y + (inLeft.y + outLeft.y) * reach);
@@ -192,7 +196,7 @@ void AddCap(const Pen& pen, int cap, const CZUVIPoint& end, const CZUVIPoint& aw
         outline.push_back(Offset(Offset(end, left, pen.half), away, pen.half));
         outline.push_back(Offset(Offset(end, left, -pen.half), away, pen.half));
     }
-    else if (cap == 3)
+    else if (cap == kCapTriangle)
         outline.push_back(Offset(end, away, pen.half));
 }
 
