@@ -485,8 +485,15 @@ void CZUVISVGRasterManager::SetClipArea(CZUVIGeometry& geometry, int combineMode
     for (const auto& figure : figures)
         AddDeviceRing(figure.points);
     std::vector<float> clip(size_t(m_width) * size_t(m_height), 0.f);
-    // Outside the box it returns the clip stays empty.
-    m_coverage.Fill(geometry.IsWinding() != 0, clip);
+    // Outside the box it returns the clip stays empty. GDI+ clips to a region, which takes whole
+    // pixels, those whose centre the outline holds: a clip does not smooth the edges it cuts.
+    const CZUVISVGCoverage::Box box = m_coverage.Fill(geometry.IsWinding() != 0, clip);
+    for (int y = box.top; y < box.bottom; y++)
+    {
+        float* pRow = clip.data() + size_t(y) * size_t(m_width);
+        for (int x = box.left; x < box.right; x++)
+            pRow[x] = pRow[x] >= .5f ? 1.f : 0.f;
+    }
     if (!m_clips.empty())
     {
         const std::vector<float>& outer = m_clips.back();

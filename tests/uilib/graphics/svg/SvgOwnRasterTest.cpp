@@ -155,8 +155,9 @@ TEST_F(SvgOwnRaster, DrawsWhatGdiPlusDrawsWithinTheSmoothedEdges)
         {"radial gradient",
          "<defs><radialGradient id='g'><stop offset='0' stop-color='#FFFFFF'/><stop offset='1' stop-color='#008000'/>"
          "</radialGradient></defs><circle cx='10' cy='10' r='8' fill='url(#g)'/>"},
-        {"clip path", "<defs><clipPath id='c'><circle cx='10' cy='10' r='6'/></clipPath></defs>"
-                      "<rect width='20' height='20' fill='#0080FF' clip-path='url(#c)'/>"},
+        // A clip does not smooth what it cuts: the circle's own edge shows the path was taken.
+        {"clip path", "<defs><clipPath id='c'><rect x='3' y='1' width='9' height='18'/></clipPath></defs>"
+                      "<circle cx='10' cy='10' r='7' fill='#0080FF' clip-path='url(#c)'/>"},
         {"opacities", "<rect x='2' y='2' width='12' height='12' fill='#FF0000' fill-opacity='.5'/>"
                       "<g opacity='.6'><rect x='6' y='6' width='12' height='12' fill='#0000FF'/>"
                       "<rect x='9' y='9' width='6' height='6' fill='#00FF00'/></g>"},
@@ -352,4 +353,28 @@ TEST_F(SvgOwnRaster, DrawsDotsAsGdiPlusDoes)
         const std::string text = SquareDocument(body);
         EXPECT_EQ(Render(text, 16, TRUE), Render(text, 16, FALSE)) << body;
     }
+}
+
+// A clip takes whole pixels, as GDI+'s regions do: a shape clipped to its own outline keeps its
+// smoothed edge where the clip holds the pixel and loses the pixel where it does not, and keeps
+// about as many pixels as GDI+ draws.
+TEST_F(SvgOwnRaster, ClipsToWholePixels)
+{
+    const std::string shape = "<circle cx='10' cy='10' r='6.3' fill='#000000'";
+    const std::string clipped = SquareDocument("<defs><clipPath id='c'><circle cx='10' cy='10' r='6.3'/></clipPath>"
+                                               "</defs>" +
+                                               shape + " clip-path='url(#c)'/>");
+    const std::vector<BYTE> own = Render(clipped, 16, TRUE);
+    const std::vector<BYTE> whole = Render(SquareDocument(shape + "/>"), 16, TRUE);
+    const std::vector<BYTE> gdiPlus = Render(clipped, 16, FALSE);
+    ASSERT_EQ(own.size(), whole.size());
+    ASSERT_EQ(own.size(), gdiPlus.size());
+    int nOwn = 0, nGdiPlus = 0;
+    for (size_t i = 3; i < own.size(); i += 4)
+    {
+        EXPECT_TRUE(own[i] == 0 || own[i] == whole[i]) << "pixel " << i / 4;
+        nOwn += own[i] > 0 ? 1 : 0;
+        nGdiPlus += gdiPlus[i] > 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(nOwn, nGdiPlus, 8);
 }
