@@ -406,7 +406,6 @@ void BenchCosts()
         std::printf("\n");
     }
 }
-}  // namespace
 
 // The premultiplied bytes of a transparent render at the size, by the own rasteriser or GDI+ alone.
 std::vector<BYTE> RenderBytes(CZUVISVGImage& image, int side, BOOL bOwnRaster)
@@ -437,13 +436,21 @@ void CompareOwnRaster(const Options& options)
         double meanSum = 0.;
         int most = 0;
         long long over = 0;
+        size_t compared = 0;
         for (size_t i = 0; i < images.size(); i++)
         {
             images[i]->SetGraphicsManager(manager.get());
             const std::vector<BYTE> own = RenderBytes(*images[i], side, TRUE);
             const std::vector<BYTE> gdiPlus = RenderBytes(*images[i], side, FALSE);
             if (own.empty() || own.size() != gdiPlus.size())
+            {
+                std::printf("  %-34ls %4d not rendered\n", FileName(options.files[i]), side);
                 continue;
+            }
+            // The same bytes: the render fell back to GDI+.
+            if (own == gdiPlus)
+                std::printf("  %-34ls %4d fell back to GDI+\n", FileName(options.files[i]), side);
+            compared++;
             double sum = 0.;
             int fileMost = 0;
             int fileOver = 0;
@@ -467,10 +474,12 @@ void CompareOwnRaster(const Options& options)
             most = std::max(most, fileMost);
             over += fileOver;
         }
-        std::printf("%-36s %4d %8.2f %6d %8lld %8lld\n", "all files", side, meanSum / double(images.size()), most, over,
-                    (long long)(side)*side * (long long)(images.size()));
+        std::printf("%-36s %4d %8.2f %6d %8lld %8lld\n", "all files", side,
+                    compared > 0 ? meanSum / double(compared) : 0., most, over,
+                    (long long)(side)*side * (long long)(compared));
     }
 }
+}  // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
@@ -488,7 +497,8 @@ int wmain(int argc, wchar_t** argv)
     }
     if (options.files.empty())
     {
-        std::printf("usage: SvgBench [--iterations N] FILE... | SvgBench --hostile\n");
+        std::printf("usage: SvgBench [--iterations N] [--kind K] [--size S] FILE... | SvgBench --compare [--each] "
+                    "FILE... | SvgBench --hostile\n");
         return 2;
     }
     std::printf("\nSvgBench (Windows, under Wine here): %zu files, %d iterations a size\n", options.files.size(),

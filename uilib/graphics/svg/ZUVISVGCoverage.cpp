@@ -18,6 +18,21 @@ int CeilOf(double value)
     const int whole = int(value);
     return whole < value ? whole + 1 : whole;
 }
+
+// Points farther out than this, in pixels, are not drawn: beyond it an edge's slope and the
+// rows it crosses are no longer exact in doubles.
+constexpr double kFarthest = double(1 << 20);
+
+bool IsNear(const CZUVIPoint& point)
+{
+    return std::fabs(point.x) <= kFarthest && std::fabs(point.y) <= kFarthest;
+}
+
+// Both ends near, and the edge level or of a slope that is a number.
+bool IsDrawable(const CZUVIPoint& a, const CZUVIPoint& b)
+{
+    return IsNear(a) && IsNear(b) && (a.y == b.y || std::isfinite((b.x - a.x) / (b.y - a.y)));
+}
 }  // namespace
 
 CZUVISVGCoverage::CZUVISVGCoverage(int width, int height)
@@ -26,15 +41,22 @@ CZUVISVGCoverage::CZUVISVGCoverage(int width, int height)
 {
 }
 
-void CZUVISVGCoverage::AddRing(const std::vector<CZUVIPoint>& ring)
+bool CZUVISVGCoverage::AddRing(const std::vector<CZUVIPoint>& ring)
 {
+    // An edge left out would leave the ring open: none is added unless all can be.
+    for (size_t i = 0; i < ring.size(); i++)
+    {
+        if (!IsDrawable(ring[i], ring[(i + 1) % ring.size()]))
+            return false;
+    }
     for (size_t i = 0; i < ring.size() && ring.size() > 2; i++)
         AddEdge(ring[i], ring[(i + 1) % ring.size()]);
+    return true;
 }
 
 void CZUVISVGCoverage::AddEdge(const CZUVIPoint& a, const CZUVIPoint& b)
 {
-    if (!(a.y != b.y) || !std::isfinite(a.x) || !std::isfinite(b.x) || !std::isfinite(a.y) || !std::isfinite(b.y))
+    if (a.y == b.y)
         return;
     const double direction = a.y < b.y ? 1. : -1.;
     const CZUVIPoint& top = a.y < b.y ? a : b;

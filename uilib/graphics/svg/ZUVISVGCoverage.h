@@ -23,8 +23,9 @@ public:
 
     CZUVISVGCoverage(int width, int height);
 
-    // A closed ring; edges that are level, or not numbers, add nothing.
-    void AddRing(const std::vector<CZUVIPoint>& ring);
+    // A closed ring; false, adding nothing, where a point is not a number or lies too far out,
+    // or an edge is too steep, to be drawn exactly.
+    bool AddRing(const std::vector<CZUVIPoint>& ring);
     // Writes the coverage (0 to 1) of every pixel of the box it returns into a surface-sized
     // buffer (what lies outside that box is not to be read), and forgets the rings.
     Box Fill(bool bNonZero, std::vector<float>& coverage);

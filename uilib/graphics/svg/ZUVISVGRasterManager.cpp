@@ -1,7 +1,6 @@
 #include "uilib/graphics/svg/ZUVISVGRasterManager.h"
 
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
-#include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
 #include "uilib/graphics/resources/ZUVIGradientBitmap.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -21,9 +19,11 @@ std::vector<float> NewSurface(int width, int height)
     return std::vector<float>(size_t(width) * size_t(height) * 4, 0.f);
 }
 
+// Not a number is 0.
 BYTE ToByte(float value)
 {
-    return BYTE(std::clamp(int(value * 255.f + .5f), 0, 255));
+    const float scaled = value * 255.f + .5f;
+    return scaled >= 0.f ? BYTE(std::min(scaled, 255.f)) : BYTE(0);
 }
 }  // namespace
 
@@ -214,18 +214,11 @@ void CZUVISVGRasterManager::ResetTransform()
     m_world = CZUVIGeometryPlacement::kIdentity;
 }
 
-void CZUVISVGRasterManager::SetRotateTransform(double angle, const CZUVIPoint& centre)
+// Documents place by matrices; a turn asked for otherwise is left to GDI+.
+void CZUVISVGRasterManager::SetRotateTransform(double angle, const CZUVIPoint&)
 {
-    if (angle == 0.)
-        return;
-    const CZUVIPoint pivot(centre.x == DBL_MAX ? 0. : centre.x, centre.y == DBL_MAX ? 0. : centre.y);
-    // Degrees counter-clockwise on the screen.
-    const double radians = -angle * std::numbers::pi / 180.;
-    const double c = std::cos(radians);
-    const double s = std::sin(radians);
-    Prepend(CZUVIGeometryPlacement::Translation(pivot.x, pivot.y));
-    Prepend(Affine{c, s, -s, c, 0., 0.});
-    Prepend(CZUVIGeometryPlacement::Translation(-pivot.x, -pivot.y));
+    if (angle != 0.)
+        MarkInexact();
 }
 
 void CZUVISVGRasterManager::SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre)
@@ -271,7 +264,8 @@ void CZUVISVGRasterManager::AddDeviceRing(const Ring& ring)
     m_placed.clear();
     for (const CZUVIPoint& point : ring)
         m_placed.push_back(CZUVIGeometryPlacement::Apply(m_world, point));
-    m_coverage.AddRing(m_placed);
+    if (!m_coverage.AddRing(m_placed))
+        MarkInexact();
 }
 
 CZUVIRect CZUVISVGRasterManager::BoundsOf(const std::vector<CZUVISVGRasterPath::Figure>& figures)
@@ -488,37 +482,18 @@ void CZUVISVGRasterManager::SetClipArea(CZUVIGeometry& geometry, int combineMode
         MarkInexact();
     if (combineMode != 1 || !FlattenInUserSpace(geometry, figures))
         return;
+    for (const auto& figure : figures)
+        AddDeviceRing(figure.points);
     std::vector<float> clip(size_t(m_width) * size_t(m_height), 0.f);
-    // A uniting group is the union of its members, each by its own rule.
-    const auto* pGroup = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &geometry);
-    const auto addCoverage = [&](const CZUVIGeometry& member, std::vector<CZUVISVGRasterPath::Figure>& memberFigures)
+    // Outside the box it returns the clip stays empty. GDI+ clips to a region, which takes whole
+    // pixels, those whose centre the outline holds: a clip does not smooth the edges it cuts.
+    const CZUVISVGCoverage::Box box = m_coverage.Fill(geometry.IsWinding() != 0, clip);
+    for (int y = box.top; y < box.bottom; y++)
     {
-        for (const auto& figure : memberFigures)
-            AddDeviceRing(figure.points);
-        const CZUVISVGCoverage::Box box = m_coverage.Fill(member.IsWinding() != 0, m_covered);
-        for (int y = box.top; y < box.bottom; y++)
-        {
-            const size_t row = size_t(y) * size_t(m_width);
-            for (int x = box.left; x < box.right; x++)
-                clip[row + size_t(x)] = std::min(1.f, clip[row + size_t(x)] + m_covered[row + size_t(x)]);
-        }
-    };
-    if (pGroup != nullptr && pGroup->UnitesMembers())
-    {
-        const Affine saved = m_world;
-        if (!geometry.GetTransform().m_arValues.IsEmpty())
-            Prepend(CZUVIGeometryPlacement::FromMatrix(geometry.GetTransform()));
-        for (INT_PTR i = 0; i < pGroup->GetGeometries().GetSize(); i++)
-        {
-            std::vector<CZUVISVGRasterPath::Figure> memberFigures;
-            if (const CZUVIGeometry* pMember = pGroup->GetGeometries()[i];
-                pMember != nullptr && FlattenInUserSpace(*pMember, memberFigures))
-                addCoverage(*pMember, memberFigures);
-        }
-        m_world = saved;
+        float* pRow = clip.data() + size_t(y) * size_t(m_width);
+        for (int x = box.left; x < box.right; x++)
+            pRow[x] = pRow[x] >= .5f ? 1.f : 0.f;
     }
-    else
-        addCoverage(geometry, figures);
     if (!m_clips.empty())
     {
         const std::vector<float>& outer = m_clips.back();

@@ -15,6 +15,10 @@ using Affine = CZUVISVGRasterPath::Affine;
 using Figure = CZUVISVGRasterPath::Figure;
 using Ring = CZUVISVGRasterPath::Ring;
 
+// The stroke style's bevel join and triangle cap, which it names no constant for.
+constexpr int kJoinBevel = 1;
+constexpr int kCapTriangle = 3;
+
 // A placed cubic Bezier from the figure's last point, in as many lines as keep its points within
 // the tolerance of the curve.
 void AddBezier(Ring& points, const CZUVIPoint& p1, const CZUVIPoint& p2, const CZUVIPoint& p3, double tolerance)
@@ -23,7 +27,7 @@ void AddBezier(Ring& points, const CZUVIPoint& p1, const CZUVIPoint& p2, const C
     const double ddx = std::max(std::fabs(p0.x - 2. * p1.x + p2.x), std::fabs(p1.x - 2. * p2.x + p3.x));
     const double ddy = std::max(std::fabs(p0.y - 2. * p1.y + p2.y), std::fabs(p1.y - 2. * p2.y + p3.y));
     const double steps = std::ceil(std::sqrt(.75 * std::hypot(ddx, ddy) / tolerance));
-    const int n = std::isfinite(steps) ? std::clamp(int(steps), 1, 256) : 1;
+    const int n = steps >= 1. ? int(std::min(steps, 256.)) : 1;
     for (int i = 1; i <= n; i++)
     {
         const double t = double(i) / n;
@@ -134,7 +138,9 @@ void AddArc(const Pen& pen, const CZUVIPoint& centre, const CZUVIPoint& from, do
 {
     const double step =
         pen.tolerance < pen.half ? 2. * std::acos(1. - pen.tolerance / pen.half) : std::numbers::pi / 2.;
-    const int n = std::clamp(int(std::ceil(sweep / step)), 1, 64);
+    // A width so great that the step rounds to 0 takes the most points; no number, the fewest.
+    const double count = std::ceil(sweep / step);
+    const int n = count >= 1. ? int(std::min(count, 64.)) : 1;
     const double start = std::atan2(from.y, from.x);
     for (int i = 0; i <= n; i++)
     {
@@ -171,7 +177,7 @@ void AddJoin(const Pen& pen, const CZUVIPoint& vertex, const CZUVIPoint& in, con
     }
     side.push_back(Offset(vertex, inLeft, pen.half));
     // A miter reaches 1 / sin(half the angle between the segments) half-widths out.
-    if (pen.join != 1 && 1. + dot > 1e-12 && std::sqrt(2. / (1. + dot)) <= pen.miterLimit)
+    if (pen.join != kJoinBevel && 1. + dot > 1e-12 && std::sqrt(2. / (1. + dot)) <= pen.miterLimit)
     {
         const double reach = pen.half / (1. + dot);
         side.emplace_back(vertex.x + (inLeft.x + outLeft.x) * reach, vertex.y + (inLeft.y + outLeft.y) * reach);
@@ -190,7 +196,7 @@ void AddCap(const Pen& pen, int cap, const CZUVIPoint& end, const CZUVIPoint& aw
         outline.push_back(Offset(Offset(end, left, pen.half), away, pen.half));
         outline.push_back(Offset(Offset(end, left, -pen.half), away, pen.half));
     }
-    else if (cap == 3)
+    else if (cap == kCapTriangle)
         outline.push_back(Offset(end, away, pen.half));
 }
 
@@ -229,12 +235,13 @@ void AddSide(const Pen& pen, const Ring& points, bool bClosed, Ring& outline)
 
 // A closed figure's two sides are rings turning opposite ways, which leaves its inside out; an open
 // one's sides and caps make one ring.
-void StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings)
+// A figure of one point is a dot GDI+ draws with its own caps: false, the stroke is not drawn here.
+bool StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings)
 {
     Ring points = DistinctPoints(figure);
     const size_t n = points.size();
     if (n < 2)
-        return;
+        return points.empty();
     const bool bClosed = figure.bClosed && n > 2;
     Ring outline;
     AddSide(pen, points, bClosed, outline);
@@ -250,6 +257,7 @@ void StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings
     if (!bClosed)
         AddCap(pen, pen.startCap, points[n - 1], Unit(points[n - 2], points[n - 1]), outline);
     rings.push_back(std::move(outline));
+    return true;
 }
 
 // Dash and gap lengths in user units, as the back-ends lay them out: in line widths, a width
@@ -284,10 +292,11 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
 {
     const Ring& points = figure.points;
     size_t index = 0;
-    double left = pattern.offset;
-    while (left >= pattern.lengths[index])
-        left -= pattern.lengths[index], index = (index + 1) % pattern.lengths.size();
-    left = pattern.lengths[index] - left;
+    // A dash of no length at the very start is kept, as GDI+'s manager keeps it.
+    double phase = pattern.offset;
+    while (phase > 0. && phase >= pattern.lengths[index])
+        phase -= pattern.lengths[index], index = (index + 1) % pattern.lengths.size();
+    double remaining = pattern.lengths[index] - phase;
     Figure dash;
     dash.bClosed = false;
     if (index % 2 == 0)
@@ -299,9 +308,9 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
         const CZUVIPoint& to = points[(i + 1) % points.size()];
         const double length = std::hypot(to.x - from.x, to.y - from.y);
         double done = 0.;
-        while (length - done > left)
+        while (length - done > remaining)
         {
-            done += left;
+            done += remaining;
             const CZUVIPoint at(from.x + (to.x - from.x) * done / length, from.y + (to.y - from.y) * done / length);
             if (index % 2 == 0)
             {
@@ -312,9 +321,9 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
             else
                 dash.points.push_back(at);
             index = (index + 1) % pattern.lengths.size();
-            left = pattern.lengths[index];
+            remaining = pattern.lengths[index];
         }
-        left -= length - done;
+        remaining -= length - done;
         if (index % 2 == 0)
             dash.points.push_back(to);
     }
@@ -343,20 +352,24 @@ BOOL CZUVISVGRasterPath::Flatten(const CZUVIGeometry& geometry, const Affine& af
     const Affine placing = own.m_arValues.IsEmpty()
                                ? affine
                                : CZUVIGeometryPlacement::Compose(affine, CZUVIGeometryPlacement::FromMatrix(own));
-    auto& kind = const_cast<CZUVIGeometry&>(geometry);
-    if (const auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &kind))
+    // The downcasts take a pointer to non-const.
+    auto& mutableGeometry = const_cast<CZUVIGeometry&>(geometry);
+    if (const auto* rectangle = DYNAMIC_DOWNCAST(CZUVIRectangleGeometry, &mutableGeometry))
         FlattenRectangle(rectangle->GetRect(), placing, figures);
-    else if (const auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &kind))
+    else if (const auto* rounded = DYNAMIC_DOWNCAST(CZUVIRoundedRectangleGeometry, &mutableGeometry))
         return FlattenPath(*CZUVIGeometryPlacement::RoundedOutline(rounded->GetRoundedRect()), placing, tolerance,
                            figures);
-    else if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &kind))
+    else if (const auto* ellipse = DYNAMIC_DOWNCAST(CZUVIEllipseGeometry, &mutableGeometry))
         return FlattenPath(*CZUVIGeometryPlacement::EllipseOutline(ellipse->GetEllipse()), placing, tolerance, figures);
-    else if (const auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &kind))
+    else if (const auto* path = DYNAMIC_DOWNCAST(CZUVIComplexGeometry, &mutableGeometry))
         return FlattenPath(*path, placing, tolerance, figures);
-    else if (const auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &kind))
+    else if (const auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &mutableGeometry))
         FlattenPolygon(*polygon, placing, tolerance, figures);
-    else if (const auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &kind))
+    else if (const auto* group = DYNAMIC_DOWNCAST(CZUVIGeometryGroup, &mutableGeometry))
     {
+        // GDI+ fills a uniting group's members as a union of regions, each by its own rule.
+        if (group->UnitesMembers())
+            return FALSE;
         for (INT_PTR i = 0; i < group->GetGeometries().GetSize(); i++)
         {
             const CZUVIGeometry* pMember = group->GetGeometries()[i];
@@ -383,22 +396,23 @@ BOOL CZUVISVGRasterPath::Stroke(const std::vector<Figure>& figures, double width
     const DashPattern pattern = bDashed ? PatternOf(style, width) : DashPattern();
     if (!bDashed || !(pattern.period > 0.))
     {
-        for (const Figure& figure : figures)
-            StrokeFigure(pen, figure, rings);
-        return TRUE;
+        return std::all_of(figures.begin(), figures.end(),
+                           [&](const Figure& figure) { return StrokeFigure(pen, figure, rings); });
     }
     Pen dashPen = pen;
     dashPen.startCap = dashPen.endCap = style.GetDashCap();
+    // The bound is on the whole stroke, as GDI+'s manager counts it.
+    double nDashes = 0.;
+    for (const Figure& figure : figures)
+        nDashes += figure.points.size() < 2 ? 0. : LengthOf(figure) / pattern.period * double(pattern.lengths.size());
+    if (!(nDashes <= kMaxDashes))
+        return FALSE;
     std::vector<Figure> dashes;
     for (const Figure& figure : figures)
     {
-        if (figure.points.size() < 2)
-            continue;
-        if (LengthOf(figure) / pattern.period * double(pattern.lengths.size()) > kMaxDashes)
-            return FALSE;
-        AddDashes(figure, pattern, dashes);
+        if (figure.points.size() >= 2)
+            AddDashes(figure, pattern, dashes);
     }
-    for (const Figure& dash : dashes)
-        StrokeFigure(dashPen, dash, rings);
-    return TRUE;
+    return std::all_of(dashes.begin(), dashes.end(),
+                       [&](const Figure& dash) { return StrokeFigure(dashPen, dash, rings); });
 }

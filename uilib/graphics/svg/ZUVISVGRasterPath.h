@@ -21,12 +21,12 @@ public:
 
     // The geometry's figures placed by the affine (after the geometry's own transforms), curves
     // cut into lines that keep within the tolerance, in placed units; FALSE for a kind it does
-    // not know.
+    // not know and for a group that unites its members.
     static BOOL Flatten(const CZUVIGeometry& geometry, const Affine& affine, double tolerance,
                         std::vector<Figure>& figures);
     // Rings whose non-zero fill is the figures stroked at the width with the style's caps, joins
-    // and custom dashes (the default style's without one); FALSE for the other dash styles and
-    // for dashes too many to draw.
+    // and custom dashes (the default style's without one); FALSE for the other dash styles, for a
+    // figure or dash of one point (a dot) and for dashes too many (over all figures) to draw.
     static BOOL Stroke(const std::vector<Figure>& figures, double width, const CZUVIStrokeStyle* pStyle,
                        double tolerance, std::vector<Ring>& rings);
 };

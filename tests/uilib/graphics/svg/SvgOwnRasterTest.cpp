@@ -57,6 +57,16 @@ ByteDifference CompareBytes(const std::vector<BYTE>& a, const std::vector<BYTE>&
     return difference;
 }
 
+bool HasPartialAlpha(const std::vector<BYTE>& pixels)
+{
+    for (size_t i = 3; i < pixels.size(); i += 4)
+    {
+        if (pixels[i] > 0 && pixels[i] < 255)
+            return true;
+    }
+    return false;
+}
+
 // Where the picture's alpha weighs, in pixels from the top left corner.
 struct AlphaCentre
 {
@@ -145,8 +155,9 @@ TEST_F(SvgOwnRaster, DrawsWhatGdiPlusDrawsWithinTheSmoothedEdges)
         {"radial gradient",
          "<defs><radialGradient id='g'><stop offset='0' stop-color='#FFFFFF'/><stop offset='1' stop-color='#008000'/>"
          "</radialGradient></defs><circle cx='10' cy='10' r='8' fill='url(#g)'/>"},
-        {"clip path", "<defs><clipPath id='c'><circle cx='10' cy='10' r='6'/></clipPath></defs>"
-                      "<rect width='20' height='20' fill='#0080FF' clip-path='url(#c)'/>"},
+        // A clip does not smooth what it cuts: the circle's own edge shows the path was taken.
+        {"clip path", "<defs><clipPath id='c'><rect x='3' y='1' width='9' height='18'/></clipPath></defs>"
+                      "<circle cx='10' cy='10' r='7' fill='#0080FF' clip-path='url(#c)'/>"},
         {"opacities", "<rect x='2' y='2' width='12' height='12' fill='#FF0000' fill-opacity='.5'/>"
                       "<g opacity='.6'><rect x='6' y='6' width='12' height='12' fill='#0000FF'/>"
                       "<rect x='9' y='9' width='6' height='6' fill='#00FF00'/></g>"},
@@ -169,6 +180,8 @@ TEST_F(SvgOwnRaster, DrawsWhatGdiPlusDrawsWithinTheSmoothedEdges)
             ASSERT_EQ(own.size(), gdiPlus.size()) << c.name;
             // Wine's GDI+ does not smooth, and its fills take a pixel where its corner is inside:
             // edges differ, by half a pixel at most, the rest not.
+            // Wine's GDI+ draws no partial alpha: a render that has some is the rasteriser's.
+            EXPECT_TRUE(HasPartialAlpha(own) && own != gdiPlus) << c.name << " at " << side << " fell back";
             const ByteDifference difference = CompareBytes(own, gdiPlus);
             EXPECT_LT(difference.mean, 24.) << c.name << " at " << side;
             EXPECT_LT(difference.nOverSixteen, side * side / 2) << c.name << " at " << side;
@@ -253,6 +266,11 @@ TEST_F(SvgOwnRaster, RendersItCannotOrDoesNotTakeAreGdiPlusAlone)
          16},
         {"text", "<rect width='20' height='20' fill='#C0C0FF'/><text x='2' y='15' font-size='12'>Ab</text>", 16},
         {"large circle", "<circle cx='10' cy='10' r='7' fill='#FF8000' stroke='#000000'/>", 65},
+        // GDI+ clips to the union of the shapes' regions.
+        {"clip of overlapping shapes",
+         "<defs><clipPath id='c'><circle cx='7' cy='10' r='5'/><circle cx='13' cy='10' r='5'/></clipPath></defs>"
+         "<rect width='20' height='20' fill='#0080FF' clip-path='url(#c)'/>",
+         16},
     };
     for (const auto& c : cases)
     {
@@ -261,4 +279,102 @@ TEST_F(SvgOwnRaster, RendersItCannotOrDoesNotTakeAreGdiPlusAlone)
         ASSERT_FALSE(own.empty()) << c.name;
         EXPECT_EQ(own, Render(text, c.side, FALSE)) << c.name;
     }
+}
+
+// Inputs at the edges of what numbers hold: each render either falls back (byte for byte what GDI+
+// alone draws) or is drawn within the smoothed edges; none crashes or leaves a ring open.
+TEST_F(SvgOwnRaster, DegenerateInputsFallBackOrDrawWithinTheSmoothedEdges)
+{
+    const struct
+    {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"slope past doubles", "<path d='M-1e308 0 L1e308 1e-320 L10 15 Z' fill='#000000'/>"},
+        {"huge coordinates", "<rect x='-1e300' y='4' width='2e300' height='8' fill='#000000'/>"},
+        {"overflowing transform", "<rect x='1e300' y='1e300' width='5' height='5' transform='scale(1e10)'/>"},
+        {"far but finite edge", "<path d='M-1e12 3 L1e12 5 L10 17 Z' fill='#008000'/>"},
+        {"subnormal coordinates", "<path d='M1e-320 2 L1e-310 18 L15 1e-315 Z' fill='#800000'/>"},
+        {"empty path", "<path d='' fill='#000000'/><rect x='4' y='4' width='8' height='8' fill='#0000FF'/>"},
+        {"zero-size rectangle", "<rect x='5' y='5' width='0' height='0' fill='#000000' stroke='#000000'/>"},
+        {"huge stroke width", "<circle cx='10' cy='10' r='5' fill='none' stroke='#000000' stroke-width='1e15' "
+                              "stroke-linejoin='round' stroke-linecap='round'/>"},
+        {"zero-length line with round caps",
+         "<line x1='10' y1='10' x2='10' y2='10' stroke='#000000' stroke-width='6' stroke-linecap='round'/>"},
+        {"repeated point with square caps",
+         "<path d='M5 5 L5 5' stroke='#000000' stroke-width='6' stroke-linecap='square'/>"},
+        {"dotted line", "<line x1='2' y1='10' x2='18' y2='10' stroke='#000000' stroke-width='3' "
+                        "stroke-dasharray='0 4' stroke-linecap='round'/>"},
+        {"zero-length first dash", "<line x1='2' y1='10' x2='18' y2='10' stroke='#000000' stroke-width='3' "
+                                   "stroke-dasharray='0 3 5 3' stroke-linecap='square'/>"},
+        {"dashes past the limit over figures",
+         "<path d='M1 5 L19 5 M1 10 L19 10 M1 15 L19 15' stroke='#000000' stroke-dasharray='.005 .005'/>"},
+        {"clip of two shapes", "<defs><clipPath id='c'><rect x='2' y='2' width='8' height='8'/>"
+                               "<rect x='6' y='6' width='10' height='10'/></clipPath></defs>"
+                               "<rect width='20' height='20' fill='#0080FF' clip-path='url(#c)'/>"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string text = SquareDocument(c.body);
+        const std::vector<BYTE> own = Render(text, 16, TRUE);
+        const std::vector<BYTE> gdiPlus = Render(text, 16, FALSE);
+        ASSERT_FALSE(own.empty()) << c.name;
+        ASSERT_EQ(own.size(), gdiPlus.size()) << c.name;
+        if (own == gdiPlus)
+            continue;
+        const ByteDifference difference = CompareBytes(own, gdiPlus);
+        EXPECT_LT(difference.mean, 24.) << c.name;
+        EXPECT_LT(difference.nOverSixteen, 16 * 16 / 4) << c.name;
+    }
+}
+
+// The largest render the rasteriser takes is its own.
+TEST_F(SvgOwnRaster, TakesARenderOfItsLargestSide)
+{
+    const std::string text = SquareDocument("<circle cx='10' cy='10' r='7' fill='#FF8000'/>");
+    const std::vector<BYTE> own = Render(text, 64, TRUE);
+    EXPECT_TRUE(HasPartialAlpha(own));
+    EXPECT_NE(own, Render(text, 64, FALSE));
+}
+
+// A stroke of no length is a dot GDI+ draws with its caps: such a stroke is GDI+'s.
+TEST_F(SvgOwnRaster, DrawsDotsAsGdiPlusDoes)
+{
+    const char* const bodies[] = {
+        "<line x1='10' y1='10' x2='10' y2='10' stroke='#000000' stroke-width='6' stroke-linecap='round'/>",
+        "<path d='M5 5 L5 5' stroke='#000000' stroke-width='6' stroke-linecap='square'/>",
+        "<line x1='2' y1='10' x2='18' y2='10' stroke='#000000' stroke-width='3' stroke-dasharray='0 4' "
+        "stroke-linecap='round'/>",
+        "<line x1='2' y1='10' x2='18' y2='10' stroke='#000000' stroke-width='3' stroke-dasharray='0 3 5 3' "
+        "stroke-linecap='square'/>",
+    };
+    for (const char* body : bodies)
+    {
+        const std::string text = SquareDocument(body);
+        EXPECT_EQ(Render(text, 16, TRUE), Render(text, 16, FALSE)) << body;
+    }
+}
+
+// A clip takes whole pixels, as GDI+'s regions do: a shape clipped to its own outline keeps its
+// smoothed edge where the clip holds the pixel and loses the pixel where it does not, and keeps
+// about as many pixels as GDI+ draws.
+TEST_F(SvgOwnRaster, ClipsToWholePixels)
+{
+    const std::string shape = "<circle cx='10' cy='10' r='6.3' fill='#000000'";
+    const std::string clipped = SquareDocument("<defs><clipPath id='c'><circle cx='10' cy='10' r='6.3'/></clipPath>"
+                                               "</defs>" +
+                                               shape + " clip-path='url(#c)'/>");
+    const std::vector<BYTE> own = Render(clipped, 16, TRUE);
+    const std::vector<BYTE> whole = Render(SquareDocument(shape + "/>"), 16, TRUE);
+    const std::vector<BYTE> gdiPlus = Render(clipped, 16, FALSE);
+    ASSERT_EQ(own.size(), whole.size());
+    ASSERT_EQ(own.size(), gdiPlus.size());
+    int nOwn = 0, nGdiPlus = 0;
+    for (size_t i = 3; i < own.size(); i += 4)
+    {
+        EXPECT_TRUE(own[i] == 0 || own[i] == whole[i]) << "pixel " << i / 4;
+        nOwn += own[i] > 0 ? 1 : 0;
+        nGdiPlus += gdiPlus[i] > 0 ? 1 : 0;
+    }
+    EXPECT_NEAR(nOwn, nGdiPlus, 8);
 }
