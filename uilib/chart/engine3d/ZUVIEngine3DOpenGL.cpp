@@ -575,13 +575,27 @@ void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPoint* points, 
         gl.glLineWidth(m_fLineWidth);
     }
     OpenPrimitives(mode);
+    // Single lines run on into the next, gathered as the triangles are: a surface's mesh is
+    // thousands of them, each vertex a call into the driver when sent by itself.
+    if (IsGathered(mode))
+    {
+        double rgba[4];
+        ColourOf(brush, rgba);
+        for (INT_PTR i = 0; i < count; ++i)
+            AddToBatch(points[i], rgba);
+        return;
+    }
     SendNormal();
     SetColor(brush);
     for (INT_PTR i = 0; i < count; ++i)
         gl.glVertex3d(points[i].x, points[i].y, points[i].z);
-    // A strip or loop ends with its points; single lines run on into the next.
-    if (mode != kGlLines)
-        ClosePrimitives();
+    // A strip or loop ends with its points.
+    ClosePrimitives();
+}
+
+BOOL CZUVIEngine3DOpenGL::IsGathered(unsigned mode)
+{
+    return mode == kGlTriangles || mode == kGlLines;
 }
 
 void CZUVIEngine3DOpenGL::OpenPrimitives(unsigned mode)
@@ -589,7 +603,7 @@ void CZUVIEngine3DOpenGL::OpenPrimitives(unsigned mode)
     if (m_nOpenPrimitive == mode)
         return;
     ClosePrimitives();
-    if (mode != kGlTriangles)
+    if (!IsGathered(mode))
         GL().glBegin(mode);
     m_nOpenPrimitive = mode;
 }
@@ -601,7 +615,7 @@ void CZUVIEngine3DOpenGL::ClosePrimitives()
     const unsigned mode = m_nOpenPrimitive;
     m_nOpenPrimitive = kGlNoPrimitive;
     OpenGLEntryPoints& gl = GL();
-    if (mode != kGlTriangles)
+    if (!IsGathered(mode))
     {
         gl.glEnd();
         return;
@@ -611,7 +625,7 @@ void CZUVIEngine3DOpenGL::ClosePrimitives()
     constexpr int kStride = int(sizeof(BatchVertex));
     gl.glVertexPointer(3, kGlFloat, kStride, m_arBatch.front().position);
     gl.glColorPointer(4, kGlFloat, kStride, m_arBatch.front().colour);
-    gl.glDrawArrays(kGlTriangles, 0, int(m_arBatch.size()));
+    gl.glDrawArrays(mode, 0, int(m_arBatch.size()));
     m_arBatch.clear();
     // Drawing from arrays leaves the context's current colour undefined.
     ForgetSentColour();

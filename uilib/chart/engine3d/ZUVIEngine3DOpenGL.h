@@ -61,10 +61,11 @@ private:
     // The next colour is sent whatever it is (another colour was set behind SetColor's back).
     void ForgetSentColour();
     void SendNormal();
-    // Plain polygons filled one after another are gathered as triangles into one array drawn by one
-    // call (a frame of thousands of them would otherwise be mostly calls into the driver, a vertex
-    // each); single lines drawn one after another share one glBegin (lines from an array are
-    // rasterised otherwise). Anything else drawn or set draws or closes them first.
+    // Plain polygons filled one after another are gathered as triangles, and single lines drawn one
+    // after another as lines, into one array drawn by one call (a frame of thousands of them would
+    // otherwise be mostly calls into the driver, a vertex each). Anything else drawn or set draws
+    // or closes them first.
+    static BOOL IsGathered(unsigned mode);
     void OpenPrimitives(unsigned mode);
     void ClosePrimitives();
     void AddToBatch(const CZUVIPoint& point, const double rgba[4]);
@@ -88,7 +89,8 @@ private:
     // The context's current colour (red below 0 while unknown) and whether it has m_normal.
     double m_sentColour[4] = {-1., 0., 0., 0.};
     BOOL m_bNormalSent = FALSE;
-    // The mode of the glBegin left open or of the triangles being gathered, or none (all bits set).
+    // The mode of the glBegin left open or of the triangles or lines being gathered, or none (all
+    // bits set).
     unsigned m_nOpenPrimitive = 0xFFFFFFFF;
     // A gathered vertex as the context's arrays read it. It carries no normal: the context does not
     // light, and a normal array changes the lines drawn after it.

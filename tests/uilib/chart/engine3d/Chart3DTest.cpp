@@ -724,9 +724,10 @@ TEST(Engine3D, OpenGLPictureOfAFractionalViewportHasNoDarkEdges)
 // A plot shrunk too small to draw keeps the surface of the last, larger one: that picture must not
 // be copied over the chart.
 // A grid of cells, each a polygon of four or five corners in a plane of its own slant (as the bands
-// of a surface are), filled in its own colour and outlined: either through the engine, or its fills
-// sent a vertex at a time in glBegin(GL_POLYGON) straight to the engine's context.
-void DrawCellScene(CZUVIEngine3D& engine, TestDib& dib, bool fillsByVertex)
+// of a surface are), filled in its own colour and outlined in another: either through the engine, or
+// sent a vertex at a time straight to the engine's context, the fills in glBegin(GL_POLYGON) and the
+// smoothed outlines in glBegin(GL_LINES).
+void DrawCellScene(CZUVIEngine3D& engine, TestDib& dib, bool byVertex)
 {
     constexpr int kCells = 6;
     constexpr double kCell = double(kSceneSize) / kCells;
@@ -769,7 +770,7 @@ void DrawCellScene(CZUVIEngine3D& engine, TestDib& dib, bool fillsByVertex)
     for (int i = 0; i < kCells * kCells; ++i)
     {
         CZUVIBrush fill(CZUVIColor(RGB(40 + i * 5, 200 - i * 3, 90 + i % 7 * 20)));
-        if (!fillsByVertex)
+        if (!byVertex)
         {
             engine.FillPolygon(cells[i], fill);
             continue;
@@ -781,25 +782,42 @@ void DrawCellScene(CZUVIEngine3D& engine, TestDib& dib, bool fillsByVertex)
             glVertex3d(cells[i][k].x, cells[i][k].y, cells[i][k].z);
         glEnd();
     }
-    // The engine sends a colour only when it changes: the context is given back the outlines'
-    // black, which the engine sent last.
-    if (fillsByVertex)
-        glColor4d(0., 0., 0., 1.);
-    CZUVIBrush black(CZUVIColor(RGB(0, 0, 0)));
-    for (const CZUVIPointsArray& cell : cells)
+    // Each cell's outline in a colour of its own, so that a colour carried to the wrong line shows.
+    if (byVertex)
+        glBegin(0x0001);
+    for (int i = 0; i < kCells * kCells; ++i)
     {
+        const CZUVIPointsArray& cell = cells[i];
+        CZUVIBrush line(CZUVIColor(RGB(i * 7, 30 + i % 4 * 40, 250 - i * 6)));
+        if (byVertex)
+        {
+            const CZUVIColor& colour = line.GetColor();
+            glColor4d(colour.r, colour.g, colour.b, 1.);
+        }
         for (int k = 0; k < cell.GetSize(); ++k)
-            engine.DrawLine(cell[k], cell[(k + 1) % cell.GetSize()], black, 1.);
+        {
+            const CZUVIPoint& from = cell[k];
+            const CZUVIPoint& to = cell[(k + 1) % cell.GetSize()];
+            if (!byVertex)
+            {
+                engine.DrawLine(from, to, line, 1.);
+                continue;
+            }
+            glVertex3d(from.x, from.y, from.z);
+            glVertex3d(to.x, to.y, to.z);
+        }
     }
+    if (byVertex)
+        glEnd();
     engine.m_bSurface = FALSE;
     engine.EndDraw(rect, pGM.get());
     pGM->EndDraw();
     pGM->BindDCEx(nullptr, FALSE);
 }
 
-// The engine gathers the polygons it fills into arrays of triangles: the picture, outlines
-// included, is the one the same polygons sent a vertex at a time draw.
-TEST(Engine3D, OpenGLFillsPolygonsAsTheContextFillsThemOneByOne)
+// The engine gathers the polygons it fills into arrays of triangles and the lines it draws into
+// arrays of lines: the picture is the one the same polygons and lines sent a vertex at a time draw.
+TEST(Engine3D, OpenGLFillsPolygonsAndDrawsLinesAsTheContextDoesThemOneByOne)
 {
     int started = 0;
     for (const BOOL windowMode : {FALSE, TRUE})
