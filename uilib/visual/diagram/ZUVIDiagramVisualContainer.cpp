@@ -392,26 +392,21 @@ void CZUVIDiagramVisualContainer::RedrawAreaList(const std::vector<CZUVIRect>& a
 
 void CZUVIDiagramVisualContainer::Unselect(CZUVIBaseVisualObject* pObject)
 {
-    ForgetElement(pObject);
+    if (auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject))
+    {
+        if (pItem == m_pEditedItem)
+            EndInPlaceEdit(FALSE);
+        if (m_ItemChangedInfo.pItem == pItem)
+            m_ItemChangedInfo.pItem = nullptr;
+        pItem->DisconnectAll(this);
+        const CZUVIDiagramItemID& id = pItem->GetItemID();
+        ElementMap& map = id.m_bConnector ? m_mapConnectors : m_mapItems;
+        CZUVIBaseVisualObject* pMapped = nullptr;
+        // Only its own entry: an element that took over the number keeps it.
+        if (map.Lookup(id.m_nId, pMapped) && pMapped == pObject)
+            map.RemoveKey(id.m_nId);
+    }
     CZUVIVisualContainer::Unselect(pObject);
-}
-
-void CZUVIDiagramVisualContainer::ForgetElement(CZUVIBaseVisualObject* pObject)
-{
-    auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
-    if (pItem == nullptr)
-        return;
-    if (pItem == m_pEditedItem)
-        EndInPlaceEdit(FALSE);
-    if (m_ItemChangedInfo.pItem == pItem)
-        m_ItemChangedInfo.pItem = nullptr;
-    pItem->DisconnectAll(this);
-    const CZUVIDiagramItemID& id = pItem->GetItemID();
-    ElementMap& map = id.m_bConnector ? m_mapConnectors : m_mapItems;
-    CZUVIBaseVisualObject* pMapped = nullptr;
-    // Only its own entry: an element that took over the number keeps it.
-    if (map.Lookup(id.m_nId, pMapped) && pMapped == pObject)
-        map.RemoveKey(id.m_nId);
 }
 
 void CZUVIDiagramVisualContainer::DropFromSelection(const std::function<bool(const CZUVIBaseVisualObject*)>& pick)
@@ -441,7 +436,7 @@ void CZUVIDiagramVisualContainer::ReleaseConnectorsTopDown(Objects& objects)
     {
         if (!(*it)->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)))
             continue;
-        ForgetElement(*it);
+        Unselect(*it);
         ReleaseObject(std::exchange(*it, nullptr));
     }
 }
@@ -451,9 +446,15 @@ void CZUVIDiagramVisualContainer::RemoveAllConnectors()
     const auto isConnector = [](const CZUVIBaseVisualObject* pObject)
     { return pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)); };
     std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(isConnector);
-    // Out of the selection in one walk, not one walk for each nor a set of them all.
+    // Out of the selection in one walk, not one walk for each nor a set of them all. The items
+    // that stay selected are set aside while each connector's removal hook runs, so that its
+    // search of the selection ends at once instead of walking them all.
     DropFromSelection(isConnector);
+    CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> stillSelected(10);
+    stillSelected.AddTail(&m_lstSel);
+    m_lstSel.RemoveAll();
     ReleaseConnectorsTopDown(connectors);
+    m_lstSel.AddTail(&stillSelected);
     m_mapConnectors.RemoveAll();
     AdjustLayout();
 }

@@ -67,7 +67,8 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void RemoveAll() override;
     void RemoveSelected() override;
-    // The removal hook: an element's connections are freed and its id leaves the maps.
+    // The removal hook: an element's edit ends, its connections are freed and its id leaves the
+    // maps.
     void Unselect(CZUVIBaseVisualObject* pObject) override;
     // The registration hook of every object added: elements get their ids here.
     void ApplyScaleRatio(CZUVIBaseVisualObject* pObject) override;
@@ -132,12 +133,9 @@ protected:
     using ElementMap =
         CMap<CZUVIDiagramElementKey, CZUVIDiagramElementKey, CZUVIBaseVisualObject*, CZUVIBaseVisualObject*>;
 
-    // What the removal hook does for a diagram element: its edit ends, its connections are freed
-    // and its id leaves the maps.
-    void ForgetElement(CZUVIBaseVisualObject* pObject);
-    // Forgets and releases the connectors among the objects, the last first as they lie from the
-    // top down, each freeing its ends while its items are still there; a null stays in the place
-    // of each.
+    // Releases the connectors among the objects through the removal hook, the last first as they
+    // lie from the top down, each freeing its ends while its items are still there; a null stays
+    // in the place of each.
     template <class Objects>
     void ReleaseConnectorsTopDown(Objects& objects);
     // Takes the objects picked out of the selection list in one walk of it.

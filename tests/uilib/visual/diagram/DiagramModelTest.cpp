@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -599,6 +600,61 @@ TEST(DiagramContainerTest, RemovingAllConnectorsKeepsTheSelectedItems)
     EXPECT_EQ(container.GetSelectedObject(0), pOther);
     EXPECT_EQ(container.GetSelectedObject(1), pHub);
     EXPECT_EQ(pHub->GetIncidentEdgeCount(), 0);
+}
+
+// The removal hook is the one place a container made on the diagram's hears that an element goes:
+// each removal hands it every connector it removes (emptying hands it no item, as the visual
+// container's own emptying does not), whatever was selected.
+TEST(DiagramContainerTest, EveryRemovalHandsEachConnectorToTheRemovalHook)
+{
+    struct CHookedContainer : CZUVIDiagramVisualContainer
+    {
+        void Unselect(CZUVIBaseVisualObject* pObject) override
+        {
+            handed.push_back(pObject);
+            CZUVIDiagramVisualContainer::Unselect(pObject);
+        }
+        std::vector<CZUVIBaseVisualObject*> handed;
+    };
+    struct XCase
+    {
+        const char* what;
+        void (*remove)(CHookedContainer&);
+        bool connectorsOnly;
+    };
+    const XCase cases[] = {
+        {"all connectors", [](CHookedContainer& c) { c.RemoveAllConnectors(); }, true},
+        {"everything", [](CHookedContainer& c) { c.RemoveAll(); }, true},
+        {"the selection", [](CHookedContainer& c) { c.RemoveSelected(); }, false},
+    };
+    for (const XCase& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        CHookedContainer container;
+        container.SetEditMode(TRUE);
+        CZUVIDiagramVisualObject* pHub = AddPlainItem(container, CZUVIRect(100., 100., 200., 160.));
+        CZUVIDiagramVisualObject* pOther = AddPlainItem(container, CZUVIRect(300., 100., 400., 160.));
+        std::set<CZUVIBaseVisualObject*> connectors;
+        for (int i = 0; i < 5; ++i)
+        {
+            auto* pLine = new CZUVIDiagramConnector;
+            pLine->InsertPoint(0, CZUVIPoint(i * 10., 0.));
+            pLine->AddAnchor(BoundToPort(*pHub, HTTOP));
+            container.AddItem(pLine);
+            connectors.insert(pLine);
+        }
+        for (int i = 0; i < container.GetCount(); ++i)
+            container.Select(container.GetAt(i), TRUE);
+
+        test.remove(container);
+
+        std::set<CZUVIBaseVisualObject*> expected = connectors;
+        if (!test.connectorsOnly)
+            expected.insert({pHub, pOther});
+        const std::set<CZUVIBaseVisualObject*> handed(container.handed.begin(), container.handed.end());
+        EXPECT_EQ(container.handed.size(), expected.size());
+        EXPECT_TRUE(handed == expected);
+    }
 }
 
 // Hundreds of items and connectors added in turn, some at given places, then a selection removed
