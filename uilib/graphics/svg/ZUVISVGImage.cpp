@@ -331,13 +331,7 @@ HBITMAP CZUVISVGImage::RenderOwnRaster(int kind, SIZE size, double scaleX, doubl
     DrawColourPassOfTwo(
         [&]
         {
-            const double zoomX = m_document.m_dblZoomX;
-            const double zoomY = m_document.m_dblZoomY;
-            m_document.m_dblZoomX = scaleX;
-            m_document.m_dblZoomY = scaleY;
-            m_document.Draw(&raster);
-            m_document.m_dblZoomX = zoomX;
-            m_document.m_dblZoomY = zoomY;
+            DrawDocument(raster, scaleX, scaleY);
             return TRUE;
         });
     if (!raster.IsExact())
@@ -371,6 +365,25 @@ BOOL CZUVISVGImage::DrawColourPassOfTwo(const std::function<BOOL()>& drawPass)
     return bDrawn;
 }
 
+void CZUVISVGImage::DrawDocument(CZUVIGraphicsManager& gm, double scaleX, double scaleY)
+{
+    // The document's own zoom is its reader's: it is given back however the draw ends.
+    struct XZoomScope
+    {
+        CZUVISVG& document;
+        const double zoomX = document.m_dblZoomX;
+        const double zoomY = document.m_dblZoomY;
+        ~XZoomScope()
+        {
+            document.m_dblZoomX = zoomX;
+            document.m_dblZoomY = zoomY;
+        }
+    } zoom{m_document};
+    m_document.m_dblZoomX = scaleX;
+    m_document.m_dblZoomY = scaleY;
+    m_document.Draw(&gm);
+}
+
 BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target,
                              COLORREF background, double scaleX, double scaleY)
 {
@@ -385,13 +398,7 @@ BOOL CZUVISVGImage::DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, 
             CZUVIBrush fill{CZUVIColor(background), 1.};
             gm.FillRectangle(target, fill);
         }
-        const double zoomX = m_document.m_dblZoomX;
-        const double zoomY = m_document.m_dblZoomY;
-        m_document.m_dblZoomX = scaleX;
-        m_document.m_dblZoomY = scaleY;
-        m_document.Draw(&gm);
-        m_document.m_dblZoomX = zoomX;
-        m_document.m_dblZoomY = zoomY;
+        DrawDocument(gm, scaleX, scaleY);
     }
     // A pass the device lost leaves a blank surface, no picture of the document.
     return !gm.IsLastDrawLost();

@@ -124,6 +124,8 @@ private:
     // The document drawn by the own rasteriser, charged to a sheet as the two passes would be;
     // null, with nothing charged, when the document asks for what it cannot draw as asked.
     HBITMAP RenderOwnRaster(int kind, SIZE size, double scaleX, double scaleY);
+    // The document drawn through the manager at the scale.
+    void DrawDocument(CZUVIGraphicsManager& gm, double scaleX, double scaleY);
     // FALSE when the manager could not draw.
     BOOL DrawPass(CZUVIGraphicsManager& gm, CDC& dc, HBITMAP bitmap, const CZUVIRect& target, COLORREF background,
                   double scaleX, double scaleY);
