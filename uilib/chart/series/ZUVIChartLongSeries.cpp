@@ -87,8 +87,8 @@ void AddToLineColumn(XChartLongSeriesData& column, double along, double value)
 // A run of values of one column at evenly stepped coordinates, skipping those not taken. Once the
 // extremes differ their direction stays, so the rest only widens them: no branch on the data.
 template <class Takes>
-void AddRunToLineColumn(XChartLongSeriesData& column, const double* values, int count, double startAlong,
-                        double step, Takes takes)
+void AddRunToLineColumn(XChartLongSeriesData& column, const double* values, int count, double startAlong, double step,
+                        Takes takes)
 {
     int i = 0;
     for (; i < count && (column.count == 0 || column.firstExtreme == column.secondExtreme); ++i)
