@@ -115,6 +115,16 @@ void CZUVIChartDataPoint::SetValue(int component, const CZUVIChartValue& value)
         m_arAnimatedValues[i] = CZUVIChartValue();
 }
 
+void CZUVIChartDataPoint::ReserveValues(int count)
+{
+    // A larger size makes the room; the size given back keeps it.
+    const INT_PTR size = m_arValues.GetSize();
+    if (count <= size)
+        return;
+    m_arValues.SetSize(count);
+    m_arValues.SetSize(size);
+}
+
 void CZUVIChartDataPoint::SetOwnFormat(const ZUVIChartFormatSeries& format)
 {
     if (m_pOwnFormat == nullptr)

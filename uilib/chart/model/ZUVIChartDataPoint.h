@@ -68,6 +68,8 @@ public:
     // Stores the component and forgets every animated value.
     void SetValue(int component, const CZUVIChartValue& value);
     const CZUVIChartValueArray& GetValues() const { return m_arValues; }
+    // Room for components up to count without changing the point's values.
+    void ReserveValues(int count);
     // Drops every component after the first, also from the animated values.
     void KeepFirstValue();
     CZUVIChartValueArray& GetAnimatedValues() { return m_arAnimatedValues; }

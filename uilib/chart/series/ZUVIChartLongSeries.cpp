@@ -84,6 +84,40 @@ void AddToLineColumn(XChartLongSeriesData& column, double along, double value)
     column.sumX += along;
 }
 
+// A run of values of one column at evenly stepped coordinates, skipping those not taken. Once the
+// extremes differ their direction stays, so the rest only widens them: no branch on the data.
+template <class Takes>
+void AddRunToLineColumn(XChartLongSeriesData& column, const double* values, int count, double startAlong, double step,
+                        Takes takes)
+{
+    int i = 0;
+    for (; i < count && (column.count == 0 || column.firstExtreme == column.secondExtreme); ++i)
+    {
+        if (takes(values[i]))
+            AddToLineColumn(column, startAlong + step * i, values[i]);
+    }
+    const BOOL rising = column.firstExtreme < column.secondExtreme;
+    double low = rising ? column.firstExtreme : column.secondExtreme;
+    double high = rising ? column.secondExtreme : column.firstExtreme;
+    // Kept in registers: the column in memory made every value wait for the last one's store.
+    int taken = column.count;
+    double sumX = column.sumX;
+    for (; i < count; ++i)
+    {
+        const double value = values[i];
+        if (!takes(value))
+            continue;
+        low = std::min(low, value);
+        high = std::max(high, value);
+        ++taken;
+        sumX += startAlong + step * i;
+    }
+    column.count = taken;
+    column.sumX = sumX;
+    column.firstExtreme = rising ? low : high;
+    column.secondExtreme = rising ? high : low;
+}
+
 // The coordinate of a crowded column from its two extremes' coordinates.
 double AggregatedY(const XChartLongSeriesData& column, double first, double second, int mode, BOOL reversedY)
 {
@@ -226,13 +260,14 @@ void CZUVIChartLongSeries::GatherIndexedLineColumns(double lo, int first, int la
         }
         const double endAlong = along(end);
         const double step = end > start ? (endAlong - startAlong) / (end - start) : 0.;
-        XChartLongSeriesData& target = data[size_t(column)];
-        for (int i = start; i <= end; ++i)
-        {
-            const double value = m_arLongY[size_t(i)];
-            if ((!skipEmpty || value != m_dblLongEmptyValue) && std::isfinite(value))
-                AddToLineColumn(target, startAlong + step * (i - start), value);
-        }
+        const double* values = &m_arLongY[size_t(start)];
+        if (skipEmpty)
+            AddRunToLineColumn(data[size_t(column)], values, end - start + 1, startAlong, step,
+                               [empty = m_dblLongEmptyValue](double value)
+                               { return value != empty && std::isfinite(value); });
+        else
+            AddRunToLineColumn(data[size_t(column)], values, end - start + 1, startAlong, step,
+                               [](double value) { return std::isfinite(value); });
         start = end + 1;
     }
 }

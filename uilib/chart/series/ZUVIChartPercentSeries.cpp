@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIChartPercentSeries, CZUVIChartSeries)
 IMPLEMENT_DYNCREATE(CZUVIChartPieSeries, CZUVIChartPercentSeries)
@@ -142,12 +143,18 @@ void CZUVIChartPercentSeries::RecalcPercentages()
     m_nGroupPointIndex = -1;
     m_arSortedPoints.clear();
     const int count = GetDataPointCount();
-    for (int i = 0; i < count; ++i)
-        m_dblTotal += TakesPart(i) ? std::abs(GetDataPointAt(i)->GetValue(0).GetValue()) : 0.;
+    // The amount of each point that takes part (0 for the others), read in one visit of the
+    // points: the group sum is taken from these, not from the points visited again.
+    std::vector<double> amounts(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
     {
-        const double value = TakesPart(i) ? GetDataPointAt(i)->GetValue(0).GetValue() : 0.;
-        m_dblGroupSum += TakesPart(i) && IsBelowThreshold(value) ? std::abs(value) : 0.;
+        amounts[size_t(i)] = TakesPart(i) ? std::abs(GetDataPointAt(i)->GetValue(0).GetValue()) : 0.;
+        m_dblTotal += amounts[size_t(i)];
+    }
+    if (m_bGroupSmallValues)
+    {
+        for (const double amount : amounts)
+            m_dblGroupSum += amount > 0. && IsBelowThreshold(amount) ? amount : 0.;
     }
     const auto shareOf = [this](double amount) { return m_dblTotal < DBL_EPSILON ? 0. : amount * 100. / m_dblTotal; };
     for (int i = 0; i < count; ++i)
@@ -322,6 +329,13 @@ BOOL CZUVIChartPercentSeries::OnGetDataPointToolTip(int index, CString& title, C
         title = GetName() + _T(": ") + title;
     description.Format(_T("%d: %s (%3.1f%%)"), index + 1, LPCTSTR(valueText), GetDataPointValue(index, 1).GetValue());
     return TRUE;
+}
+
+int CZUVIChartPercentSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
+{
+    if (pPoint != nullptr)
+        pPoint->ReserveValues(PercentComponent + 1);
+    return CZUVIChartSeries::AddDataPoint(pPoint);
 }
 
 void CZUVIChartPercentSeries::AddDataPointsOptimized(const double* pY, int count, const double* pX, int countX,

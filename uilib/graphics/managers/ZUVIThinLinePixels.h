@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 class ZUVIThinLinePixels
@@ -58,31 +59,45 @@ public:
             return true;
         }
         const double slope = (n2 - n1) / (m2 - m1);
-        const size_t start = runs.size();
-        for (double m = low; m <= high; ++m)
+        // Every operation taking the coordinate is monotonic, so it is along the segment too: each
+        // whole minor coordinate holds one run of steps, found by a widening then halving search,
+        // and a rounding lies nearest a half at a run's ends, the only steps that need the test.
+        const auto minorAt = [&](double m)
         {
             const double n = n1 + slope * (m - m1) + .5;
             // Near the bounds, as the major coordinate is: truncated, then down by one below zero.
             LONG minor = LONG(n);
             minor -= double(minor) > n ? 1 : 0;
-            if (n - minor < kTie || minor + 1. - n < kTie)
+            return std::pair(minor, n - minor < kTie || minor + 1. - n < kTie);
+        };
+        const size_t start = runs.size();
+        for (double first = low; first <= high;)
+        {
+            const auto [minor, tie] = minorAt(first);
+            double last = first;
+            double beyond = high + 1.;
+            for (double reach = 1.; last + reach <= high; reach *= 2.)
+            {
+                if (minorAt(last + reach).first != minor)
+                {
+                    beyond = last + reach;
+                    break;
+                }
+                last += reach;
+            }
+            while (beyond - last > 1.)
+            {
+                const double middle = last + std::floor((beyond - last) / 2.);
+                (minorAt(middle).first == minor ? last : beyond) = middle;
+            }
+            if (tie || minorAt(last).second)
             {
                 runs.resize(start);
                 return false;
             }
-            const LONG major = LONG(m);
-            RECT* last = runs.size() > start ? &runs.back() : nullptr;
-            if (alongX)
-            {
-                if (last != nullptr && last->top == minor && last->right == major)
-                    ++last->right;
-                else
-                    runs.push_back(RECT{major, minor, major + 1, minor + 1});
-            }
-            else if (last != nullptr && last->left == minor && last->bottom == major)
-                ++last->bottom;
-            else
-                runs.push_back(RECT{minor, major, minor + 1, major + 1});
+            runs.push_back(alongX ? RECT{LONG(first), minor, LONG(last) + 1, minor + 1}
+                                  : RECT{minor, LONG(first), minor + 1, LONG(last) + 1});
+            first = last + 1.;
         }
         return true;
     }

@@ -101,6 +101,84 @@ TEST_F(LongData, AggregationOfACrowdedColumn)
     }
 }
 
+// A column of many values at their own index keeps its two extremes in the direction the first two
+// different values it takes go: up from the lower, or down from the higher.
+TEST_F(LongData, ACrowdedColumnKeepsItsExtremesInTheDirectionTheyCame)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<double> head;
+        int emptyMode;
+        std::vector<double> shown;
+    };
+    const std::vector<double> late = []
+    {
+        std::vector<double> values(30, 5.);
+        values.insert(values.end(), {4., 9.});
+        return values;
+    }();
+    // The empty value is 0: left out unless empty values count as zero.
+    const Case cases[] = {
+        {"rising", {5., 5., 5., 7., 2., 9., 3.}, CZUVIChartSeries::EmptyGap, {2., 9.}},
+        {"falling", {5., 5., 4., 8., 1., 6.}, CZUVIChartSeries::EmptyGap, {8., 1.}},
+        {"level", {5.}, CZUVIChartSeries::EmptyGap, {5.}},
+        {"empties left out", {0., 0., 6., 3., 9., 1.}, CZUVIChartSeries::EmptyGap, {9., 1.}},
+        {"empties as zero", {0., 0., 6., 3., 9., 1.}, CZUVIChartSeries::EmptyAsZero, {0., 9.}},
+        {"decided late", late, CZUVIChartSeries::EmptyGap, {9., 4.}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        pSeries->RemoveAllDataPoints();
+        pSeries->SetEmptyPointMode(c.emptyMode);
+        std::vector<double> values = c.head;
+        values.resize(40, 5.);
+        Fill(values);
+        // One column for the forty values.
+        const CZUVIPointsArray& points = Decimate(100., 100.5, 39.);
+        ASSERT_EQ(INT_PTR(c.shown.size()), points.GetSize());
+        for (size_t i = 0; i < c.shown.size(); ++i)
+            EXPECT_NEAR(y.PointFromValue(c.shown[i]), points[INT_PTR(i)].y, 1e-9);
+        const double taken =
+            c.emptyMode == CZUVIChartSeries::EmptyAsZero ? 0. : double(std::count(c.head.begin(), c.head.end(), 0.));
+        // The mean of the taken indexes, taken .. 39, half a pixel over 39 indexes.
+        EXPECT_NEAR(100. + .5 * (taken + 39.) / 2. / 39., points[0].x, 1e-9) << "the taken values' average X";
+    }
+}
+
+// Values at their own index are gathered by whole runs a column; the same values given their
+// index as X are mapped one by one. Both give the same columns.
+TEST_F(LongData, IndexedValuesDecimateAsTheSameValuesAtTheirX)
+{
+    std::vector<double> ys, xs;
+    for (int i = 0; i < 20000; ++i)
+    {
+        ys.push_back(i % 101 == 0 ? 0. : double((i * 7919) % 1000) / 100. + (i / 500) % 3);
+        xs.push_back(double(i));
+    }
+    for (const int emptyMode : {CZUVIChartSeries::EmptyGap, CZUVIChartSeries::EmptyAsZero})
+    {
+        SCOPED_TRACE(emptyMode);
+        pSeries->SetEmptyPointMode(emptyMode);
+        pSeries->RemoveAllDataPoints();
+        Fill(ys);
+        // 300 columns of about 67 values each.
+        const CZUVIPointsArray& indexed = Decimate(100., 399.5, 19999.);
+        const std::vector<CZUVIPoint> expectedRuns(indexed.GetData(), indexed.GetData() + indexed.GetSize());
+        pSeries->RemoveAllDataPoints();
+        pSeries->AddDataPointsOptimized(ys.data(), int(ys.size()), xs.data(), int(xs.size()));
+        const CZUVIPointsArray& mapped = Decimate(100., 399.5, 19999.);
+        ASSERT_GE(expectedRuns.size(), 300u);
+        ASSERT_EQ(INT_PTR(expectedRuns.size()), mapped.GetSize());
+        for (INT_PTR i = 0; i < mapped.GetSize(); ++i)
+        {
+            EXPECT_NEAR(mapped[i].x, expectedRuns[size_t(i)].x, 1e-6) << i;
+            EXPECT_EQ(mapped[i].y, expectedRuns[size_t(i)].y) << i;
+        }
+    }
+}
+
 TEST_F(LongData, FewValuesDrawTheSameWithOrWithoutAggregation)
 {
     Fill({3., 7., 1., 8., 2.});

@@ -142,6 +142,19 @@ void OtherLine(CZUVIPointsArray& points)
         points.Add(point);
 }
 
+// Slanting segments of every steepness, shallow and steep ones crossing many whole pixels across.
+void SlantingLine(CZUVIPointsArray& points)
+{
+    unsigned seed = 2024u;
+    const auto next = [&seed](double range)
+    {
+        seed = seed * 1103515245u + 12345u;
+        return double((seed >> 8) % 100000u) / 100000. * range;
+    };
+    for (int i = 0; i < 60; ++i)
+        points.Add(CZUVIPoint(2. + next(236.), 2. + next(116.)));
+}
+
 struct LineLook
 {
     const char* name;
@@ -207,7 +220,7 @@ TEST(GdiPlusCanvasWrites, LinesAPixelWideComeOutAsGdiPlusDrawsThem)
         {"round ends, half a pixel", .5, CZUVIStrokeStyle::kCapRound},
     };
     const COLORREF ink = RGB(49, 89, 211);
-    for (const auto make : {LongDataLine, OtherLine})
+    for (const auto make : {LongDataLine, OtherLine, SlantingLine})
     {
         CZUVIPointsArray points;
         make(points);
