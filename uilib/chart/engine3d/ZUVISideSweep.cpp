@@ -57,7 +57,7 @@ std::vector<CZUVISideSweep::Pair> CZUVISideSweep::Candidates(const std::vector<C
         {
             const Entry& earlier = entries[other];
             if (entry.acrossLow <= earlier.acrossHigh && earlier.acrossLow <= entry.acrossHigh &&
-                !SeparatedBy(entry.edges, earlier.corners) && !SeparatedBy(earlier.edges, entry.corners))
+                !Separated(entry, earlier))
                 pairs.push_back(Pair{std::min(entry.index, earlier.index), std::max(entry.index, earlier.index)});
         }
         active.push_back(current);
@@ -74,8 +74,36 @@ CZUVISideSweep::Entry CZUVISideSweep::EntryOf(const CZUVIChartSide3D& side, int 
     entry.acrossLow = Low(side, !down);
     entry.acrossHigh = High(side, !down);
     std::copy(&side.m_polygon[0][0], &side.m_polygon[0][0] + 8, &entry.corners[0][0]);
-    entry.edges = EdgesOf(side);
+    entry.edges = NarrowestFirst(EdgesOf(side));
     return entry;
+}
+
+CZUVISideSweep::Edges CZUVISideSweep::NarrowestFirst(const Edges& edges)
+{
+    // The squared width of the side across each edge; an edge of no length parts nothing.
+    double width[4];
+    int order[4];
+    for (int edge = 0; edge < 4; ++edge)
+    {
+        const double span = edges.high[edge] - edges.low[edge];
+        const double length = edges.normal[edge][0] * edges.normal[edge][0] + edges.normal[edge][1] * edges.normal[edge][1];
+        width[edge] = length > 0. ? span * span / length : HUGE_VAL;
+        order[edge] = edge;
+    }
+    for (int i = 1; i < 4; ++i)
+    {
+        for (int j = i; j > 0 && width[order[j]] < width[order[j - 1]]; --j)
+            std::swap(order[j], order[j - 1]);
+    }
+    Edges sorted;
+    for (int i = 0; i < 4; ++i)
+    {
+        sorted.normal[i][0] = edges.normal[order[i]][0];
+        sorted.normal[i][1] = edges.normal[order[i]][1];
+        sorted.low[i] = edges.low[order[i]];
+        sorted.high[i] = edges.high[order[i]];
+    }
+    return sorted;
 }
 
 bool CZUVISideSweep::SweepsDown(const std::vector<CZUVIChartSide3D*>& sides, const std::vector<int>& defined)
@@ -116,24 +144,30 @@ CZUVISideSweep::Edges CZUVISideSweep::EdgesOf(const CZUVIChartSide3D& side)
     return edges;
 }
 
-bool CZUVISideSweep::SeparatedBy(const Edges& edges, const double (&corners)[4][2])
+bool CZUVISideSweep::Separated(const Entry& a, const Entry& b)
 {
+    // Turn about, each side's narrowest first: sides lying side by side part across their length,
+    // so that most pairs are settled in a test or two.
     for (int edge = 0; edge < 4; ++edge)
     {
-        double low = HUGE_VAL, high = -HUGE_VAL;
-        for (const double* corner : corners)
-        {
-            const double along = edges.normal[edge][0] * corner[0] + edges.normal[edge][1] * corner[1];
-            low = std::min(low, along), high = std::max(high, along);
-        }
-        const double ownLow = edges.low[edge], ownHigh = edges.high[edge];
-        // The margin is positive: spans that meet need not work it out.
-        if (!(low - ownHigh > 0.) && !(ownLow - high > 0.))
-            continue;
-        const double margin =
-            kRelativeGap * (std::abs(ownLow) + std::abs(ownHigh) + std::abs(low) + std::abs(high) + 1.);
-        if (low - ownHigh > margin || ownLow - high > margin)
+        if (SeparatedAlong(a.edges, edge, b.corners) || SeparatedAlong(b.edges, edge, a.corners))
             return true;
     }
     return false;
+}
+
+bool CZUVISideSweep::SeparatedAlong(const Edges& edges, int edge, const double (&corners)[4][2])
+{
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const double* corner : corners)
+    {
+        const double along = edges.normal[edge][0] * corner[0] + edges.normal[edge][1] * corner[1];
+        low = std::min(low, along), high = std::max(high, along);
+    }
+    const double ownLow = edges.low[edge], ownHigh = edges.high[edge];
+    // The margin is positive: spans that meet need not work it out.
+    if (!(low - ownHigh > 0.) && !(ownLow - high > 0.))
+        return false;
+    const double margin = kRelativeGap * (std::abs(ownLow) + std::abs(ownHigh) + std::abs(low) + std::abs(high) + 1.);
+    return low - ownHigh > margin || ownLow - high > margin;
 }
