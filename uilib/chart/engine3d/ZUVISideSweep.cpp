@@ -50,9 +50,9 @@ std::vector<CZUVISideSweep::Pair> CZUVISideSweep::Candidates(const std::vector<C
     {
         const Entry& entry = entries[current];
         // Sides that end before this one starts meet no later side either.
-        active.erase(std::remove_if(active.begin(), active.end(),
-                                    [&](size_t other) { return entries[other].high < entry.low; }),
-                     active.end());
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [&](size_t other) { return entries[other].high < entry.low; }),
+            active.end());
         for (const size_t other : active)
         {
             const Entry& earlier = entries[other];
@@ -86,7 +86,8 @@ CZUVISideSweep::Edges CZUVISideSweep::NarrowestFirst(const Edges& edges)
     for (int edge = 0; edge < 4; ++edge)
     {
         const double span = edges.high[edge] - edges.low[edge];
-        const double length = edges.normal[edge][0] * edges.normal[edge][0] + edges.normal[edge][1] * edges.normal[edge][1];
+        const double length =
+            edges.normal[edge][0] * edges.normal[edge][0] + edges.normal[edge][1] * edges.normal[edge][1];
         width[edge] = length > 0. ? span * span / length : HUGE_VAL;
         order[edge] = edge;
     }

@@ -435,8 +435,9 @@ TEST(Chart3DSides, SidesOverlappingAlongEachOthersEdgesAreOrdered)
 TEST(Chart3DSides, OverlapIsTheMeanOfTheCommonCorners)
 {
     using Quad = std::array<std::array<double, 2>, 4>;
-    const auto box = [](double left, double top, double right, double bottom)
-    { return Quad{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}}; };
+    const auto box = [](double left, double top, double right, double bottom) {
+        return Quad{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    };
     const auto reversed = [](Quad quad)
     {
         std::reverse(quad.begin(), quad.end());
@@ -454,8 +455,8 @@ TEST(Chart3DSides, OverlapIsTheMeanOfTheCommonCorners)
         {"the other inside the one", box(100., 100., 200., 150.), box(0., 0., 300., 300.), true, 1.5, 1.25},
         {"corners overlapping", box(0., 0., 200., 200.), box(100., 150., 300., 300.), true, 1.5, 1.75},
         {"wound the other way", box(0., 0., 200., 200.), reversed(box(100., 150., 300., 300.)), true, 1.5, 1.75},
-        {"a diamond over a corner", box(0., 0., 200., 200.), Quad{{{200., 100.}, {300., 200.}, {200., 300.}, {100., 200.}}},
-         true, 5. / 3., 5. / 3.},
+        {"a diamond over a corner", box(0., 0., 200., 200.),
+         Quad{{{200., 100.}, {300., 200.}, {200., 300.}, {100., 200.}}}, true, 5. / 3., 5. / 3.},
         {"apart", box(0., 0., 100., 100.), box(150., 150., 250., 250.), false, 0., 0.},
         {"a corner in common", box(0., 0., 100., 100.), box(100., 100., 200., 200.), false, 0., 0.},
     };

@@ -121,8 +121,9 @@ TEST(Chart3D, TransformIsTheRowVectorTimesTheMatrix)
             row.m[0] = {pt.x, pt.y, pt.z, 1.};
             const CZUVIMatrix product = row * *pMatrix;
             const double w = product.m[0][3];
-            const CZUVIPoint expected = w != 0. ? CZUVIPoint(product.m[0][0] / w, product.m[0][1] / w, product.m[0][2] / w)
-                                                : CZUVIPoint(product.m[0][0], product.m[0][1], product.m[0][2]);
+            const CZUVIPoint expected = w != 0.
+                                            ? CZUVIPoint(product.m[0][0] / w, product.m[0][1] / w, product.m[0][2] / w)
+                                            : CZUVIPoint(product.m[0][0], product.m[0][1], product.m[0][2]);
             const CZUVIPoint transformed = pMatrix->Transform(pt);
             EXPECT_EQ(expected.x, transformed.x);
             EXPECT_EQ(expected.y, transformed.y);
