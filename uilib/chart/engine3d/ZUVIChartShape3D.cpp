@@ -43,57 +43,88 @@ double Cross(const Flat& o, const Flat& a, const Flat& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-// The side of the line from a to b that the point lies on: 1 to the left, -1 to the right, 0 on it.
-int SideOfLine(const Flat& a, const Flat& b, const Flat& pt)
+// The side of the line from a to b that the point lies on: 1 to the left, -1 to the right, 0 within
+// the tolerance of it.
+int SideWithin(const Flat& a, const Flat& b, const Flat& pt, double tolerance)
 {
     const double cross = Cross(a, b, pt);
-    if (std::abs(cross) <= kOnEdge * std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)))
+    if (std::abs(cross) <= tolerance)
         return 0;
     return cross > 0. ? 1 : -1;
 }
 
-// Inside a convex quadrilateral of either winding, or on its outline; a quadrilateral seen edge on
-// holds nothing.
-bool CoveredByConvex(const Flat& pt, const Flat (&poly)[4])
+double OnEdgeTolerance(const Flat& a, const Flat& b)
 {
-    int positive = 0, negative = 0;
-    for (int i = 0; i < 4; ++i)
-    {
-        const int side = SideOfLine(poly[i], poly[(i + 1) % 4], pt);
-        positive += side > 0 ? 1 : 0;
-        negative += side < 0 ? 1 : 0;
-    }
-    return (negative == 0 && positive >= 2) || (positive == 0 && negative >= 2);
+    return kOnEdge * std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 }
 
-// Where two edges cross with each one's ends on either side of the other's line; an end on the
-// line is a corner covered by the other polygon instead.
-bool ProperCrossing(const Flat& a, const Flat& b, const Flat& c, const Flat& d, Flat& at)
+int SideOfLine(const Flat& a, const Flat& b, const Flat& pt)
 {
-    if (SideOfLine(c, d, a) * SideOfLine(c, d, b) >= 0 || SideOfLine(a, b, c) * SideOfLine(a, b, d) >= 0)
+    return SideWithin(a, b, pt, OnEdgeTolerance(a, b));
+}
+
+// For each edge of a quadrilateral (from corner e to the next), the side of its line that each
+// corner of the other lies on: the overlap of two sides asks each of these up to three times.
+struct EdgeSides
+{
+    EdgeSides(const Flat (&poly)[4], const Flat (&other)[4])
+    {
+        for (int edge = 0; edge < 4; ++edge)
+        {
+            const Flat& from = poly[edge];
+            const Flat& to = poly[(edge + 1) % 4];
+            const double tolerance = OnEdgeTolerance(from, to);
+            for (int corner = 0; corner < 4; ++corner)
+                of[edge][corner] = SideWithin(from, to, other[corner], tolerance);
+        }
+    }
+    // Inside the convex quadrilateral of either winding, or on its outline; a quadrilateral seen
+    // edge on holds nothing.
+    bool Covers(int corner) const
+    {
+        int positive = 0, negative = 0;
+        for (const auto& edge : of)
+        {
+            positive += edge[corner] > 0 ? 1 : 0;
+            negative += edge[corner] < 0 ? 1 : 0;
+        }
+        return (negative == 0 && positive >= 2) || (positive == 0 && negative >= 2);
+    }
+    int of[4][4];
+};
+
+// Where edge i of a and edge j of b cross with each one's ends on either side of the other's line;
+// an end on the line is a corner covered by the other polygon instead.
+bool ProperCrossing(const Flat (&a)[4], const Flat (&b)[4], const EdgeSides& ofA, const EdgeSides& ofB, int i, int j,
+                    Flat& at)
+{
+    const int nextI = (i + 1) % 4, nextJ = (j + 1) % 4;
+    if (ofB.of[j][i] * ofB.of[j][nextI] >= 0 || ofA.of[i][j] * ofA.of[i][nextJ] >= 0)
         return false;
-    const double d1 = Cross(c, d, a), d2 = Cross(c, d, b);
+    const Flat &from = a[i], &to = a[nextI];
+    const double d1 = Cross(b[j], b[nextJ], from), d2 = Cross(b[j], b[nextJ], to);
     const double t = d1 / (d1 - d2);
-    at = Flat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    at = Flat{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
     return true;
 }
 
 // Whether the points span an area: not all of them on the line through the first and the one
 // farthest from it.
-bool SpanArea(const std::vector<Flat>& points)
+bool SpanArea(const Flat* points, size_t count)
 {
-    if (points.size() < 3)
+    if (count < 3)
         return false;
-    const Flat& first = points.front();
+    const Flat& first = points[0];
     const Flat* pFar = &first;
     double farthest = 0.;
-    for (const Flat& pt : points)
+    for (size_t i = 0; i < count; ++i)
     {
+        const Flat& pt = points[i];
         const double distance = (pt.x - first.x) * (pt.x - first.x) + (pt.y - first.y) * (pt.y - first.y);
         if (distance > farthest)
             farthest = distance, pFar = &pt;
     }
-    return std::any_of(points.begin(), points.end(), [&](const Flat& pt) { return SideOfLine(first, *pFar, pt) != 0; });
+    return std::any_of(points, points + count, [&](const Flat& pt) { return SideOfLine(first, *pFar, pt) != 0; });
 }
 
 void FlatCorners(const CZUVIChartSide3D& side, Flat (&poly)[4])
@@ -125,26 +156,29 @@ void PreparePolygon(CZUVIChartSide3D& side, const CZUVIPointsArray& rotated)
 // area): sides that meet along an edge or at a corner need no order.
 bool OverlapPoint(const Flat (&a)[4], const Flat (&b)[4], Flat& result)
 {
-    std::vector<Flat> corners;
-    for (const Flat& pt : a)
-        if (CoveredByConvex(pt, b))
-            corners.push_back(pt);
-    for (const Flat& pt : b)
-        if (CoveredByConvex(pt, a))
-            corners.push_back(pt);
+    const EdgeSides ofA(a, b), ofB(b, a);
+    // Four corners of each and sixteen crossings at most.
+    Flat corners[24];
+    size_t count = 0;
+    for (int corner = 0; corner < 4; ++corner)
+        if (ofB.Covers(corner))
+            corners[count++] = a[corner];
+    for (int corner = 0; corner < 4; ++corner)
+        if (ofA.Covers(corner))
+            corners[count++] = b[corner];
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
         {
             Flat at{};
-            if (ProperCrossing(a[i], a[(i + 1) % 4], b[j], b[(j + 1) % 4], at))
-                corners.push_back(at);
+            if (ProperCrossing(a, b, ofA, ofB, i, j, at))
+                corners[count++] = at;
         }
-    if (!SpanArea(corners))
+    if (!SpanArea(corners, count))
         return false;
     double sumX = 0., sumY = 0.;
-    for (const Flat& pt : corners)
-        sumX += pt.x, sumY += pt.y;
-    result = Flat{sumX / double(corners.size()), sumY / double(corners.size())};
+    for (size_t i = 0; i < count; ++i)
+        sumX += corners[i].x, sumY += corners[i].y;
+    result = Flat{sumX / double(count), sumY / double(count)};
     return true;
 }
 

@@ -86,19 +86,18 @@ CZUVIPoint CZUVIMatrix::Transform(const CZUVIPoint& pt) const
 {
     if (m_nRows != 4 || m_nColumns != 4)
         return pt;
-    const double v[4] = {pt.x, pt.y, pt.z, 1.};
-    double out[4] = {};
-    for (int c = 0; c < 4; ++c)
-    {
-        for (int k = 0; k < 4; ++k)
-            out[c] += v[k] * m[k][c];
-    }
-    if (out[3] != 0.)
-    {
-        for (int c = 0; c < 3; ++c)
-            out[c] /= out[3];
-    }
-    return CZUVIPoint(out[0], out[1], out[2]);
+    // Every point of a 3-D frame comes here, some twice: the rows are read once and the sums
+    // are added up in the order of a general product, 0 first, so that results stay the same.
+    const double* r0 = m[0].data();
+    const double* r1 = m[1].data();
+    const double* r2 = m[2].data();
+    const double* r3 = m[3].data();
+    const auto column = [&](int c) { return 0. + pt.x * r0[c] + pt.y * r1[c] + pt.z * r2[c] + r3[c]; };
+    const double w = column(3);
+    const double x = column(0), y = column(1), z = column(2);
+    if (w != 0.)
+        return CZUVIPoint(x / w, y / w, z / w);
+    return CZUVIPoint(x, y, z);
 }
 
 // Gauss-Jordan elimination with partial pivoting.

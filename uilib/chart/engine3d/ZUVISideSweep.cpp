@@ -27,11 +27,6 @@ double High(const CZUVIChartSide3D& side, bool down)
     return down ? side.m_rectPolygon.bottom : side.m_rectPolygon.right;
 }
 
-// Bounds that meet or touch across the sweep.
-bool MeetAcross(const CZUVIChartSide3D& a, const CZUVIChartSide3D& b, bool down)
-{
-    return Low(a, !down) <= High(b, !down) && Low(b, !down) <= High(a, !down);
-}
 }  // namespace
 
 std::vector<CZUVISideSweep::Pair> CZUVISideSweep::Candidates(const std::vector<CZUVIChartSide3D*>& sides)
@@ -44,29 +39,72 @@ std::vector<CZUVISideSweep::Pair> CZUVISideSweep::Candidates(const std::vector<C
     const bool down = SweepsDown(sides, order);
     std::sort(order.begin(), order.end(),
               [&](int a, int b) { return Low(*sides[size_t(a)], down) < Low(*sides[size_t(b)], down); });
-    std::vector<Edges> edges(sides.size());
-    for (const int index : order)
-        edges[size_t(index)] = EdgesOf(*sides[size_t(index)]);
+    // Each side is compared with a hundred others a frame: their data is read in runs, in sweep
+    // order, not from the sides scattered over the heap.
+    std::vector<Entry> entries(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        entries[i] = EntryOf(*sides[size_t(order[i])], order[i], down);
     std::vector<Pair> pairs;
-    std::vector<int> active;
-    for (const int index : order)
+    std::vector<size_t> active;
+    for (size_t current = 0; current < entries.size(); ++current)
     {
-        const CZUVIChartSide3D& side = *sides[size_t(index)];
-        const double low = Low(side, down);
+        const Entry& entry = entries[current];
         // Sides that end before this one starts meet no later side either.
-        active.erase(std::remove_if(active.begin(), active.end(),
-                                    [&](int other) { return High(*sides[size_t(other)], down) < low; }),
-                     active.end());
-        for (const int other : active)
+        active.erase(
+            std::remove_if(active.begin(), active.end(), [&](size_t other) { return entries[other].high < entry.low; }),
+            active.end());
+        for (const size_t other : active)
         {
-            const CZUVIChartSide3D& earlier = *sides[size_t(other)];
-            if (MeetAcross(side, earlier, down) && !SeparatedBy(edges[size_t(index)], earlier) &&
-                !SeparatedBy(edges[size_t(other)], side))
-                pairs.push_back(Pair{std::min(index, other), std::max(index, other)});
+            const Entry& earlier = entries[other];
+            if (entry.acrossLow <= earlier.acrossHigh && earlier.acrossLow <= entry.acrossHigh &&
+                !Separated(entry, earlier))
+                pairs.push_back(Pair{std::min(entry.index, earlier.index), std::max(entry.index, earlier.index)});
         }
-        active.push_back(index);
+        active.push_back(current);
     }
     return pairs;
+}
+
+CZUVISideSweep::Entry CZUVISideSweep::EntryOf(const CZUVIChartSide3D& side, int index, bool down)
+{
+    Entry entry;
+    entry.index = index;
+    entry.low = Low(side, down);
+    entry.high = High(side, down);
+    entry.acrossLow = Low(side, !down);
+    entry.acrossHigh = High(side, !down);
+    std::copy(&side.m_polygon[0][0], &side.m_polygon[0][0] + 8, &entry.corners[0][0]);
+    entry.edges = NarrowestFirst(EdgesOf(side));
+    return entry;
+}
+
+CZUVISideSweep::Edges CZUVISideSweep::NarrowestFirst(const Edges& edges)
+{
+    // The squared width of the side across each edge; an edge of no length parts nothing.
+    double width[4];
+    int order[4];
+    for (int edge = 0; edge < 4; ++edge)
+    {
+        const double span = edges.high[edge] - edges.low[edge];
+        const double length =
+            edges.normal[edge][0] * edges.normal[edge][0] + edges.normal[edge][1] * edges.normal[edge][1];
+        width[edge] = length > 0. ? span * span / length : HUGE_VAL;
+        order[edge] = edge;
+    }
+    for (int i = 1; i < 4; ++i)
+    {
+        for (int j = i; j > 0 && width[order[j]] < width[order[j - 1]]; --j)
+            std::swap(order[j], order[j - 1]);
+    }
+    Edges sorted;
+    for (int i = 0; i < 4; ++i)
+    {
+        sorted.normal[i][0] = edges.normal[order[i]][0];
+        sorted.normal[i][1] = edges.normal[order[i]][1];
+        sorted.low[i] = edges.low[order[i]];
+        sorted.high[i] = edges.high[order[i]];
+    }
+    return sorted;
 }
 
 bool CZUVISideSweep::SweepsDown(const std::vector<CZUVIChartSide3D*>& sides, const std::vector<int>& defined)
@@ -107,21 +145,30 @@ CZUVISideSweep::Edges CZUVISideSweep::EdgesOf(const CZUVIChartSide3D& side)
     return edges;
 }
 
-bool CZUVISideSweep::SeparatedBy(const Edges& edges, const CZUVIChartSide3D& other)
+bool CZUVISideSweep::Separated(const Entry& a, const Entry& b)
 {
+    // Turn about, each side's narrowest first: sides lying side by side part across their length,
+    // so that most pairs are settled in a test or two.
     for (int edge = 0; edge < 4; ++edge)
     {
-        double low = HUGE_VAL, high = -HUGE_VAL;
-        for (const double* corner : other.m_polygon)
-        {
-            const double along = edges.normal[edge][0] * corner[0] + edges.normal[edge][1] * corner[1];
-            low = std::min(low, along), high = std::max(high, along);
-        }
-        const double ownLow = edges.low[edge], ownHigh = edges.high[edge];
-        const double margin =
-            kRelativeGap * (std::abs(ownLow) + std::abs(ownHigh) + std::abs(low) + std::abs(high) + 1.);
-        if (low - ownHigh > margin || ownLow - high > margin)
+        if (SeparatedAlong(a.edges, edge, b.corners) || SeparatedAlong(b.edges, edge, a.corners))
             return true;
     }
     return false;
+}
+
+bool CZUVISideSweep::SeparatedAlong(const Edges& edges, int edge, const double (&corners)[4][2])
+{
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const double* corner : corners)
+    {
+        const double along = edges.normal[edge][0] * corner[0] + edges.normal[edge][1] * corner[1];
+        low = std::min(low, along), high = std::max(high, along);
+    }
+    const double ownLow = edges.low[edge], ownHigh = edges.high[edge];
+    // The margin is positive: spans that meet need not work it out.
+    if (!(low - ownHigh > 0.) && !(ownLow - high > 0.))
+        return false;
+    const double margin = kRelativeGap * (std::abs(ownLow) + std::abs(ownHigh) + std::abs(low) + std::abs(high) + 1.);
+    return low - ownHigh > margin || ownLow - high > margin;
 }

@@ -31,9 +31,24 @@ private:
         double high[4] = {};
     };
 
+    // What the sweep reads of a side: its position in the list, its bounds along and across the
+    // sweep, its corners and its edges, narrowest first.
+    struct Entry
+    {
+        int index = 0;
+        double low = 0., high = 0.;
+        double acrossLow = 0., acrossHigh = 0.;
+        double corners[4][2] = {};
+        Edges edges;
+    };
+
     // Whether the sweep runs down the sides' rows rather than across their columns.
     static bool SweepsDown(const std::vector<CZUVIChartSide3D*>& sides, const std::vector<int>& defined);
+    static Entry EntryOf(const CZUVIChartSide3D& side, int index, bool down);
     static Edges EdgesOf(const CZUVIChartSide3D& side);
-    // Whether one of the edges leaves the other side's corners clearly beyond its own side's.
-    static bool SeparatedBy(const Edges& edges, const CZUVIChartSide3D& other);
+    // The same edges, those across which the side is narrowest first.
+    static Edges NarrowestFirst(const Edges& edges);
+    // Whether an edge of either side leaves the other's corners clearly beyond its own side's.
+    static bool Separated(const Entry& a, const Entry& b);
+    static bool SeparatedAlong(const Edges& edges, int edge, const double (&corners)[4][2]);
 };

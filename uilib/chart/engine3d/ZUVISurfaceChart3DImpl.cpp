@@ -90,13 +90,9 @@ void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
         const CZUVIGraphicsManagerGdiPlus::ClipAside clipAside(pEngine->NeedsSorting() ? pGM : nullptr);
         DrawWalls(*pDiagram);
         pEngine->m_bSurface = TRUE;
-        for (const DrawEntry& entry : m_arOrder)
-            DrawTriangle(*pEngine, entry, TRUE);
+        DrawInOrder(*pEngine, TRUE);
         if (!pEngine->NeedsSorting())
-        {
-            for (const DrawEntry& entry : m_arOrder)
-                DrawTriangle(*pEngine, entry, FALSE);
-        }
+            DrawInOrder(*pEngine, FALSE);
         pEngine->m_bSurface = FALSE;
     }
     if (antialiased)
@@ -119,6 +115,33 @@ void CZUVISurfaceChart3DImpl::DrawWalls(CZUVIChartDiagram3D& diagram) const
     diagram.m_nWallMask = mask;
 }
 
+void CZUVISurfaceChart3DImpl::DrawInOrder(CZUVIEngine3D& engine, BOOL fillPass)
+{
+    // The triangles come in depth order, scattered over the heap with their bands: those a few
+    // places ahead are asked for early, so that their loads overlap the drawing of this one.
+    constexpr size_t kAhead = 6;
+    for (size_t i = 0; i < m_arOrder.size(); ++i)
+    {
+        if (i + kAhead < m_arOrder.size())
+        {
+            const DrawEntry& ahead = m_arOrder[i + kAhead];
+            const ZUVISurfaceTriangle& triangle = ahead.pSeries->GetTriangles()[size_t(ahead.triangle)];
+            __builtin_prefetch(&triangle.bands);
+            __builtin_prefetch(&triangle.backFacing);
+        }
+        if (i + 2 < m_arOrder.size())
+        {
+            const DrawEntry& next = m_arOrder[i + 2];
+            for (const ZUVISurfaceBand& band : next.pSeries->GetTriangles()[size_t(next.triangle)].bands)
+            {
+                __builtin_prefetch(band.polygon.data());
+                __builtin_prefetch(band.edges.data());
+            }
+        }
+        DrawTriangle(engine, m_arOrder[i], fillPass);
+    }
+}
+
 void CZUVISurfaceChart3DImpl::DrawTriangle(CZUVIEngine3D& engine, const DrawEntry& entry, BOOL fillPass)
 {
     const ZUVISurfaceTriangle& triangle = entry.pSeries->GetTriangles()[size_t(entry.triangle)];
@@ -133,8 +156,7 @@ void CZUVISurfaceChart3DImpl::DrawTriangle(CZUVIEngine3D& engine, const DrawEntr
             if (pFill == nullptr)
                 continue;
             m_arScratch.SetSize(INT_PTR(band.polygon.size()));
-            for (size_t i = 0; i < band.polygon.size(); ++i)
-                m_arScratch[INT_PTR(i)] = band.polygon[i];
+            std::copy(band.polygon.begin(), band.polygon.end(), m_arScratch.GetData());
             engine.FillPolygon(m_arScratch, *pFill);
         }
     }

@@ -46,6 +46,8 @@ protected:
     // The fill pass fills the bands; the outlines follow in the same call on an engine that needs
     // sorting, else in a pass of their own after every fill.
     void DrawWalls(CZUVIChartDiagram3D& diagram) const;
+    // One pass over the triangles in painting order.
+    void DrawInOrder(CZUVIEngine3D& engine, BOOL fillPass);
     void DrawTriangle(CZUVIEngine3D& engine, const DrawEntry& entry, BOOL fillPass);
     void DrawBandOutline(CZUVIEngine3D& engine, const DrawEntry& entry, int band) const;
 

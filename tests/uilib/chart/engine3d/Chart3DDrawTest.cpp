@@ -16,6 +16,7 @@
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -427,6 +428,55 @@ TEST(Chart3DSides, SidesOverlappingAlongEachOthersEdgesAreOrdered)
     EXPECT_NEAR(.25, at.y, 1e-12);
     std::copy(&above[0][0], &above[0][0] + 8, &b.m_polygon[0][0]);
     EXPECT_FALSE(a.GetOverlap(b, at)) << "an edge in common";
+}
+
+// The point at which two sides are ordered is the mean of the corners of their overlap: corners of
+// either inside the other and crossings of their edges, whichever way each is wound.
+TEST(Chart3DSides, OverlapIsTheMeanOfTheCommonCorners)
+{
+    using Quad = std::array<std::array<double, 2>, 4>;
+    const auto box = [](double left, double top, double right, double bottom) {
+        return Quad{{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    };
+    const auto reversed = [](Quad quad)
+    {
+        std::reverse(quad.begin(), quad.end());
+        return quad;
+    };
+    struct Case
+    {
+        const char* name;
+        Quad a, b;
+        bool overlap;
+        double x, y;
+    } cases[] = {
+        {"crossing, no corner inside", box(0., 100., 300., 200.), box(100., 0., 200., 300.), true, 1.5, 1.5},
+        {"one inside the other", box(0., 0., 300., 300.), box(100., 100., 200., 150.), true, 1.5, 1.25},
+        {"the other inside the one", box(100., 100., 200., 150.), box(0., 0., 300., 300.), true, 1.5, 1.25},
+        {"corners overlapping", box(0., 0., 200., 200.), box(100., 150., 300., 300.), true, 1.5, 1.75},
+        {"wound the other way", box(0., 0., 200., 200.), reversed(box(100., 150., 300., 300.)), true, 1.5, 1.75},
+        {"a diamond over a corner", box(0., 0., 200., 200.),
+         Quad{{{200., 100.}, {300., 200.}, {200., 300.}, {100., 200.}}}, true, 5. / 3., 5. / 3.},
+        {"apart", box(0., 0., 100., 100.), box(150., 150., 250., 250.), false, 0., 0.},
+        {"a corner in common", box(0., 0., 100., 100.), box(100., 100., 200., 200.), false, 0., 0.},
+    };
+    CFixedShape first, second;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        CZUVIChartSide3D a(&first, CZUVIChartSide3D::SideFront), b(&second, CZUVIChartSide3D::SideFront);
+        for (int i = 0; i < 4; ++i)
+        {
+            std::copy(test.a[size_t(i)].begin(), test.a[size_t(i)].end(), a.m_polygon[i]);
+            std::copy(test.b[size_t(i)].begin(), test.b[size_t(i)].end(), b.m_polygon[i]);
+        }
+        CZUVIPoint at;
+        ASSERT_EQ(test.overlap, bool(a.GetOverlap(b, at)));
+        if (!test.overlap)
+            continue;
+        EXPECT_NEAR(test.x, at.x, 1e-12);
+        EXPECT_NEAR(test.y, at.y, 1e-12);
+    }
 }
 
 // Boxes and walls are made by their class names; every box shares one edge list and one table of

@@ -101,6 +101,38 @@ TEST(Chart3D, RotationMatrixIsTheProductOfItsTurns)
             EXPECT_NEAR(r == c ? 1. : 0., identity.m[r][c], 1e-12);
 }
 
+// A point times a 4 x 4 matrix is the row vector times it, divided by its fourth coordinate, to the
+// last bit: every projected corner of a frame comes out of it.
+TEST(Chart3D, TransformIsTheRowVectorTimesTheMatrix)
+{
+    CZUVIChartDiagram3D view;
+    view.SetRotation(37., -22., .4);
+    view.UpdateRotationMatrix();
+    const CZUVIMatrix flat = CZUVIMatrix::RotationX(.3) * CZUVIMatrix::RotationZ(1.1);
+    CZUVIMatrix vanishing;
+    vanishing.m[0][3] = 1.;
+    const CZUVIMatrix* matrices[] = {&view.GetRotationMatrix(), &flat, &vanishing};
+    for (const CZUVIMatrix* pMatrix : matrices)
+    {
+        for (const CZUVIPoint& pt : {CZUVIPoint(.3, -.7, .11), CZUVIPoint(-1., 1., -1.), CZUVIPoint(0., 0., 0.),
+                                     CZUVIPoint(1e-3, 123.456, -7.)})
+        {
+            CZUVIMatrix row(1, 4);
+            row.m[0] = {pt.x, pt.y, pt.z, 1.};
+            const CZUVIMatrix product = row * *pMatrix;
+            const double w = product.m[0][3];
+            const CZUVIPoint expected = w != 0.
+                                            ? CZUVIPoint(product.m[0][0] / w, product.m[0][1] / w, product.m[0][2] / w)
+                                            : CZUVIPoint(product.m[0][0], product.m[0][1], product.m[0][2]);
+            const CZUVIPoint transformed = pMatrix->Transform(pt);
+            EXPECT_EQ(expected.x, transformed.x);
+            EXPECT_EQ(expected.y, transformed.y);
+            EXPECT_EQ(expected.z, transformed.z);
+        }
+    }
+    EXPECT_EQ(CZUVIPoint(1., 2., 3.), CZUVIMatrix(3, 3).Transform(CZUVIPoint(1., 2., 3.))) << "not 4 x 4";
+}
+
 TEST(Chart3D, ProjectedBoxFitsTheDiagram)
 {
     CMeasuredChart chart;
