@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <memory>
+#include <numeric>
 
 IMPLEMENT_DYNAMIC(CZUVITagCloudElement, CObject)
 IMPLEMENT_DYNAMIC(CZUVITagCloud, CZUVIBaseVisualObject)
@@ -35,14 +35,27 @@ int LadderIndex(double value, double minimum, double d, int n)
         return 0;
     return ratio >= double(n - 1) ? n - 1 : int(ratio);
 }
+
+const CZUVIBrush& NoBrush()
+{
+    static const CZUVIBrush kNone;
+    return kNone;
+}
 }  // namespace tagcloud
 
 // --- a word --------------------------------------------------------------------------------------
 
 CZUVITagCloudElement::CZUVITagCloudElement(const CString& text, double value, const CZUVIColor& clrText,
                                            const CZUVIBrush& brBackground, const CZUVIColor& clrBorder)
-    : m_dblValue(value), m_strText(text), m_clrText(clrText), m_brBackground(brBackground), m_clrBorder(clrBorder)
+    : m_dblValue(value), m_strText(text), m_clrText(clrText), m_clrBorder(clrBorder)
 {
+    if (!(brBackground == tagcloud::NoBrush()))
+        m_pBackground = std::make_unique<CZUVIBrush>(brBackground);
+}
+
+const CZUVIBrush& CZUVITagCloudElement::GetBackgroundBrush() const
+{
+    return m_pBackground != nullptr ? *m_pBackground : tagcloud::NoBrush();
 }
 
 BOOL CZUVITagCloudElement::IsFocused() const
@@ -59,13 +72,14 @@ void CZUVITagCloudElement::OnDraw(CZUVITagCloud* pCloud, CZUVIGraphicsManager* p
     const double marginVert = pCloud->GetVertMarginInUse();
     const BOOL bBorder = !m_clrBorder.IsEmpty();
     CZUVIRect back = m_rect;
-    if (!m_brBackground.IsEmpty() || bBorder)
+    const BOOL bBackground = m_pBackground != nullptr && !m_pBackground->IsEmpty();
+    if (bBackground || bBorder)
     {
         const double middle = (m_rect.top + m_rect.bottom) / 2.;
         const double band = (m_dblTextHeight + marginVert) / 2.;
         back = CZUVIRect(m_rect.left + marginHorz / 2., middle - band, m_rect.right - marginHorz / 2., middle + band);
-        if (!m_brBackground.IsEmpty())
-            pGM->FillRectangle(back, m_brBackground);
+        if (bBackground)
+            pGM->FillRectangle(back, *m_pBackground);
     }
     // The text's measure is all its room: a pixel of slack away from where it is aligned keeps a
     // renderer that rounds the box down from dropping the last letter.
@@ -122,13 +136,11 @@ void CZUVITagCloud::Add(CZUVITagCloudElement* pWord)
     if (pOwned == nullptr)
         return;
     pWord->m_pOwner = this;
+    // It joins the display order when that is next read.
     m_arWords.push_back(pWord);
     pOwned.release();
-    // A pending re-sort rebuilds the display order anyway; unsorted, the word goes last.
-    if (m_bResortNeeded || (m_nSortOrder != 1 && m_nSortOrder != 2))
-        m_arDisplay.push_back(pWord);
-    else
-        m_arPending.push_back(pWord);
+    // Its key read while the word is at hand; a key that could not be kept is read again later.
+    m_arAddedKeys.push_back(tagcloud::SortKey(pWord->m_dblValue));
     m_dblMinValue = std::min(m_dblMinValue, pWord->m_dblValue);
     m_dblMaxValue = std::max(m_dblMaxValue, pWord->m_dblValue);
     SetDirty();
@@ -141,7 +153,7 @@ void CZUVITagCloud::RemoveAll()
         delete pWord;
     m_arWords.clear();
     m_arDisplay.clear();
-    m_arPending.clear();
+    m_arAddedKeys.clear();
     m_dblMinValue = DBL_MAX;
     m_dblMaxValue = DBL_MIN;
     m_pHot = m_pPressed = m_pFocused = nullptr;
@@ -265,60 +277,79 @@ BOOL CZUVITagCloud::IsGreater(const CZUVITagCloudElement& word, const CZUVITagCl
     return FALSE;
 }
 
+void CZUVITagCloud::CollectAddedKeys() const
+{
+    const size_t placed = m_arDisplay.size();
+    if (m_arAddedKeys.size() == m_arWords.size() - placed)
+        return;
+    m_arAddedKeys.clear();
+    m_arAddedKeys.reserve(m_arWords.size() - placed);
+    for (size_t i = placed; i < m_arWords.size(); ++i)
+        m_arAddedKeys.push_back(tagcloud::SortKey(m_arWords[i]->m_dblValue));
+}
+
 const std::vector<CZUVITagCloudElement*>& CZUVITagCloud::GetDisplayOrder() const
 {
-    if (m_arPending.empty())
+    const size_t placed = m_arDisplay.size();
+    if (placed == m_arWords.size())
         return m_arDisplay;
-    // a pending re-sort rebuilds the order from every word anyway
-    if (m_bResortNeeded)
+    // Unsorted, the new words go last; a pending re-sort rebuilds the order from every word anyway.
+    if (m_bResortNeeded || (m_nSortOrder != 1 && m_nSortOrder != 2))
     {
-        m_arDisplay.insert(m_arDisplay.end(), m_arPending.begin(), m_arPending.end());
-        m_arPending.clear();
+        m_arDisplay.insert(m_arDisplay.end(), m_arWords.begin() + std::ptrdiff_t(placed), m_arWords.end());
+        m_arAddedKeys.clear();
         return m_arDisplay;
     }
-    // The same order as inserting each word in turn. Ascending, a word goes after the ones equal
-    // to it: the new words, stably sorted, merge in after the equal ones placed. Descending, before
-    // them: the new words, reversed and stably sorted, merge in ahead of the equal ones placed.
+    // The same order as inserting each word in turn: ascending, a word goes after the ones equal to
+    // it, descending before them; the order of addition breaks the ties.
+    CollectAddedKeys();
+    std::vector<UINT> added(m_arWords.size() - placed);
+    std::iota(added.begin(), added.end(), 0u);
+    const bool bDescending = m_bSortDescending != FALSE;
+    const auto byTurn = [bDescending](UINT a, UINT b) { return bDescending ? a > b : a < b; };
+    if (m_nSortOrder == 2)
+    {
+        const double* keys = m_arAddedKeys.data();
+        std::sort(added.begin(), added.end(),
+                  [&](UINT a, UINT b) {
+                      return keys[a] != keys[b] ? (bDescending ? keys[a] > keys[b] : keys[a] < keys[b]) : byTurn(a, b);
+                  });
+    }
+    else
+    {
+        CZUVITagCloudElement* const* words = m_arWords.data() + placed;
+        std::sort(added.begin(), added.end(),
+                  [&](UINT a, UINT b)
+                  {
+                      const int order = words[a]->m_strText.CompareNoCase(words[b]->m_strText);
+                      return order != 0 ? (bDescending ? order > 0 : order < 0) : byTurn(a, b);
+                  });
+    }
+    m_arAddedKeys.clear();
+    // Merged from the back into the order grown in place: of equal words the new one goes last
+    // ascending, the placed one descending.
     const auto before = [this](const CZUVITagCloudElement* a, const CZUVITagCloudElement* b)
     { return m_bSortDescending ? IsGreater(*a, *b) : IsGreater(*b, *a); };
-    if (m_bSortDescending)
-        std::reverse(m_arPending.begin(), m_arPending.end());
-    std::stable_sort(m_arPending.begin(), m_arPending.end(), before);
-    std::vector<CZUVITagCloudElement*> merged;
-    merged.reserve(m_arDisplay.size() + m_arPending.size());
-    if (m_bSortDescending)
-        std::merge(m_arPending.begin(), m_arPending.end(), m_arDisplay.begin(), m_arDisplay.end(),
-                   std::back_inserter(merged), before);
-    else
-        std::merge(m_arDisplay.begin(), m_arDisplay.end(), m_arPending.begin(), m_arPending.end(),
-                   std::back_inserter(merged), before);
-    m_arDisplay = std::move(merged);
-    m_arPending.clear();
+    m_arDisplay.resize(m_arWords.size());
+    size_t old = placed;
+    size_t next = added.size();
+    for (size_t out = m_arDisplay.size(); next > 0;)
+    {
+        CZUVITagCloudElement* pNew = m_arWords[placed + added[next - 1]];
+        const bool bPlacedLast =
+            old > 0 && (bDescending ? !before(m_arDisplay[old - 1], pNew) : before(pNew, m_arDisplay[old - 1]));
+        m_arDisplay[--out] = bPlacedLast ? m_arDisplay[--old] : pNew;
+        if (!bPlacedLast)
+            --next;
+    }
     return m_arDisplay;
 }
 
 void CZUVITagCloud::SortWords()
 {
-    // The same order as inserting every word in turn: a stable sort keeps equal words in
-    // insertion order ascending, and in reverse insertion order when it sorts the reversed list.
-    m_arDisplay = m_arWords;
-    m_arPending.clear();
+    // Every word is placed again, as though each were added in turn.
+    m_arDisplay.clear();
     m_bResortNeeded = FALSE;
-    if (m_nSortOrder != 1 && m_nSortOrder != 2)
-        return;
-    if (m_bSortDescending)
-    {
-        std::reverse(m_arDisplay.begin(), m_arDisplay.end());
-        std::stable_sort(m_arDisplay.begin(), m_arDisplay.end(),
-                         [this](const CZUVITagCloudElement* a, const CZUVITagCloudElement* b)
-                         { return IsGreater(*a, *b); });
-    }
-    else
-    {
-        std::stable_sort(m_arDisplay.begin(), m_arDisplay.end(),
-                         [this](const CZUVITagCloudElement* a, const CZUVITagCloudElement* b)
-                         { return IsGreater(*b, *a); });
-    }
 }
 
 void CZUVITagCloud::CalcWeights()

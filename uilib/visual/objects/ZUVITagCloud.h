@@ -10,6 +10,7 @@
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 
 #include <cfloat>
+#include <memory>
 #include <vector>
 
 class CZUVIGraphicsManager;
@@ -35,7 +36,7 @@ public:
     const CZUVIColor& GetTextColor() const { return m_clrText; }
     const CZUVIColor& GetHighlightedColor() const { return m_clrHighlighted; }
     void SetHighlightedColor(const CZUVIColor& color) { m_clrHighlighted = color; }
-    const CZUVIBrush& GetBackgroundBrush() const { return m_brBackground; }
+    const CZUVIBrush& GetBackgroundBrush() const;
     const CZUVIColor& GetBorderColor() const { return m_clrBorder; }
     // All zero while the word did not fit.
     const CZUVIRect& GetRect() const { return m_rect; }
@@ -50,7 +51,9 @@ protected:
     CString m_strText;
     CZUVIColor m_clrText;
     CZUVIColor m_clrHighlighted;
-    CZUVIBrush m_brBackground;
+    // Only a brush that differs from an empty one is kept: a brush is most of a word's bytes, and
+    // most words have none.
+    std::unique_ptr<CZUVIBrush> m_pBackground;
     CZUVIColor m_clrBorder;
     CZUVIRect m_rect;
     double m_dblTextHeight = 0.;
@@ -142,13 +145,18 @@ protected:
     // The font ladder from the base format, the maximum weight and the step.
     void BuildLadder();
     void RecalcLayout(CZUVIGraphicsManager* pGM);
+    // Empties the display order, so that every word is placed again when it is next read.
     void SortWords();
     void CalcWeights();
     // Whether the word compares greater than the other under the sort order.
     BOOL IsGreater(const CZUVITagCloudElement& word, const CZUVITagCloudElement& other) const;
     // The display order with the words added since it was last read merged in at their sorted
     // places, in one pass: inserting each word as it comes would shift the order once per word.
+    // By value they are sorted on the keys kept as they were added, not through the pointers,
+    // which would read every word some log n times from all over the heap.
     const std::vector<CZUVITagCloudElement*>& GetDisplayOrder() const;
+    // The keys of the words not in the display order, read from the words when some are missing.
+    void CollectAddedKeys() const;
     void RedrawWord(const CZUVITagCloudElement* pWord);
     void SetFocusedWord(CZUVITagCloudElement* pWord);
     // The word of a VT_I4 child id, null for the object itself or an unknown id.
@@ -162,9 +170,10 @@ protected:
     double m_dblMinValue = DBL_MAX;
     double m_dblMaxValue = DBL_MIN;
     std::vector<CZUVITagCloudElement*> m_arWords;
+    // Every word but those added since it was last read, which are the last of m_arWords.
     mutable std::vector<CZUVITagCloudElement*> m_arDisplay;
-    // added under a sort order since the display order was last read, in the order of addition
-    mutable std::vector<CZUVITagCloudElement*> m_arPending;
+    // The values, as the sort compares them, of the words not in the display order.
+    mutable std::vector<double> m_arAddedKeys;
     std::vector<CZUVITextFormat> m_arLadder;
     CZUVITextFormat m_TextFormat;
     double m_dblFontSizeStep = 0.;

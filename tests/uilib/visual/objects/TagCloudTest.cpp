@@ -4,7 +4,10 @@
 #include "tests/uilib/visual/ViewsTestSupport.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -163,6 +166,81 @@ TEST(TagCloudTest, InsertsKeepTheSortOrderAndAResortGivesTheSameOrder)
         resorted.SetRect(CZUVIRect(0., 0., 100., 100.));
         LayOut(resorted);
         EXPECT_EQ(DisplayOrder(resorted), c.expected) << "resorted, order " << c.order << " desc " << c.descending;
+    }
+}
+
+// The display order as the words' insertion one by one makes it: ascending, before the first word
+// that is greater; descending, after the last word that is greater.
+std::vector<const CZUVITagCloudElement*> InsertedOneByOne(const CZUVITagCloud& cloud)
+{
+    const auto greater = [&](const CZUVITagCloudElement* pWord, const CZUVITagCloudElement* pOther)
+    {
+        if (cloud.GetSortOrder() == 1)
+            return pWord->GetText().CompareNoCase(pOther->GetText()) > 0;
+        const auto key = [](double value) { return std::isnan(value) ? -HUGE_VAL : value; };
+        return key(pWord->GetValue()) > key(pOther->GetValue());
+    };
+    std::vector<const CZUVITagCloudElement*> order;
+    for (const CZUVITagCloudElement* pWord : cloud.GetWords())
+    {
+        auto at = order.end();
+        if (!cloud.IsSortDescending())
+            at = std::find_if(order.begin(), order.end(), [&](auto* pPlaced) { return greater(pPlaced, pWord); });
+        else
+            at = std::find_if(order.rbegin(), order.rend(), [&](auto* pPlaced) { return greater(pPlaced, pWord); })
+                     .base();
+        order.insert(at, pWord);
+    }
+    return order;
+}
+
+TEST(TagCloudTest, ManyWordsScatteredOrReversedTakeTheirInsertedPlacesAndFlowInThatOrder)
+{
+    // Scattered values with many ties, a NaN and an infinity among them, and values falling so that
+    // each word goes before every other; the order is read now and then while words come in, so
+    // that later words merge with placed ones.
+    const int kWords = 2000;
+    const auto scattered = [](int i) { return i == 7 ? std::nan("") : i == 11 ? -HUGE_VAL : double((i * 7919) % 97); };
+    const auto falling = [](int i) { return double(kWords - i); };
+    for (const auto& values : {std::function<double(int)>(scattered), std::function<double(int)>(falling)})
+    {
+        for (int order : {1, 2})
+        {
+            for (BOOL bDescending : {FALSE, TRUE})
+            {
+                CZUVITagCloud cloud;
+                cloud.SetSortOrder(order);
+                cloud.SetSortDescending(bDescending);
+                cloud.SetMaxWeight(3);
+                // laid out without a picture, which would be too large
+                cloud.SetRect(CZUVIRect(0., 0., 2000., 100000.));
+                CMeasuringManager gm;
+                cloud.OnDraw(&gm, cloud.GetRect(), VISUAL_DRAW_STATIC);
+                for (int i = 0; i < kWords; ++i)
+                {
+                    CString text;
+                    text.Format(i % 2 == 0 ? L"w%d" : L"W%d", (i * 31) % 500);
+                    cloud.Add(new CZUVITagCloudElement(text, values(i)));
+                    if (i == 0 || i == 999 || i == 1500)
+                        cloud.GetAt(1);
+                }
+                cloud.OnDraw(&gm, cloud.GetRect(), VISUAL_DRAW_STATIC);
+                const std::vector<const CZUVITagCloudElement*> expected = InsertedOneByOne(cloud);
+                const std::string what = "order " + std::to_string(order) + (bDescending ? " descending" : "");
+                for (int i = 0; i < kWords; ++i)
+                    ASSERT_EQ(cloud.GetAt(i + 1), expected[size_t(i)]) << what << ", position " << i + 1;
+                // Each word right after the one before it on its line, or first on a lower line.
+                for (int i = 1; i < kWords; ++i)
+                {
+                    const CZUVIRect& before = expected[size_t(i) - 1]->GetRect();
+                    const CZUVIRect& rect = expected[size_t(i)]->GetRect();
+                    ASSERT_FALSE(rect.IsRectEmpty()) << what << ", position " << i + 1;
+                    const bool bNext = rect.top == before.top && rect.left == before.right;
+                    const bool bNewLine = rect.top == before.bottom && rect.left == 5.;
+                    ASSERT_TRUE(bNext || bNewLine) << what << ", position " << i + 1;
+                }
+            }
+        }
     }
 }
 
@@ -326,6 +404,41 @@ TEST_F(TagCloudWindowTest, HoverHighlightsAWordAndAClickIsSentWithIt)
     pCloud->OnKeyDown(VK_RETURN, 1, 0);
     ASSERT_EQ(m_host.received.size(), 2u);
     EXPECT_EQ(m_host.received[1].label, L"alpha");
+}
+
+// A word's background brush is kept as given, an empty one with settings of its own too, and fills
+// the band around its text; a word without one shows the cloud's fill.
+TEST_F(TagCloudWindowTest, AWordsBackgroundIsKeptAsGivenAndFillsItsBand)
+{
+    const CZUVIBrush green(CZUVIColor(RGB(0, 200, 0)));
+    const CZUVIBrush emptyHalf(CZUVIColor(), .5);
+    CZUVITagCloudElement plain(L"plain", 1.);
+    CZUVITagCloudElement halfEmpty(L"half", 1., CZUVIColor(), emptyHalf);
+    EXPECT_TRUE(plain.GetBackgroundBrush() == CZUVIBrush());
+    EXPECT_TRUE(halfEmpty.GetBackgroundBrush() == emptyHalf);
+    EXPECT_FALSE(halfEmpty.GetBackgroundBrush() == CZUVIBrush());
+
+    CreateCtrl(CRect(100, 100, 520, 320));
+    auto* pCloud = new CZUVITagCloud;
+    pCloud->SetRect(CZUVIRect(0., 0., 420., 220.));
+    pCloud->Add(new CZUVITagCloudElement(L"backed", 2., CZUVIColor(), green));
+    pCloud->Add(new CZUVITagCloudElement(L"bare", 2.));
+    Container().Add(pCloud);
+    m_ctrl.RedrawWindow();
+    editstest::PumpFor(50);
+    EXPECT_TRUE(pCloud->GetAt(1)->GetBackgroundBrush() == green);
+    const auto greenShare = [&](int position)
+    {
+        const CZUVIRect rect = pCloud->GetAt(position)->GetRect();
+        const CRect area(int(rect.left), int(rect.top), int(rect.right), int(rect.bottom));
+        const std::vector<COLORREF> pixels = editstest::WindowPixels(m_ctrl, area);
+        const auto n = std::count_if(
+            pixels.begin(), pixels.end(),
+            [](COLORREF pixel) { return GetGValue(pixel) > 150 && GetRValue(pixel) < 60 && GetBValue(pixel) < 60; });
+        return double(n) / double(pixels.size());
+    };
+    EXPECT_GT(greenShare(1), .4);
+    EXPECT_EQ(greenShare(2), 0.);
 }
 
 // Every word is drawn whole in the room its measure gave it: its ink reaches across its text area
