@@ -436,7 +436,7 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         ClearUpDownRects();
         return;
     }
-    ResetPlaced(lists, nLists);
+    IndexPlacedLists(TRUE);
 
     CZUVIAppointmentArray allDay;
     CAppointmentSet allDayIn;
@@ -449,8 +449,9 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         // Each list by itself: the preview never shares overlap columns with the control's own.
         for (int l = 0; l < nLists; ++l)
         {
-            CZUVIAppointmentArray dayList;
-            CollectDay(*lists[l], date, dayList, allDay, allDayIn);
+            CPlacedList own;
+            CDayList dayList;
+            CollectDay(PlacedOf(*lists[l], own), d, dayList, allDay, allDayIn);
             PlaceTimed(date, rectDay, nLeft, dayList);
         }
     }
@@ -458,52 +459,123 @@ void CZUVIPlannerViewDay::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
     AdjustUpDownIcons(FALSE);
+    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 
-void CZUVIPlannerViewDay::ResetPlaced(const CZUVIAppointmentArray* lists[2], int nLists) const
+void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, CPlacedList& placed) const
 {
-    for (int l = 0; l < nLists; ++l)
-        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
-            if ((*lists[l])[i] != nullptr)
-                (*lists[l])[i]->ResetDraw();
-}
-
-void CZUVIPlannerViewDay::CollectDay(const CZUVIAppointmentArray& apps, const COleDateTime& date,
-                                     CZUVIAppointmentArray& dayList, CZUVIAppointmentArray& allDay,
-                                     CAppointmentSet& allDayIn)
-{
+    // The range's days as the passes name them, the range's first day plus whole days.
+    const int nDays = int(m_ViewRects.GetSize());
+    std::vector<LONGLONG> days(static_cast<size_t>(nDays));
+    std::vector<COleDateTime> midnights(static_cast<size_t>(nDays));
+    for (int d = 0; d < nDays; ++d)
+    {
+        days[size_t(d)] = planner_dates::DayNumber(m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
+        midnights[size_t(d)] = planner_dates::MidnightOf(days[size_t(d)]);
+    }
+    placed.clear();
+    placed.reserve(size_t(apps.GetSize()));
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
     {
         CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
+        if (pApp == nullptr)
             continue;
-        if (!IsAllDayLike(pApp))
-            dayList.Add(pApp);
-        else if (allDayIn.insert(pApp).second)
-            allDay.Add(pApp);
+        if (bReset)
+            pApp->ResetDraw();
+        XPlaced entry;
+        entry.pApp = pApp;
+        entry.bAllDayLike = IsAllDayLike(pApp);
+        entry.days = GetAppointmentDays(pApp);
+        if (!entry.bAllDayLike)
+        {
+            entry.nStartMinute = planner_dates::MinuteOfDay(pApp->GetStart());
+            entry.nFinishMinute = planner_dates::MinuteOfDay(pApp->GetFinish());
+        }
+        // the days an appointment is in follow one another
+        for (int d = 0; d < nDays; ++d)
+            if (IsAppointmentInDay(pApp, entry.days, days[size_t(d)], midnights[size_t(d)]))
+            {
+                if (entry.nLast < entry.nFirst)
+                    entry.nFirst = d;
+                entry.nLast = d;
+            }
+        placed.push_back(entry);
     }
 }
 
-void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft,
-                                     CZUVIAppointmentArray& dayList)
+void CZUVIPlannerViewDay::IndexPlacedLists(BOOL bReset)
+{
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
+    for (int l = 0; l < 2; ++l)
+    {
+        m_pIndexedLists[l] = l < nLists ? lists[l] : nullptr;
+        if (m_pIndexedLists[l] != nullptr)
+            IndexPlaced(*m_pIndexedLists[l], bReset, m_indexed[l]);
+    }
+}
+
+void CZUVIPlannerViewDay::ForgetPlacedIndex()
+{
+    m_pIndexedLists[0] = m_pIndexedLists[1] = nullptr;
+}
+
+const CZUVIPlannerViewDay::CPlacedList& CZUVIPlannerViewDay::PlacedOf(const CZUVIAppointmentArray& apps,
+                                                                      CPlacedList& own) const
+{
+    for (int l = 0; l < 2; ++l)
+        if (m_pIndexedLists[l] == &apps)
+            return m_indexed[l];
+    IndexPlaced(apps, FALSE, own);
+    return own;
+}
+
+int CZUVIPlannerViewDay::RangeDayOf(const COleDateTime& date) const
+{
+    const LONGLONG nDay = planner_dates::DayNumber(date);
+    const LONGLONG nFirst = planner_dates::DayNumber(m_DateStart);
+    if (nDay == planner_dates::kNoDay || nFirst == planner_dates::kNoDay || nDay < nFirst ||
+        nDay - nFirst >= m_ViewRects.GetSize())
+        return -1;
+    const int d = int(nDay - nFirst);
+    return planner_dates::DayNumber(m_DateStart + COleDateTimeSpan(d, 0, 0, 0)) == nDay ? d : -1;
+}
+
+void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList,
+                                     CZUVIAppointmentArray& allDay, CAppointmentSet& allDayIn)
+{
+    for (const XPlaced& entry : placed)
+    {
+        if (!entry.IsIn(nDay))
+            continue;
+        if (!entry.bAllDayLike)
+            dayList.push_back(&entry);
+        else if (allDayIn.insert(entry.pApp).second)
+            allDay.Add(entry.pApp);
+    }
+}
+
+void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, const CDayList& dayList)
 {
     const int m = GetMinutesPerRow();
     const int nGap = ZUVIGlobalUtils.ScaleForDpi(3);
     const int y0 = rectDay.top - GetFirstViewRow() * m_nRowHeight;
-    CZUVIAppointmentArray placed;
-    placed.SetSize(0, dayList.GetSize());
-    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
+    const LONGLONG nDate = planner_dates::DayNumber(date);
+    std::vector<const XPlaced*> placed;
+    placed.reserve(dayList.size());
+    CArray<CRect, CRect&> rects;
+    rects.SetSize(0, INT_PTR(dayList.size()));
+    for (const XPlaced* pEntry : dayList)
     {
-        CZUVIAppointment* pApp = dayList[i];
-        const COleDateTime& start = pApp->GetStart();
-        const COleDateTime& finish = pApp->GetFinish();
+        CZUVIAppointment* pApp = pEntry->pApp;
+        const BOOL bOneDay = pEntry->days.nStart == pEntry->days.nFinish;
         CRect rect(nLeft, 0, rectDay.right - 2 * nGap, 0);
-        rect.top = (planner_dates::MinuteOfDay(start) / m) * m_nRowHeight + y0 - 1;
-        int f = planner_dates::MinuteOfDay(finish);
-        if (!planner_dates::IsSameDay(start, finish))
+        rect.top = (pEntry->nStartMinute / m) * m_nRowHeight + y0 - 1;
+        int f = pEntry->nFinishMinute;
+        if (!bOneDay)
         {
-            const BOOL bStartsHere = planner_dates::IsSameDay(start, date);
+            const BOOL bStartsHere = pEntry->days.nStart == nDate;
             const BOOL bMidnight = f == 0;
             if (bStartsHere)
                 f = 1440;
@@ -514,28 +586,31 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
         }
         // A box that spans no row (no length, or under a minute on a row boundary) takes one.
         rect.bottom = std::max(LONG(((f + m - 1) / m) * m_nRowHeight + y0 - 1), rect.top + m_nRowHeight);
-        pApp->SetDrawRect(rect, date);
-        placed.Add(pApp);
+        // A one-day appointment keeps one rectangle, set once it is spread; the piece of a longer
+        // one is placed now, as it may join the piece of the day before.
+        if (!bOneDay)
+        {
+            pApp->SetDrawRect(rect, date);
+            rect = pApp->GetDrawRect(date);
+        }
+        placed.push_back(pEntry);
+        rects.Add(rect);
     }
-    if (placed.GetSize() > 1)
-        SpreadOverlaps(date, rectDay, nLeft, placed);
+    const BOOL bSpread = placed.size() > 1 && SpreadOverlaps(rectDay, nLeft, rects);
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (bSpread || placed[i]->days.nStart == placed[i]->days.nFinish)
+            placed[i]->pApp->SetDrawRect(rects[INT_PTR(i)], date);
 }
 
-void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
-                                         const CZUVIAppointmentArray& dayList) const
+BOOL CZUVIPlannerViewDay::SpreadOverlaps(const CRect& rectDay, int nLeft, CArray<CRect, CRect&>& rects) const
 {
-    // sized once: grown rectangle by rectangle, a day of thousands is copied over and over
-    CArray<CRect, CRect&> rects;
-    rects.SetSize(dayList.GetSize());
-    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
-        rects[i] = dayList[i]->GetDrawRect(date);
     CArray<int, int> lanes;
     AssignLanes(rects, lanes);
     int nLanes = 0;
     for (INT_PTR i = 0; i < lanes.GetSize(); ++i)
         nLanes = std::max(nLanes, lanes[i] + 1);
     if (nLanes <= 1)
-        return;
+        return FALSE;
     const int w = (rectDay.right - nLeft) / nLanes;
     const int nGap = CanDrawShadow() ? ZUVIGlobalUtils.ScaleForDpi(3) : 0;
     for (INT_PTR i = 0; i < rects.GetSize(); ++i)
@@ -543,13 +618,10 @@ void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& 
     // The first lane to the right that holds an overlapping appointment ends each one.
     CArray<int, int> next;
     FindNextOverlaps(rects, lanes, nLanes, next);
-    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
-    {
-        CRect rect = rects[i];
+    for (INT_PTR i = 0; i < rects.GetSize(); ++i)
         if (next[i] < nLanes)
-            rect.right = nLeft + next[i] * w - nGap;
-        dayList[i]->SetDrawRect(rect, date);
-    }
+            rects[i].right = nLeft + next[i] * w - nGap;
+    return TRUE;
 }
 
 void CZUVIPlannerViewDay::StackAllDay(const CZUVIAppointmentArray& allDay)
@@ -594,28 +666,30 @@ void CZUVIPlannerViewDay::CheckVisibleAppointments(const COleDateTime& date, con
     if (m_pPlanner == nullptr)
         return;
     const BOOL bAllDates = planner_dates::IsZeroDate(date);
+    const int nDay = bAllDates ? -1 : RangeDayOf(date);
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     for (int l = 0; l < nLists; ++l)
-        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
-        {
-            CZUVIAppointment* pApp = (*lists[l])[i];
-            if (pApp != nullptr && (bAllDates || IsAppointmentInDate(pApp, date)))
-                CheckVisibleOnDay(pApp, date, rect, bFull);
-        }
+    {
+        CPlacedList own;
+        for (const XPlaced& placed : PlacedOf(*lists[l], own))
+            if (bAllDates || IsPlacedInDate(placed, nDay, date))
+                CheckVisibleOnDay(placed, date, rect, bFull);
+    }
 }
 
-void CZUVIPlannerViewDay::CheckVisibleOnDay(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect,
+void CZUVIPlannerViewDay::CheckVisibleOnDay(const XPlaced& placed, const COleDateTime& date, const CRect& rect,
                                             BOOL bFull) const
 {
     CRect rectTest = rect;
     BOOL bStrict = bFull;
-    if (IsAllDayLike(pApp))
+    if (placed.bAllDayLike)
     {
         rectTest.top = rect.top - m_nHeaderAllDayHeight;
         rectTest.bottom = rect.top;
         bStrict = TRUE;
     }
+    CZUVIAppointment* pApp = placed.pApp;
     const CRect rectApp = pApp->GetDrawRect(date);
     CRect inside;
     inside.IntersectRect(rectApp, rectTest);
@@ -642,22 +716,25 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
     if (apps.IsEmpty() && m_arDragApps.IsEmpty())
         return 0;
     // The control's appointments, then the preview: the order the icons are searched in.
-    const CZUVIAppointmentArray* lists[2] = {&apps, &m_arDragApps};
     const int nLists = IsDragPreviewShown() ? 2 : 1;
+    CPlacedList own[2];
+    const CPlacedList* placed[2] = {&PlacedOf(apps, own[0]), nLists == 2 ? &PlacedOf(m_arDragApps, own[1]) : nullptr};
     for (int nPass = 0; nPass < 2; ++nPass)
     {
         for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         {
             const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
+            const int nDay = RangeDayOf(date);
             CRect rect = m_ViewRects[d];
             if (nPass == 0)
                 rect = CRect(rect.left, rect.top - m_nHeaderAllDayHeight, rect.right, rect.top);
             int nBits = 0;
             for (int l = 0; l < nLists; ++l)
-                for (INT_PTR i = 0; i < lists[l]->GetSize() && nBits != 3; ++i)
+                for (size_t i = 0; i < placed[l]->size() && nBits != 3; ++i)
                 {
-                    const CZUVIAppointment* pApp = (*lists[l])[i];
-                    if (pApp == nullptr || (IsAllDayLike(pApp) != (nPass == 0)) || !IsAppointmentInDate(pApp, date) ||
+                    const XPlaced& entry = (*placed[l])[i];
+                    const CZUVIAppointment* pApp = entry.pApp;
+                    if ((entry.bAllDayLike != (nPass == 0)) || !IsPlacedInDate(entry, nDay, date) ||
                         pApp->IsVisibleDraw(date) || m_ViewRects[d].IsRectNull() ||
                         (l == 0 && nLists == 2 && IsHiddenByMove(pApp)))
                         continue;

@@ -203,7 +203,7 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
         ClearUpDownRects();
         return;
     }
-    ResetPlaced(lists, nLists);
+    IndexPlacedLists(TRUE);
     // Sub-columns of consecutive days do not touch: their pieces never merge.
     for (int l = 0; l < nLists; ++l)
         for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
@@ -218,14 +218,16 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
         {
             CZUVIAppointmentArray run;
             ResourceRun(*ordered[l], resource.m_nResourceID, run);
+            CPlacedList placedRun;
+            IndexPlaced(run, FALSE, placedRun);
             for (size_t d = 0; d < resource.m_arRects.size(); ++d)
             {
                 const COleDateTime date = m_DateStart + COleDateTimeSpan(LONG(d), 0, 0, 0);
                 const CRect& rectColumn = resource.m_arRects[d];
-                CZUVIAppointmentArray dayList;
+                CDayList dayList;
                 CZUVIAppointmentArray allDay;
                 CAppointmentSet allDayIn;
-                CollectDay(run, date, dayList, allDay, allDayIn);
+                CollectDay(placedRun, RangeDayOf(date), dayList, allDay, allDayIn);
                 PlaceTimed(date, rectColumn, rectColumn.left + (d > 0 && bNoStrip ? 1 : 0), dayList);
                 StackAllDay(allDay, date, rectColumn);
             }
@@ -234,6 +236,7 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
     AdjustUpDownIcons(FALSE);
+    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 
