@@ -436,9 +436,9 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         ClearUpDownRects();
         return;
     }
-    IndexPlacedLists(TRUE);
+    IndexPlacedLists(TRUE, TRUE);
 
-    CZUVIAppointmentArray allDay;
+    CDayList allDay;
     CAppointmentSet allDayIn;
     const BOOL bNoStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
@@ -449,9 +449,8 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         // Each list by itself: the preview never shares overlap columns with the control's own.
         for (int l = 0; l < nLists; ++l)
         {
-            CPlacedList own;
             CDayList dayList;
-            CollectDay(PlacedOf(*lists[l], own), d, dayList, allDay, allDayIn);
+            CollectDay(m_indexed[l], d, dayList, allDay, allDayIn);
             PlaceTimed(date, rectDay, nLeft, dayList);
         }
     }
@@ -463,7 +462,8 @@ void CZUVIPlannerViewDay::AdjustAppointments()
     m_bLayoutChanged = TRUE;
 }
 
-void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, CPlacedList& placed) const
+void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, BOOL bMinutes,
+                                      CPlacedList& placed) const
 {
     // The range's days as the passes name them, the range's first day plus whole days.
     const int nDays = int(m_ViewRects.GetSize());
@@ -487,7 +487,7 @@ void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bR
         entry.pApp = pApp;
         entry.bAllDayLike = IsAllDayLike(pApp);
         entry.days = GetAppointmentDays(pApp);
-        if (!entry.bAllDayLike)
+        if (bMinutes && !entry.bAllDayLike)
         {
             entry.nStartMinute = planner_dates::MinuteOfDay(pApp->GetStart());
             entry.nFinishMinute = planner_dates::MinuteOfDay(pApp->GetFinish());
@@ -504,7 +504,7 @@ void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bR
     }
 }
 
-void CZUVIPlannerViewDay::IndexPlacedLists(BOOL bReset)
+void CZUVIPlannerViewDay::IndexPlacedLists(BOOL bReset, BOOL bMinutes)
 {
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
@@ -512,7 +512,7 @@ void CZUVIPlannerViewDay::IndexPlacedLists(BOOL bReset)
     {
         m_pIndexedLists[l] = l < nLists ? lists[l] : nullptr;
         if (m_pIndexedLists[l] != nullptr)
-            IndexPlaced(*m_pIndexedLists[l], bReset, m_indexed[l]);
+            IndexPlaced(*m_pIndexedLists[l], bReset, bMinutes, m_indexed[l]);
     }
 }
 
@@ -527,7 +527,7 @@ const CZUVIPlannerViewDay::CPlacedList& CZUVIPlannerViewDay::PlacedOf(const CZUV
     for (int l = 0; l < 2; ++l)
         if (m_pIndexedLists[l] == &apps)
             return m_indexed[l];
-    IndexPlaced(apps, FALSE, own);
+    IndexPlaced(apps, FALSE, FALSE, own);
     return own;
 }
 
@@ -542,8 +542,8 @@ int CZUVIPlannerViewDay::RangeDayOf(const COleDateTime& date) const
     return planner_dates::DayNumber(m_DateStart + COleDateTimeSpan(d, 0, 0, 0)) == nDay ? d : -1;
 }
 
-void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList,
-                                     CZUVIAppointmentArray& allDay, CAppointmentSet& allDayIn)
+void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList, CDayList& allDay,
+                                     CAppointmentSet& allDayIn)
 {
     for (const XPlaced& entry : placed)
     {
@@ -552,7 +552,7 @@ void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, CDayLi
         if (!entry.bAllDayLike)
             dayList.push_back(&entry);
         else if (allDayIn.insert(entry.pApp).second)
-            allDay.Add(entry.pApp);
+            allDay.push_back(&entry);
     }
 }
 
@@ -624,36 +624,35 @@ BOOL CZUVIPlannerViewDay::SpreadOverlaps(const CRect& rectDay, int nLeft, CArray
     return TRUE;
 }
 
-void CZUVIPlannerViewDay::StackAllDay(const CZUVIAppointmentArray& allDay)
+void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
 {
-    if (allDay.IsEmpty())
+    if (allDay.empty())
         return;
     const int y = m_nHeaderHeight + 1 - (m_nRowHeight + 2) * m_ScrollHeader.nPos;
     CArray<CRect, CRect&> bars;
-    bars.SetSize(allDay.GetSize());
-    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    bars.SetSize(INT_PTR(allDay.size()));
+    for (size_t i = 0; i < allDay.size(); ++i)
     {
-        CZUVIAppointment* pApp = allDay[i];
-        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
-        {
-            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
-            if (IsAppointmentInDate(pApp, date))
-                pApp->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight), date);
-        }
+        const XPlaced& entry = *allDay[i];
+        CZUVIAppointment* pApp = entry.pApp;
+        for (int d = entry.nFirst; d <= entry.nLast; ++d)
+            pApp->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight),
+                              m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
         const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
-        bars[i] = parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
+        bars[INT_PTR(i)] =
+            parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
     }
     // Collected day by day, the bars come by left edge: each takes the lowest row that no earlier
     // bar it overlaps holds.
     CArray<int, int> rows;
     StackBars(bars, rows);
-    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    for (size_t i = 0; i < allDay.size(); ++i)
     {
-        if (rows[i] == 0)
+        if (rows[INT_PTR(i)] == 0)
             continue;
-        CZUVIAppointment* pApp = allDay[i];
+        CZUVIAppointment* pApp = allDay[i]->pApp;
         const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
-        const CRect rect = bars[i] + CPoint(0, rows[i] * (m_nRowHeight + 2));
+        const CRect rect = bars[INT_PTR(i)] + CPoint(0, rows[INT_PTR(i)] * (m_nRowHeight + 2));
         if (parts.GetCount() > 0)
             parts.GetAt(0)->SetRect(rect);
         else

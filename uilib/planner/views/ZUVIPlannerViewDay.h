@@ -156,10 +156,11 @@ protected:
         BOOL IsIn(int nDay) const { return nFirst <= nDay && nDay <= nLast; }
     };
     using CPlacedList = std::vector<XPlaced>;
-    // The list's appointments with their days; bReset first forgets each one's drawn pieces.
-    void IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, CPlacedList& placed) const;
+    // The list's appointments with their days, and with bMinutes the timed ones' minutes; bReset
+    // first forgets each one's drawn pieces.
+    void IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, BOOL bMinutes, CPlacedList& placed) const;
     // Indexes the placed lists for the calls that follow, until ForgetPlacedIndex.
-    void IndexPlacedLists(BOOL bReset);
+    void IndexPlacedLists(BOOL bReset, BOOL bMinutes);
     void ForgetPlacedIndex();
     // The index of a list: the one made by IndexPlacedLists, else one made now in `own`.
     const CPlacedList& PlacedOf(const CZUVIAppointmentArray& apps, CPlacedList& own) const;
@@ -173,13 +174,13 @@ protected:
     // The day's timed appointments go to dayList; its all-day-like ones not in allDayIn yet go to
     // allDay and allDayIn.
     using CDayList = std::vector<const XPlaced*>;
-    static void CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList, CZUVIAppointmentArray& allDay,
+    static void CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList, CDayList& allDay,
                            CAppointmentSet& allDayIn);
     void CheckVisibleOnDay(const XPlaced& placed, const COleDateTime& date, const CRect& rect, BOOL bFull) const;
     void PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, const CDayList& dayList);
     // Narrows the rectangles of a day's timed appointments where they overlap; FALSE when none do.
     BOOL SpreadOverlaps(const CRect& rectDay, int nLeft, CArray<CRect, CRect&>& rects) const;
-    void StackAllDay(const CZUVIAppointmentArray& allDay);
+    void StackAllDay(const CDayList& allDay);
     int PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
                    int yUp, int yDown) const;
     BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);

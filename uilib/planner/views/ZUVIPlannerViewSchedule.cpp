@@ -423,7 +423,7 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
         for (INT_PTR i = 0; i < m_arDragApps.GetSize(); ++i)
             if (m_arDragApps[i] != nullptr)
                 m_arDragApps[i]->ResetDraw();
-    IndexPlacedLists(TRUE);
+    IndexPlacedLists(TRUE, FALSE);
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     // Each list by itself: a preview bar may lie on one of the control's own.
