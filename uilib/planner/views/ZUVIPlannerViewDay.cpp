@@ -718,35 +718,49 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
     const int nLists = IsDragPreviewShown() ? 2 : 1;
     CPlacedList own[2];
     const CPlacedList* placed[2] = {&PlacedOf(apps, own[0]), nLists == 2 ? &PlacedOf(m_arDragApps, own[1]) : nullptr};
+    const int nDays = int(m_ViewRects.GetSize());
+    std::vector<COleDateTime> dates;
+    for (int d = 0; d < nDays; ++d)
+        dates.push_back(m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
     for (int nPass = 0; nPass < 2; ++nPass)
     {
-        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
-        {
-            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
-            const int nDay = RangeDayOf(date);
-            CRect rect = m_ViewRects[d];
-            if (nPass == 0)
+        std::vector<CRect> rects(m_ViewRects.GetData(), m_ViewRects.GetData() + nDays);
+        if (nPass == 0)
+            for (CRect& rect : rects)
                 rect = CRect(rect.left, rect.top - m_nHeaderAllDayHeight, rect.right, rect.top);
-            int nBits = 0;
-            for (int l = 0; l < nLists; ++l)
-                for (size_t i = 0; i < placed[l]->size() && nBits != 3; ++i)
+        // Each appointment once for all the days it is in, while it is in the cache: a day's bits
+        // gather in any order, and a day that has both is searched no further.
+        std::vector<int> bits(static_cast<size_t>(nDays), 0);
+        int nOpen = nDays;
+        for (int l = 0; l < nLists && nOpen > 0; ++l)
+            for (size_t i = 0; i < placed[l]->size() && nOpen > 0; ++i)
+            {
+                const XPlaced& entry = (*placed[l])[i];
+                if (entry.bAllDayLike != (nPass == 0))
+                    continue;
+                const CZUVIAppointment* pApp = entry.pApp;
+                for (int d = entry.nFirst; d <= entry.nLast; ++d)
                 {
-                    const XPlaced& entry = (*placed[l])[i];
-                    const CZUVIAppointment* pApp = entry.pApp;
-                    if ((entry.bAllDayLike != (nPass == 0)) || !IsPlacedInDate(entry, nDay, date) ||
-                        pApp->IsVisibleDraw(date) || m_ViewRects[d].IsRectNull() ||
+                    const COleDateTime& date = dates[size_t(d)];
+                    if (bits[size_t(d)] == 3 || m_ViewRects[d].IsRectNull() || pApp->IsVisibleDraw(date) ||
                         (l == 0 && nLists == 2 && IsHiddenByMove(pApp)))
                         continue;
                     const CRect rectApp = pApp->GetDrawRect(date);
+                    const CRect& rect = rects[size_t(d)];
                     if (nPass == 0)
-                        nBits |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
+                        bits[size_t(d)] |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
                     else
-                        nBits |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
+                        bits[size_t(d)] |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
+                    if (bits[size_t(d)] == 3)
+                        --nOpen;
                 }
-            if (nBits != 0 && nPass == 0)
-                AddAllDayUpDownIcon(nBits, rect);
-            else if (nBits != 0)
-                AddUpDownIcon(nBits, rect);
+            }
+        for (int d = 0; d < nDays; ++d)
+        {
+            if (bits[size_t(d)] != 0 && nPass == 0)
+                AddAllDayUpDownIcon(bits[size_t(d)], rects[size_t(d)]);
+            else if (bits[size_t(d)] != 0)
+                AddUpDownIcon(bits[size_t(d)], rects[size_t(d)]);
         }
     }
     return static_cast<int>(m_ViewRects.GetSize());
