@@ -9,9 +9,11 @@
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 #include "uilib/planner/views/ZUVIPlannerViewDay.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace plannerctrltest
@@ -122,6 +124,71 @@ protected:
         return CWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
+
+// Where a placement put an appointment, as one line: its one-piece rectangle, visibility and
+// flags, then each piece with its edges. A test compares these lines before and after a change.
+inline std::string PlacementOf(const CZUVIAppointment& app)
+{
+    const COleDateTime zero(0.0);
+    auto rect = [](const CRect& r)
+    {
+        CStringA text;
+        text.Format("(%d,%d,%d,%d)", r.left, r.top, r.right, r.bottom);
+        return std::string(text.GetString());
+    };
+    std::string line = plannertest::Narrow(app.GetDescription()) + " " + rect(app.GetDrawRect(zero)) +
+                       (app.IsVisibleDraw(zero) ? " shown" : " hidden");
+    const CZUVIAppointmentDSExMap& parts = app.GetDrawParts();
+    for (int i = 0; i < parts.GetCount(); ++i)
+    {
+        const CZUVIAppointmentDrawStruct* pPart = parts.GetAt(i);
+        line += " | " + rect(pPart->GetRect()) + " edges " + std::to_string(pPart->GetBorder()) +
+                (pPart->IsVisible() ? " shown" : " hidden");
+    }
+    return line;
+}
+
+// The lines of every appointment the view placed (the drag preview's first, marked), then where
+// its icons for more appointments answer a hit: the bounds of each kind's pixels in each day.
+inline std::vector<std::string> PlacementOf(const CZUVIPlannerView& view, const CZUVIAppointmentArray& apps)
+{
+    std::vector<std::string> lines;
+    const CZUVIAppointmentArray& preview = view.GetDragPreview();
+    for (INT_PTR i = 0; i < preview.GetSize(); ++i)
+        lines.push_back("preview " + PlacementOf(*preview[i]));
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        if (apps[i] != nullptr)
+            lines.push_back(PlacementOf(*apps[i]));
+    // each day's column by itself, for the views that put icons in the days' cells
+    const CRect& area = view.GetAppsRect();
+    const CArray<CRect, CRect&>& days = view.GetViewRects();
+    for (INT_PTR d = 0; d < days.GetSize(); ++d)
+        for (const int nKind : {int(HITTEST_UPICON), int(HITTEST_DOWNICON)})
+        {
+            CRect bounds;
+            int nPixels = 0;
+            for (int y = 0; y < area.bottom; ++y)
+                for (int x = std::max(LONG(0), days[d].left); x < std::min(days[d].right, area.right); ++x)
+                    if (view.HitTestArea(CPoint(x, y)) == nKind)
+                        bounds = nPixels++ == 0 ? CRect(x, y, x + 1, y + 1) : bounds | CRect(x, y, x + 1, y + 1);
+            if (nPixels == 0)
+                continue;
+            CStringA text;
+            text.Format("day %d %s icons: %d pixels in (%d,%d,%d,%d)", int(d), nKind == HITTEST_UPICON ? "up" : "down",
+                        nPixels, bounds.left, bounds.top, bounds.right, bounds.bottom);
+            lines.push_back(text.GetString());
+        }
+    return lines;
+}
+
+// The lines as a table to paste, for a failure message.
+inline std::string AsTable(const std::vector<std::string>& lines)
+{
+    std::string table;
+    for (const std::string& line : lines)
+        table += "    \"" + line + "\",\n";
+    return table;
+}
 
 // A host with a created planner on a fixed day, in the base theme with its own drawing flags.
 class PlannerWindowTest : public ::testing::Test

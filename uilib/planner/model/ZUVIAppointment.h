@@ -180,23 +180,26 @@ protected:
     // The editor's window goes later, outside its own message handling.
     virtual void DestroyEditControl();
 
+    // What every placement reads and writes comes first, together: a view places thousands of
+    // appointments in a few passes, and each pass then loads one or two cache lines of each.
     COleDateTime m_dtStart;
     COleDateTime m_dtFinish;
+    BOOL m_bAllDay = FALSE;
+    BOOL m_bVisibleDraw = TRUE;
+    DWORD m_dwDrawFlags = 0;
+    UINT m_nResourceID = 0;
+    CRect m_rectDraw;
+    CZUVIAppointmentDSExMap m_DSDraw;
+    CRect m_rectEdit;
+    CRect m_rectEditHit;
     CString m_strDescription;
     CList<int, int> m_lstImages;
     COLORREF m_clrBackground = kNoColor;
     COLORREF m_clrDuration = kNoColor;
     COLORREF m_clrForeground = kNoColor;
     BOOL m_bSelected = FALSE;
-    BOOL m_bAllDay = FALSE;
-    CRect m_rectDraw;
     CRect m_rectPrint;
-    CRect m_rectEdit;
-    CRect m_rectEditHit;
-    BOOL m_bVisibleDraw = TRUE;
     BOOL m_bVisiblePrint = TRUE;
-    DWORD m_dwDrawFlags = 0;
-    CZUVIAppointmentDSExMap m_DSDraw;
     CZUVIAppointmentDSMap m_DSPrint;
     CZUVIMeasuredText m_measuredDescription;
     CZUVIMeasuredText m_measuredTimes;
@@ -206,7 +209,6 @@ protected:
     COleDateTime m_dtRecurrenceDate;
     BOOL m_bRecurrenceException = FALSE;
     CZUVIRecurrence* m_pRecurrence = nullptr;
-    UINT m_nResourceID = 0;
     CString m_strStart;
     CString m_strFinish;
     CZUVIAppointmentEdit* m_pWndInPlace = nullptr;

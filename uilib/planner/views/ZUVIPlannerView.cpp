@@ -333,16 +333,26 @@ CZUVIAppointment* CZUVIPlannerView::GetAppointmentFromPoint(const CPoint& point)
 
 BOOL CZUVIPlannerView::IsAppointmentInDate(const CZUVIAppointment* pApp, const COleDateTime& date)
 {
-    // Midnights compared as the days they begin.
     const LONGLONG nDay = planner_dates::DayNumber(date);
-    const LONGLONG nStart = planner_dates::DayNumber(pApp->GetStart());
-    const LONGLONG nFinish = planner_dates::DayNumber(pApp->GetFinish());
-    if (nDay == planner_dates::kNoDay || nStart == planner_dates::kNoDay || nFinish == planner_dates::kNoDay)
+    return nDay != planner_dates::kNoDay &&
+           IsAppointmentInDay(pApp, GetAppointmentDays(pApp), nDay, planner_dates::MidnightOf(nDay));
+}
+
+CZUVIPlannerView::XAppointmentDays CZUVIPlannerView::GetAppointmentDays(const CZUVIAppointment* pApp)
+{
+    return {planner_dates::DayNumber(pApp->GetStart()), planner_dates::DayNumber(pApp->GetFinish())};
+}
+
+BOOL CZUVIPlannerView::IsAppointmentInDay(const CZUVIAppointment* pApp, const XAppointmentDays& days, LONGLONG nDay,
+                                          const COleDateTime& midnight)
+{
+    // Midnights compared as the days they begin.
+    if (nDay == planner_dates::kNoDay || days.nStart == planner_dates::kNoDay ||
+        days.nFinish == planner_dates::kNoDay || nDay < days.nStart)
         return FALSE;
     if (pApp->IsAllDay())
-        return nStart <= nDay && nDay <= nFinish;
-    const COleDateTime day = planner_dates::MidnightOf(nDay);
-    return (nStart <= nDay && day < pApp->GetFinish()) || (nStart == nDay && pApp->GetFinish() == day);
+        return nDay <= days.nFinish;
+    return midnight < pApp->GetFinish() || (days.nStart == nDay && pApp->GetFinish() == midnight);
 }
 
 // --- the layout pass ---

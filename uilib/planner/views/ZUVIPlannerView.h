@@ -296,6 +296,16 @@ public:
     static CString FormatDate(const COleDateTime& date, const CString& strFormat, LCID lcid);
     static CString GetDateRangeText(const COleDateTime& dtFrom, const COleDateTime& dtTo);
     static BOOL IsAppointmentInDate(const CZUVIAppointment* pApp, const COleDateTime& date);
+    // The day numbers of an appointment's start and finish, taken once to test it against many days.
+    struct XAppointmentDays
+    {
+        LONGLONG nStart = 0;
+        LONGLONG nFinish = 0;
+    };
+    static XAppointmentDays GetAppointmentDays(const CZUVIAppointment* pApp);
+    // IsAppointmentInDate for the day of the number, whose midnight is given.
+    static BOOL IsAppointmentInDay(const CZUVIAppointment* pApp, const XAppointmentDays& days, LONGLONG nDay,
+                                   const COleDateTime& midnight);
     static BOOL IsOneDay(const COleDateTime& a, const COleDateTime& b);
     static COleDateTime GetWeekStart(const COleDateTime& date, int nFirstDayOfWeek);
     // TRUE when both ends of a range are dates a planner can hold (1 Jan 100 to 31 Dec 9999).

@@ -436,9 +436,9 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         ClearUpDownRects();
         return;
     }
-    ResetPlaced(lists, nLists);
+    IndexPlacedLists(TRUE, TRUE);
 
-    CZUVIAppointmentArray allDay;
+    CDayList allDay;
     CAppointmentSet allDayIn;
     const BOOL bNoStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
@@ -449,8 +449,8 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         // Each list by itself: the preview never shares overlap columns with the control's own.
         for (int l = 0; l < nLists; ++l)
         {
-            CZUVIAppointmentArray dayList;
-            CollectDay(*lists[l], date, dayList, allDay, allDayIn);
+            CDayList dayList;
+            CollectDay(m_indexed[l], d, dayList, allDay, allDayIn);
             PlaceTimed(date, rectDay, nLeft, dayList);
         }
     }
@@ -458,52 +458,124 @@ void CZUVIPlannerViewDay::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
     AdjustUpDownIcons(FALSE);
+    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 
-void CZUVIPlannerViewDay::ResetPlaced(const CZUVIAppointmentArray* lists[2], int nLists) const
+void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, BOOL bMinutes,
+                                      CPlacedList& placed) const
 {
-    for (int l = 0; l < nLists; ++l)
-        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
-            if ((*lists[l])[i] != nullptr)
-                (*lists[l])[i]->ResetDraw();
-}
-
-void CZUVIPlannerViewDay::CollectDay(const CZUVIAppointmentArray& apps, const COleDateTime& date,
-                                     CZUVIAppointmentArray& dayList, CZUVIAppointmentArray& allDay,
-                                     CAppointmentSet& allDayIn)
-{
+    // The range's days as the passes name them, the range's first day plus whole days.
+    const int nDays = int(m_ViewRects.GetSize());
+    std::vector<LONGLONG> days(static_cast<size_t>(nDays));
+    std::vector<COleDateTime> midnights(static_cast<size_t>(nDays));
+    for (int d = 0; d < nDays; ++d)
+    {
+        days[size_t(d)] = planner_dates::DayNumber(m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
+        midnights[size_t(d)] = planner_dates::MidnightOf(days[size_t(d)]);
+    }
+    placed.clear();
+    placed.reserve(size_t(apps.GetSize()));
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
     {
         CZUVIAppointment* pApp = apps[i];
-        if (pApp == nullptr || !IsAppointmentInDate(pApp, date))
+        if (pApp == nullptr)
             continue;
-        if (!IsAllDayLike(pApp))
-            dayList.Add(pApp);
-        else if (allDayIn.insert(pApp).second)
-            allDay.Add(pApp);
+        if (bReset)
+            pApp->ResetDraw();
+        XPlaced entry;
+        entry.pApp = pApp;
+        entry.bAllDayLike = IsAllDayLike(pApp);
+        entry.days = GetAppointmentDays(pApp);
+        if (bMinutes && !entry.bAllDayLike)
+        {
+            entry.nStartMinute = planner_dates::MinuteOfDay(pApp->GetStart());
+            entry.nFinishMinute = planner_dates::MinuteOfDay(pApp->GetFinish());
+        }
+        // the days an appointment is in follow one another
+        for (int d = 0; d < nDays; ++d)
+            if (IsAppointmentInDay(pApp, entry.days, days[size_t(d)], midnights[size_t(d)]))
+            {
+                if (entry.nLast < entry.nFirst)
+                    entry.nFirst = d;
+                entry.nLast = d;
+            }
+        placed.push_back(entry);
     }
 }
 
-void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft,
-                                     CZUVIAppointmentArray& dayList)
+void CZUVIPlannerViewDay::IndexPlacedLists(BOOL bReset, BOOL bMinutes)
+{
+    const CZUVIAppointmentArray* lists[2];
+    const int nLists = GetPlacedLists(lists);
+    for (int l = 0; l < 2; ++l)
+    {
+        m_pIndexedLists[l] = l < nLists ? lists[l] : nullptr;
+        if (m_pIndexedLists[l] != nullptr)
+            IndexPlaced(*m_pIndexedLists[l], bReset, bMinutes, m_indexed[l]);
+    }
+}
+
+void CZUVIPlannerViewDay::ForgetPlacedIndex()
+{
+    m_pIndexedLists[0] = m_pIndexedLists[1] = nullptr;
+}
+
+const CZUVIPlannerViewDay::CPlacedList& CZUVIPlannerViewDay::PlacedOf(const CZUVIAppointmentArray& apps,
+                                                                      CPlacedList& own) const
+{
+    for (int l = 0; l < 2; ++l)
+        if (m_pIndexedLists[l] == &apps)
+            return m_indexed[l];
+    IndexPlaced(apps, FALSE, FALSE, own);
+    return own;
+}
+
+int CZUVIPlannerViewDay::RangeDayOf(const COleDateTime& date) const
+{
+    const LONGLONG nDay = planner_dates::DayNumber(date);
+    const LONGLONG nFirst = planner_dates::DayNumber(m_DateStart);
+    if (nDay == planner_dates::kNoDay || nFirst == planner_dates::kNoDay || nDay < nFirst ||
+        nDay - nFirst >= m_ViewRects.GetSize())
+        return -1;
+    const int d = int(nDay - nFirst);
+    return planner_dates::DayNumber(m_DateStart + COleDateTimeSpan(d, 0, 0, 0)) == nDay ? d : -1;
+}
+
+void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList, CDayList& allDay,
+                                     CAppointmentSet& allDayIn)
+{
+    for (const XPlaced& entry : placed)
+    {
+        if (!entry.IsIn(nDay))
+            continue;
+        if (!entry.bAllDayLike)
+            dayList.push_back(&entry);
+        else if (allDayIn.insert(entry.pApp).second)
+            allDay.push_back(&entry);
+    }
+}
+
+void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, const CDayList& dayList)
 {
     const int m = GetMinutesPerRow();
     const int nGap = ZUVIGlobalUtils.ScaleForDpi(3);
     const int y0 = rectDay.top - GetFirstViewRow() * m_nRowHeight;
-    CZUVIAppointmentArray placed;
-    placed.SetSize(0, dayList.GetSize());
-    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
+    const LONGLONG nDate = planner_dates::DayNumber(date);
+    std::vector<const XPlaced*> placed;
+    placed.reserve(dayList.size());
+    CArray<CRect, CRect&> rects;
+    rects.SetSize(0, INT_PTR(dayList.size()));
+    for (const XPlaced* pEntry : dayList)
     {
-        CZUVIAppointment* pApp = dayList[i];
-        const COleDateTime& start = pApp->GetStart();
-        const COleDateTime& finish = pApp->GetFinish();
+        CZUVIAppointment* pApp = pEntry->pApp;
+        const BOOL bOneDay = pEntry->days.nStart == pEntry->days.nFinish;
         CRect rect(nLeft, 0, rectDay.right - 2 * nGap, 0);
-        rect.top = (planner_dates::MinuteOfDay(start) / m) * m_nRowHeight + y0 - 1;
-        int f = planner_dates::MinuteOfDay(finish);
-        if (!planner_dates::IsSameDay(start, finish))
+        rect.top = (pEntry->nStartMinute / m) * m_nRowHeight + y0 - 1;
+        int f = pEntry->nFinishMinute;
+        if (!bOneDay)
         {
-            const BOOL bStartsHere = planner_dates::IsSameDay(start, date);
+            const BOOL bStartsHere = pEntry->days.nStart == nDate;
             const BOOL bMidnight = f == 0;
             if (bStartsHere)
                 f = 1440;
@@ -514,28 +586,31 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
         }
         // A box that spans no row (no length, or under a minute on a row boundary) takes one.
         rect.bottom = std::max(LONG(((f + m - 1) / m) * m_nRowHeight + y0 - 1), rect.top + m_nRowHeight);
-        pApp->SetDrawRect(rect, date);
-        placed.Add(pApp);
+        // A one-day appointment keeps one rectangle, set once it is spread; the piece of a longer
+        // one is placed now, as it may join the piece of the day before.
+        if (!bOneDay)
+        {
+            pApp->SetDrawRect(rect, date);
+            rect = pApp->GetDrawRect(date);
+        }
+        placed.push_back(pEntry);
+        rects.Add(rect);
     }
-    if (placed.GetSize() > 1)
-        SpreadOverlaps(date, rectDay, nLeft, placed);
+    const BOOL bSpread = placed.size() > 1 && SpreadOverlaps(rectDay, nLeft, rects);
+    for (size_t i = 0; i < placed.size(); ++i)
+        if (bSpread || placed[i]->days.nStart == placed[i]->days.nFinish)
+            placed[i]->pApp->SetDrawRect(rects[INT_PTR(i)], date);
 }
 
-void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
-                                         const CZUVIAppointmentArray& dayList) const
+BOOL CZUVIPlannerViewDay::SpreadOverlaps(const CRect& rectDay, int nLeft, CArray<CRect, CRect&>& rects) const
 {
-    // sized once: grown rectangle by rectangle, a day of thousands is copied over and over
-    CArray<CRect, CRect&> rects;
-    rects.SetSize(dayList.GetSize());
-    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
-        rects[i] = dayList[i]->GetDrawRect(date);
     CArray<int, int> lanes;
     AssignLanes(rects, lanes);
     int nLanes = 0;
     for (INT_PTR i = 0; i < lanes.GetSize(); ++i)
         nLanes = std::max(nLanes, lanes[i] + 1);
     if (nLanes <= 1)
-        return;
+        return FALSE;
     const int w = (rectDay.right - nLeft) / nLanes;
     const int nGap = CanDrawShadow() ? ZUVIGlobalUtils.ScaleForDpi(3) : 0;
     for (INT_PTR i = 0; i < rects.GetSize(); ++i)
@@ -543,45 +618,41 @@ void CZUVIPlannerViewDay::SpreadOverlaps(const COleDateTime& date, const CRect& 
     // The first lane to the right that holds an overlapping appointment ends each one.
     CArray<int, int> next;
     FindNextOverlaps(rects, lanes, nLanes, next);
-    for (INT_PTR i = 0; i < dayList.GetSize(); ++i)
-    {
-        CRect rect = rects[i];
+    for (INT_PTR i = 0; i < rects.GetSize(); ++i)
         if (next[i] < nLanes)
-            rect.right = nLeft + next[i] * w - nGap;
-        dayList[i]->SetDrawRect(rect, date);
-    }
+            rects[i].right = nLeft + next[i] * w - nGap;
+    return TRUE;
 }
 
-void CZUVIPlannerViewDay::StackAllDay(const CZUVIAppointmentArray& allDay)
+void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
 {
-    if (allDay.IsEmpty())
+    if (allDay.empty())
         return;
     const int y = m_nHeaderHeight + 1 - (m_nRowHeight + 2) * m_ScrollHeader.nPos;
     CArray<CRect, CRect&> bars;
-    bars.SetSize(allDay.GetSize());
-    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    bars.SetSize(INT_PTR(allDay.size()));
+    for (size_t i = 0; i < allDay.size(); ++i)
     {
-        CZUVIAppointment* pApp = allDay[i];
-        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
-        {
-            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
-            if (IsAppointmentInDate(pApp, date))
-                pApp->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight), date);
-        }
+        const XPlaced& entry = *allDay[i];
+        CZUVIAppointment* pApp = entry.pApp;
+        for (int d = entry.nFirst; d <= entry.nLast; ++d)
+            pApp->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight),
+                              m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
         const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
-        bars[i] = parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
+        bars[INT_PTR(i)] =
+            parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
     }
     // Collected day by day, the bars come by left edge: each takes the lowest row that no earlier
     // bar it overlaps holds.
     CArray<int, int> rows;
     StackBars(bars, rows);
-    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    for (size_t i = 0; i < allDay.size(); ++i)
     {
-        if (rows[i] == 0)
+        if (rows[INT_PTR(i)] == 0)
             continue;
-        CZUVIAppointment* pApp = allDay[i];
+        CZUVIAppointment* pApp = allDay[i]->pApp;
         const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
-        const CRect rect = bars[i] + CPoint(0, rows[i] * (m_nRowHeight + 2));
+        const CRect rect = bars[INT_PTR(i)] + CPoint(0, rows[INT_PTR(i)] * (m_nRowHeight + 2));
         if (parts.GetCount() > 0)
             parts.GetAt(0)->SetRect(rect);
         else
@@ -594,28 +665,30 @@ void CZUVIPlannerViewDay::CheckVisibleAppointments(const COleDateTime& date, con
     if (m_pPlanner == nullptr)
         return;
     const BOOL bAllDates = planner_dates::IsZeroDate(date);
+    const int nDay = bAllDates ? -1 : RangeDayOf(date);
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     for (int l = 0; l < nLists; ++l)
-        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
-        {
-            CZUVIAppointment* pApp = (*lists[l])[i];
-            if (pApp != nullptr && (bAllDates || IsAppointmentInDate(pApp, date)))
-                CheckVisibleOnDay(pApp, date, rect, bFull);
-        }
+    {
+        CPlacedList own;
+        for (const XPlaced& placed : PlacedOf(*lists[l], own))
+            if (bAllDates || IsPlacedInDate(placed, nDay, date))
+                CheckVisibleOnDay(placed, date, rect, bFull);
+    }
 }
 
-void CZUVIPlannerViewDay::CheckVisibleOnDay(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect,
+void CZUVIPlannerViewDay::CheckVisibleOnDay(const XPlaced& placed, const COleDateTime& date, const CRect& rect,
                                             BOOL bFull) const
 {
     CRect rectTest = rect;
     BOOL bStrict = bFull;
-    if (IsAllDayLike(pApp))
+    if (placed.bAllDayLike)
     {
         rectTest.top = rect.top - m_nHeaderAllDayHeight;
         rectTest.bottom = rect.top;
         bStrict = TRUE;
     }
+    CZUVIAppointment* pApp = placed.pApp;
     const CRect rectApp = pApp->GetDrawRect(date);
     CRect inside;
     inside.IntersectRect(rectApp, rectTest);
@@ -642,35 +715,52 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
     if (apps.IsEmpty() && m_arDragApps.IsEmpty())
         return 0;
     // The control's appointments, then the preview: the order the icons are searched in.
-    const CZUVIAppointmentArray* lists[2] = {&apps, &m_arDragApps};
     const int nLists = IsDragPreviewShown() ? 2 : 1;
+    CPlacedList own[2];
+    const CPlacedList* placed[2] = {&PlacedOf(apps, own[0]), nLists == 2 ? &PlacedOf(m_arDragApps, own[1]) : nullptr};
+    const int nDays = int(m_ViewRects.GetSize());
+    std::vector<COleDateTime> dates;
+    for (int d = 0; d < nDays; ++d)
+        dates.push_back(m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
     for (int nPass = 0; nPass < 2; ++nPass)
     {
-        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
-        {
-            const COleDateTime date = m_DateStart + COleDateTimeSpan(d, 0, 0, 0);
-            CRect rect = m_ViewRects[d];
-            if (nPass == 0)
+        std::vector<CRect> rects(m_ViewRects.GetData(), m_ViewRects.GetData() + nDays);
+        if (nPass == 0)
+            for (CRect& rect : rects)
                 rect = CRect(rect.left, rect.top - m_nHeaderAllDayHeight, rect.right, rect.top);
-            int nBits = 0;
-            for (int l = 0; l < nLists; ++l)
-                for (INT_PTR i = 0; i < lists[l]->GetSize() && nBits != 3; ++i)
+        // Each appointment once for all the days it is in, while it is in the cache: a day's bits
+        // gather in any order, and a day that has both is searched no further.
+        std::vector<int> bits(static_cast<size_t>(nDays), 0);
+        int nOpen = nDays;
+        for (int l = 0; l < nLists && nOpen > 0; ++l)
+            for (size_t i = 0; i < placed[l]->size() && nOpen > 0; ++i)
+            {
+                const XPlaced& entry = (*placed[l])[i];
+                if (entry.bAllDayLike != (nPass == 0))
+                    continue;
+                const CZUVIAppointment* pApp = entry.pApp;
+                for (int d = entry.nFirst; d <= entry.nLast; ++d)
                 {
-                    const CZUVIAppointment* pApp = (*lists[l])[i];
-                    if (pApp == nullptr || (IsAllDayLike(pApp) != (nPass == 0)) || !IsAppointmentInDate(pApp, date) ||
-                        pApp->IsVisibleDraw(date) || m_ViewRects[d].IsRectNull() ||
+                    const COleDateTime& date = dates[size_t(d)];
+                    if (bits[size_t(d)] == 3 || m_ViewRects[d].IsRectNull() || pApp->IsVisibleDraw(date) ||
                         (l == 0 && nLists == 2 && IsHiddenByMove(pApp)))
                         continue;
                     const CRect rectApp = pApp->GetDrawRect(date);
+                    const CRect& rect = rects[size_t(d)];
                     if (nPass == 0)
-                        nBits |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
+                        bits[size_t(d)] |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
                     else
-                        nBits |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
+                        bits[size_t(d)] |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
+                    if (bits[size_t(d)] == 3)
+                        --nOpen;
                 }
-            if (nBits != 0 && nPass == 0)
-                AddAllDayUpDownIcon(nBits, rect);
-            else if (nBits != 0)
-                AddUpDownIcon(nBits, rect);
+            }
+        for (int d = 0; d < nDays; ++d)
+        {
+            if (bits[size_t(d)] != 0 && nPass == 0)
+                AddAllDayUpDownIcon(bits[size_t(d)], rects[size_t(d)]);
+            else if (bits[size_t(d)] != 0)
+                AddUpDownIcon(bits[size_t(d)], rects[size_t(d)]);
         }
     }
     return static_cast<int>(m_ViewRects.GetSize());

@@ -7,6 +7,7 @@
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
 #include <unordered_set>
+#include <vector>
 
 enum ZUVI_PLANNER_VISIBLE_POSITION
 {
@@ -139,17 +140,47 @@ protected:
     static BOOL IsAllDayLike(const CZUVIAppointment* pApp) { return pApp->IsAllDay() || pApp->IsMultiDay(); }
     void CountAllDay(const CZUVIAppointmentArray& apps, CArray<int, int>& counters) const;
     using CAppointmentSet = std::unordered_set<const CZUVIAppointment*>;
+    // An appointment of a placed list with the days of the range it is in, worked out once: the
+    // passes of a placement then test days without loading the appointment again.
+    struct XPlaced
+    {
+        CZUVIAppointment* pApp = nullptr;
+        int nFirst = 0;  // the range's first and last day that it is in
+        int nLast = -1;
+        BOOL bAllDayLike = FALSE;
+        XAppointmentDays days;
+        // the minutes of the day of its start and finish, for a timed one
+        int nStartMinute = 0;
+        int nFinishMinute = 0;
+
+        BOOL IsIn(int nDay) const { return nFirst <= nDay && nDay <= nLast; }
+    };
+    using CPlacedList = std::vector<XPlaced>;
+    // The list's appointments with their days, and with bMinutes the timed ones' minutes; bReset
+    // first forgets each one's drawn pieces.
+    void IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, BOOL bMinutes, CPlacedList& placed) const;
+    // Indexes the placed lists for the calls that follow, until ForgetPlacedIndex.
+    void IndexPlacedLists(BOOL bReset, BOOL bMinutes);
+    void ForgetPlacedIndex();
+    // The index of a list: the one made by IndexPlacedLists, else one made now in `own`.
+    const CPlacedList& PlacedOf(const CZUVIAppointmentArray& apps, CPlacedList& own) const;
+    // The day of the range a date is in, or -1.
+    int RangeDayOf(const COleDateTime& date) const;
+    // Whether it is in the date: the index tells for a day of the range (nDay), the dates for any other.
+    static BOOL IsPlacedInDate(const XPlaced& placed, int nDay, const COleDateTime& date)
+    {
+        return nDay >= 0 ? placed.IsIn(nDay) : IsAppointmentInDate(placed.pApp, date);
+    }
     // The day's timed appointments go to dayList; its all-day-like ones not in allDayIn yet go to
     // allDay and allDayIn.
-    static void CollectDay(const CZUVIAppointmentArray& apps, const COleDateTime& date, CZUVIAppointmentArray& dayList,
-                           CZUVIAppointmentArray& allDay, CAppointmentSet& allDayIn);
-    void CheckVisibleOnDay(CZUVIAppointment* pApp, const COleDateTime& date, const CRect& rect, BOOL bFull) const;
-    void PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, CZUVIAppointmentArray& dayList);
-    // Every appointment's drawn pieces are forgotten before a placement.
-    void ResetPlaced(const CZUVIAppointmentArray* lists[2], int nLists) const;
-    void SpreadOverlaps(const COleDateTime& date, const CRect& rectDay, int nLeft,
-                        const CZUVIAppointmentArray& dayList) const;
-    void StackAllDay(const CZUVIAppointmentArray& allDay);
+    using CDayList = std::vector<const XPlaced*>;
+    static void CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList, CDayList& allDay,
+                           CAppointmentSet& allDayIn);
+    void CheckVisibleOnDay(const XPlaced& placed, const COleDateTime& date, const CRect& rect, BOOL bFull) const;
+    void PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, const CDayList& dayList);
+    // Narrows the rectangles of a day's timed appointments where they overlap; FALSE when none do.
+    BOOL SpreadOverlaps(const CRect& rectDay, int nLeft, CArray<CRect, CRect&>& rects) const;
+    void StackAllDay(const CDayList& allDay);
     int PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
                    int yUp, int yDown) const;
     BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);
@@ -205,4 +236,7 @@ protected:
     COleDateTime m_dtCurrentTime;
     UINT_PTR m_nTimerID = 0;
     CArray<int, int> m_arDaySelected;
+    // The placed lists' index while IndexPlacedLists holds it; kept for its room between placements.
+    const CZUVIAppointmentArray* m_pIndexedLists[2] = {nullptr, nullptr};
+    CPlacedList m_indexed[2];
 };

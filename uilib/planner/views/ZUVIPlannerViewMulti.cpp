@@ -203,7 +203,7 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
         ClearUpDownRects();
         return;
     }
-    ResetPlaced(lists, nLists);
+    IndexPlacedLists(TRUE, TRUE);
     // Sub-columns of consecutive days do not touch: their pieces never merge.
     for (int l = 0; l < nLists; ++l)
         for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
@@ -218,14 +218,16 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
         {
             CZUVIAppointmentArray run;
             ResourceRun(*ordered[l], resource.m_nResourceID, run);
+            CPlacedList placedRun;
+            IndexPlaced(run, FALSE, TRUE, placedRun);
             for (size_t d = 0; d < resource.m_arRects.size(); ++d)
             {
                 const COleDateTime date = m_DateStart + COleDateTimeSpan(LONG(d), 0, 0, 0);
                 const CRect& rectColumn = resource.m_arRects[d];
-                CZUVIAppointmentArray dayList;
-                CZUVIAppointmentArray allDay;
+                CDayList dayList;
+                CDayList allDay;
                 CAppointmentSet allDayIn;
-                CollectDay(run, date, dayList, allDay, allDayIn);
+                CollectDay(placedRun, RangeDayOf(date), dayList, allDay, allDayIn);
                 PlaceTimed(date, rectColumn, rectColumn.left + (d > 0 && bNoStrip ? 1 : 0), dayList);
                 StackAllDay(allDay, date, rectColumn);
             }
@@ -234,16 +236,16 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
     AdjustUpDownIcons(FALSE);
+    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 
-void CZUVIPlannerViewMulti::StackAllDay(const CZUVIAppointmentArray& allDay, const COleDateTime& date,
-                                        const CRect& rectColumn)
+void CZUVIPlannerViewMulti::StackAllDay(const CDayList& allDay, const COleDateTime& date, const CRect& rectColumn)
 {
     const int y = m_nHeaderHeight + 1 - (m_nRowHeight + 2) * m_ScrollHeader.nPos;
     const int nPitch = m_nRowHeight + 2;
     std::vector<bool> taken;
-    for (INT_PTR i = 0; i < allDay.GetSize(); ++i)
+    for (const XPlaced* pEntry : allDay)
     {
         // The lowest row free on this day: a multi-day bar may stand on other rows on other days.
         size_t nRow = 0;
@@ -254,7 +256,7 @@ void CZUVIPlannerViewMulti::StackAllDay(const CZUVIAppointmentArray& allDay, con
         else
             taken[nRow] = true;
         const int top = y + int(nRow) * nPitch;
-        allDay[i]->SetDrawRect(CRect(rectColumn.left, top, rectColumn.right, top + m_nRowHeight), date);
+        pEntry->pApp->SetDrawRect(CRect(rectColumn.left, top, rectColumn.right, top + m_nRowHeight), date);
     }
 }
 

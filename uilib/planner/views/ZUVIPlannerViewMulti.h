@@ -44,7 +44,7 @@ protected:
     static void ResourceRun(const CZUVIAppointmentArray& apps, UINT nResourceID, CZUVIAppointmentArray& run);
     const XResource* FindResource(UINT nResourceID) const;
     // The all-day band of one day and one resource: each bar takes the lowest free row of that day.
-    void StackAllDay(const CZUVIAppointmentArray& allDay, const COleDateTime& date, const CRect& rectColumn);
+    void StackAllDay(const CDayList& allDay, const COleDateTime& date, const CRect& rectColumn);
     // The working rows of a resource: its own when it has valid ones, else the control's defaults.
     void GetWorkRows(const XResource& resource, int& nFirst, int& nLast) const;
 

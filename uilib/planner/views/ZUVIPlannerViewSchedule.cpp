@@ -419,11 +419,11 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
         return;
     }
     // A preview that is not shown keeps no bars from an earlier pass.
-    const CZUVIAppointmentArray* allLists[] = {&apps, &m_arDragApps};
-    for (const CZUVIAppointmentArray* pList : allLists)
-        for (INT_PTR i = 0; i < pList->GetSize(); ++i)
-            if ((*pList)[i] != nullptr)
-                (*pList)[i]->ResetDraw();
+    if (!IsDragPreviewShown())
+        for (INT_PTR i = 0; i < m_arDragApps.GetSize(); ++i)
+            if (m_arDragApps[i] != nullptr)
+                m_arDragApps[i]->ResetDraw();
+    IndexPlacedLists(TRUE, FALSE);
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     // Each list by itself: a preview bar may lie on one of the control's own.
@@ -437,6 +437,7 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, bRows);
     AdjustUpDownIcons(bRows);
+    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 
@@ -467,10 +468,15 @@ void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     const BOOL bAll = IsZeroDate(date);
+    const int nDay = bAll ? -1 : RangeDayOf(date);
     const CRowIndex rows = IndexRows();
     for (int l = 0; l < nLists; ++l)
-        for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
-            CheckVisibleBar((*lists[l])[i], rows, date, rect, bFull, bAll);
+    {
+        CPlacedList own;
+        for (const XPlaced& placed : PlacedOf(*lists[l], own))
+            if (bAll || IsPlacedInDate(placed, nDay, date))
+                CheckVisibleBar(placed.pApp, rows, date, rect, bFull);
+    }
 }
 
 CZUVIPlannerViewSchedule::CRowIndex CZUVIPlannerViewSchedule::IndexRows() const
@@ -482,10 +488,8 @@ CZUVIPlannerViewSchedule::CRowIndex CZUVIPlannerViewSchedule::IndexRows() const
 }
 
 void CZUVIPlannerViewSchedule::CheckVisibleBar(CZUVIAppointment* pApp, const CRowIndex& rows, const COleDateTime& date,
-                                               const CRect& rect, BOOL bFull, BOOL bAllDates) const
+                                               const CRect& rect, BOOL bFull) const
 {
-    if (pApp == nullptr || (!bAllDates && !IsAppointmentInDate(pApp, date)))
-        return;
     CRect T = rect;
     if (m_arResources.GetSize() >= 2)
     {
@@ -514,20 +518,26 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
     if (apps.IsEmpty() && !bPreview)
         return 0;
     const CRowIndex rows = IndexRows();
+    CPlacedList own[2];
+    const CPlacedList& placed = PlacedOf(apps, own[0]);
+    const CPlacedList* pPreview = bPreview ? &PlacedOf(m_arDragApps, own[1]) : nullptr;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
+        const int nDay = RangeDayOf(date);
         CRect rectDay = m_ViewRects[d];
         rectDay.OffsetRect(-m_ScrollHorz.nPos, 0);
         CRect rectVisible;
         if (!rectVisible.IntersectRect(rectDay, m_rectApps))
             continue;
         // The control's appointments, then the preview; those a move carried off do not count.
-        for (INT_PTR i = 0; i < apps.GetSize(); ++i)
-            if (apps[i] != nullptr && !(bPreview && IsHiddenByMove(apps[i])))
-                AddIconFor(apps[i], rows, d, date, rectVisible, bFull);
-        for (INT_PTR i = 0; bPreview && i < m_arDragApps.GetSize(); ++i)
-            AddIconFor(m_arDragApps[i], rows, d, date, rectVisible, bFull);
+        for (const XPlaced& entry : placed)
+            if (IsPlacedInDate(entry, nDay, date) && !(bPreview && IsHiddenByMove(entry.pApp)))
+                AddIconFor(entry.pApp, rows, d, date, rectVisible, bFull);
+        if (pPreview != nullptr)
+            for (const XPlaced& entry : *pPreview)
+                if (IsPlacedInDate(entry, nDay, date))
+                    AddIconFor(entry.pApp, rows, d, date, rectVisible, bFull);
     }
     return static_cast<int>(m_ViewRects.GetSize());
 }
@@ -535,7 +545,7 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
 void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay,
                                           const COleDateTime& date, const CRect& rectVisible, BOOL bFull)
 {
-    if (!IsAppointmentInDate(pApp, date) || pApp->IsVisibleDraw(date))
+    if (pApp->IsVisibleDraw(date))
         return;
     CRect T = rectVisible;
     if (m_arResources.GetSize() > 1)

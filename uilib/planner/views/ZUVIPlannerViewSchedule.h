@@ -119,9 +119,10 @@ protected:
     // The row of each resource id: the first record holding it, as FindResourceIndex answers.
     using CRowIndex = std::unordered_map<UINT, int>;
     CRowIndex IndexRows() const;
+    // Whether a bar in the date shows in its row's visible part.
     void CheckVisibleBar(CZUVIAppointment* pApp, const CRowIndex& rows, const COleDateTime& date, const CRect& rect,
-                         BOOL bFull, BOOL bAllDates) const;
-    // The more-appointments icon a bar hidden on a day asks for in its row's visible part.
+                         BOOL bFull) const;
+    // The more-appointments icon a bar in the date and hidden there asks for in its row's visible part.
     void AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay, const COleDateTime& date,
                     const CRect& rectVisible, BOOL bFull);
     // The extent of the lanes of a single row, in whole rows.

@@ -921,3 +921,206 @@ TEST_F(ScheduleDragDropTest, ABarDraggedWithTheMouseToAnotherRowMovesThereByTheS
     EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
 }
 }  // namespace dragdrop_test
+
+namespace dragdrop_test
+{
+// A week of every kind of appointment the day views place: overlaps in lanes, one of no length,
+// timed ones over midnight and to midnight, a timed one over days, all-day ones from before the
+// week and more than the band shows, rows above and below the shown ones; then with a dragged
+// appointment previewed among the timed ones and in the all-day band. Each piece lands where the
+// table, taken from an earlier build, says, with the same visibility and icons.
+TEST_F(DragDropTest, EveryPieceOfAVariedWeekLandsWhereItAlwaysHas)
+{
+    planner->SetWindowPos(nullptr, 0, 0, 600, 360, SWP_NOZORDER | SWP_NOACTIVATE);
+    planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_UPDOWN_IN_CELL, FALSE);
+    planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30, FALSE);
+    planner->SetType(ZUVI_PLANNER_TYPE_WORK_WEEK);
+    struct Entry
+    {
+        const wchar_t* name;
+        COleDateTime start, finish;
+        BOOL bAllDay;
+    };
+    const Entry entries[] = {
+        {L"P", Date(2024, 4, 1, 9, 0), Date(2024, 4, 1, 11, 0), FALSE},
+        {L"Q", Date(2024, 4, 1, 9, 30), Date(2024, 4, 1, 10, 0), FALSE},
+        {L"R", Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 12, 0), FALSE},
+        {L"no length", Date(2024, 4, 1, 10, 0), Date(2024, 4, 1, 10, 0), FALSE},
+        {L"early", Date(2024, 4, 1, 1, 0), Date(2024, 4, 1, 2, 0), FALSE},
+        {L"late", Date(2024, 4, 2, 22, 0), Date(2024, 4, 2, 23, 30), FALSE},
+        {L"over midnight", Date(2024, 4, 1, 22, 0), Date(2024, 4, 2, 2, 0), FALSE},
+        {L"to midnight", Date(2024, 4, 2, 20, 0), Date(2024, 4, 3, 0, 0), FALSE},
+        {L"Tuesday noon", Date(2024, 4, 2, 11, 0), Date(2024, 4, 2, 13, 0), FALSE},
+        {L"timed over days", Date(2024, 4, 3, 10, 0), Date(2024, 4, 5, 14, 0), FALSE},
+        {L"from Saturday", Date(2024, 3, 30), Date(2024, 4, 2), TRUE},
+        {L"Monday to Wednesday", Date(2024, 4, 1), Date(2024, 4, 3), TRUE},
+        {L"Tuesday", Date(2024, 4, 2), Date(2024, 4, 2), TRUE},
+        {L"Thursday 1", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Thursday 2", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Thursday 3", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Thursday 4", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Thursday 5", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Thursday 6", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Thursday 7", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Thursday 8", Date(2024, 4, 4), Date(2024, 4, 4), TRUE},
+        {L"Friday evening", Date(2024, 4, 5, 18, 0), Date(2024, 4, 5, 19, 0), FALSE},
+    };
+    for (const Entry& entry : entries)
+    {
+        auto pApp = MakeAppointment(entry.start, entry.finish, entry.name);
+        pApp->SetAllDay(entry.bAllDay);
+        ASSERT_TRUE(planner->AddAppointment(pApp.release()));
+    }
+    editstest::PumpFor(50);
+    // the rows from seven: some above, some below
+    for (int i = 0; i < 14; ++i)
+        DayView().OnVScroll(SB_LINEDOWN, 0, nullptr);
+    editstest::PumpFor(50);
+    const std::vector<std::string> scrolled = PlacementOf(DayView(), planner->GetQueriedAppointments());
+    planner->AdjustLayout(TRUE);
+    const std::vector<std::string> alone = PlacementOf(DayView(), planner->GetQueriedAppointments());
+
+    auto pDragged = MakeAppointment(Date(2024, 4, 5, 9, 0), Date(2024, 4, 5, 11, 0), L"dragged");
+    CCountingSource source(PlannerBytes({pDragged.get()}));
+    const int xTuesday = DayView().GetViewRects()[1].CenterPoint().x;
+    const CPoint noon(xTuesday, DayView().GetAppsRect().CenterPoint().y);
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    ASSERT_EQ(S_OK, Target()->DragEnter(source.Data(), 0, Pointl(noon), &effect));
+    ASSERT_EQ(1, DayView().GetDragPreview().GetSize());
+    const std::vector<std::string> amongTimed = PlacementOf(DayView(), planner->GetQueriedAppointments());
+    const CPoint band(DayView().GetViewRects()[3].CenterPoint().x,
+                      DayView().GetAppsRect().top - DayView().GetAllDayHeight() / 2);
+    ASSERT_EQ(S_OK, Target()->DragOver(0, Pointl(band), &effect));
+    ASSERT_EQ(1, DayView().GetDragPreview().GetSize());
+    const std::vector<std::string> inBand = PlacementOf(DayView(), planner->GetQueriedAppointments());
+    Target()->DragLeave();
+
+    // a scroll by rows moves the pieces and sees again what shows
+    const std::vector<std::string> expectedScrolled = {
+        "from Saturday (0,0,0,0) hidden | (59,19,269,37) edges 2 shown",
+        "Monday to Wednesday (0,0,0,0) hidden | (59,39,374,57) edges 3 shown",
+        "early (59,-37,158,-1) hidden",
+        "P (59,251,91,323) shown",
+        "Q (94,269,158,287) shown",
+        "R (94,287,126,359) shown",
+        "no length (129,287,158,305) shown",
+        "over midnight (0,-252,0,-252) hidden | (59,719,158,791) edges 1 hidden | (164,-73,263,-1) edges 2 hidden",
+        "Tuesday (164,59,269,77) shown",
+        "Tuesday noon (164,323,263,395) shown",
+        "to midnight (0,-252,0,-252) hidden | (164,647,213,791) edges 3 hidden",
+        "late (216,719,263,773) hidden",
+        "timed over days (0,0,0,0) hidden | (269,19,583,37) edges 3 shown",
+        "Thursday 1 (374,39,479,57) shown",
+        "Thursday 2 (374,59,479,77) shown",
+        "Thursday 3 (374,79,479,97) shown",
+        "Thursday 4 (374,99,479,117) shown",
+        "Thursday 5 (374,119,479,137) shown",
+        "Thursday 6 (374,139,479,157) shown",
+        "Thursday 7 (374,159,479,177) shown",
+        "Thursday 8 (374,179,479,197) hidden",
+        "Friday evening (479,575,577,611) hidden",
+        "day 0 up icons: 256 pixels in (148,180,164,196)",
+        "day 0 down icons: 256 pixels in (148,343,164,359)",
+        "day 1 up icons: 256 pixels in (253,180,269,196)",
+        "day 1 down icons: 256 pixels in (253,343,269,359)",
+        "day 3 down icons: 256 pixels in (463,163,479,179)",
+        "day 4 down icons: 256 pixels in (567,343,583,359)",
+    };
+    const std::vector<std::string> expectedAlone = {
+        "from Saturday (0,0,0,0) hidden | (59,19,269,37) edges 2 shown",
+        "Monday to Wednesday (0,0,0,0) hidden | (59,39,374,57) edges 3 shown",
+        "early (59,-37,158,-1) hidden",
+        "P (59,251,91,323) shown",
+        "Q (94,269,158,287) shown",
+        "R (94,287,126,359) shown",
+        "no length (129,287,158,305) shown",
+        "over midnight (0,0,0,0) hidden | (59,719,158,791) edges 1 hidden | (164,-73,263,-1) edges 2 hidden",
+        "Tuesday (164,59,269,77) shown",
+        "Tuesday noon (164,323,263,395) shown",
+        "to midnight (0,0,0,0) hidden | (164,647,213,791) edges 3 hidden",
+        "late (216,719,263,773) hidden",
+        "timed over days (0,0,0,0) hidden | (269,19,583,37) edges 3 shown",
+        "Thursday 1 (374,39,479,57) shown",
+        "Thursday 2 (374,59,479,77) shown",
+        "Thursday 3 (374,79,479,97) shown",
+        "Thursday 4 (374,99,479,117) shown",
+        "Thursday 5 (374,119,479,137) shown",
+        "Thursday 6 (374,139,479,157) shown",
+        "Thursday 7 (374,159,479,177) shown",
+        "Thursday 8 (374,179,479,197) hidden",
+        "Friday evening (479,575,577,611) hidden",
+        "day 0 up icons: 256 pixels in (148,180,164,196)",
+        "day 0 down icons: 256 pixels in (148,343,164,359)",
+        "day 1 up icons: 256 pixels in (253,180,269,196)",
+        "day 1 down icons: 256 pixels in (253,343,269,359)",
+        "day 3 down icons: 256 pixels in (463,163,479,179)",
+        "day 4 down icons: 256 pixels in (567,343,583,359)",
+    };
+    const std::vector<std::string> expectedAmongTimed = {
+        "preview dragged (164,269,263,341) shown",
+        "from Saturday (0,0,0,0) hidden | (59,19,269,37) edges 2 shown",
+        "Monday to Wednesday (0,0,0,0) hidden | (59,39,374,57) edges 3 shown",
+        "early (59,-37,158,-1) hidden",
+        "P (59,251,91,323) shown",
+        "Q (94,269,158,287) shown",
+        "R (94,287,126,359) shown",
+        "no length (129,287,158,305) shown",
+        "over midnight (0,0,0,0) hidden | (59,719,158,791) edges 1 hidden | (164,-73,263,-1) edges 2 hidden",
+        "Tuesday (164,59,269,77) shown",
+        "Tuesday noon (164,323,263,395) shown",
+        "to midnight (0,0,0,0) hidden | (164,647,213,791) edges 3 hidden",
+        "late (216,719,263,773) hidden",
+        "timed over days (0,0,0,0) hidden | (269,19,583,37) edges 3 shown",
+        "Thursday 1 (374,39,479,57) shown",
+        "Thursday 2 (374,59,479,77) shown",
+        "Thursday 3 (374,79,479,97) shown",
+        "Thursday 4 (374,99,479,117) shown",
+        "Thursday 5 (374,119,479,137) shown",
+        "Thursday 6 (374,139,479,157) shown",
+        "Thursday 7 (374,159,479,177) shown",
+        "Thursday 8 (374,179,479,197) hidden",
+        "Friday evening (479,575,577,611) hidden",
+        "day 0 up icons: 256 pixels in (148,180,164,196)",
+        "day 0 down icons: 256 pixels in (148,343,164,359)",
+        "day 1 up icons: 256 pixels in (253,180,269,196)",
+        "day 1 down icons: 256 pixels in (253,343,269,359)",
+        "day 3 down icons: 256 pixels in (463,163,479,179)",
+        "day 4 down icons: 256 pixels in (567,343,583,359)",
+    };
+    const std::vector<std::string> expectedInBand = {
+        "preview dragged (374,39,479,57) shown",
+        "from Saturday (0,0,0,0) hidden | (59,19,269,37) edges 2 shown",
+        "Monday to Wednesday (0,0,0,0) hidden | (59,39,374,57) edges 3 shown",
+        "early (59,-37,158,-1) hidden",
+        "P (59,251,91,323) shown",
+        "Q (94,269,158,287) shown",
+        "R (94,287,126,359) shown",
+        "no length (129,287,158,305) shown",
+        "over midnight (0,0,0,0) hidden | (59,719,158,791) edges 1 hidden | (164,-73,263,-1) edges 2 hidden",
+        "Tuesday (164,59,269,77) shown",
+        "Tuesday noon (164,323,263,395) shown",
+        "to midnight (0,0,0,0) hidden | (164,647,213,791) edges 3 hidden",
+        "late (216,719,263,773) hidden",
+        "timed over days (0,0,0,0) hidden | (269,19,583,37) edges 3 shown",
+        "Thursday 1 (374,59,479,77) shown",
+        "Thursday 2 (374,79,479,97) shown",
+        "Thursday 3 (374,99,479,117) shown",
+        "Thursday 4 (374,119,479,137) shown",
+        "Thursday 5 (374,139,479,157) shown",
+        "Thursday 6 (374,159,479,177) shown",
+        "Thursday 7 (374,179,479,197) hidden",
+        "Thursday 8 (374,199,479,217) hidden",
+        "Friday evening (479,575,577,611) hidden",
+        "day 0 up icons: 256 pixels in (148,180,164,196)",
+        "day 0 down icons: 256 pixels in (148,343,164,359)",
+        "day 1 up icons: 256 pixels in (253,180,269,196)",
+        "day 1 down icons: 256 pixels in (253,343,269,359)",
+        "day 3 down icons: 256 pixels in (463,163,479,179)",
+        "day 4 down icons: 256 pixels in (567,343,583,359)",
+    };
+    EXPECT_EQ(expectedScrolled, scrolled) << AsTable(scrolled);
+    EXPECT_EQ(expectedAlone, alone) << AsTable(alone);
+    EXPECT_EQ(expectedAmongTimed, amongTimed) << AsTable(amongTimed);
+    EXPECT_EQ(expectedInBand, inBand) << AsTable(inBand);
+}
+}  // namespace dragdrop_test

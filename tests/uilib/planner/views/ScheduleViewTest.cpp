@@ -271,6 +271,84 @@ TEST_F(ScheduleViewTest, ABarOverMidnightRunsThroughBothDaysAndAnAllDayOneCovers
     EXPECT_EQ(allDay.right, View().GetViewRects()[1].right - nPos);
 }
 
+// Two days of bars of every kind the schedule places, in one row and in the rows of three
+// resources: more overlapping bars than a row shows, bars over midnight and to midnight, an all-day
+// one, one of no length, bars before and after the view hours. Each lands where the table, taken
+// from an earlier build, says, with the same visibility and icons.
+TEST_F(ScheduleViewTest, EveryBarOfVariedDaysLandsWhereItAlwaysHas)
+{
+    struct Bar
+    {
+        const wchar_t* name;
+        int nFromDay, nFromHour, nFromMinute, nToDay, nToHour, nToMinute;
+        UINT nResource;
+        BOOL bAllDay;
+    };
+    const Bar bars[] = {
+        {L"a", 0, 9, 0, 0, 11, 0, 1, FALSE},
+        {L"b", 0, 9, 30, 0, 10, 0, 1, FALSE},
+        {L"c", 0, 9, 45, 0, 12, 0, 1, FALSE},
+        {L"d", 0, 10, 0, 0, 10, 30, 1, FALSE},
+        {L"e", 0, 10, 15, 0, 13, 0, 1, FALSE},
+        {L"f", 0, 10, 20, 0, 10, 40, 1, FALSE},
+        {L"night", 0, 17, 0, 1, 9, 0, 1, FALSE},
+        {L"to midnight", 0, 20, 0, 1, 0, 0, 2, FALSE},
+        {L"holiday", 1, 0, 0, 1, 0, 0, 2, TRUE},
+        {L"instant", 1, 12, 0, 1, 12, 0, 3, FALSE},
+        {L"early", 0, 6, 0, 0, 7, 0, 3, FALSE},
+        {L"late", 1, 19, 0, 1, 20, 0, 3, FALSE},
+        {L"from Sunday", -1, 20, 0, 0, 9, 30, 2, FALSE},
+    };
+    std::vector<std::vector<std::string>> placements;
+    for (const bool bResources : {false, true})
+    {
+        if (m_planner != nullptr)
+            m_planner->DestroyWindow();
+        CreatePlanner(bResources ? std::vector<LPCWSTR>{L"One", L"Two", L"Three"} : std::vector<LPCWSTR>{}, 2,
+                      CSize(1000, 300));
+        m_planner->SetDrawFlags(ZUVI_PLANNER_DRAW_VIEW_UPDOWN_IN_CELL, FALSE);
+        m_planner->SetViewHours(8, 18, FALSE);
+        for (const Bar& bar : bars)
+        {
+            auto pApp =
+                MakeAppointment(kMonday + COleDateTimeSpan(bar.nFromDay, bar.nFromHour, bar.nFromMinute, 0),
+                                kMonday + COleDateTimeSpan(bar.nToDay, bar.nToHour, bar.nToMinute, 0), bar.name);
+            pApp->SetAllDay(bar.bAllDay);
+            pApp->SetResourceID(bResources ? bar.nResource : 0);
+            ASSERT_TRUE(m_planner->AddAppointment(pApp.release(), TRUE, FALSE));
+        }
+        m_planner->AdjustLayout(TRUE);
+        placements.push_back(plannerctrltest::PlacementOf(View(), m_planner->GetQueriedAppointments()));
+    }
+    const std::vector<std::string> expectedRow = {
+        "from Sunday (0,73,81,90) shown",  "early (0,73,-54,90) hidden",
+        "a (54,91,162,108) shown",         "b (81,73,108,90) shown",
+        "c (94,109,216,126) shown",        "d (108,73,135,90) shown",
+        "e (121,127,270,144) shown",       "f (126,145,144,162) shown",
+        "night (486,73,648,90) shown",     "to midnight (648,73,594,90) hidden",
+        "holiday (594,91,1188,108) shown", "instant (810,73,813,90) shown",
+        "late (1188,73,1188,90) hidden",
+    };
+    const std::vector<std::string> expectedResources = {
+        "a (196,73,304,90) shown",
+        "b (223,91,250,108) shown",
+        "c (236,109,358,126) shown",
+        "d (250,91,277,108) shown",
+        "e (263,127,412,144) shown",
+        "f (268,145,286,162) hidden",
+        "night (628,73,790,90) shown",
+        "from Sunday (142,145,223,162) shown",
+        "to midnight (790,145,736,162) hidden",
+        "holiday (736,145,1330,162) shown",
+        "early (142,217,88,234) hidden",
+        "instant (952,217,955,234) shown",
+        "late (1330,217,1330,234) hidden",
+        "day 0 down icons: 256 pixels in (720,127,736,143)",
+    };
+    EXPECT_EQ(expectedRow, placements[0]) << plannerctrltest::AsTable(placements[0]);
+    EXPECT_EQ(expectedResources, placements[1]) << plannerctrltest::AsTable(placements[1]);
+}
+
 TEST_F(ScheduleViewTest, PointsGiveTimeStepsResourcesAndAreas)
 {
     CreatePlanner({L"Anna", L"Boris"});
