@@ -63,8 +63,9 @@ private:
     void SendNormal();
     // Plain polygons filled one after another are gathered as triangles, and single lines drawn one
     // after another as lines, into one array drawn by one call (a frame of thousands of them would
-    // otherwise be mostly calls into the driver, a vertex each). Anything else drawn or set draws
-    // or closes them first.
+    // otherwise be mostly calls into the driver, a vertex each). Lines from an array are drawn as
+    // those sent one by one, given each vertex's colour and no normal array (a normal array is what
+    // changed them). Anything else drawn or set draws or closes them first.
     static BOOL IsGathered(unsigned mode);
     void OpenPrimitives(unsigned mode);
     void ClosePrimitives();

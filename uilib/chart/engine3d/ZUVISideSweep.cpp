@@ -3,6 +3,7 @@
 #include "uilib/chart/engine3d/ZUVIChartShape3D.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace
@@ -73,7 +74,8 @@ CZUVISideSweep::Entry CZUVISideSweep::EntryOf(const CZUVIChartSide3D& side, int 
     entry.high = High(side, down);
     entry.acrossLow = Low(side, !down);
     entry.acrossHigh = High(side, !down);
-    std::copy(&side.m_polygon[0][0], &side.m_polygon[0][0] + 8, &entry.corners[0][0]);
+    static_assert(sizeof entry.corners == sizeof side.m_polygon);
+    std::memcpy(entry.corners, side.m_polygon, sizeof entry.corners);
     entry.edges = NarrowestFirst(EdgesOf(side));
     return entry;
 }

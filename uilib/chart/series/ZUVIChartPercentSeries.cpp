@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -333,9 +334,11 @@ BOOL CZUVIChartPercentSeries::OnGetDataPointToolTip(int index, CString& title, C
 
 int CZUVIChartPercentSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
 {
-    if (pPoint != nullptr)
-        pPoint->ReserveValues(PercentComponent + 1);
-    return CZUVIChartSeries::AddDataPoint(pPoint);
+    // The series owns the point from here on, also when making its room fails.
+    std::unique_ptr<CZUVIChartDataPoint> owned(pPoint);
+    if (owned != nullptr)
+        owned->ReserveValues(PercentComponent + 1);
+    return CZUVIChartSeries::AddDataPoint(owned.release());
 }
 
 void CZUVIChartPercentSeries::AddDataPointsOptimized(const double* pY, int count, const double* pX, int countX,

@@ -447,14 +447,23 @@ void CZUVIDiagramVisualContainer::RemoveAllConnectors()
     { return pObject->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)); };
     std::vector<CZUVIBaseVisualObject*> connectors = TakeObjects(isConnector);
     // Out of the selection in one walk, not one walk for each nor a set of them all. The items
-    // that stay selected are set aside while each connector's removal hook runs, so that its
-    // search of the selection ends at once instead of walking them all.
+    // that stay selected are set aside while the connectors' removal hooks run (a hook sees only
+    // what it selects itself), so that each hook's search of the selection ends at once instead
+    // of walking them all; they are put back ahead of that however the hooks end.
     DropFromSelection(isConnector);
-    CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> stillSelected(10);
+    decltype(m_lstSel) stillSelected;
     stillSelected.AddTail(&m_lstSel);
     m_lstSel.RemoveAll();
-    ReleaseConnectorsTopDown(connectors);
-    m_lstSel.AddTail(&stillSelected);
+    try
+    {
+        ReleaseConnectorsTopDown(connectors);
+    }
+    catch (...)
+    {
+        m_lstSel.AddHead(&stillSelected);
+        throw;
+    }
+    m_lstSel.AddHead(&stillSelected);
     m_mapConnectors.RemoveAll();
     AdjustLayout();
 }

@@ -302,13 +302,13 @@ const std::vector<CZUVITagCloudElement*>& CZUVITagCloud::GetDisplayOrder() const
     }
     // The same order as inserting each word in turn: ascending, a word goes after the ones equal to
     // it, descending before them; the order of addition breaks the ties.
-    CollectAddedKeys();
     std::vector<UINT> added(m_arWords.size() - placed);
     std::iota(added.begin(), added.end(), 0u);
     const bool bDescending = m_bSortDescending != FALSE;
     const auto byTurn = [bDescending](UINT a, UINT b) { return bDescending ? a > b : a < b; };
     if (m_nSortOrder == 2)
     {
+        CollectAddedKeys();
         const double* keys = m_arAddedKeys.data();
         std::sort(added.begin(), added.end(),
                   [&](UINT a, UINT b) {
@@ -345,7 +345,7 @@ const std::vector<CZUVITagCloudElement*>& CZUVITagCloud::GetDisplayOrder() const
     return m_arDisplay;
 }
 
-void CZUVITagCloud::SortWords()
+void CZUVITagCloud::ResetDisplayOrder()
 {
     // Every word is placed again, as though each were added in turn.
     m_arDisplay.clear();
@@ -373,7 +373,7 @@ void CZUVITagCloud::CalcWeights()
 void CZUVITagCloud::RecalcLayout(CZUVIGraphicsManager* pGM)
 {
     if (m_bResortNeeded)
-        SortWords();
+        ResetDisplayOrder();
     if (m_arWords.empty())
         return;
     const std::vector<CZUVITagCloudElement*>& display = GetDisplayOrder();

@@ -146,7 +146,7 @@ protected:
     void BuildLadder();
     void RecalcLayout(CZUVIGraphicsManager* pGM);
     // Empties the display order, so that every word is placed again when it is next read.
-    void SortWords();
+    void ResetDisplayOrder();
     void CalcWeights();
     // Whether the word compares greater than the other under the sort order.
     BOOL IsGreater(const CZUVITagCloudElement& word, const CZUVITagCloudElement& other) const;

@@ -221,6 +221,19 @@ TEST_F(PercentSeries, GroupPointLabelShowsTheGroupTheLegendItsOwnNameUnlessHidin
 }
 
 // A bulk add into an empty percent series keeps every point, so each gets its shape.
+// Points added one by one are given room for their shares without changing what they hold: each
+// keeps its one value until the shares are worked out, and the shares are those of the values.
+TEST_F(PercentSeries, PointsAddedOneByOneKeepTheirValuesAndTakeTheirShares)
+{
+    auto& pie = Add(2, {1., 3., 4.});
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(1, pie.GetDataPointAt(i)->GetValues().GetSize()) << i;
+    EXPECT_DOUBLE_EQ(12.5, pie.GetDataPointValue(0, 1).GetValue());
+    EXPECT_DOUBLE_EQ(37.5, pie.GetDataPointValue(1, 1).GetValue());
+    EXPECT_DOUBLE_EQ(50., pie.GetDataPointValue(2, 1).GetValue());
+    EXPECT_DOUBLE_EQ(3., pie.GetDataPointValue(1, 0).GetValue());
+}
+
 TEST_F(PercentSeries, BulkAddsDrawTheirShapes)
 {
     const double values[] = {1., 1., 2.};

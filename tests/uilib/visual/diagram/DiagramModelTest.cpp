@@ -653,7 +653,7 @@ TEST(DiagramContainerTest, EveryRemovalHandsEachConnectorToTheRemovalHook)
             expected.insert({pHub, pOther});
         const std::set<CZUVIBaseVisualObject*> handed(container.handed.begin(), container.handed.end());
         EXPECT_EQ(container.handed.size(), expected.size());
-        EXPECT_TRUE(handed == expected);
+        EXPECT_EQ(handed, expected);
     }
 }
 

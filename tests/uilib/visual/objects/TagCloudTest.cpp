@@ -150,22 +150,32 @@ TEST(TagCloudTest, InsertsKeepTheSortOrderAndAResortGivesTheSameOrder)
         inserted.SetRect(CZUVIRect(0., 0., 100., 100.));
         LayOut(inserted);
         CZUVITagCloud resorted;
+        // laid out unsorted with its order read between additions, then given the order
+        CZUVITagCloud reordered;
+        reordered.SetRect(CZUVIRect(0., 0., 100., 100.));
+        LayOut(reordered);
         for (size_t i = 0; i < std::size(words); ++i)
         {
             // the order read between additions, so that later words join words already placed
             if (i == 3)
             {
                 EXPECT_EQ(DisplayOrder(inserted).size(), 3u);
+                EXPECT_EQ(DisplayOrder(reordered).size(), 3u);
             }
             inserted.Add(new CZUVITagCloudElement(words[i].first, words[i].second));
             resorted.Add(new CZUVITagCloudElement(words[i].first, words[i].second));
+            reordered.Add(new CZUVITagCloudElement(words[i].first, words[i].second));
         }
         EXPECT_EQ(DisplayOrder(inserted), c.expected) << "inserted, order " << c.order << " desc " << c.descending;
-        resorted.SetSortOrder(c.order);
-        resorted.SetSortDescending(c.descending);
-        resorted.SetRect(CZUVIRect(0., 0., 100., 100.));
-        LayOut(resorted);
+        for (CZUVITagCloud* pCloud : {&resorted, &reordered})
+        {
+            pCloud->SetSortOrder(c.order);
+            pCloud->SetSortDescending(c.descending);
+            pCloud->SetRect(CZUVIRect(0., 0., 100., 100.));
+            LayOut(*pCloud);
+        }
         EXPECT_EQ(DisplayOrder(resorted), c.expected) << "resorted, order " << c.order << " desc " << c.descending;
+        EXPECT_EQ(DisplayOrder(reordered), c.expected) << "reordered, order " << c.order << " desc " << c.descending;
     }
 }
 
