@@ -436,8 +436,7 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         ClearUpDownRects();
         return;
     }
-    IndexPlacedLists(TRUE, TRUE);
-
+    const CPlacedIndexHold index(*this, TRUE, TRUE);
     CDayList allDay;
     CAppointmentSet allDayIn;
     const BOOL bNoStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0;
@@ -458,7 +457,6 @@ void CZUVIPlannerViewDay::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
     AdjustUpDownIcons(FALSE);
-    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 
@@ -492,15 +490,33 @@ void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bR
             entry.nStartMinute = planner_dates::MinuteOfDay(pApp->GetStart());
             entry.nFinishMinute = planner_dates::MinuteOfDay(pApp->GetFinish());
         }
-        // the days an appointment is in follow one another
+        // the days an appointment is in follow one another: the walk ends after its last
         for (int d = 0; d < nDays; ++d)
+        {
             if (IsAppointmentInDay(pApp, entry.days, days[size_t(d)], midnights[size_t(d)]))
             {
                 if (entry.nLast < entry.nFirst)
                     entry.nFirst = d;
                 entry.nLast = d;
             }
+            else if (entry.nLast >= entry.nFirst)
+                break;
+        }
         placed.push_back(entry);
+    }
+}
+
+CZUVIPlannerViewDay::CPlacedIndexHold::CPlacedIndexHold(CZUVIPlannerViewDay& view, BOOL bReset, BOOL bMinutes)
+    : m_view(view)
+{
+    try
+    {
+        view.IndexPlacedLists(bReset, bMinutes);
+    }
+    catch (...)
+    {
+        view.ForgetPlacedIndex();
+        throw;
     }
 }
 
@@ -508,17 +524,21 @@ void CZUVIPlannerViewDay::IndexPlacedLists(BOOL bReset, BOOL bMinutes)
 {
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
-    for (int l = 0; l < 2; ++l)
+    for (int l = 0; l < nLists; ++l)
     {
-        m_pIndexedLists[l] = l < nLists ? lists[l] : nullptr;
-        if (m_pIndexedLists[l] != nullptr)
-            IndexPlaced(*m_pIndexedLists[l], bReset, bMinutes, m_indexed[l]);
+        IndexPlaced(*lists[l], bReset, bMinutes, m_indexed[l]);
+        // held once it is whole
+        m_pIndexedLists[l] = lists[l];
     }
 }
 
 void CZUVIPlannerViewDay::ForgetPlacedIndex()
 {
-    m_pIndexedLists[0] = m_pIndexedLists[1] = nullptr;
+    for (int l = 0; l < 2; ++l)
+    {
+        m_pIndexedLists[l] = nullptr;
+        m_indexed[l].clear();
+    }
 }
 
 const CZUVIPlannerViewDay::CPlacedList& CZUVIPlannerViewDay::PlacedOf(const CZUVIAppointmentArray& apps,

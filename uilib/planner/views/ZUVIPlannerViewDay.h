@@ -159,7 +159,19 @@ protected:
     // The list's appointments with their days, and with bMinutes the timed ones' minutes; bReset
     // first forgets each one's drawn pieces.
     void IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, BOOL bMinutes, CPlacedList& placed) const;
-    // Indexes the placed lists for the calls that follow, until ForgetPlacedIndex.
+    // Holds the placed lists' index for the calls made while it lives: however they end, the index
+    // is let go with it, so that no later call reads entries of appointments since gone.
+    class CPlacedIndexHold
+    {
+    public:
+        CPlacedIndexHold(CZUVIPlannerViewDay& view, BOOL bReset, BOOL bMinutes);
+        ~CPlacedIndexHold() { m_view.ForgetPlacedIndex(); }
+        CPlacedIndexHold(const CPlacedIndexHold&) = delete;
+        CPlacedIndexHold& operator=(const CPlacedIndexHold&) = delete;
+
+    private:
+        CZUVIPlannerViewDay& m_view;
+    };
     void IndexPlacedLists(BOOL bReset, BOOL bMinutes);
     void ForgetPlacedIndex();
     // The index of a list: the one made by IndexPlacedLists, else one made now in `own`.
@@ -236,7 +248,7 @@ protected:
     COleDateTime m_dtCurrentTime;
     UINT_PTR m_nTimerID = 0;
     CArray<int, int> m_arDaySelected;
-    // The placed lists' index while IndexPlacedLists holds it; kept for its room between placements.
+    // The placed lists' index while a CPlacedIndexHold holds it; its room is kept between placements.
     const CZUVIAppointmentArray* m_pIndexedLists[2] = {nullptr, nullptr};
     CPlacedList m_indexed[2];
 };

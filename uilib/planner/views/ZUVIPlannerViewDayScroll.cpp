@@ -175,11 +175,12 @@ BOOL CZUVIPlannerViewDay::ScrollRows(int dy)
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
         if (apps[i] != nullptr && !IsAllDayLike(apps[i]))
             apps[i]->OffsetDrawY(dy);
-    IndexPlacedLists(FALSE, FALSE);
-    for (int d = 0; d < m_ViewRects.GetSize(); ++d)
-        CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
-    AdjustUpDownIcons(FALSE);
-    ForgetPlacedIndex();
+    {
+        const CPlacedIndexHold index(*this, FALSE, FALSE);
+        for (int d = 0; d < m_ViewRects.GetSize(); ++d)
+            CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
+        AdjustUpDownIcons(FALSE);
+    }
     PlaceTimedEditRects();
     m_bLayoutChanged = TRUE;
 

@@ -203,7 +203,7 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
         ClearUpDownRects();
         return;
     }
-    IndexPlacedLists(TRUE, TRUE);
+    const CPlacedIndexHold index(*this, TRUE, FALSE);
     // Sub-columns of consecutive days do not touch: their pieces never merge.
     for (int l = 0; l < nLists; ++l)
         for (INT_PTR i = 0; i < lists[l]->GetSize(); ++i)
@@ -236,7 +236,6 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(m_DateStart + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, FALSE);
     AdjustUpDownIcons(FALSE);
-    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 

@@ -423,7 +423,7 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
         for (INT_PTR i = 0; i < m_arDragApps.GetSize(); ++i)
             if (m_arDragApps[i] != nullptr)
                 m_arDragApps[i]->ResetDraw();
-    IndexPlacedLists(TRUE, FALSE);
+    const CPlacedIndexHold index(*this, TRUE, FALSE);
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
     // Each list by itself: a preview bar may lie on one of the control's own.
@@ -437,7 +437,6 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
         CheckVisibleAppointments(CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0), m_rectApps, bRows);
     AdjustUpDownIcons(bRows);
-    ForgetPlacedIndex();
     m_bLayoutChanged = TRUE;
 }
 
