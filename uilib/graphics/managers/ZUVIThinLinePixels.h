@@ -75,22 +75,34 @@ public:
         {
             const auto [minor, tie] = minorAt(first);
             double last = first;
+            // the test of the run's last step, taken when the search reached it
+            bool lastTie = tie;
             double beyond = high + 1.;
+            // Every step probed in the run moves `last` to it, or `beyond` when it is past the run.
+            const auto probe = [&](double m)
+            {
+                const auto [probed, probedTie] = minorAt(m);
+                if (probed != minor)
+                    return false;
+                last = m;
+                lastTie = probedTie;
+                return true;
+            };
             for (double reach = 1.; last + reach <= high; reach *= 2.)
             {
-                if (minorAt(last + reach).first != minor)
+                if (!probe(last + reach))
                 {
                     beyond = last + reach;
                     break;
                 }
-                last += reach;
             }
             while (beyond - last > 1.)
             {
                 const double middle = last + std::floor((beyond - last) / 2.);
-                (minorAt(middle).first == minor ? last : beyond) = middle;
+                if (!probe(middle))
+                    beyond = middle;
             }
-            if (tie || minorAt(last).second)
+            if (tie || lastTie)
             {
                 runs.resize(start);
                 return false;

@@ -19,6 +19,12 @@ bool IsTranslucent(double alpha)
 
 CZUVIBrush::CZUVIBrush() = default;
 
+const CZUVIBrush& CZUVIBrush::None()
+{
+    static const CZUVIBrush kNone;
+    return kNone;
+}
+
 CZUVIBrush::CZUVIBrush(const CZUVIColor& color, double opacity) : m_dblOpacity(opacity), m_color(color) {}
 
 CZUVIBrush::CZUVIBrush(const CZUVIColor& color1, const CZUVIColor& color2, int gradientType, double opacity)

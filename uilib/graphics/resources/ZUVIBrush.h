@@ -58,6 +58,8 @@ public:
     bool operator==(const CZUVIBrush& other) const;
     BOOL IsEmpty() const;
     void Empty();
+    // The one empty brush handed out by whoever keeps no brush of its own.
+    static const CZUVIBrush& None();
     // Skipped when the first flag is set and the source is empty, when the second is set and this
     // brush is empty, or when the two are equal.
     void CopyFrom(const CZUVIBrush& source, BOOL onlyIfSourceSet = FALSE, BOOL onlyIfThisSet = FALSE);

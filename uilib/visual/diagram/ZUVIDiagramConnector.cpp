@@ -87,12 +87,12 @@ void CZUVIDiagramArrow::CopyFrom(const CZUVIDiagramArrow& other)
 
 const CZUVIBrush& CZUVIDiagramArrow::GetFillBrush() const
 {
-    return m_pBrushes != nullptr ? m_pBrushes->m_brFill : CZUVIDiagramVisualObject::NoBrush();
+    return m_pBrushes != nullptr ? m_pBrushes->m_brFill : CZUVIBrush::None();
 }
 
 const CZUVIBrush& CZUVIDiagramArrow::GetOutlineBrush() const
 {
-    return m_pBrushes != nullptr ? m_pBrushes->m_brOutline : CZUVIDiagramVisualObject::NoBrush();
+    return m_pBrushes != nullptr ? m_pBrushes->m_brOutline : CZUVIBrush::None();
 }
 
 CZUVIDiagramArrow::Brushes& CZUVIDiagramArrow::EditBrushes()

@@ -193,15 +193,9 @@ void CZUVIDiagramVisualObject::SetOutlineBrush(const CZUVIBrush& brush)
     SetDirty(TRUE, FALSE);
 }
 
-const CZUVIBrush& CZUVIDiagramVisualObject::NoBrush()
-{
-    static const CZUVIBrush kNone;
-    return kNone;
-}
-
 const CZUVIBrush& CZUVIDiagramVisualObject::GetShadowBrush() const
 {
-    return m_pShadowBrush != nullptr ? *m_pShadowBrush : NoBrush();
+    return m_pShadowBrush != nullptr ? *m_pShadowBrush : CZUVIBrush::None();
 }
 
 void CZUVIDiagramVisualObject::SetShadowBrush(const CZUVIBrush& brush)

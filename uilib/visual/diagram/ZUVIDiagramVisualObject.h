@@ -163,8 +163,6 @@ public:
     const CZUVIBrush& GetOutlineBrush() const { return m_brOutline; }
     // The empty brush until one is set.
     const CZUVIBrush& GetShadowBrush() const;
-    // The one empty brush read where a diagram object has none of its own.
-    static const CZUVIBrush& NoBrush();
     double GetThickness() const { return m_dblThickness; }
     void SetThickness(double thickness) { m_dblThickness = thickness; }
     const CZUVIStrokeStyle& GetStrokeStyle() const { return m_StrokeStyle; }

@@ -35,12 +35,6 @@ int LadderIndex(double value, double minimum, double d, int n)
         return 0;
     return ratio >= double(n - 1) ? n - 1 : int(ratio);
 }
-
-const CZUVIBrush& NoBrush()
-{
-    static const CZUVIBrush kNone;
-    return kNone;
-}
 }  // namespace tagcloud
 
 // --- a word --------------------------------------------------------------------------------------
@@ -49,13 +43,13 @@ CZUVITagCloudElement::CZUVITagCloudElement(const CString& text, double value, co
                                            const CZUVIBrush& brBackground, const CZUVIColor& clrBorder)
     : m_dblValue(value), m_strText(text), m_clrText(clrText), m_clrBorder(clrBorder)
 {
-    if (!(brBackground == tagcloud::NoBrush()))
+    if (!(brBackground == CZUVIBrush::None()))
         m_pBackground = std::make_unique<CZUVIBrush>(brBackground);
 }
 
 const CZUVIBrush& CZUVITagCloudElement::GetBackgroundBrush() const
 {
-    return m_pBackground != nullptr ? *m_pBackground : tagcloud::NoBrush();
+    return m_pBackground != nullptr ? *m_pBackground : CZUVIBrush::None();
 }
 
 BOOL CZUVITagCloudElement::IsFocused() const

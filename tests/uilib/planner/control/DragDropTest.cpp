@@ -1056,37 +1056,9 @@ TEST_F(DragDropTest, EveryPieceOfAVariedWeekLandsWhereItAlwaysHas)
         "day 3 down icons: 256 pixels in (463,163,479,179)",
         "day 4 down icons: 256 pixels in (567,343,583,359)",
     };
-    const std::vector<std::string> expectedAmongTimed = {
-        "preview dragged (164,269,263,341) shown",
-        "from Saturday (0,0,0,0) hidden | (59,19,269,37) edges 2 shown",
-        "Monday to Wednesday (0,0,0,0) hidden | (59,39,374,57) edges 3 shown",
-        "early (59,-37,158,-1) hidden",
-        "P (59,251,91,323) shown",
-        "Q (94,269,158,287) shown",
-        "R (94,287,126,359) shown",
-        "no length (129,287,158,305) shown",
-        "over midnight (0,0,0,0) hidden | (59,719,158,791) edges 1 hidden | (164,-73,263,-1) edges 2 hidden",
-        "Tuesday (164,59,269,77) shown",
-        "Tuesday noon (164,323,263,395) shown",
-        "to midnight (0,0,0,0) hidden | (164,647,213,791) edges 3 hidden",
-        "late (216,719,263,773) hidden",
-        "timed over days (0,0,0,0) hidden | (269,19,583,37) edges 3 shown",
-        "Thursday 1 (374,39,479,57) shown",
-        "Thursday 2 (374,59,479,77) shown",
-        "Thursday 3 (374,79,479,97) shown",
-        "Thursday 4 (374,99,479,117) shown",
-        "Thursday 5 (374,119,479,137) shown",
-        "Thursday 6 (374,139,479,157) shown",
-        "Thursday 7 (374,159,479,177) shown",
-        "Thursday 8 (374,179,479,197) hidden",
-        "Friday evening (479,575,577,611) hidden",
-        "day 0 up icons: 256 pixels in (148,180,164,196)",
-        "day 0 down icons: 256 pixels in (148,343,164,359)",
-        "day 1 up icons: 256 pixels in (253,180,269,196)",
-        "day 1 down icons: 256 pixels in (253,343,269,359)",
-        "day 3 down icons: 256 pixels in (463,163,479,179)",
-        "day 4 down icons: 256 pixels in (567,343,583,359)",
-    };
+    // Among the timed appointments the preview takes a place of its own and moves nothing else.
+    std::vector<std::string> expectedAmongTimed = expectedAlone;
+    expectedAmongTimed.insert(expectedAmongTimed.begin(), "preview dragged (164,269,263,341) shown");
     const std::vector<std::string> expectedInBand = {
         "preview dragged (374,39,479,57) shown",
         "from Saturday (0,0,0,0) hidden | (59,19,269,37) edges 2 shown",
