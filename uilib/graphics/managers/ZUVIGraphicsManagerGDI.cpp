@@ -380,8 +380,7 @@ void CZUVIGraphicsManagerGDI::EndDraw()
     m_pClip.reset();
     m_pDrawManager.reset();
     // A pass's transforms end with it.
-    m_world = kIdentity;
-    m_savedWorlds.clear();
+    m_world.Clear();
     // Copies the buffer to the window.
     m_pMemDC.reset();
     DeliverOffScreen();
@@ -1004,7 +1003,7 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         // outline on the device.
         const CZUVIRect* previousBox = m_pGradientBox;
         const CZUVIRect ownBox = OutlineBox(geometry);
-        if (m_pGradientBox == nullptr && !ownBox.IsRectEmpty() && !CZUVIGeometryPlacement::IsAxisAligned(m_world))
+        if (m_pGradientBox == nullptr && !ownBox.IsRectEmpty() && !CZUVIGeometryPlacement::IsAxisAligned(m_world.Get()))
             m_pGradientBox = &ownBox;
         OnDevice([&] { FillPlaced(*placed, brush); });
         m_pGradientBox = previousBox;
@@ -1112,7 +1111,7 @@ void CZUVIGraphicsManagerGDI::DrawPlacedText(const CString& text, const CZUVIRec
     // The font grows as the area does.
     CZUVITextFormat placed(textFormat);
     placed.SetFontSize(float(ToDeviceWidth(textFormat.GetFontSize())));
-    const double turn = ScreenTurnOf(m_world);
+    const double turn = ScreenTurnOf(m_world.Get());
     if (std::fabs(turn) < .01 || textFormat.IsWordWrap() || text.Find(L'\n') >= 0)
     {
         const CZUVIRect box = ToDeviceBox(rect);
@@ -1358,61 +1357,37 @@ void CZUVIGraphicsManagerGDI::EndLayer()
 
 void CZUVIGraphicsManagerGDI::GetTransform()
 {
-    m_savedWorlds.push_back(m_world);
+    m_world.Save();
 }
 
 BOOL CZUVIGraphicsManagerGDI::SetTransform()
 {
-    if (m_savedWorlds.empty())
-        return FALSE;
-    m_world = m_savedWorlds.back();
-    m_savedWorlds.pop_back();
-    return TRUE;
+    return m_world.Restore();
 }
 
 void CZUVIGraphicsManagerGDI::ResetTransform()
 {
-    m_world = kIdentity;
-}
-
-void CZUVIGraphicsManagerGDI::PrependTransform(const World& step)
-{
-    m_world = CZUVIGeometryPlacement::Compose(m_world, step);
+    m_world.Reset();
 }
 
 void CZUVIGraphicsManagerGDI::SetRotateTransform(double angle, const CZUVIPoint& centre)
 {
-    if (angle == 0.)
-        return;
-    const CZUVIPoint pivot(centre.x == DBL_MAX ? 0. : centre.x, centre.y == DBL_MAX ? 0. : centre.y);
-    // A positive angle turns counter-clockwise on the screen, as the GDI+ back-end turns.
-    const double radians = angle * std::numbers::pi / 180.;
-    const double cosine = std::cos(radians);
-    const double sine = std::sin(radians);
-    PrependTransform(CZUVIGeometryPlacement::Translation(pivot.x, pivot.y));
-    PrependTransform(World{cosine, -sine, sine, cosine, 0., 0.});
-    PrependTransform(CZUVIGeometryPlacement::Translation(-pivot.x, -pivot.y));
+    m_world.Rotate(angle, centre);
 }
 
 void CZUVIGraphicsManagerGDI::SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre)
 {
-    const bool aboutCentre = !(centre == CZUVIPoint(-1., -1., 0.));
-    if (aboutCentre)
-        PrependTransform(CZUVIGeometryPlacement::Translation(centre.x, centre.y));
-    PrependTransform(World{scale.cx, 0., 0., scale.cy, 0., 0.});
-    if (aboutCentre)
-        PrependTransform(CZUVIGeometryPlacement::Translation(-centre.x, -centre.y));
+    m_world.Scale(scale, centre);
 }
 
 void CZUVIGraphicsManagerGDI::SetTranslateTransform(const CZUVISize& offset)
 {
-    PrependTransform(CZUVIGeometryPlacement::Translation(offset.cx, offset.cy));
+    m_world.Translate(offset);
 }
 
 void CZUVIGraphicsManagerGDI::MultiplyTransform(const CZUVITransformMatrix& transform)
 {
-    if (!transform.m_arValues.IsEmpty())
-        PrependTransform(CZUVIGeometryPlacement::FromMatrix(transform));
+    m_world.Multiply(transform);
 }
 
 BOOL CZUVIGraphicsManagerGDI::NeedsPlacing(const CZUVIGeometry& geometry) const
@@ -1422,23 +1397,23 @@ BOOL CZUVIGraphicsManagerGDI::NeedsPlacing(const CZUVIGeometry& geometry) const
 
 CZUVIPoint CZUVIGraphicsManagerGDI::ToDevice(const CZUVIPoint& point) const
 {
-    return CZUVIGeometryPlacement::Apply(m_world, point);
+    return CZUVIGeometryPlacement::Apply(m_world.Get(), point);
 }
 
 CZUVIRect CZUVIGraphicsManagerGDI::ToDeviceBox(const CZUVIRect& rect) const
 {
-    return CZUVIGeometryPlacement::PlaceBox(m_world, rect);
+    return CZUVIGeometryPlacement::PlaceBox(m_world.Get(), rect);
 }
 
 double CZUVIGraphicsManagerGDI::ToDeviceWidth(double width) const
 {
     // A width grows with the square root of the area scale: exact for uniform scales and turns.
-    return width * std::sqrt(std::fabs(m_world[0] * m_world[3] - m_world[1] * m_world[2]));
+    return width * m_world.LengthScale();
 }
 
 std::unique_ptr<CZUVIGeometry> CZUVIGraphicsManagerGDI::PlaceGeometry(CZUVIGeometry& geometry) const
 {
-    return CZUVIGeometryPlacement::Place(geometry, m_world);
+    return CZUVIGeometryPlacement::Place(geometry, m_world.Get());
 }
 
 template <class Draw>
@@ -1446,20 +1421,20 @@ void CZUVIGraphicsManagerGDI::OnDevice(const Draw& draw)
 {
     struct WorldRestorer
     {
-        World& world;
+        CZUVIWorldTransform& world;
         World& paintWorld;
         const World saved;
         const World savedPaint;
         ~WorldRestorer()
         {
-            world = saved;
+            world.Set(saved);
             paintWorld = savedPaint;
         }
-    } restorer{m_world, m_paintWorld, m_world, m_paintWorld};
+    } restorer{m_world, m_paintWorld, m_world.Get(), m_paintWorld};
     // Nested calls come with an identity world: the first placing's world stays the paint's.
     if (IsTransformed())
-        m_paintWorld = m_world;
-    m_world = kIdentity;
+        m_paintWorld = m_world.Get();
+    m_world.Reset();
     draw();
 }
 

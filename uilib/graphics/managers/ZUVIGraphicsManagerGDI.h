@@ -10,6 +10,7 @@
 
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/graphics/geometry/ZUVIGeometryPlacement.h"
+#include "uilib/graphics/geometry/ZUVIWorldTransform.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/managers/ZUVIOffScreenSurface.h"
 
@@ -94,15 +95,14 @@ private:
     using World = CZUVIGeometryPlacement::Affine;
     static constexpr World kIdentity = CZUVIGeometryPlacement::kIdentity;
 
-    // --- world transforms (ZUVIGraphicsManagerGDITransform.cpp) -----------------------------------
+    // --- world transforms ---------------------------------------------------------------------------
     BOOL IsTransformed() const
     {
-        return m_world != kIdentity;
+        return !m_world.IsIdentity();
     }
     // Whether the geometry must be placed before GDI sees it: a world or its own transform is in
     // force (a group's members may carry their own).
     BOOL NeedsPlacing(const CZUVIGeometry& geometry) const;
-    void PrependTransform(const World& step);
     CZUVIPoint ToDevice(const CZUVIPoint& point) const;
     // The device box of the rectangle's four corners.
     CZUVIRect ToDeviceBox(const CZUVIRect& rect) const;
@@ -246,11 +246,9 @@ private:
     // Open layers, innermost last; null where a layer could not begin.
     std::vector<std::unique_ptr<CZUVIGdiLayer>> m_layers;
     CRect m_rectBound;
-    World m_world = kIdentity;
+    CZUVIWorldTransform m_world;
     // The world that what OnDevice draws was placed from: gradients are laid out through it.
     World m_paintWorld = kIdentity;
-    // Saved by GetTransform, put back by SetTransform.
-    std::vector<World> m_savedWorlds;
     BOOL m_bAntialiasing = TRUE;
     // While an outline is widened into a region: the region its pens' paths are added to.
     HRGN m_strokeRegion = nullptr;

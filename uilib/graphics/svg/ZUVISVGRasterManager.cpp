@@ -190,28 +190,19 @@ void CZUVISVGRasterManager::EnableAntialiasing(BOOL enable)
 
 // --- transforms -----------------------------------------------------------------------------------
 
-void CZUVISVGRasterManager::Prepend(const Affine& step)
-{
-    m_world = CZUVIGeometryPlacement::Compose(m_world, step);
-}
-
 void CZUVISVGRasterManager::GetTransform()
 {
-    m_savedWorlds.push_back(m_world);
+    m_world.Save();
 }
 
 BOOL CZUVISVGRasterManager::SetTransform()
 {
-    if (m_savedWorlds.empty())
-        return FALSE;
-    m_world = m_savedWorlds.back();
-    m_savedWorlds.pop_back();
-    return TRUE;
+    return m_world.Restore();
 }
 
 void CZUVISVGRasterManager::ResetTransform()
 {
-    m_world = CZUVIGeometryPlacement::kIdentity;
+    m_world.Reset();
 }
 
 // Documents place by matrices; a turn asked for otherwise is left to GDI+.
@@ -223,30 +214,24 @@ void CZUVISVGRasterManager::SetRotateTransform(double angle, const CZUVIPoint&)
 
 void CZUVISVGRasterManager::SetScaleTransform(const CZUVISize& scale, const CZUVIPoint& centre)
 {
-    const bool bAboutCentre = !(centre == CZUVIPoint(-1., -1., 0.));
-    if (bAboutCentre)
-        Prepend(CZUVIGeometryPlacement::Translation(centre.x, centre.y));
-    Prepend(Affine{scale.cx, 0., 0., scale.cy, 0., 0.});
-    if (bAboutCentre)
-        Prepend(CZUVIGeometryPlacement::Translation(-centre.x, -centre.y));
+    m_world.Scale(scale, centre);
 }
 
 void CZUVISVGRasterManager::SetTranslateTransform(const CZUVISize& offset)
 {
-    Prepend(CZUVIGeometryPlacement::Translation(offset.cx, offset.cy));
+    m_world.Translate(offset);
 }
 
 void CZUVISVGRasterManager::MultiplyTransform(const CZUVITransformMatrix& matrix)
 {
-    if (!matrix.m_arValues.IsEmpty())
-        Prepend(CZUVIGeometryPlacement::FromMatrix(matrix));
+    m_world.Multiply(matrix);
 }
 
 // --- outlines -------------------------------------------------------------------------------------
 
 double CZUVISVGRasterManager::UserTolerance() const
 {
-    const double scale = std::sqrt(std::fabs(m_world[0] * m_world[3] - m_world[1] * m_world[2]));
+    const double scale = m_world.LengthScale();
     return scale > 1e-9 && std::isfinite(scale) ? kPixelTolerance / scale : kPixelTolerance;
 }
 
@@ -263,7 +248,7 @@ void CZUVISVGRasterManager::AddDeviceRing(const Ring& ring)
 {
     m_placed.clear();
     for (const CZUVIPoint& point : ring)
-        m_placed.push_back(CZUVIGeometryPlacement::Apply(m_world, point));
+        m_placed.push_back(CZUVIGeometryPlacement::Apply(m_world.Get(), point));
     if (!m_coverage.AddRing(m_placed))
         MarkInexact();
 }
@@ -439,7 +424,7 @@ void CZUVISVGRasterManager::PaintGradient(const CZUVISVGCoverage::Box& box, cons
 {
     DWORD table[256];
     CZUVIGradientBitmap::FillTable(brush.GetGradientStops(), table);
-    const Affine toUser = CZUVIGeometryPlacement::Inverse(m_world);
+    const Affine toUser = CZUVIGeometryPlacement::Inverse(m_world.Get());
     const Affine fromGradient =
         CZUVIGeometryPlacement::Inverse(CZUVIGeometryPlacement::FromList(brush.GetTransforms()));
     const BOOL bUserSpace = brush.GetGradientStart().m_bIsAbsolute != 0;

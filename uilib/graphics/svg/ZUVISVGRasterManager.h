@@ -7,6 +7,7 @@
 // it only records, so that the render is made the usual way instead. It counts as the kind it
 // stands in for, whose draw weights bound the document's drawing.
 
+#include "uilib/graphics/geometry/ZUVIWorldTransform.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/svg/ZUVISVGCoverage.h"
 #include "uilib/graphics/svg/ZUVISVGRasterPath.h"
@@ -130,7 +131,6 @@ private:
                        const CZUVIRect& userBox);
     void BlendPixel(size_t index, const float colour[4], float coverage);
     std::vector<float>& Surface() { return m_layers.empty() ? m_pixels : m_layers.back().pixels; }
-    void Prepend(const Affine& step);
 
     int m_width;
     int m_height;
@@ -138,8 +138,7 @@ private:
     std::vector<Layer> m_layers;
     // Each clip's coverage, times those it lies inside.
     std::vector<std::vector<float>> m_clips;
-    Affine m_world = CZUVIGeometryPlacement::kIdentity;
-    std::vector<Affine> m_savedWorlds;
+    CZUVIWorldTransform m_world;
     CZUVISVGCoverage m_coverage;
     std::vector<float> m_covered;
     // A ring placed on the surface, kept for the next one.
