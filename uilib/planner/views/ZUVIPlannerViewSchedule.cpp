@@ -330,10 +330,11 @@ CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAp
             ++i;
             continue;
         }
+        PrefetchAhead(apps, i);
         const UINT nID = apps[i]->GetResourceID();
         INT_PTR nEnd = i + 1;
         while (nEnd < apps.GetSize() && apps[nEnd] != nullptr && apps[nEnd]->GetResourceID() == nID)
-            ++nEnd;
+            PrefetchAhead(apps, nEnd++);
         runs.emplace(nID, std::make_pair(i, nEnd));
         i = nEnd;
     }
@@ -448,12 +449,18 @@ void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const
     std::vector<XPlacedBar> bars;
     bars.reserve(size_t(run.GetSize()));
     for (INT_PTR i = 0; i < run.GetSize(); ++i)
+    {
+        PrefetchAhead(run, i);
         if (run[i] != nullptr)
             bars.push_back({run[i], PlaceBar(run[i], nRow) + offset});
+    }
     StackLanes(bars);
     // Clipped at the view's left; a bar that ends left of it keeps its whole rectangle.
-    for (XPlacedBar& bar : bars)
+    for (size_t i = 0; i < bars.size(); ++i)
     {
+        if (i + kPrefetchAhead < bars.size())
+            bars[i + kPrefetchAhead].pApp->PrefetchLayout();
+        const XPlacedBar& bar = bars[i];
         CRect clipped = bar.rect;
         clipped.left = std::max(clipped.left, m_rectApps.left);
         bar.pApp->SetDrawRect(clipped.Width() > 0 ? clipped : bar.rect, ZeroDate());
@@ -469,12 +476,19 @@ void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date
     const BOOL bAll = IsZeroDate(date);
     const int nDay = bAll ? -1 : RangeDayOf(date);
     const CRowIndex rows = IndexRows();
+    CDayList inDate;
     for (int l = 0; l < nLists; ++l)
     {
         CPlacedList own;
+        inDate.clear();
         for (const XPlaced& placed : PlacedOf(*lists[l], own))
             if (bAll || IsPlacedInDate(placed, nDay, date))
-                CheckVisibleBar(placed.pApp, rows, date, rect, bFull);
+                inDate.push_back(&placed);
+        for (size_t i = 0; i < inDate.size(); ++i)
+        {
+            PrefetchAhead(inDate, i);
+            CheckVisibleBar(inDate[i]->pApp, rows, date, rect, bFull);
+        }
     }
 }
 
@@ -530,9 +544,13 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         if (!rectVisible.IntersectRect(rectDay, m_rectApps))
             continue;
         // The control's appointments, then the preview; those a move carried off do not count.
-        for (const XPlaced& entry : placed)
+        for (size_t i = 0; i < placed.size(); ++i)
+        {
+            PrefetchAhead(placed, i);
+            const XPlaced& entry = placed[i];
             if (IsPlacedInDate(entry, nDay, date) && !(bPreview && IsHiddenByMove(entry.pApp)))
                 AddIconFor(entry.pApp, rows, d, date, rectVisible, bFull);
+        }
         if (pPreview != nullptr)
             for (const XPlaced& entry : *pPreview)
                 if (IsPlacedInDate(entry, nDay, date))
