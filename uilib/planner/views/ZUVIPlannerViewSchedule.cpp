@@ -341,20 +341,21 @@ CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAp
     return runs;
 }
 
-void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
-                                          CZUVIAppointmentArray& run) const
+INT_PTR CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
+                                             CZUVIAppointmentArray& run) const
 {
     run.RemoveAll();
     if (m_arResources.IsEmpty())
     {
         run.Copy(apps);
-        return;
+        return 0;
     }
     const auto found = runs.find(m_arResources[nRow].m_nResourceID);
     if (found == runs.end())
-        return;
+        return 0;
     for (INT_PTR i = found->second.first; i < found->second.second; ++i)
         run.Add(apps[i]);
+    return found->second.first;
 }
 
 CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow) const
@@ -445,12 +446,13 @@ void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const
 {
     const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
     CZUVIAppointmentArray run;
-    CollectRun(apps, runs, nRow, run);
+    const INT_PTR nFirst = CollectRun(apps, runs, nRow, run);
     std::vector<XPlacedBar> bars;
     bars.reserve(size_t(run.GetSize()));
     for (INT_PTR i = 0; i < run.GetSize(); ++i)
     {
-        PrefetchAhead(run, i);
+        // ahead in the list, not the run: a run of a few bars then finds the next run's in the cache
+        PrefetchAhead(apps, nFirst + i);
         if (run[i] != nullptr)
             bars.push_back({run[i], PlaceBar(run[i], nRow) + offset});
     }
