@@ -152,6 +152,17 @@ public:
     // Whether pieces of consecutive days merge into one (until the next ResetDraw).
     void SetConcatenateDraw(BOOL bConcatenate) { m_DSDraw.SetConcatenate(bConcatenate); }
     const CZUVIAppointmentDSMap& GetPrintParts() const { return m_DSPrint; }
+    // Asks the cache for the members a placement reads and writes: a pass over thousands of
+    // appointments in a scattered order calls it a few appointments ahead, so their misses overlap.
+    // Inlined always: the compiler finds a call to it free of effects and would drop it whole.
+    __attribute__((always_inline)) void PrefetchLayout() const
+    {
+        const char* pFirst = reinterpret_cast<const char*>(this);
+        const char* pLast = reinterpret_cast<const char*>(&m_rectEditHit + 1) - 1;
+        for (const char* p = pFirst; p < pLast; p += 64)
+            __builtin_prefetch(p, 1);
+        __builtin_prefetch(pLast, 1);
+    }
     // Its texts as the views last measured them, kept until the text or the font changes.
     CZUVIMeasuredText& GetMeasuredDescription() { return m_measuredDescription; }
     CZUVIMeasuredText& GetMeasuredTimes() { return m_measuredTimes; }

@@ -476,6 +476,7 @@ void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bR
     placed.reserve(size_t(apps.GetSize()));
     for (INT_PTR i = 0; i < apps.GetSize(); ++i)
     {
+        PrefetchAhead(apps, i);
         CZUVIAppointment* pApp = apps[i];
         if (pApp == nullptr)
             continue;
@@ -618,8 +619,11 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
     }
     const BOOL bSpread = placed.size() > 1 && SpreadOverlaps(rectDay, nLeft, rects);
     for (size_t i = 0; i < placed.size(); ++i)
+    {
+        PrefetchAhead(placed, i);
         if (bSpread || placed[i]->days.nStart == placed[i]->days.nFinish)
             placed[i]->pApp->SetDrawRect(rects[INT_PTR(i)], date);
+    }
 }
 
 BOOL CZUVIPlannerViewDay::SpreadOverlaps(const CRect& rectDay, int nLeft, CArray<CRect, CRect&>& rects) const
@@ -653,6 +657,7 @@ void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
     bars.SetSize(INT_PTR(allDay.size()));
     for (size_t i = 0; i < allDay.size(); ++i)
     {
+        PrefetchAhead(allDay, i);
         const XPlaced& entry = *allDay[i];
         CZUVIAppointment* pApp = entry.pApp;
         for (int d = entry.nFirst; d <= entry.nLast; ++d)
@@ -670,6 +675,7 @@ void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
     {
         if (rows[INT_PTR(i)] == 0)
             continue;
+        PrefetchAhead(allDay, i);
         CZUVIAppointment* pApp = allDay[i]->pApp;
         const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
         const CRect rect = bars[INT_PTR(i)] + CPoint(0, rows[INT_PTR(i)] * (m_nRowHeight + 2));
@@ -688,12 +694,19 @@ void CZUVIPlannerViewDay::CheckVisibleAppointments(const COleDateTime& date, con
     const int nDay = bAllDates ? -1 : RangeDayOf(date);
     const CZUVIAppointmentArray* lists[2];
     const int nLists = GetPlacedLists(lists);
+    CDayList inDate;
     for (int l = 0; l < nLists; ++l)
     {
         CPlacedList own;
+        inDate.clear();
         for (const XPlaced& placed : PlacedOf(*lists[l], own))
             if (bAllDates || IsPlacedInDate(placed, nDay, date))
-                CheckVisibleOnDay(placed, date, rect, bFull);
+                inDate.push_back(&placed);
+        for (size_t i = 0; i < inDate.size(); ++i)
+        {
+            PrefetchAhead(inDate, i);
+            CheckVisibleOnDay(*inDate[i], date, rect, bFull);
+        }
     }
 }
 
@@ -758,6 +771,7 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
                 const XPlaced& entry = (*placed[l])[i];
                 if (entry.bAllDayLike != (nPass == 0))
                     continue;
+                PrefetchAhead(*placed[l], i);
                 const CZUVIAppointment* pApp = entry.pApp;
                 for (int d = entry.nFirst; d <= entry.nLast; ++d)
                 {

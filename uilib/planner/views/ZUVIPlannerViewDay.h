@@ -156,6 +156,22 @@ protected:
         BOOL IsIn(int nDay) const { return nFirst <= nDay && nDay <= nLast; }
     };
     using CPlacedList = std::vector<XPlaced>;
+    // How many appointments ahead a pass asks for the next one's members (inlined always, as the
+    // appointment's own request is).
+    static constexpr size_t kPrefetchAhead = 8;
+    __attribute__((always_inline)) static void PrefetchAhead(const CZUVIAppointmentArray& apps, INT_PTR i)
+    {
+        if (i + INT_PTR(kPrefetchAhead) < apps.GetSize() && apps[i + INT_PTR(kPrefetchAhead)] != nullptr)
+            apps[i + INT_PTR(kPrefetchAhead)]->PrefetchLayout();
+    }
+    template <class List>
+    __attribute__((always_inline)) static void PrefetchAhead(const List& list, size_t i)
+    {
+        if (i + kPrefetchAhead < list.size())
+            AppOf(list[i + kPrefetchAhead])->PrefetchLayout();
+    }
+    static const CZUVIAppointment* AppOf(const XPlaced& entry) { return entry.pApp; }
+    static const CZUVIAppointment* AppOf(const XPlaced* pEntry) { return pEntry->pApp; }
     // The list's appointments with their days, and with bMinutes the timed ones' minutes; bReset
     // first forgets each one's drawn pieces.
     void IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bReset, BOOL bMinutes, CPlacedList& placed) const;

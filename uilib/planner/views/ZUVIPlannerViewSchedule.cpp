@@ -330,30 +330,32 @@ CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAp
             ++i;
             continue;
         }
+        PrefetchAhead(apps, i);
         const UINT nID = apps[i]->GetResourceID();
         INT_PTR nEnd = i + 1;
         while (nEnd < apps.GetSize() && apps[nEnd] != nullptr && apps[nEnd]->GetResourceID() == nID)
-            ++nEnd;
+            PrefetchAhead(apps, nEnd++);
         runs.emplace(nID, std::make_pair(i, nEnd));
         i = nEnd;
     }
     return runs;
 }
 
-void CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
-                                          CZUVIAppointmentArray& run) const
+INT_PTR CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
+                                             CZUVIAppointmentArray& run) const
 {
     run.RemoveAll();
     if (m_arResources.IsEmpty())
     {
         run.Copy(apps);
-        return;
+        return 0;
     }
     const auto found = runs.find(m_arResources[nRow].m_nResourceID);
     if (found == runs.end())
-        return;
+        return 0;
     for (INT_PTR i = found->second.first; i < found->second.second; ++i)
         run.Add(apps[i]);
+    return found->second.first;
 }
 
 CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow) const
@@ -444,16 +446,23 @@ void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const
 {
     const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
     CZUVIAppointmentArray run;
-    CollectRun(apps, runs, nRow, run);
+    const INT_PTR nFirst = CollectRun(apps, runs, nRow, run);
     std::vector<XPlacedBar> bars;
     bars.reserve(size_t(run.GetSize()));
     for (INT_PTR i = 0; i < run.GetSize(); ++i)
+    {
+        // ahead in the list, not the run: a run of a few bars then finds the next run's in the cache
+        PrefetchAhead(apps, nFirst + i);
         if (run[i] != nullptr)
             bars.push_back({run[i], PlaceBar(run[i], nRow) + offset});
+    }
     StackLanes(bars);
     // Clipped at the view's left; a bar that ends left of it keeps its whole rectangle.
-    for (XPlacedBar& bar : bars)
+    for (size_t i = 0; i < bars.size(); ++i)
     {
+        if (i + kPrefetchAhead < bars.size())
+            bars[i + kPrefetchAhead].pApp->PrefetchLayout();
+        const XPlacedBar& bar = bars[i];
         CRect clipped = bar.rect;
         clipped.left = std::max(clipped.left, m_rectApps.left);
         bar.pApp->SetDrawRect(clipped.Width() > 0 ? clipped : bar.rect, ZeroDate());
@@ -469,12 +478,19 @@ void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date
     const BOOL bAll = IsZeroDate(date);
     const int nDay = bAll ? -1 : RangeDayOf(date);
     const CRowIndex rows = IndexRows();
+    CDayList inDate;
     for (int l = 0; l < nLists; ++l)
     {
         CPlacedList own;
+        inDate.clear();
         for (const XPlaced& placed : PlacedOf(*lists[l], own))
             if (bAll || IsPlacedInDate(placed, nDay, date))
-                CheckVisibleBar(placed.pApp, rows, date, rect, bFull);
+                inDate.push_back(&placed);
+        for (size_t i = 0; i < inDate.size(); ++i)
+        {
+            PrefetchAhead(inDate, i);
+            CheckVisibleBar(inDate[i]->pApp, rows, date, rect, bFull);
+        }
     }
 }
 
@@ -530,9 +546,13 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         if (!rectVisible.IntersectRect(rectDay, m_rectApps))
             continue;
         // The control's appointments, then the preview; those a move carried off do not count.
-        for (const XPlaced& entry : placed)
+        for (size_t i = 0; i < placed.size(); ++i)
+        {
+            PrefetchAhead(placed, i);
+            const XPlaced& entry = placed[i];
             if (IsPlacedInDate(entry, nDay, date) && !(bPreview && IsHiddenByMove(entry.pApp)))
                 AddIconFor(entry.pApp, rows, d, date, rectVisible, bFull);
+        }
         if (pPreview != nullptr)
             for (const XPlaced& entry : *pPreview)
                 if (IsPlacedInDate(entry, nDay, date))

@@ -104,7 +104,9 @@ protected:
     using CRuns = std::unordered_map<UINT, std::pair<INT_PTR, INT_PTR>>;
     static CRuns FindRuns(const CZUVIAppointmentArray& apps);
     // The appointments of a list that belong to the row: its resource's run, or the whole list.
-    void CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow, CZUVIAppointmentArray& run) const;
+    // Answers where the run starts in the list.
+    INT_PTR CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
+                       CZUVIAppointmentArray& run) const;
     // One bar through every day of the range the appointment covers; empty when it covers none.
     CRect PlaceBar(const CZUVIAppointment* pApp, int nRow) const;
     // A bar of a row as it is placed, before its rectangle is stored.
