@@ -109,10 +109,6 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
     }
     // The tiles are placed together: a description may list them in any order.
     std::vector<std::unique_ptr<CZUVIWinUITile>> made;
-    // The library's own tile keeps no custom properties and does nothing once made: only tiles of
-    // the application's classes are completed, so that the pass after placing does not read every
-    // tile and record again from all over the heap.
-    std::vector<std::pair<CZUVIWinUITile*, const vct::Tiles::XWinUITile*>> toComplete;
     for (const auto& pTileRecord : pRecord->m_arTiles)
     {
         const vct::Tiles::XWinUITile& record = *pTileRecord;
@@ -143,11 +139,12 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         if (vct::HasImage(record.m_Image) && ApplyImage(image, record.m_Image))
             pTile->SetImage(image, FALSE, 0, record.m_bImageStretch);
         pTile->SetGroup(record.m_nGroup);
-        if (pTile->GetRuntimeClass() != RUNTIME_CLASS(CZUVIWinUITile))
-            toComplete.emplace_back(pTile.get(), &record);
         made.push_back(std::move(pTile));
     }
+    std::vector<CZUVIWinUITile*> placed;
+    for (const auto& pTile : made)
+        placed.push_back(pTile.get());
     tiles.AddTiles(std::move(made));
-    for (const auto& [pTile, pTileRecord] : toComplete)
-        vct::Complete(*pTile, *pTileRecord);
+    for (size_t i = 0; i < placed.size(); ++i)
+        vct::Complete(*placed[i], *pRecord->m_arTiles[i]);
 }
