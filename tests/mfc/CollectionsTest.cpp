@@ -25,6 +25,18 @@ UINT HashKey<CountedKey>(CountedKey key)
     return UINT(key.n);
 }
 
+// A key type whose keys go in pairs of one hash.
+struct PairedKey
+{
+    int n = 0;
+    bool operator==(const PairedKey&) const = default;
+};
+template <>
+UINT HashKey<PairedKey>(PairedKey key)
+{
+    return UINT(key.n / 2);
+}
+
 namespace
 {
 template <class List>
@@ -277,6 +289,31 @@ TEST(Collections, MapHashesAKeyOncePerCall)
         call.run();
         EXPECT_EQ(g_nKeyHashes, 1) << call.call;
     }
+}
+
+// A key removed leaves every other key of its bucket found, one of the same hash too, by every
+// call: its value is set in place and it is removed in its turn.
+TEST(Collections, MapFindsTheKeysLeftInABucket)
+{
+    CMap<PairedKey, PairedKey, int, int> map;
+    constexpr int kKeys = 200;
+    for (int n = 0; n < kKeys; ++n)
+        map[PairedKey{n}] = n;
+    for (int n = 0; n < kKeys; n += 2)
+        EXPECT_TRUE(map.RemoveKey(PairedKey{n}));
+    for (int n = 1; n < kKeys; n += 2)
+        map[PairedKey{n}] = -n;
+    EXPECT_EQ(map.GetCount(), kKeys / 2);
+    for (int n = 0; n < kKeys; ++n)
+    {
+        int value = 0;
+        EXPECT_EQ(map.Lookup(PairedKey{n}, value), n % 2 == 1) << n;
+        EXPECT_EQ(value, n % 2 == 1 ? -n : 0) << n;
+    }
+    EXPECT_FALSE(map.RemoveKey(PairedKey{0}));
+    for (int n = 1; n < kKeys; n += 2)
+        EXPECT_TRUE(map.RemoveKey(PairedKey{n})) << n;
+    EXPECT_TRUE(map.IsEmpty());
 }
 
 // A list or map of a few elements takes its nodes from one block, and nothing else from the heap

@@ -174,6 +174,48 @@ TEST(TilesStateTest, ClassNamesAreUsedOnlyForTheirOwnKind)
     EXPECT_EQ(order[2]->GetRuntimeClass(), RUNTIME_CLASS(CZUVIWinUITile));
 }
 
+TEST(TilesStateTest, TilesOfTheApplicationsClassesAreCompletedFromTheirOwnRecords)
+{
+    // Listed in the reverse of the order they are placed in, beside a plain tile with properties of
+    // its own, which the library's tile does not keep.
+    Tiles::XElementWinUITiles element;
+    const struct
+    {
+        const wchar_t* rti;
+        const wchar_t* name;
+        const wchar_t* props;
+    } records[] = {
+        {L"CNoteTile", L"last", L"<N>3</N>"}, {L"", L"plain", L"<N>2</N>"}, {L"CNoteTile", L"first", L"<N>1</N>"}};
+    int importance = 3;
+    for (const auto& r : records)
+    {
+        auto pRecord = std::make_unique<Tiles::XWinUITile>();
+        pRecord->m_strRTI = r.rti;
+        pRecord->m_strName = r.name;
+        pRecord->m_strCustomProps = r.props;
+        pRecord->m_nImportance = importance--;
+        element.m_arTiles.push_back(std::move(pRecord));
+    }
+    CZUVIWinUITiles surface;
+    CZUVIVisualInfo info;
+    CZUVIVisualConstructor(info).ApplyElement(surface, element);
+
+    const auto& order = surface.GetDisplayOrder();
+    ASSERT_EQ(order.size(), 3u);
+    const auto* pFirst = DYNAMIC_DOWNCAST(CNoteTile, order[0]);
+    const auto* pLast = DYNAMIC_DOWNCAST(CNoteTile, order[2]);
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_EQ(pFirst->GetName(), L"first");
+    EXPECT_EQ(pFirst->m_strProps, L"<N>1</N>");
+    EXPECT_TRUE(pFirst->m_bCompleted);
+    EXPECT_EQ(pLast->GetName(), L"last");
+    EXPECT_EQ(pLast->m_strProps, L"<N>3</N>");
+    EXPECT_TRUE(pLast->m_bCompleted);
+    EXPECT_EQ(order[1]->GetName(), L"plain");
+    EXPECT_TRUE(order[1]->GetCustomProps().IsEmpty());
+}
+
 TEST(TilesStateTest, EverySettingSurvivesTheRegistry)
 {
     CZUVIWinUITiles saved;
