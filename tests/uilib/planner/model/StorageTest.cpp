@@ -310,6 +310,27 @@ TEST(AppointmentStorage, MovingWithoutMemoryKeepsDeletingWhatIsRemoved)
     EXPECT_GT(nth, 1) << "some allocations were refused";
 }
 
+// Out of memory while adding the first resource: the multi storage has none and no current one,
+// and the resource's storage stays with the caller.
+TEST(AppointmentStorage, AResourceAddedWithoutMemoryIsNotThere)
+{
+    long nth = 1;
+    for (;; ++nth)
+    {
+        CZUVIAppointmentMultiStorage storage;
+        auto pResourceStorage = std::make_unique<CZUVIAppointmentStorage>();
+        if (!RefusedAt(nth, [&] { storage.AddResource(3, pResourceStorage.get(), nullptr, TRUE); }))
+        {
+            pResourceStorage.release();
+            EXPECT_EQ(3u, storage.GetCurrentResourceID());
+            break;
+        }
+        EXPECT_EQ(0, storage.GetResourceCount()) << "allocation " << nth;
+        EXPECT_EQ(0u, storage.GetCurrentResourceID()) << "allocation " << nth;
+    }
+    EXPECT_GT(nth, 1) << "some allocations were refused";
+}
+
 TEST(AppointmentStorage, RecurrenceIdsOnlyRise)
 {
     CZUVIAppointmentStorage storage;
