@@ -12,7 +12,8 @@
 // and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
 // Each figure is printed beside its target. With --paint only the work week's and the month view's
 // layout and paint are timed, for comparing two builds in turns. With --growth one growth figure
-// alone (add, day, resources, allday or row) is timed at both sizes in turns for ROUNDS rounds.
+// alone (add, addread, day, resources, allday or row) is timed at both sizes in turns for ROUNDS
+// rounds.
 //
 // PlannerBench [--paint | --growth FIGURE [ROUNDS]]
 #include "bench/BenchApart.h"
@@ -110,6 +111,11 @@ double TimeAddingAndReading(int nCount, bool bThenRead)
 double TimeAdding(int nCount)
 {
     return TimeAddingAndReading(nCount, false);
+}
+
+double TimeAddingThenReading(int nCount)
+{
+    return TimeAddingAndReading(nCount, true);
 }
 
 double TimeQuery(CZUVIAppointmentStorage& storage, const COleDateTime& from, const COleDateTime& to, int nRuns = 21,
@@ -366,6 +372,7 @@ struct XGrowthFigure
 
 const XGrowthFigure kGrowthFigures[] = {
     {L"add", "add appointments", 10000, TimeAdding},
+    {L"addread", "add appointments, then read all once", 10000, TimeAddingThenReading},
     {L"day", "day view, one day's appointments: placement", 1000,
      [](int n) { return TimePlacement(ZUVI_PLANNER_TYPE_DAY, n, 0); }},
     {L"resources", "schedule, resources of 10 bars: placement", 100,

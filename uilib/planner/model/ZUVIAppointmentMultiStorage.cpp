@@ -1,6 +1,7 @@
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CZUVIAppointmentResourceInfo, CObject)
 IMPLEMENT_DYNAMIC(CZUVIAppointmentBaseMultiStorage, CZUVIAppointmentBaseStorage)
@@ -136,13 +137,16 @@ BOOL CZUVIAppointmentMultiStorage::AddResource(UINT nResourceID, CZUVIAppointmen
     XResource* pExisting = nullptr;
     if (nResourceID == 0 || pStorage == nullptr || m_mapResources.Lookup(nResourceID, pExisting))
         return FALSE;
-    if (m_mapResources.IsEmpty())
-        m_nCurrentResourceID = nResourceID;
-    auto* pResource = new XResource;
+    // made and filed before anything changes: a throw leaves the storage as it was, and the
+    // resource's storage and information with the caller
+    auto pResource = std::make_unique<XResource>();
     pResource->m_pStorage = pStorage;
     pResource->m_pInfo = pResourceInfo;
     pResource->m_bAutoDelete = bAutoDelete;
-    m_mapResources[nResourceID] = pResource;
+    XResource*& pFiled = m_mapResources[nResourceID];
+    pFiled = pResource.release();
+    if (m_mapResources.GetCount() == 1)
+        m_nCurrentResourceID = nResourceID;
     return TRUE;
 }
 

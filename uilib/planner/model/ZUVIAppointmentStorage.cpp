@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 IMPLEMENT_DYNAMIC(CZUVIAppointmentBaseStorage, CObject)
 IMPLEMENT_DYNCREATE(CZUVIAppointmentStorage, CZUVIAppointmentBaseStorage)
@@ -62,6 +63,39 @@ CZUVIAppointmentStorage::XDay* CZUVIAppointmentStorage::FindDay(const COleDateTi
 
 // --- adding --------------------------------------------------------------------------------------
 
+CZUVIAppointmentStorage::XDay& CZUVIAppointmentStorage::MakeDay(int nYear, int nDay)
+{
+    XDayMap*& pDays = m_mapYears[nYear];
+    if (pDays == nullptr)
+    {
+        pDays = new XDayMap;
+        pDays->InitHashTable(kHashSize, FALSE);
+    }
+    XDay*& pDay = (*pDays)[nDay];
+    if (pDay == nullptr)
+        pDay = new XDay(m_arena);
+    return *pDay;
+}
+
+void CZUVIAppointmentStorage::DropDayIfEmpty(int nYear, int nDay) noexcept
+{
+    XDayMap* pDays = nullptr;
+    if (!m_mapYears.Lookup(nYear, pDays))
+        return;
+    XDay* pDay = nullptr;
+    if (pDays != nullptr && pDays->Lookup(nDay, pDay) &&
+        (pDay == nullptr || (pDay->entries.empty() && pDay->added.empty())))
+    {
+        delete pDay;
+        pDays->RemoveKey(nDay);
+    }
+    if (pDays == nullptr || pDays->IsEmpty())
+    {
+        delete pDays;
+        m_mapYears.RemoveKey(nYear);
+    }
+}
+
 CZUVIAppointmentStorage::XDayEntries::iterator CZUVIAppointmentStorage::InsertIntoDay(XDay& day, int nStart,
                                                                                       int nFinish,
                                                                                       CZUVIAppointment* pApp)
@@ -69,16 +103,47 @@ CZUVIAppointmentStorage::XDayEntries::iterator CZUVIAppointmentStorage::InsertIn
     // a new group of equal times goes after the groups of its start time there are; an entry goes
     // after those of its group (a tree puts equal keys in the order of insertion)
     const auto [group, bNew] = day.groups.try_emplace({nStart, nFinish}, XDayGroup{day.nNextGroup, 0});
+    XDayEntries::iterator entry;
+    try
+    {
+        entry = day.entries.emplace(std::make_pair(nStart, group->second.nNumber), pApp);
+    }
+    catch (...)
+    {
+        if (bNew)
+            day.groups.erase(group);
+        throw;
+    }
     if (bNew)
         ++day.nNextGroup;
     ++group->second.nCount;
-    return day.entries.emplace(std::make_pair(nStart, group->second.nNumber), pApp);
+    return entry;
 }
 
 void CZUVIAppointmentStorage::EnterAdded(XDay& day)
 {
-    for (const XAdded& added : day.added)
-        added.pPlace->entry = InsertIntoDay(day, added.nStart, added.pPlace->nFinish, added.pApp);
+    // the places lie in the order of addition over the whole index: ask for a few ahead, to be
+    // written, while the trees take the present one
+    constexpr size_t kAhead = 8;
+    const size_t nCount = day.added.size();
+    for (size_t i = 0; i < std::min(kAhead, nCount); ++i)
+        __builtin_prefetch(&day.added[i].pPlace->entry, 1);
+    size_t nEntered = 0;
+    try
+    {
+        for (; nEntered < nCount; ++nEntered)
+        {
+            if (nEntered + kAhead < nCount)
+                __builtin_prefetch(&day.added[nEntered + kAhead].pPlace->entry, 1);
+            const XAdded& added = day.added[nEntered];
+            added.pPlace->entry = InsertIntoDay(day, added.nStart, added.nFinish, added.pApp);
+        }
+    }
+    catch (...)
+    {
+        day.added.erase(day.added.begin(), day.added.begin() + std::ptrdiff_t(nEntered));
+        throw;
+    }
     std::vector<XAdded>().swap(day.added);
 }
 
@@ -90,22 +155,29 @@ BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
         return TRUE;
     XPlace place{};
     GetDayKey(pApp->GetStart(), place.nYear, place.nDay);
-    XDayMap*& pDays = m_mapYears[place.nYear];
-    if (pDays == nullptr)
-    {
-        pDays = new XDayMap;
-        pDays->InitHashTable(kHashSize, FALSE);
-    }
-    XDay*& pDay = (*pDays)[place.nDay];
-    if (pDay == nullptr)
-        pDay = new XDay(m_arena);
     place.nFinish = CZUVIAppointment::GetMinuteOfDay(pApp->GetFinish());
-    place.bMultiDay = !IsSameDay(pApp->GetStart(), pApp->GetFinish());
-    if (place.bMultiDay)
-        place.multiDay = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
-    // the map keeps its elements where they are
-    XPlace& where = m_places.emplace(pApp, place)->second;
-    pDay->added.push_back({CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()), pApp, &where});
+    const bool bMultiDay = !IsSameDay(pApp->GetStart(), pApp->GetFinish());
+    // filed step by step, what was done undone when a later step throws; the map keeps its
+    // elements where they are
+    const auto where = m_places.emplace(pApp, place);
+    try
+    {
+        if (bMultiDay)
+        {
+            where->second.multiDay = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
+            where->second.bMultiDay = true;
+        }
+        MakeDay(place.nYear, place.nDay)
+            .added.push_back({CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()), place.nFinish, pApp, &where->second});
+    }
+    catch (...)
+    {
+        DropDayIfEmpty(place.nYear, place.nDay);
+        if (where->second.bMultiDay)
+            m_multiDay.erase(where->second.multiDay);
+        m_places.erase(where);
+        throw;
+    }
     return TRUE;
 }
 
@@ -115,22 +187,41 @@ BOOL CZUVIAppointmentStorage::Update(CZUVIAppointment* pApp, const COleDateTime&
         return FALSE;
     if (pApp->IsRecurrence() && UpdateRecurrence(pApp, dtOld))
         return TRUE;
-    const BOOL bAutoDelete = m_bAutoDelete;
-    m_bAutoDelete = FALSE;
+    // the moved appointment survives its removal, and the flag comes back however the move ends
+    class CKeepMoved
+    {
+    public:
+        explicit CKeepMoved(BOOL& bAutoDelete) : m_bAutoDelete(bAutoDelete), m_bWas(bAutoDelete)
+        {
+            bAutoDelete = FALSE;
+        }
+        CKeepMoved(const CKeepMoved&) = delete;
+        CKeepMoved& operator=(const CKeepMoved&) = delete;
+        ~CKeepMoved() { m_bAutoDelete = m_bWas; }
+
+    private:
+        BOOL& m_bAutoDelete;
+        const BOOL m_bWas;
+    } keep(m_bAutoDelete);
     const COleDateTime start = pApp->GetStart();
     const COleDateTime finish = pApp->GetFinish();
-    // the appointment is filed under its old day: find it there
-    if (!IsZeroDate(dtOld))
-        pApp->SetInterval(dtOld, dtOld);
-    const BOOL bRemoved = Remove(pApp);
+    BOOL bRemoved = FALSE;
+    try
+    {
+        // the appointment is filed under its old day: find it there
+        if (!IsZeroDate(dtOld))
+            pApp->SetInterval(dtOld, dtOld);
+        bRemoved = Remove(pApp);
+    }
+    catch (...)
+    {
+        pApp->SetInterval(start, finish);
+        throw;
+    }
     pApp->SetInterval(start, finish);
     if (!bRemoved && !bForceAdd)
-    {
-        m_bAutoDelete = bAutoDelete;
         return FALSE;
-    }
     Add(pApp);
-    m_bAutoDelete = bAutoDelete;
     return TRUE;
 }
 
@@ -175,16 +266,7 @@ void CZUVIAppointmentStorage::RemovePlace(XPlaces::iterator place)
     {
         EnterAdded(*pDay);
         RemoveFromDay(*pDay, where);
-        if (pDay->entries.empty())
-        {
-            delete pDay;
-            pDays->RemoveKey(where.nDay);
-            if (pDays->IsEmpty())
-            {
-                delete pDays;
-                m_mapYears.RemoveKey(where.nYear);
-            }
-        }
+        DropDayIfEmpty(where.nYear, where.nDay);
     }
     if (where.bMultiDay)
         m_multiDay.erase(where.multiDay);

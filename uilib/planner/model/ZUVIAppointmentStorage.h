@@ -45,7 +45,11 @@ public:
     CZUVIAppointmentStorage();
     ~CZUVIAppointmentStorage() override;
 
+    // A throw (no memory) leaves the storage as it was and the appointment with the caller.
     BOOL Add(CZUVIAppointment* pApp) override;
+    // A throw leaves the appointment with its new times, filed where it was or, once it has left
+    // its old place, out of the storage and the caller's again; the storage deletes what it
+    // removes as before either way.
     BOOL Update(CZUVIAppointment* pApp, const COleDateTime& dtOld, BOOL bForceAdd) override;
     BOOL Remove(CZUVIAppointment* pApp) override;
     BOOL RemoveAll() override;
@@ -79,6 +83,8 @@ protected:
         unsigned nNumber;
         int nCount;
     };
+    // by start and finish minute
+    using XDayGroups = XTree<std::pair<int, int>, XDayGroup>;
     using XMultiDay = XMultiTree<LONGLONG, CZUVIAppointment*>;
     // Where an appointment was filed: the day it was filed under, its entry there and the minute of
     // its finish then, and its entry in the multi-day tree when it has one.
@@ -91,11 +97,13 @@ protected:
         bool bMultiDay;
         XMultiDay::iterator multiDay;
     };
-    // An appointment added to a day and not yet entered in its trees, with its place (whose entry
-    // is set when it is).
+    // An appointment added to a day and not yet entered in its trees, with its minutes (so that
+    // entering it does not read its place, far off in the index) and its place (whose entry is
+    // set when it is).
     struct XAdded
     {
         int nStart;
+        int nFinish;
         CZUVIAppointment* pApp;
         XPlace* pPlace;
     };
@@ -106,8 +114,7 @@ protected:
         {
         }
         XDayEntries entries;
-        // by start and finish minute
-        XTree<std::pair<int, int>, XDayGroup> groups;
+        XDayGroups groups;
         unsigned nNextGroup = 0;
         // Added since the day was last read, in the order of addition: entered in one go when it
         // is, while the day's trees stay in the cache, instead of a search of cold trees each.
@@ -123,8 +130,14 @@ protected:
     // The year and the day of the year of a date; -1 each for a date that is not valid.
     static void GetDayKey(const COleDateTime& date, int& nYear, int& nDay);
     XDay* FindDay(const COleDateTime& date) const;
+    // The day under the keys, made when there is none. A throw may leave an empty day or year,
+    // which DropDayIfEmpty takes away.
+    XDay& MakeDay(int nYear, int nDay);
+    void DropDayIfEmpty(int nYear, int nDay) noexcept;
+    // Enters the appointment in the day's trees; a throw leaves them as they were.
     static XDayEntries::iterator InsertIntoDay(XDay& day, int nStart, int nFinish, CZUVIAppointment* pApp);
-    // Enters what was added to the day in its trees.
+    // Enters what was added to the day in its trees; a throw leaves in the list what it did not
+    // enter.
     static void EnterAdded(XDay& day);
     static void RemoveFromDay(XDay& day, const XPlace& place);
     void RemovePlace(XPlaces::iterator place);

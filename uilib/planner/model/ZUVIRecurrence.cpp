@@ -249,16 +249,21 @@ void CZUVIRecurrence::KeepFirstInMapOrder(std::vector<const XRecord*>& records, 
         records[i] = places[i].second;
 }
 
-CZUVIRecurrence::XZUVIRecurrenceException* CZUVIRecurrence::FindException(const COleDateTime& date) const
+CZUVIRecurrence::XZUVIRecurrenceException* CZUVIRecurrence::FindRecord(const COleDateTime& date) const
 {
     XZUVIRecurrenceException* pException = nullptr;
     m_Exceptions.Lookup(planner_dates::ToWholeSecond(date), pException);
     return pException;
 }
 
+const CZUVIRecurrence::XZUVIRecurrenceException* CZUVIRecurrence::FindException(const COleDateTime& date) const
+{
+    return FindRecord(date);
+}
+
 CZUVIRecurrence::XZUVIRecurrenceException& CZUVIRecurrence::FindOrCreateException(const COleDateTime& date)
 {
-    if (XZUVIRecurrenceException* pException = FindException(date))
+    if (XZUVIRecurrenceException* pException = FindRecord(date))
         return *pException;
     auto pException = std::make_unique<XZUVIRecurrenceException>();
     m_Exceptions[planner_dates::ToWholeSecond(date)] = pException.get();
@@ -374,10 +379,10 @@ void CZUVIRecurrence::SetException(const COleDateTime& date, const CZUVIAppointm
     const COleDateTimeSpan spanFinish = m_pRule != nullptr ? m_pRule->GetTimeFinish() : COleDateTimeSpan();
     bool bTimeChanged = IsTimeMoved(start, date + spanStart) || IsTimeMoved(finish, date + spanFinish);
 
-    XZUVIRecurrenceException* pExisting = FindException(date);
+    const XZUVIRecurrenceException* pExisting = FindException(date);
     if (pExisting != nullptr)
     {
-        CZUVIAppointmentPropertyList& recorded = pExisting->m_Properties;
+        const CZUVIAppointmentPropertyList& recorded = pExisting->m_Properties;
         if (recorded.Has(ZUVI_APPOINTMENT_PROPERTY_START) || recorded.Has(ZUVI_APPOINTMENT_PROPERTY_FINISH))
             bTimeChanged = true;
         // what was recorded before counts as the occurrence's own value

@@ -65,14 +65,15 @@ public:
     CZUVIRecurrenceBaseRule* GetRule() const { return m_pRule; }
 
     void SetException(const COleDateTime& date, const CZUVIAppointmentPropertyList* pProps, BOOL bDelete);
-    // A record's times and flag change through SetException alone: the queries find the changed
-    // records through an index of their times.
-    XZUVIRecurrenceException* FindException(const COleDateTime& date) const;
+    // Read-only: a record's times and flag change through SetException alone, since the queries
+    // find the changed records through an index of their times.
+    const XZUVIRecurrenceException* FindException(const COleDateTime& date) const;
     BOOL IsException(const COleDateTime& date) const { return FindException(date) != nullptr; }
     int GetExceptionCount() const { return int(m_Exceptions.GetCount()); }
     void RemoveExceptions();
 
 private:
+    XZUVIRecurrenceException* FindRecord(const COleDateTime& date) const;
     XZUVIRecurrenceException& FindOrCreateException(const COleDateTime& date);
     void CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,
                                    const COleDateTime& dtTo);

@@ -9,6 +9,7 @@
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <random>
+#include <type_traits>
 
 namespace recurrence_test
 {
@@ -128,6 +129,8 @@ TEST_F(RecurrenceThroughStorage, ChangesAreRecordedAsDifferencesFromTheMaster)
     report([](CZUVIAppointment& app) { app.SetDescription(_T("Stand-up, room 4")); });
     auto* pException = Recurrence().FindException(monday);
     ASSERT_NE(nullptr, pException);
+    EXPECT_TRUE(std::is_const_v<std::remove_pointer_t<decltype(pException)>>)
+        << "a record read from outside cannot change the times its index holds";
     EXPECT_TRUE(pException->m_Properties.Has(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION));
     EXPECT_FALSE(pException->m_Properties.Has(ZUVI_APPOINTMENT_PROPERTY_START));
     EXPECT_EQ(1, pException->m_Properties.GetCount());

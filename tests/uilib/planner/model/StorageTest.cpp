@@ -1,13 +1,16 @@
 // Storages: the order inside a day, the days a query visits, appointments that began earlier,
-// recurrence ids, the per-resource storage, and a query checked against a plain filter over many
-// appointments.
+// recurrence ids, the per-resource storage, a query checked against a plain filter over many
+// appointments, and what a step that runs out of memory leaves.
 
+#include "tests/uilib/graphics/FailingAllocator.h"
 #include "tests/uilib/planner/PlannerTestSupport.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/model/ZUVIRecurrence.h"
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <algorithm>
+#include <functional>
+#include <new>
 #include <random>
 #include <set>
 
@@ -208,6 +211,124 @@ TEST(AppointmentStorage, UpdateMovesAnAppointmentAndRemoveFindsItsDay)
 
     ASSERT_TRUE(storage.Remove(pApp));
     EXPECT_EQ("", Found(storage, Date(2024, 4, 5), Date(2024, 4, 5))) << "gone from the multi-day list too";
+}
+
+// Whether the step ran out of memory at the calling thread's nth allocation from now; the throw
+// is caught.
+bool RefusedAt(long nth, const std::function<void()>& step)
+{
+    failing_allocator::FailAllocation(nth);
+    bool bThrew = false;
+    try
+    {
+        step();
+    }
+    catch (CException* pException)
+    {
+        pException->Delete();
+        bThrew = true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        bThrew = true;
+    }
+    const bool bRefused = failing_allocator::Disarm();
+    EXPECT_EQ(bRefused, bThrew) << "allocation " << nth;
+    return bRefused;
+}
+
+// Out of memory at any allocation, adding a multi-day appointment that opens a year leaves the
+// storage as it was and the appointment with the caller; an empty storage stays empty.
+TEST(AppointmentStorage, AddingWithoutMemoryLeavesTheStorageAsItWas)
+{
+    long nth = 1;
+    for (;; ++nth)
+    {
+        CZUVIAppointmentStorage empty;
+        CZUVIAppointmentStorage storage;
+        CZUVIAppointment* pRead = Add(storage, Date(2030, 12, 30, 9, 0, 0), Date(2030, 12, 30, 10, 0, 0), _T("read"));
+        EXPECT_EQ("read ", Found(storage, Date(2030, 12, 30), Date(2030, 12, 30)));
+        CZUVIAppointment* pUnread =
+            Add(storage, Date(2030, 12, 30, 11, 0, 0), Date(2030, 12, 30, 12, 0, 0), _T("unread"));
+        auto pNew = MakeAppointment(Date(2031, 12, 31, 22, 0, 0), Date(2032, 1, 1, 2, 0, 0), _T("new"));
+        auto pOther = MakeAppointment(Date(2031, 12, 31, 22, 0, 0), Date(2032, 1, 1, 2, 0, 0), _T("other"));
+        const bool bRefused = RefusedAt(nth, [&] { storage.Add(pNew.get()); });
+        if (!bRefused)
+        {
+            pNew.release();
+            EXPECT_EQ("new ", Found(storage, Date(2032, 1, 1), Date(2032, 1, 1)));
+            break;
+        }
+        EXPECT_EQ("read unread ", Found(storage, Date(2030, 12, 30), Date(2032, 1, 1))) << "allocation " << nth;
+        EXPECT_EQ("", Found(storage, Date(2032, 1, 1), Date(2032, 1, 1))) << "allocation " << nth;
+        ASSERT_TRUE(storage.Remove(pRead));
+        ASSERT_TRUE(storage.Remove(pUnread));
+        ASSERT_TRUE(storage.IsEmpty()) << "allocation " << nth;
+        if (RefusedAt(nth, [&] { empty.Add(pOther.get()); }))
+            ASSERT_TRUE(empty.IsEmpty()) << "allocation " << nth;
+        else
+            pOther.release();
+    }
+    EXPECT_GT(nth, 2) << "some allocations were refused";
+}
+
+// Out of memory while moving an appointment to a new year: the storage deletes what it removes
+// again, and the appointment keeps its new times, either filed where it was (and moved by the
+// next try) or out of the storage and the caller's.
+TEST(AppointmentStorage, MovingWithoutMemoryKeepsDeletingWhatIsRemoved)
+{
+    long nth = 1;
+    for (;; ++nth)
+    {
+        CZUVIAppointmentStorage storage;
+        CZUVIAppointment* pApp = Add(storage, Date(2030, 6, 1, 9, 0, 0), Date(2030, 6, 1, 10, 0, 0), _T("moved"));
+        EXPECT_EQ("moved ", Found(storage, Date(2030, 6, 1), Date(2030, 6, 1)));
+        const COleDateTime old = pApp->GetStart();
+        pApp->SetInterval(Date(2031, 6, 1, 9, 0, 0), Date(2031, 6, 1, 10, 0, 0));
+        if (!RefusedAt(nth, [&] { storage.Update(pApp, old, FALSE); }))
+        {
+            EXPECT_EQ("moved ", Found(storage, Date(2031, 6, 1), Date(2031, 6, 1)));
+            break;
+        }
+        EXPECT_TRUE(storage.IsAutoDelete()) << "allocation " << nth;
+        EXPECT_EQ(Date(2031, 6, 1, 9, 0, 0), pApp->GetStart()) << "allocation " << nth;
+        EXPECT_EQ(Date(2031, 6, 1, 10, 0, 0), pApp->GetFinish()) << "allocation " << nth;
+        CZUVIAppointmentArray ar;
+        storage.QueryAll(ar);
+        if (ar.IsEmpty())
+        {
+            delete pApp;
+            EXPECT_TRUE(storage.IsEmpty()) << "allocation " << nth;
+            continue;
+        }
+        ASSERT_EQ(1, ar.GetSize());
+        EXPECT_EQ(pApp, ar[0]);
+        EXPECT_EQ("moved ", Found(storage, Date(2030, 6, 1), Date(2030, 6, 1))) << "allocation " << nth;
+        ASSERT_TRUE(storage.Update(pApp, old, FALSE));
+        EXPECT_EQ("moved ", Found(storage, Date(2031, 6, 1), Date(2031, 6, 1))) << "allocation " << nth;
+    }
+    EXPECT_GT(nth, 1) << "some allocations were refused";
+}
+
+// Out of memory while adding the first resource: the multi storage has none and no current one,
+// and the resource's storage stays with the caller.
+TEST(AppointmentStorage, AResourceAddedWithoutMemoryIsNotThere)
+{
+    long nth = 1;
+    for (;; ++nth)
+    {
+        CZUVIAppointmentMultiStorage storage;
+        auto pResourceStorage = std::make_unique<CZUVIAppointmentStorage>();
+        if (!RefusedAt(nth, [&] { storage.AddResource(3, pResourceStorage.get(), nullptr, TRUE); }))
+        {
+            pResourceStorage.release();
+            EXPECT_EQ(3u, storage.GetCurrentResourceID());
+            break;
+        }
+        EXPECT_EQ(0, storage.GetResourceCount()) << "allocation " << nth;
+        EXPECT_EQ(0u, storage.GetCurrentResourceID()) << "allocation " << nth;
+    }
+    EXPECT_GT(nth, 1) << "some allocations were refused";
 }
 
 TEST(AppointmentStorage, RecurrenceIdsOnlyRise)
