@@ -147,6 +147,17 @@ inline void ClickQueued(CPoint ptScreen)
     PumpFor(150);
 }
 
+// Two clicks at one point, all four button changes in before anything is pumped: a double click
+// however long a loaded machine takes over the first click.
+inline void DoubleClickQueued(CPoint ptScreen)
+{
+    PressQueued(ptScreen);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    SendMouse(MOUSEEVENTF_LEFTDOWN);
+    SendMouse(MOUSEEVENTF_LEFTUP);
+    PumpFor(150);
+}
+
 inline void SendKey(WORD wVk, DWORD dwFlags = 0)
 {
     INPUT input{};

@@ -100,16 +100,6 @@ inline CPoint FloatingCaptionPoint(const CZUVIMiniFrameWnd& floating)
     return rect.TopLeft() + CSize(rectCaption.left + 30, rectCaption.CenterPoint().y);
 }
 
-// Two clicks in quick succession at one point: a double click (the shared Click spaces its presses
-// apart so that they never make one).
-inline void DoubleClick(CPoint ptScreen)
-{
-    editstest::Click(ptScreen);
-    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-    PumpFor(100);
-}
-
 // A registry value as raw bytes; empty when missing.
 inline std::vector<BYTE> ReadRegistryBytes(const CString& key, LPCTSTR lpszValue)
 {

@@ -3,6 +3,7 @@
 // control's scroll state, and gone again when the theme stops drawing them.
 #include "uilib/controls/basic/ZUVIInternalScrollBarWrapper.h"
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/controls/lists/ZUVIListCtrl.h"
@@ -101,6 +102,15 @@ protected:
 
     int Arrow() const { return ::GetSystemMetrics(SM_CYVSCROLL); }
 
+    // A click, not a hold: the bar's delay and repeat timers cannot step again however slow the run.
+    void ClickBar(CPoint ptScreen)
+    {
+        const testsupport::RepeatTicksHeldBack held(
+            m_list.GetSafeHwnd(), {CZUVIScrollBarImpl::kDelayTimer, CZUVIScrollBarImpl::kRepeatTimer});
+        ASSERT_TRUE(held.IsHooked());
+        Click(ptScreen);
+    }
+
     // The system's bar runs a loop of its own from the press until the release: both are queued
     // before anything is pumped.
     static void ClickNative(CPoint ptScreen)
@@ -150,18 +160,18 @@ TEST_F(InternalScrollBarTest, ClicksOnTheBarScrollTheControl)
     const CRect bar = VertBar();
     const int x = bar.CenterPoint().x;
 
-    Click(BarToScreen(x, bar.bottom - Arrow() / 2));
+    ClickBar(BarToScreen(x, bar.bottom - Arrow() / 2));
     EXPECT_EQ(m_list.Count(SB_LINEDOWN), 1);
     EXPECT_EQ(m_list.Count(SB_ENDSCROLL), 1);
     EXPECT_EQ(m_list.GetTopIndex(), 1) << "the control heard its own bar";
     EXPECT_GT(ThumbTop(), bar.top + Arrow()) << "the thumb followed";
 
     const int nTop = m_list.GetTopIndex();
-    Click(BarToScreen(x, bar.bottom - Arrow() - 3));
+    ClickBar(BarToScreen(x, bar.bottom - Arrow() - 3));
     EXPECT_EQ(m_list.Count(SB_PAGEDOWN), 1);
     EXPECT_GT(m_list.GetTopIndex(), nTop + 1);
 
-    Click(BarToScreen(x, bar.top + Arrow() / 2));
+    ClickBar(BarToScreen(x, bar.top + Arrow() / 2));
     EXPECT_EQ(m_list.Count(SB_LINEUP), 1);
 }
 
@@ -224,7 +234,7 @@ TEST_F(InternalScrollBarTest, LeftScrollBarSitsAndHitsOnTheLeft)
     EXPECT_EQ(WindowPixel(m_list, x, bar.top + Arrow() / 2), kBarArrow);
     const CPoint ptBar = BarToScreen(x, bar.CenterPoint().y);
     EXPECT_EQ(m_list.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(ptBar.x, ptBar.y)), HTVSCROLL);
-    Click(BarToScreen(x, bar.bottom - Arrow() / 2));
+    ClickBar(BarToScreen(x, bar.bottom - Arrow() / 2));
     EXPECT_EQ(m_list.GetTopIndex(), 1);
 }
 

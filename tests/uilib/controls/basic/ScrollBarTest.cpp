@@ -2,6 +2,7 @@
 // clicked, held and dragged with the real mouse, and what its parent hears.
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@ struct ScrollEvent
 {
     int nCode;
     int nPos;
+    ULONGLONG tick;
 };
 
 // Records the vertical scroll messages its bars send.
@@ -39,7 +41,7 @@ protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
     {
         if (message == WM_VSCROLL && lParam != 0)
-            events.push_back({LOWORD(wParam), short(HIWORD(wParam))});
+            events.push_back({LOWORD(wParam), short(HIWORD(wParam)), ::GetTickCount64()});
         return CHostWnd::OnWndMsg(message, wParam, lParam, pResult);
     }
 };
@@ -97,6 +99,15 @@ protected:
 
     int Arrow() const { return ::GetSystemMetrics(SM_CYVSCROLL); }
 
+    // A click, not a hold: the bar's delay and repeat timers cannot step again however slow the run.
+    void ClickBar(CPoint ptScreen)
+    {
+        const testsupport::RepeatTicksHeldBack held(
+            m_bar.GetSafeHwnd(), {CZUVIScrollBarImpl::kDelayTimer, CZUVIScrollBarImpl::kRepeatTimer});
+        ASSERT_TRUE(held.IsHooked());
+        Click(ptScreen);
+    }
+
     CScrollHost m_host;
     CZUVIScrollBar m_bar;
 };
@@ -136,7 +147,7 @@ TEST_F(ScrollBarTest, ArrowAndPageClicksStepOnceThenEnd)
     for (const Case& c : cases)
     {
         m_host.events.clear();
-        Click(BarPoint(kBarWidth / 2, c.y));
+        ClickBar(BarPoint(kBarWidth / 2, c.y));
         ASSERT_EQ(m_host.events.size(), 2u) << c.y;
         EXPECT_EQ(m_host.events[0].nCode, c.nCode);
         EXPECT_EQ(m_host.events[1].nCode, SB_ENDSCROLL);
@@ -144,7 +155,7 @@ TEST_F(ScrollBarTest, ArrowAndPageClicksStepOnceThenEnd)
     m_bar.SetScrollPos(90);
     PumpFor(30);
     m_host.events.clear();
-    Click(BarPoint(kBarWidth / 2, Arrow() + 4));
+    ClickBar(BarPoint(kBarWidth / 2, Arrow() + 4));
     ASSERT_FALSE(m_host.events.empty());
     EXPECT_EQ(m_host.events[0].nCode, SB_PAGEUP);
 }
@@ -152,19 +163,20 @@ TEST_F(ScrollBarTest, ArrowAndPageClicksStepOnceThenEnd)
 TEST_F(ScrollBarTest, HoldingAnArrowRepeatsOnlyWhileOverIt)
 {
     const CPoint ptArrow = BarPoint(kBarWidth / 2, kBarHeight - 3);
-    const ULONGLONG pressed = ::GetTickCount64();
     Press(ptArrow);
-    EXPECT_EQ(m_host.Count(SB_LINEDOWN), 1) << "one step at once";
+    for (int waited = 0; m_host.Count(SB_LINEDOWN) < 5 && waited < 10000; waited += 10)
+        PumpFor(10);
+    ASSERT_GE(m_host.Count(SB_LINEDOWN), 5);
+    // One step at once, one when the delay ends, then one per repeat period. A loaded machine only
+    // delays them, so the test waits for the steps and checks that none came early (20 ms for the
+    // clock's granularity).
     const UINT nDelay = std::max(200u, ::GetDoubleClickTime());
     const UINT nRepeat = std::max(::GetDoubleClickTime() / 8, 50u);
-    PumpFor(int(nDelay + 4 * nRepeat));
-    const int nHeld = m_host.Count(SB_LINEDOWN);
-    EXPECT_GE(nHeld, 3);
-    // About five; a loaded machine pumps late, so the bound follows the time that really passed:
-    // only a repeat without its timer pace fails here.
-    const ULONGLONG elapsed = ::GetTickCount64() - pressed;
-    const int nPaced = 1 + int((elapsed > nDelay ? elapsed - nDelay : 0) / nRepeat);
-    EXPECT_LE(nHeld, nPaced + 3);
+    for (size_t k = 1; k < m_host.events.size(); ++k)
+    {
+        EXPECT_EQ(m_host.events[k].nCode, SB_LINEDOWN) << k;
+        EXPECT_GE(long(m_host.events[k].tick - m_host.events[0].tick), long(nDelay + (k - 1) * nRepeat) - 20) << k;
+    }
 
     MoveMouse(BarPoint(kBarWidth + 40, kBarHeight - 3));
     const int nOff = m_host.Count(SB_LINEDOWN);

@@ -124,6 +124,10 @@ TEST_F(SliderCtrl, KeysMoveTheThumbByTheStepAndNotifyTheOwner)
 
 TEST_F(SliderCtrl, AClickOnAStepButtonMovesOneStep)
 {
+    // Clicks, not holds: with an interval longer than any click, a slow run's pumping between the
+    // press and the release cannot reach a repeat.
+    m_slider.EnableStepButtons(TRUE, 60000, 10);
+    PumpFor(50);
     const CRect plus = m_slider.ScreenButton(ProbedSlider::PlusButton);
     ASSERT_FALSE(plus.IsRectEmpty());
     ::SetCursorPos(plus.CenterPoint().x, plus.CenterPoint().y);

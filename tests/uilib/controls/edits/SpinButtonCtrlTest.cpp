@@ -2,6 +2,7 @@
 // tracks its pressed and hot halves for the theme, and continues the buddy's frame.
 #include "uilib/controls/edits/ZUVISpinButtonCtrl.h"
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 
@@ -93,6 +94,9 @@ using SpinButtonCtrlTest::SpinTest;
 TEST_F(SpinTest, ClicksAndArrowKeysStepTheBuddyAndTellTheOwner)
 {
     CreateSpin();
+    // Clicks, not holds: the platform control's own repeat cannot step again however slow the run.
+    const testsupport::RepeatTicksHeldBack held(m_spin.GetSafeHwnd());
+    ASSERT_TRUE(held.IsHooked());
     Click(HalfPoint(true));
     EXPECT_EQ(m_spin.GetPos(), 6);
     EXPECT_EQ(BuddyText(), L"6");
@@ -140,6 +144,10 @@ TEST_F(SpinTest, PressedLookFollowsTheMouseAndLeavingClearsOnlyTheHotLook)
 TEST_F(SpinTest, AHorizontalSpinsFirstButtonIsItsRightHalf)
 {
     CreateSpin(UDS_HORZ);
+    // The press stays down while its look is read: the platform control's own repeat must not
+    // step meanwhile, however slow the run.
+    const testsupport::RepeatTicksHeldBack held(m_spin.GetSafeHwnd());
+    ASSERT_TRUE(held.IsHooked());
     Press(HalfPoint(true));
     EXPECT_EQ(m_spin.GetState() & 3, CZUVISpinButtonCtrl::FirstPressed);
     Release(HalfPoint(true));

@@ -446,12 +446,15 @@ TEST_F(CalendarTest, AHeldArrowRepeatsOnlyWhileThePointerIsOnIt)
     CreateCalendar();
     CPoint pt = m_calendar.GetNextButtonRect().CenterPoint();
     m_calendar.ClientToScreen(&pt);
+    const DWORD dwBeforePress = ::GetTickCount();
     Press(pt);
     EXPECT_GE(m_calendar.GetFirstMonth(), 4);
-    PumpFor(450);
-    const int nHeld = m_calendar.GetFirstMonth();
-    EXPECT_GE(nHeld, 5);
-    EXPECT_LE(nHeld, 7);
+    // A loaded machine stretches a fixed pump and delays the ticks: the test waits for two repeats
+    // instead, and sees that they came no sooner than two of the 300 ms delays after the press.
+    for (int waited = 0; m_calendar.GetFirstMonth() < 6 && waited < 10000; waited += 10)
+        PumpFor(10);
+    ASSERT_GE(m_calendar.GetFirstMonth(), 6);
+    EXPECT_GE(long(::GetTickCount() - dwBeforePress), 2 * 300L - 20);
     MoveMouse(pt + CSize(-60, 150));
     const int nOff = m_calendar.GetFirstMonth();
     PumpFor(700);

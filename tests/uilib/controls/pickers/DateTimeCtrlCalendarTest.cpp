@@ -4,6 +4,7 @@
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 
 using namespace editstest;
@@ -95,7 +96,13 @@ TEST_F(DateTimeCalendarTest, TheDropDownButtonOpensTheCalendarBelowAndAClickedDa
     // The arrow shows the next month, whose day is then taken.
     pCalendar = OpenCalendar();
     ASSERT_NE(pCalendar, nullptr);
-    Click(ScreenPoint(*pCalendar, pCalendar->GetNextButtonRect().CenterPoint()));
+    {
+        // A click, not a hold: the arrow's repeat (the calendar's timer 1) cannot step again
+        // however slow the run.
+        const testsupport::RepeatTicksHeldBack held(pCalendar->GetSafeHwnd(), {1});
+        ASSERT_TRUE(held.IsHooked());
+        Click(ScreenPoint(*pCalendar, pCalendar->GetNextButtonRect().CenterPoint()));
+    }
     EXPECT_EQ(pCalendar->GetFirstMonth(), 4);
     ClickDay(*pCalendar, COleDateTime(2026, 4, 2, 0, 0, 0));
     EXPECT_EQ(m_ctrl.GetDate(), COleDateTime(2026, 4, 2, 9, 30, 0));

@@ -3,6 +3,7 @@
 // the bounds, the check box switches the value off and on, and the parent hears of every change.
 #include "uilib/controls/pickers/ZUVIDateTimeCtrl.h"
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 
@@ -384,6 +385,9 @@ TEST_F(DateTimeTest, ArrowsHomeEndWheelAndSpinStepTheSelectedPart)
 
     CRect rectSpin;
     m_ctrl.GetSpin().GetWindowRect(rectSpin);
+    // Clicks, not holds: the platform spin's own repeat cannot step again however slow the run.
+    const testsupport::RepeatTicksHeldBack held(m_ctrl.GetSpin().GetSafeHwnd());
+    ASSERT_TRUE(held.IsHooked());
     Click(CPoint(rectSpin.CenterPoint().x, rectSpin.top + rectSpin.Height() / 4));
     EXPECT_EQ(Value().GetDay(), 13);
     Click(CPoint(rectSpin.CenterPoint().x, rectSpin.bottom - rectSpin.Height() / 4));

@@ -349,9 +349,7 @@ TEST_F(SheetPages, WizardButtonsTakeADoubleClickAsOneCommandAndTheBackButtonName
 
     CRect rect;
     ::GetWindowRect(::GetDlgItem(m_sheet.GetSafeHwnd(), ID_WIZNEXT), rect);
-    editstest::Click(rect.CenterPoint());
-    editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    editstest::DoubleClickQueued(rect.CenterPoint());
     PumpFor(300);
     EXPECT_EQ(m_sheet.GetActiveIndex(), 1);
 }

@@ -260,7 +260,7 @@ TEST_F(FloatingGroup, ADoubleClickOnTheCaptionDocksEveryPaneBack)
     CZUVIMultiMiniFrameWnd* pGroup = MakeGroup(m_first, m_second, CRect(200, 200, 420, 420));
     ASSERT_NE(pGroup, nullptr);
 
-    dockingtest::DoubleClick(dockingtest::FloatingCaptionPoint(*pGroup));
+    editstest::DoubleClickQueued(dockingtest::FloatingCaptionPoint(*pGroup));
     PumpFor(100);
     EXPECT_EQ(m_first.GetParentMiniFrame(), nullptr);
     EXPECT_EQ(m_second.GetParentMiniFrame(), nullptr);
@@ -280,14 +280,14 @@ TEST_F(FloatingGroup, APaneDockedOutOfItsGroupGoesBackIntoItOnADoubleClick)
     m_first.GetWindowRect(&rectInGroup);
 
     // Out of the group to its docked place...
-    dockingtest::DoubleClick(dockingtest::PaneCaptionPoint(m_first));
+    editstest::DoubleClickQueued(dockingtest::PaneCaptionPoint(m_first));
     PumpFor(100);
     ASSERT_EQ(m_first.GetParentMiniFrame(), nullptr);
     EXPECT_EQ(m_first.GetCurrentAlignment(), Bar::AlignLeft);
     EXPECT_EQ(pGroup->HasBar(), 1);
 
     // ...and back where it stood in the group.
-    dockingtest::DoubleClick(dockingtest::PaneCaptionPoint(m_first));
+    editstest::DoubleClickQueued(dockingtest::PaneCaptionPoint(m_first));
     PumpFor(100);
     EXPECT_EQ(m_first.GetParentMiniFrame(), pGroup);
     EXPECT_EQ(pGroup->HasBar(), 2);

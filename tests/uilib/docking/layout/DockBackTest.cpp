@@ -51,7 +51,7 @@ protected:
         CZUVIMiniFrameWnd* pFloating = pane.GetParentMiniFrame();
         ASSERT_NE(pFloating, nullptr);
         BringToFront(pFloating->GetSafeHwnd());
-        dockingtest::DoubleClick(dockingtest::FloatingCaptionPoint(*pFloating));
+        editstest::DoubleClickQueued(dockingtest::FloatingCaptionPoint(*pFloating));
         PumpFor(100);
     }
 

@@ -95,7 +95,7 @@ TEST_F(ControlBarInput, ADoubleClickFloatsTheBarAtItsRecentFloatingPlace)
     ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID));
     bar.m_rectRecentFloatingRect = CRect(300, 260, 460, 300);
     BringToFront(m_frame.GetSafeHwnd());
-    dockingtest::DoubleClick(BarCentre(bar));
+    editstest::DoubleClickQueued(BarCentre(bar));
     ASSERT_TRUE(PumpUntil([&] { return bar.IsFloating(); }, 2000));
 
     CZUVIMiniFrameWnd* pMiniFrame = bar.GetParentMiniFrame();
@@ -119,7 +119,7 @@ TEST_F(ControlBarInput, ADoubleClickOnABarThatCannotFloatOnlyStopsTheDrag)
     ASSERT_TRUE(
         dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID, Bar::AlignTop, Bar::CanCloseBit));
     BringToFront(m_frame.GetSafeHwnd());
-    dockingtest::DoubleClick(BarCentre(bar));
+    editstest::DoubleClickQueued(BarCentre(bar));
     PumpFor(200);
     EXPECT_FALSE(bar.IsFloating());
     EXPECT_EQ(bar.GetParent(), &m_frame);

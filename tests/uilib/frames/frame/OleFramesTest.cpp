@@ -192,7 +192,7 @@ TYPED_TEST(OleInPlaceFrame, IsTheDockSiteOfAToolbarThatFloatsAndDocksBack)
     EXPECT_EQ(toolBar.m_pRecentDockBar, pDockBar);
 
     BringToFront(pFloating->GetSafeHwnd());
-    dockingtest::DoubleClick(dockingtest::FloatingCaptionPoint(*pFloating));
+    editstest::DoubleClickQueued(dockingtest::FloatingCaptionPoint(*pFloating));
     EXPECT_EQ(toolBar.GetParentMiniFrame(), nullptr);
     EXPECT_EQ(toolBar.GetParentDockBar(), pDockBar);
     toolBar.DestroyWindow();

@@ -2,6 +2,7 @@
 // a real click on one moves the column by a button, and growing the pane scrolls back; the buttons
 // size themselves to their wrapped labels and draw their images centred above them.
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "uilib/bars/buttons/ZUVIOutlookButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
@@ -82,6 +83,14 @@ protected:
 
     int ButtonHeight() { return m_pane.GetButton(0)->Rect().Height(); }
 
+    // A real click that ends before the pane's hold repeat (timer 1 up, 2 down) can step again.
+    void ClickScrollButton(CZUVIButton& button)
+    {
+        const testsupport::RepeatTicksHeldBack held(m_pane.GetSafeHwnd(), {1, 2});
+        ASSERT_TRUE(held.IsHooked());
+        ClickWindow(button.GetSafeHwnd());
+    }
+
     framestest::CFramesTestFrame m_frame;
     CZUVIOutlookBarPane m_pane;
 };
@@ -91,7 +100,7 @@ TEST_F(OutlookBarPane, ScrollButtonsShowOnlyWhereThereIsMore)
     EXPECT_FALSE(m_pane.GetScrollUpButton().IsWindowVisible());
     EXPECT_TRUE(m_pane.GetScrollDownButton().IsWindowVisible());
 
-    ClickWindow(m_pane.GetScrollDownButton().GetSafeHwnd());
+    ClickScrollButton(m_pane.GetScrollDownButton());
     ASSERT_TRUE(PumpUntil([&] { return m_pane.GetFirstShown() >= 1; }));
     PumpFor(50);
     EXPECT_EQ(m_pane.GetFirstShown(), 1);
@@ -99,7 +108,7 @@ TEST_F(OutlookBarPane, ScrollButtonsShowOnlyWhereThereIsMore)
     EXPECT_EQ(m_pane.GetButton(1)->Rect().top, 0);
     EXPECT_TRUE(m_pane.GetScrollUpButton().IsWindowVisible());
 
-    ClickWindow(m_pane.GetScrollUpButton().GetSafeHwnd());
+    ClickScrollButton(m_pane.GetScrollUpButton());
     ASSERT_TRUE(PumpUntil([&] { return m_pane.GetFirstShown() == 0; }));
     EXPECT_EQ(m_pane.GetScrollOffset(), 0);
     EXPECT_FALSE(m_pane.GetScrollUpButton().IsWindowVisible());
@@ -117,7 +126,7 @@ TEST_F(OutlookBarPane, PageScrollingMovesByAsManyButtonsAsThePaneHolds)
     constexpr int nPage = 2;
     Place(160, nPage * ButtonHeight() + ButtonHeight() / 2);
     m_pane.SetPageScrolling(TRUE);
-    ClickWindow(m_pane.GetScrollDownButton().GetSafeHwnd());
+    ClickScrollButton(m_pane.GetScrollDownButton());
     ASSERT_TRUE(PumpUntil([&] { return m_pane.GetFirstShown() >= 1; }));
     PumpFor(50);
     EXPECT_EQ(m_pane.GetFirstShown(), nPage);

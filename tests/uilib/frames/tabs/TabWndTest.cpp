@@ -1,6 +1,7 @@
 // Tab windows as real windows: the tab list and its notifications, clicks, drags, close buttons,
 // scrolling, renaming in place, the keyboard, automatic colours and the theme's painting.
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
@@ -340,12 +341,19 @@ TEST_F(TabWnd, ScrollButtonsMoveTheTabsAndNeverPastEitherEnd)
     EXPECT_FALSE(pLeft->IsWindowEnabled());
     EXPECT_EQ(pRight->GetAutoRepeat(), 50);
 
-    ClickWindow(pRight->GetSafeHwnd());
+    // Clicks, not holds: a button's repeat (its timer 1) would step on while a slow run pumps.
+    const auto click = [](CZUVITabButton* pButton)
+    {
+        const testsupport::RepeatTicksHeldBack held(pButton->GetSafeHwnd(), {1});
+        ASSERT_TRUE(held.IsHooked());
+        ClickWindow(pButton->GetSafeHwnd());
+    };
+    click(pRight);
     PumpFor(100);
     EXPECT_GT(m_tabs.GetScrollOffset(), 0);
     EXPECT_TRUE(pLeft->IsWindowEnabled());
     for (int i = 0; i < 3; ++i)
-        ClickWindow(pLeft->GetSafeHwnd());
+        click(pLeft);
     EXPECT_EQ(m_tabs.GetScrollOffset(), 0);
 
     m_tabs.EnsureVisible(11);
@@ -404,9 +412,7 @@ TEST_F(TabWnd, RenamingInPlaceTakesANonEmptyLabelTheParentAccepts)
 {
     CreateTabs(CZUVITabWnd::STYLE_3D, {L"Old", L"Other"});
     m_tabs.EnableInPlaceEdit(TRUE);
-    const CPoint ptTab = TabCentre(0);
-    ClickAt(ptTab);
-    ClickAt(ptTab);  // a double click
+    editstest::DoubleClickQueued(TabCentre(0));
     ASSERT_NE(m_tabs.GetRenameEdit(), nullptr);
     EXPECT_EQ(m_tabs.GetRenamedTab(), 0);
 

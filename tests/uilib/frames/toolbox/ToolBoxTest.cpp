@@ -1,6 +1,7 @@
 // The toolbox as real windows: pages switched by their page buttons, tools clicked with the mouse
 // (the owner told only for enabled tools), grid rows, and scrolling a long page by its buttons.
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/frames/FramesTestSupport.h"
 #include "tests/uilib/frames/ToolBoxTestSupport.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
@@ -147,7 +148,12 @@ TEST_F(ToolBox, ScrollButtonsMoveALongPageByRowsUntilNothingIsLeft)
     EXPECT_FALSE(::IsWindowEnabled(hUp));
     EXPECT_TRUE(::IsWindowEnabled(hDown));
 
-    ClickWindow(hDown);
+    {
+        // A click, not a hold: the button's repeat (its timer 1) cannot step again however slow the run.
+        const testsupport::RepeatTicksHeldBack held(hDown, {1});
+        ASSERT_TRUE(held.IsHooked());
+        ClickWindow(hDown);
+    }
     ASSERT_TRUE(PumpUntil([&] { return m_pShapes->GetScrollRows() == 1; }));
     EXPECT_TRUE(m_pShapes->GetButton(0)->m_rect.IsRectEmpty());
     EXPECT_FALSE(m_pShapes->GetButton(1)->m_rect.IsRectEmpty());

@@ -3,6 +3,7 @@
 
 #include "tests/support/CreationRefusal.h"
 #include "tests/support/FreedMemoryWatch.h"
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 #include "uilib/controls/edits/ZUVIComboBox.h"
@@ -113,6 +114,15 @@ protected:
         if (pEditor != nullptr)
             pEditor->SetFocus();
         return pEditor;
+    }
+
+    // A real click on a cell, not a hold: the grid's click-or-hold timer (its timer 1) cannot end
+    // the click however slow the run.
+    void ClickCell(CPoint ptScreen)
+    {
+        const testsupport::RepeatTicksHeldBack held(m_grid.GetSafeHwnd(), {1});
+        ASSERT_TRUE(held.IsHooked());
+        ClickAt(ptScreen);
     }
 
     // Replaces the editor's whole text by typing.
@@ -541,7 +551,7 @@ TEST_F(EditTest, TypingOrClickingTheCurrentCellOpensItsEditor)
 
     CRect rectCell = Item(0)->GetRect();
     m_grid.ClientToScreen(rectCell);
-    ClickAt(rectCell.CenterPoint());
+    ClickCell(rectCell.CenterPoint());
     ASSERT_TRUE(PumpUntil([&] { return Item(0)->GetInPlaceWnd() != nullptr; }));
     EXPECT_EQ(Last(RUVO_GRID_ITEM_BEGININPLACEEDIT)->info.nCol, 0);
 }
@@ -552,7 +562,7 @@ TEST_F(EditTest, ACheckCellTogglesByClickAndBySpace)
     auto* pCheck = static_cast<CZUVIGridCheckItem*>(Replace(1, new CZUVIGridCheckItem(FALSE)));
     CRect rectCell = pCheck->GetRect();
     m_grid.ClientToScreen(rectCell);
-    ClickAt(rectCell.CenterPoint());
+    ClickCell(rectCell.CenterPoint());
     EXPECT_EQ(pCheck->GetCheck(), 1);
     EXPECT_EQ(m_grid.GetCurSelItem(), pCheck);
     EXPECT_EQ(pCheck->GetInPlaceWnd(), nullptr);

@@ -63,15 +63,6 @@ protected:
 
     // Waits a little longer than a double click, so that the next click is a single one.
     static void BreakDoubleClick() { PumpFor(int(::GetDoubleClickTime()) + 100); }
-
-    // The second press follows at once, without a move.
-    static void DoubleClick(CPoint ptScreen)
-    {
-        editstest::Click(ptScreen);
-        editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-        editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-        PumpFor(100);
-    }
 };
 
 TEST_F(MinimizedPopupTest, DoubleClickOnTheActiveTabMinimizesAndRestores)
@@ -79,7 +70,7 @@ TEST_F(MinimizedPopupTest, DoubleClickOnTheActiveTabMinimizesAndRestores)
     const int nFullHeight = framestest::WindowRectOf(Bar()).Height();
     BreakDoubleClick();
     BringToFront(frame.GetSafeHwnd());
-    DoubleClick(ElementScreenPoint(Bar(), frame.Home()->GetTabRect()));
+    editstest::DoubleClickQueued(ElementScreenPoint(Bar(), frame.Home()->GetTabRect()));
     PumpUntil([&] { return Bar().IsMinimized(); }, 1000);
     ASSERT_TRUE(Bar().IsMinimized());
     framestest::Settle(frame, 150);
@@ -87,7 +78,7 @@ TEST_F(MinimizedPopupTest, DoubleClickOnTheActiveTabMinimizesAndRestores)
     EXPECT_EQ(nullptr, CZUVIPopupMenu::GetCurrentMenu()) << "the double click pops nothing";
 
     BreakDoubleClick();
-    DoubleClick(ElementScreenPoint(Bar(), frame.Home()->GetTabRect()));
+    editstest::DoubleClickQueued(ElementScreenPoint(Bar(), frame.Home()->GetTabRect()));
     PumpUntil([&] { return !Bar().IsMinimized(); }, 1000);
     EXPECT_FALSE(Bar().IsMinimized());
     framestest::Settle(frame, 150);

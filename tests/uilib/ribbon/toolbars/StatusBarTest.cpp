@@ -6,6 +6,7 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include "tests/support/RepeatTicksHeldBack.h"
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
@@ -324,6 +325,10 @@ TEST_F(RibbonStatusBarFrameTest, ZoomSliderFollowsADragAndItsButtons)
 
     frame.commands.clear();
     const int nBefore = pZoom->GetPos();
+    // Clicks, not holds: the bar's repeat of a held zoom button (its timer 1) cannot step again
+    // however slow the run.
+    const testsupport::RepeatTicksHeldBack held(status.GetSafeHwnd(), {1});
+    ASSERT_TRUE(held.IsHooked());
     ribbontest::HoverElement(status, pZoom->GetZoomOutRect());
     ribbontest::ClickElement(status, pZoom->GetZoomOutRect());
     EXPECT_EQ(nBefore - pZoom->GetPageSize(), pZoom->GetPos());
