@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace MfcCollectionsDetail
 {
@@ -18,6 +19,17 @@ template <class Node>
 class BucketTable
 {
 public:
+    BucketTable() = default;
+    // The table moves whole; the one moved from is not made.
+    BucketTable(BucketTable&& other) noexcept { *this = std::move(other); }
+    BucketTable& operator=(BucketTable&& other) noexcept
+    {
+        m_pBlock = std::move(other.m_pBlock);
+        m_ppHeads = std::exchange(other.m_ppHeads, nullptr);
+        m_pKeyBits = std::exchange(other.m_pKeyBits, nullptr);
+        return *this;
+    }
+
     // Whether the table has been made.
     explicit operator bool() const { return m_pBlock != nullptr; }
     // Puts a table of nSize empty buckets in place of this one; false, this one kept, without the

@@ -20,7 +20,6 @@
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 
 #include <cmath>
-#include <cfloat>
 #include <cstdlib>
 #include <algorithm>
 #include <numbers>

@@ -8,6 +8,8 @@
 #include "uilib/planner/views/ZUVIAppointmentDrawStruct.h"
 #include "uilib/planner/views/ZUVIMeasuredText.h"
 
+#include <cstdint>
+
 class CZUVIAppointmentEdit;
 class CZUVIAppointmentPropertyList;
 class CZUVIPlannerPrint;
@@ -157,11 +159,11 @@ public:
     // Inlined always: the compiler finds a call to it free of effects and would drop it whole.
     __attribute__((always_inline)) void PrefetchLayout() const
     {
-        const char* pFirst = reinterpret_cast<const char*>(this);
-        const char* pLast = reinterpret_cast<const char*>(&m_rectEditHit + 1) - 1;
-        for (const char* p = pFirst; p < pLast; p += 64)
-            __builtin_prefetch(p, 1);
-        __builtin_prefetch(pLast, 1);
+        const uintptr_t nFirst = reinterpret_cast<uintptr_t>(this);
+        const uintptr_t nLast = reinterpret_cast<uintptr_t>(&m_rectEditHit + 1) - 1;
+        for (uintptr_t n = nFirst; n < nLast; n += 64)
+            __builtin_prefetch(reinterpret_cast<const void*>(n), 1);
+        __builtin_prefetch(reinterpret_cast<const void*>(nLast), 1);
     }
     // Its texts as the views last measured them, kept until the text or the font changes.
     CZUVIMeasuredText& GetMeasuredDescription() { return m_measuredDescription; }

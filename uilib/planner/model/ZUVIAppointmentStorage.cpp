@@ -418,17 +418,16 @@ BOOL CZUVIAppointmentStorage::AddRecurrence(CZUVIAppointment* pApp)
         delete pApp;
         return TRUE;
     }
-    DWORD dwID = pApp->GetRecurrenceID();
-    CZUVIAppointment* pStored = GetRecurrence(dwID);
+    const DWORD dwAsked = pApp->GetRecurrenceID();
+    CZUVIAppointment* pStored = GetRecurrence(dwAsked);
     // an id held by another master would leave that one unowned: the newcomer gets a new id
-    if (dwID == 0 || (pStored != nullptr && pStored != pApp))
-    {
-        dwID = ++m_dwLastRecurrenceID;
-        pApp->SetRecurrenceID(dwID);
-    }
-    else if (dwID > m_dwLastRecurrenceID)
-        m_dwLastRecurrenceID = dwID;
+    const BOOL bNewID = dwAsked == 0 || (pStored != nullptr && pStored != pApp);
+    const DWORD dwID = bNewID ? m_dwLastRecurrenceID + 1 : dwAsked;
+    // filed first: a throw there leaves the master's id and the last id as they were
     m_mapRecurrences[dwID] = pApp;
+    if (bNewID)
+        pApp->SetRecurrenceID(dwID);
+    m_dwLastRecurrenceID = std::max(m_dwLastRecurrenceID, dwID);
     return TRUE;
 }
 

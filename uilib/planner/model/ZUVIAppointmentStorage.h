@@ -45,7 +45,8 @@ public:
     CZUVIAppointmentStorage();
     ~CZUVIAppointmentStorage() override;
 
-    // A throw (no memory) leaves the storage as it was and the appointment with the caller.
+    // A throw (no memory) leaves the storage as it was and the appointment with the caller; only a
+    // changed occurrence's exception, recorded in its master's recurrence, may be recorded in part.
     BOOL Add(CZUVIAppointment* pApp) override;
     // A throw leaves the appointment with its new times, filed where it was or, once it has left
     // its old place, out of the storage and the caller's again; the storage deletes what it

@@ -446,8 +446,10 @@ TEST_F(CalendarTest, AHeldArrowRepeatsOnlyWhileThePointerIsOnIt)
     CreateCalendar();
     CPoint pt = m_calendar.GetNextButtonRect().CenterPoint();
     m_calendar.ClientToScreen(&pt);
+    PressQueued(pt);
+    // taken once the button is down: the press may first wait out the double-click time
     const DWORD dwBeforePress = ::GetTickCount();
-    Press(pt);
+    PumpFor(60);
     EXPECT_GE(m_calendar.GetFirstMonth(), 4);
     // A loaded machine stretches a fixed pump and delays the ticks: the test waits for two repeats
     // instead, and sees that they came no sooner than two of the 300 ms delays after the press.

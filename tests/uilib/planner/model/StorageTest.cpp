@@ -274,15 +274,20 @@ TEST(AppointmentStorage, AddingWithoutMemoryLeavesTheStorageAsItWas)
 
 // Out of memory while moving an appointment to a new year: the storage deletes what it removes
 // again, and the appointment keeps its new times, either filed where it was (and moved by the
-// next try) or out of the storage and the caller's.
+// next try) or out of the storage and the caller's. A neighbour added after its day was read makes
+// the removal enter the day first, which can run out of memory too.
 TEST(AppointmentStorage, MovingWithoutMemoryKeepsDeletingWhatIsRemoved)
 {
+    int nFiled = 0;
+    int nOut = 0;
     long nth = 1;
     for (;; ++nth)
     {
         CZUVIAppointmentStorage storage;
         CZUVIAppointment* pApp = Add(storage, Date(2030, 6, 1, 9, 0, 0), Date(2030, 6, 1, 10, 0, 0), _T("moved"));
         EXPECT_EQ("moved ", Found(storage, Date(2030, 6, 1), Date(2030, 6, 1)));
+        CZUVIAppointment* pNeighbour =
+            Add(storage, Date(2030, 6, 1, 11, 0, 0), Date(2030, 6, 1, 12, 0, 0), _T("neighbour"));
         const COleDateTime old = pApp->GetStart();
         pApp->SetInterval(Date(2031, 6, 1, 9, 0, 0), Date(2031, 6, 1, 10, 0, 0));
         if (!RefusedAt(nth, [&] { storage.Update(pApp, old, FALSE); }))
@@ -295,17 +300,47 @@ TEST(AppointmentStorage, MovingWithoutMemoryKeepsDeletingWhatIsRemoved)
         EXPECT_EQ(Date(2031, 6, 1, 10, 0, 0), pApp->GetFinish()) << "allocation " << nth;
         CZUVIAppointmentArray ar;
         storage.QueryAll(ar);
-        if (ar.IsEmpty())
+        const auto held = [&](const CZUVIAppointment* p)
+        { return std::count(ar.GetData(), ar.GetData() + ar.GetSize(), p); };
+        EXPECT_EQ(1, held(pNeighbour)) << "allocation " << nth;
+        if (held(pApp) == 0)
         {
+            ++nOut;
             delete pApp;
-            EXPECT_TRUE(storage.IsEmpty()) << "allocation " << nth;
+            EXPECT_EQ(1, ar.GetSize()) << "allocation " << nth;
             continue;
         }
-        ASSERT_EQ(1, ar.GetSize());
-        EXPECT_EQ(pApp, ar[0]);
-        EXPECT_EQ("moved ", Found(storage, Date(2030, 6, 1), Date(2030, 6, 1))) << "allocation " << nth;
+        ++nFiled;
+        EXPECT_EQ(1, held(pApp)) << "allocation " << nth;
+        ASSERT_EQ(2, ar.GetSize()) << "allocation " << nth;
         ASSERT_TRUE(storage.Update(pApp, old, FALSE));
         EXPECT_EQ("moved ", Found(storage, Date(2031, 6, 1), Date(2031, 6, 1))) << "allocation " << nth;
+        EXPECT_EQ("neighbour ", Found(storage, Date(2030, 6, 1), Date(2030, 6, 1))) << "allocation " << nth;
+    }
+    EXPECT_GT(nFiled, 0) << "a move refused while the appointment was still filed";
+    EXPECT_GT(nOut, 0) << "a move refused once the appointment had left";
+}
+
+// Out of memory while a read enters a day's additions: each is returned once, in the day's order
+// (the longer of two that start together first), by the next read, and each can be removed.
+TEST(AppointmentStorage, AReadWithoutMemoryLosesAndDoublesNothing)
+{
+    long nth = 1;
+    for (;; ++nth)
+    {
+        CZUVIAppointmentStorage storage;
+        CZUVIAppointment* apps[] = {
+            Add(storage, Date(2030, 6, 1, 9, 0, 0), Date(2030, 6, 1, 10, 0, 0), _T("a")),
+            Add(storage, Date(2030, 6, 1, 9, 0, 0), Date(2030, 6, 1, 11, 0, 0), _T("b")),
+            Add(storage, Date(2030, 6, 1, 8, 0, 0), Date(2030, 6, 1, 9, 0, 0), _T("c")),
+        };
+        CZUVIAppointmentArray ar;
+        if (!RefusedAt(nth, [&] { storage.Query(ar, Date(2030, 6, 1), Date(2030, 6, 1)); }))
+            break;
+        EXPECT_EQ("c b a ", Found(storage, Date(2030, 6, 1), Date(2030, 6, 1))) << "allocation " << nth;
+        for (CZUVIAppointment* pApp : apps)
+            EXPECT_TRUE(storage.Remove(pApp)) << "allocation " << nth;
+        EXPECT_TRUE(storage.IsEmpty()) << "allocation " << nth;
     }
     EXPECT_GT(nth, 1) << "some allocations were refused";
 }
