@@ -7,18 +7,16 @@
 // GetNextAssoc goes bucket by bucket, so the order of the elements (and of an archived map) is
 // the framework's while the table keeps its size. Unlike the framework's, the table grows once it
 // holds more than two keys a bucket, so that a map of many keys is not searched chain by chain;
-// the archive's format does not depend on the order. A bucket also keeps a bit for each of its
-// keys (MfcBucketTable.h), by which an insertion or a removal mostly tells a key absent without
-// walking the chain.
+// the archive's format does not depend on the order.
 
 #include "platform/mfc/MfcArchive.h"
-#include "platform/mfc/MfcBucketTable.h"
 #include "platform/mfc/MfcExceptions.h"
 #include "platform/mfc/MfcNodePool.h"
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
 
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <type_traits>
 
@@ -153,9 +151,7 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    const CAssoc* Find(ARG_KEY key) const { return m_table ? Find(key, Hasher::Hash(key)) : nullptr; }
-    // Walks the key's chain without asking the bucket's bits first: a lookup mostly finds its key,
-    // and the bits would cost it one more place in memory.
+    const CAssoc* Find(ARG_KEY key) const { return m_pHashTable == nullptr ? nullptr : Find(key, Hasher::Hash(key)); }
     const CAssoc* Find(ARG_KEY key, UINT nHashValue) const;
     void GrowIfFull();
     // Destroys every association, leaving their storage to the pool.
@@ -164,7 +160,7 @@ private:
     const CAssoc* FirstInBucket(UINT nBucket) const;
     const CAssoc* NextAssoc(const CAssoc* pAssoc) const;
 
-    BucketTable<CAssoc> m_table;
+    std::unique_ptr<CAssoc*[]> m_pHashTable;
     UINT m_nHashTableSize = 17;
     // the size InitHashTable chose, which an emptied map goes back to
     UINT m_nChosenHashTableSize = 17;
@@ -177,16 +173,25 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::InitHashTable(UINT nHash
 {
     if (m_nCount != 0 || nHashSize == 0)
         AfxThrowInvalidArgException();
-    m_table.Free();
-    if (bAllocNow && !m_table.Make(nHashSize))
-        AfxThrowMemoryException();
+    m_pHashTable.reset();
+    if (bAllocNow)
+    {
+        try
+        {
+            m_pHashTable.reset(new CAssoc*[nHashSize]());
+        }
+        catch (const std::bad_alloc&)
+        {
+            AfxThrowMemoryException();
+        }
+    }
     m_nHashTableSize = m_nChosenHashTableSize = nHashSize;
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 auto HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::Find(ARG_KEY key, UINT nHashValue) const -> const CAssoc*
 {
-    for (const CAssoc* pAssoc = m_table.Head(nHashValue % m_nHashTableSize); pAssoc != nullptr; pAssoc = pAssoc->pNext)
+    for (const CAssoc* pAssoc = m_pHashTable[nHashValue % m_nHashTableSize]; pAssoc != nullptr; pAssoc = pAssoc->pNext)
         if (pAssoc->nHashValue == nHashValue && pAssoc->key == key)
             return pAssoc;
     return nullptr;
@@ -196,13 +201,10 @@ template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 VALUE& HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::operator[](ARG_KEY key)
 {
     const UINT nHashValue = Hasher::Hash(key);
-    if (!m_table)
+    if (m_pHashTable == nullptr)
         InitHashTable(m_nHashTableSize);
-    else if (m_table.MayHold(nHashValue % m_nHashTableSize, nHashValue))
-    {
-        if (const CAssoc* pFound = Find(key, nHashValue))
-            return const_cast<CAssoc*>(pFound)->value;
-    }
+    else if (const CAssoc* pFound = Find(key, nHashValue))
+        return const_cast<CAssoc*>(pFound)->value;
     GrowIfFull();
     void* pStorage = m_pool.Allocate();
     CAssoc* pAssoc;
@@ -215,8 +217,10 @@ VALUE& HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::operator[](ARG_KEY key
         m_pool.Release(pStorage);
         throw;
     }
+    CAssoc*& rBucket = m_pHashTable[nHashValue % m_nHashTableSize];
     pAssoc->nHashValue = nHashValue;
-    m_table.Push(nHashValue % m_nHashTableSize, pAssoc);
+    pAssoc->pNext = rBucket;
+    rBucket = pAssoc;
     ++m_nCount;
     return pAssoc->value;
 }
@@ -229,8 +233,8 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GrowIfFull()
         return;
     const UINT nNewSize = m_nHashTableSize * 2 + 1;
     // Without memory for a larger table the map still works, only more slowly.
-    BucketTable<CAssoc> newTable;
-    if (!newTable.Make(nNewSize))
+    std::unique_ptr<CAssoc*[]> pNewTable(new (std::nothrow) CAssoc*[nNewSize]());
+    if (pNewTable == nullptr)
         return;
     // The buckets are taken in order, and the chains of a few buckets ahead asked for early: the
     // associations of a large map lie all over the heap, and each one waited for costs more than
@@ -239,38 +243,36 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GrowIfFull()
     for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
     {
         // the link and the hash, which the move reads, lie at an association's end
-        if (nBucket + 2 * kAhead < m_nHashTableSize && m_table.Head(nBucket + 2 * kAhead) != nullptr)
-            __builtin_prefetch(&m_table.Head(nBucket + 2 * kAhead)->pNext);
-        if (nBucket + kAhead < m_nHashTableSize && m_table.Head(nBucket + kAhead) != nullptr &&
-            m_table.Head(nBucket + kAhead)->pNext != nullptr)
-            __builtin_prefetch(&m_table.Head(nBucket + kAhead)->pNext->pNext);
-        for (CAssoc* pAssoc = m_table.Head(nBucket); pAssoc != nullptr;)
+        if (nBucket + 2 * kAhead < m_nHashTableSize && m_pHashTable[nBucket + 2 * kAhead] != nullptr)
+            __builtin_prefetch(&m_pHashTable[nBucket + 2 * kAhead]->pNext);
+        if (nBucket + kAhead < m_nHashTableSize && m_pHashTable[nBucket + kAhead] != nullptr &&
+            m_pHashTable[nBucket + kAhead]->pNext != nullptr)
+            __builtin_prefetch(&m_pHashTable[nBucket + kAhead]->pNext->pNext);
+        for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
         {
             CAssoc* pNext = pAssoc->pNext;
-            newTable.Push(pAssoc->nHashValue % nNewSize, pAssoc);
+            CAssoc*& rBucket = pNewTable[pAssoc->nHashValue % nNewSize];
+            pAssoc->pNext = rBucket;
+            rBucket = pAssoc;
             pAssoc = pNext;
         }
     }
-    m_table = std::move(newTable);
+    m_pHashTable = std::move(pNewTable);
     m_nHashTableSize = nNewSize;
 }
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 BOOL HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::RemoveKey(ARG_KEY key)
 {
-    if (!m_table)
+    if (m_pHashTable == nullptr)
         return FALSE;
     const UINT nHashValue = Hasher::Hash(key);
-    const UINT nBucket = nHashValue % m_nHashTableSize;
-    if (!m_table.MayHold(nBucket, nHashValue))
-        return FALSE;
-    for (CAssoc** ppLink = m_table.HeadLink(nBucket); *ppLink != nullptr; ppLink = &(*ppLink)->pNext)
+    for (CAssoc** ppLink = &m_pHashTable[nHashValue % m_nHashTableSize]; *ppLink != nullptr; ppLink = &(*ppLink)->pNext)
     {
         CAssoc* pAssoc = *ppLink;
         if (pAssoc->nHashValue != nHashValue || !(pAssoc->key == key))
             continue;
         *ppLink = pAssoc->pNext;
-        m_table.Unlinked(nBucket);
         pAssoc->~CAssoc();
         m_pool.Release(pAssoc);
         if (--m_nCount == 0)
@@ -285,7 +287,7 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::RemoveAll()
 {
     if constexpr (!std::is_trivially_destructible_v<CAssoc>)
         DestroyAssocs();
-    m_table.Free();
+    m_pHashTable.reset();
     m_nHashTableSize = m_nChosenHashTableSize;
     m_nCount = 0;
     m_pool.FreeAll();
@@ -294,7 +296,7 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::RemoveAll()
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::DestroyAssocs()
 {
-    if (!m_table)
+    if (m_pHashTable == nullptr)
         return;
     // With no freed node waiting, every node the pool handed out is an association: they are
     // destroyed block by block (the newest block first), each block's in the order they were made,
@@ -306,7 +308,7 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::DestroyAssocs()
         return;
     }
     for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
-        for (CAssoc* pAssoc = m_table.Head(nBucket); pAssoc != nullptr;)
+        for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
         {
             CAssoc* pNext = pAssoc->pNext;
             pAssoc->~CAssoc();
@@ -317,11 +319,11 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::DestroyAssocs()
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 auto HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::FirstInBucket(UINT nBucket) const -> const CAssoc*
 {
-    if (!m_table)
+    if (m_pHashTable == nullptr)
         return nullptr;
     for (; nBucket < m_nHashTableSize; ++nBucket)
-        if (m_table.Head(nBucket) != nullptr)
-            return m_table.Head(nBucket);
+        if (m_pHashTable[nBucket] != nullptr)
+            return m_pHashTable[nBucket];
     return nullptr;
 }
 
