@@ -408,7 +408,10 @@ void CZUVIPlannerViewDay::StackBars(const CArray<CRect, CRect&>& bars, CArray<in
     for (INT_PTR i = 0; i < bars.GetSize(); ++i)
         if (!bars[i].IsRectEmpty())
             order.push_back(i);
-    std::stable_sort(order.begin(), order.end(), [&bars](INT_PTR a, INT_PTR b) { return bars[a].left < bars[b].left; });
+    // The all-day band and a schedule row hand their bars over mostly in order already.
+    const auto byLeft = [&bars](INT_PTR a, INT_PTR b) { return bars[a].left < bars[b].left; };
+    if (!std::is_sorted(order.begin(), order.end(), byLeft))
+        std::stable_sort(order.begin(), order.end(), byLeft);
     // Taken by left edge, a bar overlaps an earlier one in a lane only if it overlaps the lane's
     // last: the lane search of the time rows, with the bars turned on their side.
     CArray<CRect, CRect&> spans;
@@ -438,7 +441,6 @@ void CZUVIPlannerViewDay::AdjustAppointments()
     }
     const CPlacedIndexHold index(*this, TRUE, TRUE);
     CDayList allDay;
-    CAppointmentSet allDayIn;
     const BOOL bNoStrip = (GetDrawFlags() & ZUVI_PLANNER_DRAW_VIEW_NO_DURATION) != 0;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
@@ -449,7 +451,7 @@ void CZUVIPlannerViewDay::AdjustAppointments()
         for (int l = 0; l < nLists; ++l)
         {
             CDayList dayList;
-            CollectDay(m_indexed[l], d, dayList, allDay, allDayIn);
+            CollectDay(m_indexed[l], d, FALSE, dayList, allDay);
             PlaceTimed(date, rectDay, nLeft, dayList);
         }
     }
@@ -563,8 +565,8 @@ int CZUVIPlannerViewDay::RangeDayOf(const COleDateTime& date) const
     return planner_dates::DayNumber(m_DateStart + COleDateTimeSpan(d, 0, 0, 0)) == nDay ? d : -1;
 }
 
-void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList, CDayList& allDay,
-                                     CAppointmentSet& allDayIn)
+void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, BOOL bEachDay, CDayList& dayList,
+                                     CDayList& allDay)
 {
     for (const XPlaced& entry : placed)
     {
@@ -572,7 +574,7 @@ void CZUVIPlannerViewDay::CollectDay(const CPlacedList& placed, int nDay, CDayLi
             continue;
         if (!entry.bAllDayLike)
             dayList.push_back(&entry);
-        else if (allDayIn.insert(entry.pApp).second)
+        else if (bEachDay || entry.nFirst == nDay)
             allDay.push_back(&entry);
     }
 }
@@ -653,19 +655,17 @@ void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
     if (allDay.empty())
         return;
     const int y = m_nHeaderHeight + 1 - (m_nRowHeight + 2) * m_ScrollHeader.nPos;
+    // A bar's days on one row join into one piece, the union of their columns: the bars are
+    // stacked from the index, and each appointment is then placed once, on its row.
     CArray<CRect, CRect&> bars;
     bars.SetSize(INT_PTR(allDay.size()));
     for (size_t i = 0; i < allDay.size(); ++i)
     {
-        PrefetchAhead(allDay, i);
         const XPlaced& entry = *allDay[i];
-        CZUVIAppointment* pApp = entry.pApp;
-        for (int d = entry.nFirst; d <= entry.nLast; ++d)
-            pApp->SetDrawRect(CRect(m_ViewRects[d].left, y, m_ViewRects[d].right, y + m_nRowHeight),
-                              m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
-        const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
-        bars[INT_PTR(i)] =
-            parts.GetCount() > 0 ? parts.GetAt(0)->GetRect() : pApp->GetDrawRect(planner_dates::ZeroDate());
+        CRect bar = DayBar(entry.nFirst, y);
+        for (int d = entry.nFirst + 1; d <= entry.nLast; ++d)
+            bar.UnionRect(bar, DayBar(d, y));
+        bars[INT_PTR(i)] = bar;
     }
     // Collected day by day, the bars come by left edge: each takes the lowest row that no earlier
     // bar it overlaps holds.
@@ -673,16 +673,11 @@ void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
     StackBars(bars, rows);
     for (size_t i = 0; i < allDay.size(); ++i)
     {
-        if (rows[INT_PTR(i)] == 0)
-            continue;
         PrefetchAhead(allDay, i);
-        CZUVIAppointment* pApp = allDay[i]->pApp;
-        const CZUVIAppointmentDSExMap& parts = pApp->GetDrawParts();
-        const CRect rect = bars[INT_PTR(i)] + CPoint(0, rows[INT_PTR(i)] * (m_nRowHeight + 2));
-        if (parts.GetCount() > 0)
-            parts.GetAt(0)->SetRect(rect);
-        else
-            pApp->SetDrawRect(rect, planner_dates::ZeroDate());
+        const XPlaced& entry = *allDay[i];
+        const int yRow = y + rows[INT_PTR(i)] * (m_nRowHeight + 2);
+        for (int d = entry.nFirst; d <= entry.nLast; ++d)
+            entry.pApp->SetDrawRect(DayBar(d, yRow), m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
     }
 }
 

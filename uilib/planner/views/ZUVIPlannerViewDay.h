@@ -6,7 +6,6 @@
 
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
-#include <unordered_set>
 #include <vector>
 
 enum ZUVI_PLANNER_VISIBLE_POSITION
@@ -139,7 +138,6 @@ protected:
 
     static BOOL IsAllDayLike(const CZUVIAppointment* pApp) { return pApp->IsAllDay() || pApp->IsMultiDay(); }
     void CountAllDay(const CZUVIAppointmentArray& apps, CArray<int, int>& counters) const;
-    using CAppointmentSet = std::unordered_set<const CZUVIAppointment*>;
     // An appointment of a placed list with the days of the range it is in, worked out once: the
     // passes of a placement then test days without loading the appointment again.
     struct XPlaced
@@ -199,16 +197,20 @@ protected:
     {
         return nDay >= 0 ? placed.IsIn(nDay) : IsAppointmentInDate(placed.pApp, date);
     }
-    // The day's timed appointments go to dayList; its all-day-like ones not in allDayIn yet go to
-    // allDay and allDayIn.
+    // The day's timed appointments go to dayList and its all-day-like ones to allDay: with
+    // bEachDay on every day they are in, else only on the first day of the range they are in.
     using CDayList = std::vector<const XPlaced*>;
-    static void CollectDay(const CPlacedList& placed, int nDay, CDayList& dayList, CDayList& allDay,
-                           CAppointmentSet& allDayIn);
+    static void CollectDay(const CPlacedList& placed, int nDay, BOOL bEachDay, CDayList& dayList, CDayList& allDay);
     void CheckVisibleOnDay(const XPlaced& placed, const COleDateTime& date, const CRect& rect, BOOL bFull) const;
     void PlaceTimed(const COleDateTime& date, const CRect& rectDay, int nLeft, const CDayList& dayList);
     // Narrows the rectangles of a day's timed appointments where they overlap; FALSE when none do.
     BOOL SpreadOverlaps(const CRect& rectDay, int nLeft, CArray<CRect, CRect&>& rects) const;
     void StackAllDay(const CDayList& allDay);
+    // The all-day band's piece of day nDay of the range on the row at y.
+    CRect DayBar(int nDay, int y) const
+    {
+        return CRect(m_ViewRects[nDay].left, y, m_ViewRects[nDay].right, y + m_nRowHeight);
+    }
     int PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
                    int yUp, int yDown) const;
     BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);

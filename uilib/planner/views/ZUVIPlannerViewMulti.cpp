@@ -226,8 +226,7 @@ void CZUVIPlannerViewMulti::AdjustAppointments()
                 const CRect& rectColumn = resource.m_arRects[d];
                 CDayList dayList;
                 CDayList allDay;
-                CAppointmentSet allDayIn;
-                CollectDay(placedRun, RangeDayOf(date), dayList, allDay, allDayIn);
+                CollectDay(placedRun, RangeDayOf(date), TRUE, dayList, allDay);
                 PlaceTimed(date, rectColumn, rectColumn.left + (d > 0 && bNoStrip ? 1 : 0), dayList);
                 StackAllDay(allDay, date, rectColumn);
             }
