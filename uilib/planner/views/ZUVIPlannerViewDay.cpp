@@ -488,6 +488,7 @@ void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bR
         entry.pApp = pApp;
         entry.bAllDayLike = IsAllDayLike(pApp);
         entry.days = GetAppointmentDays(pApp);
+        entry.nResourceID = pApp->GetResourceID();
         if (bMinutes && !entry.bAllDayLike)
         {
             entry.nStartMinute = planner_dates::MinuteOfDay(pApp->GetStart());

@@ -150,6 +150,7 @@ protected:
         // the minutes of the day of its start and finish, for a timed one
         int nStartMinute = 0;
         int nFinishMinute = 0;
+        UINT nResourceID = 0;
 
         BOOL IsIn(int nDay) const { return nFirst <= nDay && nDay <= nLast; }
     };

@@ -318,11 +318,14 @@ CRect CZUVIPlannerViewSchedule::GetRowRect(int nRow, int nDay) const
     return nDay < rects.GetSize() ? rects[nDay] : CRect();
 }
 
-CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAppointmentArray& apps)
+CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAppointmentArray& apps,
+                                                                   const CPlacedList& placed)
 {
     // The query is sorted by resource first: a resource's appointments are one run. Should an id
-    // come back later, its first run is the row's.
+    // come back later, its first run is the row's. The index holds the appointments that are not
+    // null, in the list's order: entry k goes with the list's k-th of them.
     CRuns runs;
+    size_t k = 0;
     for (INT_PTR i = 0; i < apps.GetSize();)
     {
         if (apps[i] == nullptr)
@@ -330,11 +333,13 @@ CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAp
             ++i;
             continue;
         }
-        PrefetchAhead(apps, i);
-        const UINT nID = apps[i]->GetResourceID();
+        const UINT nID = placed[k++].nResourceID;
         INT_PTR nEnd = i + 1;
-        while (nEnd < apps.GetSize() && apps[nEnd] != nullptr && apps[nEnd]->GetResourceID() == nID)
-            PrefetchAhead(apps, nEnd++);
+        while (nEnd < apps.GetSize() && apps[nEnd] != nullptr && placed[k].nResourceID == nID)
+        {
+            ++nEnd;
+            ++k;
+        }
         runs.emplace(nID, std::make_pair(i, nEnd));
         i = nEnd;
     }
@@ -431,7 +436,8 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
     // Each list by itself: a preview bar may lie on one of the control's own.
     for (int l = 0; l < nLists; ++l)
     {
-        const CRuns runs = FindRuns(*lists[l]);
+        CPlacedList own;
+        const CRuns runs = FindRuns(*lists[l], PlacedOf(*lists[l], own));
         for (int nRow = 0; nRow < GetRowCount(); ++nRow)
             PlaceRow(*lists[l], runs, nRow);
     }

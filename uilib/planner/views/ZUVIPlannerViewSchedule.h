@@ -100,9 +100,10 @@ protected:
     // The rows' rectangles of a day: the resources' or, without resources, the day's own.
     CRect GetRowRect(int nRow, int nDay) const;
     int GetRowCount() const;
-    // Where each resource's run of a list lies: the first index and one past the last.
+    // Where each resource's run of a list lies: the first index and one past the last. The ids
+    // come from the list's index, so that the appointments themselves are not read for them.
     using CRuns = std::unordered_map<UINT, std::pair<INT_PTR, INT_PTR>>;
-    static CRuns FindRuns(const CZUVIAppointmentArray& apps);
+    static CRuns FindRuns(const CZUVIAppointmentArray& apps, const CPlacedList& placed);
     // The appointments of a list that belong to the row: its resource's run, or the whole list.
     // Answers where the run starts in the list.
     INT_PTR CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
