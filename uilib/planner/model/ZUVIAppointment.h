@@ -156,11 +156,13 @@ public:
     const CZUVIAppointmentDSMap& GetPrintParts() const { return m_DSPrint; }
     // Asks the cache for the members a placement reads and writes: a pass over thousands of
     // appointments in a scattered order calls it a few appointments ahead, so their misses overlap.
+    // It stops at the drawn pieces' list: the edit rectangles after it only a reset writes, which
+    // need not wait for them, and more lines per appointment crowd out those the next ones need.
     // Inlined always: the compiler finds a call to it free of effects and would drop it whole.
     __attribute__((always_inline)) void PrefetchLayout() const
     {
         const uintptr_t nFirst = reinterpret_cast<uintptr_t>(this);
-        const uintptr_t nLast = reinterpret_cast<uintptr_t>(&m_rectEditHit + 1) - 1;
+        const uintptr_t nLast = reinterpret_cast<uintptr_t>(&m_DSDraw + 1) - 1;
         for (uintptr_t n = nFirst; n < nLast; n += 64)
             __builtin_prefetch(reinterpret_cast<const void*>(n), 1);
         __builtin_prefetch(reinterpret_cast<const void*>(nLast), 1);

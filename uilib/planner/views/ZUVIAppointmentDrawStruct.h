@@ -88,6 +88,18 @@ public:
     // Makes the piece covering the date reach to `date` (used to extend a part to the finish day).
     void ExtendLast(const COleDateTime& date);
     void SetConcatenate(BOOL bConcatenate) { m_bConcatenate = bConcatenate; }
+    // Asks the cache for the list of pieces, and for the first piece once the list is in it: a pass
+    // over thousands of appointments calls them a few appointments apart, ahead of its reads.
+    __attribute__((always_inline)) void PrefetchList() const
+    {
+        if (!m_arIntervals.IsEmpty())
+            __builtin_prefetch(m_arIntervals.GetData(), 1);
+    }
+    __attribute__((always_inline)) void PrefetchFirst() const
+    {
+        if (!m_arIntervals.IsEmpty())
+            __builtin_prefetch(m_arIntervals[0].m_pDS, 1);
+    }
     BOOL IsConcatenate() const { return m_bConcatenate; }
 
 protected:

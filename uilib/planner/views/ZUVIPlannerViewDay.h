@@ -155,19 +155,31 @@ protected:
         BOOL IsIn(int nDay) const { return nFirst <= nDay && nDay <= nLast; }
     };
     using CPlacedList = std::vector<XPlaced>;
-    // How many appointments ahead a pass asks for the next one's members (inlined always, as the
-    // appointment's own request is).
+    // How many appointments ahead a pass asks for the next one's members, then for its pieces'
+    // list once the members are in, then for its first piece once the list is (inlined always, as
+    // the appointment's own request is).
     static constexpr size_t kPrefetchAhead = 8;
+    static constexpr size_t kPrefetchListAhead = 4;
+    static constexpr size_t kPrefetchPieceAhead = 2;
     __attribute__((always_inline)) static void PrefetchAhead(const CZUVIAppointmentArray& apps, INT_PTR i)
     {
-        if (i + INT_PTR(kPrefetchAhead) < apps.GetSize() && apps[i + INT_PTR(kPrefetchAhead)] != nullptr)
+        const INT_PTR n = apps.GetSize();
+        if (i + INT_PTR(kPrefetchAhead) < n && apps[i + INT_PTR(kPrefetchAhead)] != nullptr)
             apps[i + INT_PTR(kPrefetchAhead)]->PrefetchLayout();
+        if (i + INT_PTR(kPrefetchListAhead) < n && apps[i + INT_PTR(kPrefetchListAhead)] != nullptr)
+            apps[i + INT_PTR(kPrefetchListAhead)]->GetDrawParts().PrefetchList();
+        if (i + INT_PTR(kPrefetchPieceAhead) < n && apps[i + INT_PTR(kPrefetchPieceAhead)] != nullptr)
+            apps[i + INT_PTR(kPrefetchPieceAhead)]->GetDrawParts().PrefetchFirst();
     }
     template <class List>
     __attribute__((always_inline)) static void PrefetchAhead(const List& list, size_t i)
     {
         if (i + kPrefetchAhead < list.size())
             AppOf(list[i + kPrefetchAhead])->PrefetchLayout();
+        if (i + kPrefetchListAhead < list.size())
+            AppOf(list[i + kPrefetchListAhead])->GetDrawParts().PrefetchList();
+        if (i + kPrefetchPieceAhead < list.size())
+            AppOf(list[i + kPrefetchPieceAhead])->GetDrawParts().PrefetchFirst();
     }
     static const CZUVIAppointment* AppOf(const XPlaced& entry) { return entry.pApp; }
     static const CZUVIAppointment* AppOf(const XPlaced* pEntry) { return pEntry->pApp; }
