@@ -1,5 +1,6 @@
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
 
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/planner/model/ZUVIAppointmentProperty.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/model/ZUVIRecurrence.h"
@@ -188,21 +189,7 @@ BOOL CZUVIAppointmentStorage::Update(CZUVIAppointment* pApp, const COleDateTime&
     if (pApp->IsRecurrence() && UpdateRecurrence(pApp, dtOld))
         return TRUE;
     // the moved appointment survives its removal, and the flag comes back however the move ends
-    class CKeepMoved
-    {
-    public:
-        explicit CKeepMoved(BOOL& bAutoDelete) : m_bAutoDelete(bAutoDelete), m_bWas(bAutoDelete)
-        {
-            bAutoDelete = FALSE;
-        }
-        CKeepMoved(const CKeepMoved&) = delete;
-        CKeepMoved& operator=(const CKeepMoved&) = delete;
-        ~CKeepMoved() { m_bAutoDelete = m_bWas; }
-
-    private:
-        BOOL& m_bAutoDelete;
-        const BOOL m_bWas;
-    } keep(m_bAutoDelete);
+    const CZUVIScopedValue keep(m_bAutoDelete, FALSE);
     const COleDateTime start = pApp->GetStart();
     const COleDateTime finish = pApp->GetFinish();
     BOOL bRemoved = FALSE;
