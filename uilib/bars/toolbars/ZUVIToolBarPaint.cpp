@@ -4,7 +4,9 @@
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 
 #include "uilib/bars/buttons/ZUVIToolbarButton.h"
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
@@ -13,21 +15,6 @@
 namespace toolbar_paint
 {
 constexpr DWORD kTransparentStyle = 0x8000;
-
-// Puts a value back when the paint ends, whichever way it ends.
-template <class T>
-class RestoreOnExit
-{
-public:
-    RestoreOnExit(T& value, T newValue) : m_value(value), m_saved(value) { m_value = newValue; }
-    ~RestoreOnExit() { m_value = m_saved; }
-    RestoreOnExit(const RestoreOnExit&) = delete;
-    RestoreOnExit& operator=(const RestoreOnExit&) = delete;
-
-private:
-    T& m_value;
-    T m_saved;
-};
 
 // The images a paint draws from: one set prepared at a time, at the size the bar asks for.
 class ImageSequence
@@ -67,22 +54,6 @@ private:
     CZUVIToolBarImages* m_pCurrent = nullptr;
     BOOL m_bPrepared = FALSE;
     CZUVIImageDrawState m_state;
-};
-
-// The library-wide drawing-on-glass state for the length of one paint.
-class GlassScope
-{
-public:
-    explicit GlassScope(BOOL bOnGlass) : m_bSaved(CZUVIToolBarImages::IsDrawOnGlass())
-    {
-        CZUVIToolBarImages::SetDrawOnGlass(bOnGlass);
-    }
-    ~GlassScope() { CZUVIToolBarImages::SetDrawOnGlass(m_bSaved); }
-    GlassScope(const GlassScope&) = delete;
-    GlassScope& operator=(const GlassScope&) = delete;
-
-private:
-    BOOL m_bSaved;
 };
 
 BOOL HasImages(const CZUVIToolBarImages* pImages)
@@ -161,7 +132,7 @@ CSize CZUVIToolBar::GetImageSizeToDraw(double dblScale) const
 
 void CZUVIToolBar::PaintBar(CDC* pDC)
 {
-    const toolbar_paint::GlassScope onGlass(m_bOnGlass);
+    const CZUVIDrawOnGlass onGlass(m_bOnGlass);
     CRect rectClip;
     pDC->GetClipBox(rectClip);
     CRect rectClient;
@@ -187,8 +158,8 @@ void CZUVIToolBar::PaintBar(CDC* pDC)
     CZUVIToolBarImages* pMenu = m_bLocked ? &m_ownImages[ImagesMenu] : &GetSharedImages(ImagesMenu);
     CZUVIToolBarImages* pMenuDisabled =
         m_bLocked ? &m_ownImages[ImagesMenuDisabled] : &GetSharedImages(ImagesMenuDisabled);
-    const toolbar_paint::RestoreOnExit<int> shadow(
-        pTheme->m_bShadowHighlightedImage, toolbar_paint::HasImages(pCold) ? 0 : pTheme->m_bShadowHighlightedImage);
+    const CZUVIScopedValue shadow(pTheme->m_bShadowHighlightedImage,
+                                  toolbar_paint::HasImages(pCold) ? 0 : pTheme->m_bShadowHighlightedImage);
 
     toolbar_paint::ImageSequence images(GetImageSizeToDraw(dblScale), dblScale);
     const BOOL bCanPaintButtons = !toolbar_paint::HasImages(pNormal) || images.Use(pNormal);

@@ -6,6 +6,7 @@
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/chart/renderers/ZUVIChartLineRun.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
@@ -29,23 +30,6 @@ CZUVIPoint LineStepCorner(const CZUVIPoint& p, const CZUVIPoint& q, BOOL horizon
     const BOOL alongX = horizontalX == (curveType == 4);
     return alongX ? CZUVIPoint(q.x, p.y) : CZUVIPoint(p.x, q.y);
 }
-
-// Direct2D keeps the runs' exact coordinates while it lives: a nearly level segment snapped to whole
-// pixels would step against its sloped neighbours. The process-wide switch is put back on any way out.
-class LinePixelSnapOff
-{
-public:
-    LinePixelSnapOff() : m_bSaved(CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels)
-    {
-        CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels = FALSE;
-    }
-    ~LinePixelSnapOff() { CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels = m_bSaved; }
-    LinePixelSnapOff(const LinePixelSnapOff&) = delete;
-    LinePixelSnapOff& operator=(const LinePixelSnapOff&) = delete;
-
-private:
-    const BOOL m_bSaved;
-};
 
 BOOL LineIsFilled(const CZUVIChartSeries* pSeries)
 {
@@ -150,7 +134,9 @@ void CZUVILineChartImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUVIRect
         DrawFormulaCurve(pGM, pSeries);
         return;
     }
-    const LinePixelSnapOff exactLines;
+    // Direct2D keeps the runs' exact coordinates: a nearly level segment snapped to whole pixels would
+    // step against its sloped neighbours.
+    const CZUVIScopedValue exactLines(CZUVIGraphicsManagerD2D::m_bAlignLinesToPixels, FALSE);
     const int curveType = pSeries->GetCurveType();
     std::vector<int> starts, ends;
     GetSeriesRuns(*pSeries, starts, ends);

@@ -4,6 +4,7 @@
 
 #include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
@@ -35,20 +36,6 @@ int AxisLength(const CRect& rect, BOOL bVertical)
 {
     return bVertical ? rect.Height() : rect.Width();
 }
-
-// Sets a flag for the lifetime of the object.
-class CFlagScope
-{
-public:
-    explicit CFlagScope(BOOL& bFlag) : m_bFlag(bFlag), m_bPrevious(bFlag) { m_bFlag = TRUE; }
-    ~CFlagScope() { m_bFlag = m_bPrevious; }
-    CFlagScope(const CFlagScope&) = delete;
-    CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-    BOOL& m_bFlag;
-    BOOL m_bPrevious;
-};
 }  // namespace slider_ctrl_paint
 
 using namespace slider_ctrl_paint;
@@ -147,7 +134,7 @@ void CZUVISliderCtrl::SnapToTicks(const Layout& layout, int& nStart, int& nEnd) 
 
 void CZUVISliderCtrl::OnDraw(CDC* pDC)
 {
-    CFlagScope painting(m_bPainting);
+    const CZUVIScopedValue painting(m_bPainting, TRUE);
     CZUVIMemDC memDC(*pDC, this);
     CDC& dc = memDC.GetDC();
     PaintBackground(dc);

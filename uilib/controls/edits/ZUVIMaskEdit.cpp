@@ -1,4 +1,5 @@
 #include "uilib/controls/edits/ZUVIMaskEdit.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <cwctype>
 
@@ -17,25 +18,6 @@ ON_MESSAGE(WM_PASTE, &CZUVIMaskEdit::OnPaste)
 ON_MESSAGE(WM_CUT, &CZUVIMaskEdit::OnCutOrClear)
 ON_MESSAGE(WM_CLEAR, &CZUVIMaskEdit::OnCutOrClear)
 END_MESSAGE_MAP()
-
-namespace MaskEdit
-{
-// Runs the code with the flag set, so that the text messages it causes reach the system control.
-class MaskEditBusyScope
-{
-public:
-    explicit MaskEditBusyScope(BOOL& bFlag) : m_bFlag(bFlag), m_bPrevious(bFlag) { m_bFlag = TRUE; }
-    ~MaskEditBusyScope() { m_bFlag = m_bPrevious; }
-    MaskEditBusyScope(const MaskEditBusyScope&) = delete;
-    MaskEditBusyScope& operator=(const MaskEditBusyScope&) = delete;
-
-private:
-    BOOL& m_bFlag;
-    BOOL m_bPrevious;
-};
-}  // namespace MaskEdit
-
-using MaskEdit::MaskEditBusyScope;
 
 // --- the shape -------------------------------------------------------------------------------------
 
@@ -207,7 +189,7 @@ BOOL CZUVIMaskEdit::IsPromptShown()
 
 void CZUVIMaskEdit::ReplaceRange(int nStart, int nEnd, const CString& strText)
 {
-    MaskEditBusyScope busy(m_bBusy);
+    const CZUVIScopedValue busy(m_bBusy, TRUE);
     SetSel(nStart, nEnd);
     ReplaceSel(strText, TRUE);
     m_strValue = m_strValue.Left(nStart) + strText + m_strValue.Mid(nEnd);
@@ -216,13 +198,13 @@ void CZUVIMaskEdit::ReplaceRange(int nStart, int nEnd, const CString& strText)
 
 void CZUVIMaskEdit::ShowValue()
 {
-    MaskEditBusyScope busy(m_bBusy);
+    const CZUVIScopedValue busy(m_bBusy, TRUE);
     SetWindowText(m_strValue);
 }
 
 CString CZUVIMaskEdit::DisplayedText()
 {
-    MaskEditBusyScope busy(m_bBusy);
+    const CZUVIScopedValue busy(m_bBusy, TRUE);
     CString strText;
     GetWindowText(strText);
     return strText;
@@ -234,7 +216,7 @@ void CZUVIMaskEdit::DefaultWithRestore()
     int nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
     {
-        MaskEditBusyScope busy(m_bBusy);
+        const CZUVIScopedValue busy(m_bBusy, TRUE);
         Default();
     }
     ValidateWindowText(nStart, nEnd);
@@ -244,7 +226,7 @@ void CZUVIMaskEdit::ValidateWindowText(int nSelStart, int nSelEnd)
 {
     if (m_bBusy)
         return;
-    MaskEditBusyScope busy(m_bBusy);
+    const CZUVIScopedValue busy(m_bBusy, TRUE);
     if (SetValue(DisplayedText(), TRUE))
         return;
     Refuse();
@@ -261,7 +243,7 @@ LRESULT CZUVIMaskEdit::OnSetText(WPARAM, LPARAM lParam)
 {
     if (m_bBusy || m_bSettingText)
         return Default();
-    MaskEditBusyScope setting(m_bSettingText);
+    const CZUVIScopedValue setting(m_bSettingText, TRUE);
     const auto* lpszText = reinterpret_cast<LPCTSTR>(lParam);
     if (!SetValue(lpszText, !m_bSetMaskedCharsOnly))
         return FALSE;
@@ -339,7 +321,7 @@ LRESULT CZUVIMaskEdit::OnPaste(WPARAM, LPARAM)
 {
     int nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
-    MaskEditBusyScope busy(m_bBusy);
+    const CZUVIScopedValue busy(m_bBusy, TRUE);
     Default();
     int nCaretStart = 0, nCaret = 0;
     GetSel(nCaretStart, nCaret);
@@ -377,7 +359,7 @@ LRESULT CZUVIMaskEdit::OnCutOrClear(WPARAM, LPARAM)
 {
     int nStart = 0, nEnd = 0;
     GetSel(nStart, nEnd);
-    MaskEditBusyScope busy(m_bBusy);
+    const CZUVIScopedValue busy(m_bBusy, TRUE);
     Default();
     if (!SetValue(DisplayedText(), TRUE))
         Refuse();

@@ -84,6 +84,8 @@ private:
     TCHAR m_chPlaceholder = L'_';
     CString m_strValid;
     BOOL m_bMasked = FALSE;
+    // Set while the edit changes its own text, so that the text messages it causes reach the system
+    // control.
     BOOL m_bBusy = FALSE;
     BOOL m_bSettingText = FALSE;
 };

@@ -13,6 +13,7 @@
 #include "uilib/core/globals/ZUVILibraryNames.h"
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/core/application/ZUVIRegistrySectionPath.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
@@ -48,18 +49,6 @@ private:
 };
 
 constexpr LPCTSTR kWorkspaceInputModeValue = L"InputMode";
-
-// Sets a process-wide switch for one step and restores it afterwards.
-class WorkspaceSwitchScope
-{
-public:
-    WorkspaceSwitchScope(BOOL& bSwitch, BOOL bValue) : m_bSwitch(bSwitch), m_bSaved(bSwitch) { m_bSwitch = bValue; }
-    ~WorkspaceSwitchScope() { m_bSwitch = m_bSaved; }
-
-private:
-    BOOL& m_bSwitch;
-    BOOL m_bSaved;
-};
 
 BOOL WorkspaceHasWindow(CWnd* pWnd)
 {
@@ -155,7 +144,7 @@ BOOL CZUVIWorkspace::LoadState(LPCTSTR lpszSection, CZUVIFrameImpl* pFrameImpl)
     {
         // Buttons re-created from stored state must not overwrite the images of updated resources.
         const BOOL bRegister = !m_bResourceUpdateMode && CZUVIToolBar::s_bImageRegistration;
-        const WorkspaceSwitchScope registration(CZUVIToolBar::s_bImageRegistration, bRegister);
+        const CZUVIScopedValue registration(CZUVIToolBar::s_bImageRegistration, bRegister);
         if (pFrameImpl != nullptr)
         {
             LoadFrameBars(*pFrameImpl, base, bButtonsReset);
@@ -178,7 +167,7 @@ void CZUVIWorkspace::LoadFrameBars(CZUVIFrameImpl& frameImpl, const CString& bas
     if (m_bCreateMenuBar)
         frameImpl.CreateMenuBarIfNeeded();
     frameImpl.SetWideSpacing(GetInt(kWorkspaceInputModeValue, 0));
-    const WorkspaceSwitchScope restoring(CZUVIDockManager::s_bRestoringDockState, TRUE);
+    const CZUVIScopedValue restoring(CZUVIDockManager::s_bRestoringDockState, TRUE);
     // A copy: loading a bar may create or destroy others.
     const std::vector<CZUVIToolBar*> toolbars = CZUVIToolBar::GetToolbarList();
     for (CZUVIToolBar* pToolBar : toolbars)

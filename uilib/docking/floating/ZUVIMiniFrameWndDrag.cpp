@@ -3,6 +3,7 @@
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/layout/ZUVISmartDockingManager.h"
@@ -26,19 +27,6 @@ CPoint CursorPos()
     ::GetCursorPos(&point);
     return point;
 }
-
-// Work-area fitting follows the monitor under the cursor for the length of a drag step.
-class CCursorMonitorScope
-{
-public:
-    CCursorMonitorScope() : m_bPrevious(ZUVIGlobalUtils.placeAtCursor) { ZUVIGlobalUtils.placeAtCursor = TRUE; }
-    ~CCursorMonitorScope() { ZUVIGlobalUtils.placeAtCursor = m_bPrevious; }
-    CCursorMonitorScope(const CCursorMonitorScope&) = delete;
-    CCursorMonitorScope& operator=(const CCursorMonitorScope&) = delete;
-
-private:
-    BOOL m_bPrevious;
-};
 }  // namespace mini_frame_drag
 
 void CZUVIMiniFrameWnd::EnterDragMode(HWND hWndKeptForDrag)
@@ -151,7 +139,8 @@ void CZUVIMiniFrameWnd::DragStep(CPoint ptScreen)
             StartSmartDocking();
     }
 
-    mini_frame_drag::CCursorMonitorScope cursorMonitor;
+    // Work-area fitting follows the monitor under the cursor for the length of the step.
+    const CZUVIScopedValue cursorMonitor(ZUVIGlobalUtils.placeAtCursor, TRUE);
     const int nMode = GetDockingMode();
     CZUVIDockManager* pDockManager = FindDockManager();
     if ((nMode & DockSmart) != 0 && pDockManager != nullptr)

@@ -10,6 +10,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
 #include "uilib/drawing/painting/ZUVIShadowManager.h"
@@ -25,19 +26,6 @@ namespace frame_impl_nc_area
 {
 constexpr UINT kFrameRedraw = RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_NOCHILDREN;
 constexpr UINT kQuietPlacement = SWP_NOZORDER | SWP_NOACTIVATE;
-
-// Sets a flag for the length of a scope.
-class FlagScope
-{
-public:
-    explicit FlagScope(BOOL& bFlag) : m_bFlag(bFlag) { m_bFlag = TRUE; }
-    ~FlagScope() { m_bFlag = FALSE; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    BOOL& m_bFlag;
-};
 
 CZUVIVisualManager* Theme()
 {
@@ -63,7 +51,7 @@ void CZUVIFrameImpl::OnChangeVisualManager()
 {
     if (m_pFrame->GetSafeHwnd() == nullptr)
         return;
-    const FlagScope insideThemeChange(m_bInThemeChange);
+    const CZUVIScopedValue insideThemeChange(m_bInThemeChange, TRUE);
     const BOOL bRibbonCaption = IsRibbonCaption();
     const BOOL bComposition = Theme()->IsDwmCompositionUsed();
     ZUVIGlobalData.SetNcRenderingPolicy(m_pFrame->GetSafeHwnd(), bComposition);
@@ -499,7 +487,7 @@ void CZUVIFrameImpl::UpdateWindowRegion(const WINDOWPOS* lpwndpos)
         return;
     if (m_pRibbonBar == nullptr && !IsSkinned())
         return;
-    const FlagScope updating(m_bUpdatingRegion);
+    const CZUVIScopedValue updating(m_bUpdatingRegion, TRUE);
     CRect rectWindow;
     m_pFrame->GetWindowRect(rectWindow);
     m_bWindowRgn = Theme()->OnSetWindowRegion(m_pFrame, rectWindow.Width(), rectWindow.Height());
@@ -596,7 +584,7 @@ BOOL CZUVIFrameImpl::OnWindowPosChanging(WINDOWPOS* lpwndpos)
     // A forced relayout of a maximized frame resizes it by a pixel on purpose.
     if (lpwndpos == nullptr || m_bInWindowPosChanging || !m_pFrame->IsZoomed() || ZUVIGlobalUtils.relayoutMaximized)
         return FALSE;
-    const FlagScope inside(m_bInWindowPosChanging);
+    const CZUVIScopedValue inside(m_bInWindowPosChanging, TRUE);
     m_pFrame->Default();
     LimitMaximizedSize(lpwndpos->cx, lpwndpos->cy);
     return TRUE;

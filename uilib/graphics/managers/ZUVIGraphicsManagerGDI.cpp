@@ -1,6 +1,7 @@
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/drawing/painting/ZUVIAlphaDC.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -1520,22 +1521,9 @@ BOOL CZUVIGraphicsManagerGDI::StrokeThroughRegion(CZUVIBrush& brush, const Box& 
     if (region == nullptr)
         return FALSE;
     {
+        const CZUVIScopedValue recording(m_strokeRegion, region);
         // Paths take no smoothing: the thin outlines are drawn with the pen too.
-        struct RecordingScope
-        {
-            CZUVIGraphicsManagerGDI& manager;
-            const BOOL antialiasing;
-            RecordingScope(CZUVIGraphicsManagerGDI& m, HRGN into) : manager(m), antialiasing(m.m_bAntialiasing)
-            {
-                manager.m_strokeRegion = into;
-                manager.m_bAntialiasing = FALSE;
-            }
-            ~RecordingScope()
-            {
-                manager.m_strokeRegion = nullptr;
-                manager.m_bAntialiasing = antialiasing;
-            }
-        } recording(*this, region);
+        const CZUVIScopedValue noSmoothing(m_bAntialiasing, FALSE);
         CZUVIBrush standIn(CZUVIColor(0., 0., 0.));
         outline(standIn);
     }

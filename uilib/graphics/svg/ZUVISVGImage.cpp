@@ -1,5 +1,6 @@
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
@@ -26,20 +27,6 @@ struct BitmapDeleter
 using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
 
 std::atomic<BOOL> s_bUseOwnRaster = TRUE;
-
-// The document draws its alpha pass while this lives, however the pass ends: left on, every later
-// render would come out white.
-class AlphaPassScope
-{
-public:
-    explicit AlphaPassScope(int& bAlphaPass) : m_bAlphaPass(bAlphaPass) { m_bAlphaPass = 1; }
-    ~AlphaPassScope() { m_bAlphaPass = 0; }
-    AlphaPassScope(const AlphaPassScope&) = delete;
-    AlphaPassScope& operator=(const AlphaPassScope&) = delete;
-
-private:
-    int& m_bAlphaPass;
-};
 
 // The manager draws on the DC while this lives, however the pass ends: a manager left drawing or
 // bound would end its draw later on a DC that is gone.
@@ -252,7 +239,8 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
         bDrawn = bTransparent ? DrawColourPassOfTwo(drawColour) : drawColour();
         if (bDrawn && bTransparent)
         {
-            const AlphaPassScope alphaPass(m_document.m_bAlphaPass);
+            // Left on, every later render would come out white.
+            const CZUVIScopedValue alphaPass(m_document.m_bAlphaPass, 1);
             bDrawn = DrawPass(*pGM, *pDC, alpha->Get(), target, background, scaleX, scaleY);
         }
     }
@@ -368,19 +356,8 @@ BOOL CZUVISVGImage::DrawColourPassOfTwo(const std::function<BOOL()>& drawPass)
 void CZUVISVGImage::DrawDocument(CZUVIGraphicsManager& gm, double scaleX, double scaleY)
 {
     // The document's own zoom is its reader's: it is given back however the draw ends.
-    struct XZoomScope
-    {
-        CZUVISVG& document;
-        const double zoomX = document.m_dblZoomX;
-        const double zoomY = document.m_dblZoomY;
-        ~XZoomScope()
-        {
-            document.m_dblZoomX = zoomX;
-            document.m_dblZoomY = zoomY;
-        }
-    } zoom{m_document};
-    m_document.m_dblZoomX = scaleX;
-    m_document.m_dblZoomY = scaleY;
+    const CZUVIScopedValue zoomX(m_document.m_dblZoomX, scaleX);
+    const CZUVIScopedValue zoomY(m_document.m_dblZoomY, scaleY);
     m_document.Draw(&gm);
 }
 

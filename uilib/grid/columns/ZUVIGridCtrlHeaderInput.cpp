@@ -4,6 +4,7 @@
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
@@ -136,9 +137,10 @@ void CZUVIGridCtrl::EndColumnResize(CPoint point, BOOL bApply)
     const int nWidth = std::max(m_nBaseHeight, int(point.x) - GetColumnLeft(nColumn) - nIndent);
     SetColumnWidth(nColumn, nWidth);
     // New widths move the cells and the scrolled extent, never the rows' heights.
-    m_bSizeOnlyLayout = TRUE;
-    AdjustLayout();
-    m_bSizeOnlyLayout = FALSE;
+    {
+        const CZUVIScopedValue sizeOnly(m_bSizeOnlyLayout, TRUE);
+        AdjustLayout();
+    }
     SpareHookF(nColumn, nWidth);
 }
 

@@ -4,6 +4,7 @@
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
@@ -30,19 +31,6 @@ int Scaled(int nValue)
 {
     return ZUVIGlobalUtils.ScaleForDpi(nValue);
 }
-
-// The re-entry guard of a layout pass: cleared however the pass ends.
-class LayoutGuard
-{
-public:
-    explicit LayoutGuard(BOOL& bFlag) : m_bFlag(bFlag) { m_bFlag = TRUE; }
-    ~LayoutGuard() { m_bFlag = FALSE; }
-    LayoutGuard(const LayoutGuard&) = delete;
-    LayoutGuard& operator=(const LayoutGuard&) = delete;
-
-private:
-    BOOL& m_bFlag;
-};
 
 // A bar already in place is left alone: moving it to where it is still repaints it.
 void PlaceBar(CWnd* pBar, const CRect& rect)
@@ -434,7 +422,7 @@ void CZUVIGridCtrl::AdjustLayout()
 {
     if (m_bInAdjustLayout)
         return;
-    const LayoutGuard guard(m_bInAdjustLayout);
+    const CZUVIScopedValue guard(m_bInAdjustLayout, TRUE);
     if (m_bRowsChanged)
         ReSort();
     // Without a window there is nothing to place, but the rows still get their display indexes.
@@ -467,7 +455,7 @@ void CZUVIGridCtrl::OnSize(UINT nType, int cx, int cy)
     CZUVIWnd::OnSize(nType, cx, cy);
     EndEditFor(kEndLayoutChanged, FALSE);
     // A new size changes where the list is and how wide the columns are, never the rows' heights.
-    const LayoutGuard sizeOnly(m_bSizeOnlyLayout);
+    const CZUVIScopedValue sizeOnly(m_bSizeOnlyLayout, TRUE);
     AdjustLayout();
 }
 
@@ -567,7 +555,7 @@ void CZUVIGridCtrl::UpdateColumnWidths(int x)
         const BOOL bFirst = m_Columns.GetColumnDisplayPos(m_nTrackColumn) == 0;
         const int nIndent = bFirst ? GetGroupIndent() + GetExpandColumnWidth() : 0;
         SetColumnWidth(m_nTrackColumn, std::max(m_nBaseHeight, x - xLeft - nIndent));
-        const LayoutGuard sizeOnly(m_bSizeOnlyLayout);
+        const CZUVIScopedValue sizeOnly(m_bSizeOnlyLayout, TRUE);
         AdjustLayout();
         RepositionCurrentButtons();
         return;

@@ -7,6 +7,7 @@
 #include "platform/mfc/MfcOleDataSourcePtr.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
@@ -302,9 +303,10 @@ BOOL CZUVIPlannerManagerCtrl::RunDrop(const std::function<BOOL(CZUVIAppointmentA
 {
     CZUVIAppointmentArray apps;
     BOOL bRead = FALSE;
-    const BOOL bNotify = m_bNotifyParent;
     try
     {
+        // back before the drop ends, however the reading ends
+        const CZUVIScopedValue notify(m_bNotifyParent);
         bRead = readAndPlace(apps);
     }
     catch (CException* pEx)
@@ -315,11 +317,9 @@ BOOL CZUVIPlannerManagerCtrl::RunDrop(const std::function<BOOL(CZUVIAppointmentA
     catch (...)
     {
         DeleteDropped(apps);
-        m_bNotifyParent = bNotify;
         EndDrop(FALSE);
         throw;
     }
-    m_bNotifyParent = bNotify;
     EndDrop(bRead);
     return bRead;
 }

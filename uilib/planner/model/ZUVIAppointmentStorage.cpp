@@ -1,5 +1,6 @@
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
 
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/planner/model/ZUVIAppointmentProperty.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
 #include "uilib/planner/model/ZUVIRecurrence.h"
@@ -77,23 +78,19 @@ CZUVIAppointmentStorage::XDay& CZUVIAppointmentStorage::MakeDay(int nYear, int n
     return *pDay;
 }
 
-void CZUVIAppointmentStorage::DropDayIfEmpty(int nYear, int nDay) noexcept
+void CZUVIAppointmentStorage::DropDayIfEmpty(int nYear, XDayMap* pDays, int nDay, XDay* pDay) noexcept
 {
-    XDayMap* pDays = nullptr;
-    if (!m_mapYears.Lookup(nYear, pDays))
-        return;
-    XDay* pDay = nullptr;
-    if (pDays != nullptr && pDays->Lookup(nDay, pDay) &&
-        (pDay == nullptr || (pDay->entries.empty() && pDay->added.empty())))
+    if (pDays != nullptr)
     {
+        if (pDay != nullptr && !(pDay->entries.empty() && pDay->added.empty()))
+            return;
         delete pDay;
         pDays->RemoveKey(nDay);
-    }
-    if (pDays == nullptr || pDays->IsEmpty())
-    {
+        if (!pDays->IsEmpty())
+            return;
         delete pDays;
-        m_mapYears.RemoveKey(nYear);
     }
+    m_mapYears.RemoveKey(nYear);
 }
 
 CZUVIAppointmentStorage::XDayEntries::iterator CZUVIAppointmentStorage::InsertIntoDay(XDay& day, int nStart,
@@ -172,7 +169,15 @@ BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
     }
     catch (...)
     {
-        DropDayIfEmpty(place.nYear, place.nDay);
+        // the step that threw may have left the year or the day filed without its object
+        XDayMap* pDays = nullptr;
+        XDay* pDay = nullptr;
+        if (m_mapYears.Lookup(place.nYear, pDays))
+        {
+            if (pDays != nullptr)
+                pDays->Lookup(place.nDay, pDay);
+            DropDayIfEmpty(place.nYear, pDays, place.nDay, pDay);
+        }
         if (where->second.bMultiDay)
             m_multiDay.erase(where->second.multiDay);
         m_places.erase(where);
@@ -188,21 +193,7 @@ BOOL CZUVIAppointmentStorage::Update(CZUVIAppointment* pApp, const COleDateTime&
     if (pApp->IsRecurrence() && UpdateRecurrence(pApp, dtOld))
         return TRUE;
     // the moved appointment survives its removal, and the flag comes back however the move ends
-    class CKeepMoved
-    {
-    public:
-        explicit CKeepMoved(BOOL& bAutoDelete) : m_bAutoDelete(bAutoDelete), m_bWas(bAutoDelete)
-        {
-            bAutoDelete = FALSE;
-        }
-        CKeepMoved(const CKeepMoved&) = delete;
-        CKeepMoved& operator=(const CKeepMoved&) = delete;
-        ~CKeepMoved() { m_bAutoDelete = m_bWas; }
-
-    private:
-        BOOL& m_bAutoDelete;
-        const BOOL m_bWas;
-    } keep(m_bAutoDelete);
+    const CZUVIScopedValue keep(m_bAutoDelete, FALSE);
     const COleDateTime start = pApp->GetStart();
     const COleDateTime finish = pApp->GetFinish();
     BOOL bRemoved = FALSE;
@@ -266,7 +257,7 @@ void CZUVIAppointmentStorage::RemovePlace(XPlaces::iterator place)
     {
         EnterAdded(*pDay);
         RemoveFromDay(*pDay, where);
-        DropDayIfEmpty(where.nYear, where.nDay);
+        DropDayIfEmpty(where.nYear, pDays, where.nDay, pDay);
     }
     if (where.bMultiDay)
         m_multiDay.erase(where.multiDay);

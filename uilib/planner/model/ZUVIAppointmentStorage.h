@@ -134,7 +134,10 @@ protected:
     // The day under the keys, made when there is none. A throw may leave an empty day or year,
     // which DropDayIfEmpty takes away.
     XDay& MakeDay(int nYear, int nDay);
-    void DropDayIfEmpty(int nYear, int nDay) noexcept;
+    // Takes the day away when it holds nothing, and then its year when that holds no day: the maps
+    // the caller found filed under the keys. Either may be null where a throw of MakeDay filed a key
+    // without its object (a null day is also one not filed at all).
+    void DropDayIfEmpty(int nYear, XDayMap* pDays, int nDay, XDay* pDay) noexcept;
     // Enters the appointment in the day's trees; a throw leaves them as they were.
     static XDayEntries::iterator InsertIntoDay(XDay& day, int nStart, int nFinish, CZUVIAppointment* pApp);
     // Enters what was added to the day in its trees; a throw leaves in the list what it did not

@@ -1,6 +1,7 @@
 // The ribbon's painting through the theme, the caption style it gives the frame, and the bar-wide
 // changes that end in a repaint (theme, frame size, wide spacing).
 
+#include "uilib/controls/dialogs/ZUVIDrawOnGlass.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
@@ -20,16 +21,6 @@
 
 namespace ribbon_bar_paint
 {
-// Images and texts keep their alpha while the ribbon paints on the frame's glass.
-class CDrawOnGlassScope
-{
-public:
-    explicit CDrawOnGlassScope(BOOL bOnGlass) { CZUVIToolBarImages::SetDrawOnGlass(bOnGlass); }
-    ~CDrawOnGlassScope() { CZUVIToolBarImages::SetDrawOnGlass(FALSE); }
-    CDrawOnGlassScope(const CDrawOnGlassScope&) = delete;
-    CDrawOnGlassScope& operator=(const CDrawOnGlassScope&) = delete;
-};
-
 // A frame of this size or smaller shows no ribbon body.
 constexpr int kMinFrameWidth = 300;
 constexpr int kMinFrameHeight = 250;
@@ -87,7 +78,7 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
 
     if (!IsFrameCaptionBar() && !m_QAT.GetRect().IsRectEmpty())
     {
-        CDrawOnGlassScope glass(m_bGlassActive && IsQuickAccessToolbarOnTop());
+        const CZUVIDrawOnGlass glass(m_bGlassActive && IsQuickAccessToolbarOnTop());
         CZUVITextColorSelector textColor(*pDC);
         Theme()->m_bQuickAccessToolbarOnTop = IsQuickAccessToolbarOnTop();
         const COLORREF clrText = Theme()->GetRibbonButtonTextColor(FALSE);
@@ -104,7 +95,7 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
     DrawTabs(pDC, rectTabRow);
     if (m_pMainButton != nullptr && !m_pMainButton->GetRect().IsRectEmpty())
     {
-        CDrawOnGlassScope glass(m_bGlassActive);
+        const CZUVIDrawOnGlass glass(m_bGlassActive);
         m_pMainButton->OnDraw(pDC);
     }
 }
@@ -114,7 +105,7 @@ void CZUVIRibbonBar::OnDraw(CDC* pDC)
 void CZUVIRibbonBar::DrawCaption(CDC* pDC, const CRect& rectTabRow)
 {
     {
-        CDrawOnGlassScope glass(m_bGlassActive);
+        const CZUVIDrawOnGlass glass(m_bGlassActive);
         if (m_bGlassActive)
         {
             CRect rectGlass(m_rectCaption.left, 0, m_rectCaption.right, m_rectCaption.bottom);
@@ -168,7 +159,7 @@ void CZUVIRibbonBar::DrawCaptionButtons(CDC* pDC)
 // The tab-row band under the caption, then the tab of every shown category and the tab-row elements.
 void CZUVIRibbonBar::DrawTabs(CDC* pDC, const CRect& rectTabRow)
 {
-    CDrawOnGlassScope glass(m_bGlassActive && m_bTabRowOnGlass);
+    const CZUVIDrawOnGlass glass(m_bGlassActive && m_bTabRowOnGlass);
     const COLORREF clrTabText = Theme()->OnDrawRibbonTabsArea(pDC, this, rectTabRow);
     for (const auto& pCategory : m_categories)
         if (IsCategoryShown(pCategory.get()) && !pCategory->GetTabRect().IsRectEmpty())

@@ -6,6 +6,7 @@
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
@@ -23,38 +24,6 @@ BOOL IsCarbonSentinel(COLORREF color)
 {
     return color == kNoColor || color == CZUVIVisualManager2007::kColorNotSet;
 }
-
-// What a load borrows and must give back however it ends: the loading flag, the Office 2007
-// scheme, style module, module ownership and image prefix.
-class CBorrowedStyleScope
-{
-public:
-    explicit CBorrowedStyleScope(BOOL& bLoading)
-        : m_bLoading(bLoading), m_nScheme(CZUVIVisualManager2007::m_nStyleScheme),
-          m_hModule(CZUVIVisualManager2007::m_hStyleModule), m_bOwned(CZUVIVisualManager2007::m_bStyleModuleOwned),
-          m_strPrefix(CZUVIVisualManager2007::m_strImagePrefix)
-    {
-        m_bLoading = TRUE;
-        CZUVIVisualManager2007::m_bStyleModuleOwned = FALSE;
-    }
-    ~CBorrowedStyleScope()
-    {
-        CZUVIVisualManager2007::m_nStyleScheme = m_nScheme;
-        CZUVIVisualManager2007::m_hStyleModule = m_hModule;
-        CZUVIVisualManager2007::m_bStyleModuleOwned = m_bOwned;
-        CZUVIVisualManager2007::m_strImagePrefix = m_strPrefix;
-        m_bLoading = FALSE;
-    }
-    CBorrowedStyleScope(const CBorrowedStyleScope&) = delete;
-    CBorrowedStyleScope& operator=(const CBorrowedStyleScope&) = delete;
-
-private:
-    BOOL& m_bLoading;
-    int m_nScheme;
-    HINSTANCE m_hModule;
-    BOOL m_bOwned;
-    CString m_strPrefix;
-};
 
 // The framework's current resource module while the document and its images load.
 class CCarbonModuleScope
@@ -362,7 +331,13 @@ void CZUVIVisualManagerCarbon::OnUpdateSystemColors()
     // Sources the document leaves out start from their reset values, not the previous load's.
     ResetStyleResources();
     {
-        CBorrowedStyleScope borrowed(m_bLoading);
+        // What the load borrows and gives back however it ends: the Office 2007 scheme, style module,
+        // module ownership and image prefix.
+        const CZUVIScopedValue loading(m_bLoading, TRUE);
+        const CZUVIScopedValue scheme(CZUVIVisualManager2007::m_nStyleScheme);
+        const CZUVIScopedValue styleModule(CZUVIVisualManager2007::m_hStyleModule);
+        const CZUVIScopedValue owned(CZUVIVisualManager2007::m_bStyleModuleOwned, FALSE);
+        const CZUVIScopedValue prefix(CZUVIVisualManager2007::m_strImagePrefix);
         LoadCarbonStyle();
         if (!m_bStyleLoaded)
             return;

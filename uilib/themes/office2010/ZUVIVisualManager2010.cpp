@@ -6,6 +6,7 @@
 
 #include "platform/mfc/MfcResources.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 
 IMPLEMENT_DYNCREATE(CZUVIVisualManager2010, CZUVIVisualManager2007)
@@ -36,11 +37,9 @@ CZUVIVisualManager2010::CZUVIVisualManager2010(BOOL bTemporary) : CZUVIVisualMan
 // Both scheme numbers outlive the theme object.
 CZUVIVisualManager2010::~CZUVIVisualManager2010()
 {
-    const int nScheme2007 = CZUVIVisualManager2007::m_nStyleScheme;
-    const int nScheme = m_nStyleScheme;
+    const CZUVIScopedValue scheme2007(CZUVIVisualManager2007::m_nStyleScheme);
+    const CZUVIScopedValue scheme(m_nStyleScheme);
     ReleaseStyleModule();
-    CZUVIVisualManager2007::m_nStyleScheme = nScheme2007;
-    m_nStyleScheme = nScheme;
 }
 
 BOOL CZUVIVisualManager2010::IsNewLook()

@@ -6,6 +6,7 @@
 
 #include "uilib/controls/buttons/ZUVIButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
@@ -64,20 +65,6 @@ int ColorStripHeight(const CRect& tabRect)
 {
     return std::max(kMinColorStrip, tabRect.Height() / 6);
 }
-
-// A theme colour lent to an older theme's drawing for one call.
-class CLentColor
-{
-public:
-    CLentColor(COLORREF& target, COLORREF color) : m_target(target), m_saved(target) { m_target = color; }
-    ~CLentColor() { m_target = m_saved; }
-    CLentColor(const CLentColor&) = delete;
-    CLentColor& operator=(const CLentColor&) = delete;
-
-private:
-    COLORREF& m_target;
-    COLORREF m_saved;
-};
 }  // namespace
 
 void CZUVIVisualManagerVS2012::OnEraseTabsArea(CDC* pDC, CRect rect, CZUVIBaseTabWnd* pTabWnd)
@@ -132,7 +119,7 @@ void CZUVIVisualManagerVS2012::DrawOlderTab(CDC* pDC, CRect tabRect, int nTabInd
 {
     const BOOL hotStyle4 = pTabWnd != nullptr && pTabWnd->IsStyle4() && nTabIndex == pTabWnd->GetHighlightedTab();
     const COLORREF hotColor = IsDarkPalette() && bActive ? ZUVIGlobalData.barFaceColor : RGB(255, 255, 255);
-    CLentColor palette(m_clrHighlightMenuItem, hotStyle4 ? hotColor : m_clrHighlightMenuItem);
+    const CZUVIScopedValue palette(m_clrHighlightMenuItem, hotStyle4 ? hotColor : m_clrHighlightMenuItem);
     CZUVIVisualManagerVS2010::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
 }
 
@@ -565,7 +552,7 @@ void CZUVIVisualManagerVS2013::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex,
     }
     if (IsDocumentTabs(*pTabWnd))
     {
-        CLentColor highlight(m_clrHighlight, IsBluePalette() ? m_clrHighlightDn : m_clrHighlight);
+        const CZUVIScopedValue highlight(m_clrHighlight, IsBluePalette() ? m_clrHighlightDn : m_clrHighlight);
         CZUVIVisualManagerVS2012::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
         return;
     }
@@ -634,7 +621,7 @@ void CZUVIVisualManagerVS2019::OnDrawTab(CDC* pDC, CRect tabRect, int nTabIndex,
         CZUVIVisualManagerVS2013::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
         return;
     }
-    CLentColor highlight(m_clrHighlight, m_clrActivePaneCaption);
+    const CZUVIScopedValue highlight(m_clrHighlight, m_clrActivePaneCaption);
     CZUVIVisualManagerVS2012::OnDrawTab(pDC, tabRect, nTabIndex, bActive, pTabWnd);
 }
 
@@ -646,7 +633,7 @@ void CZUVIVisualManagerVS2019::OnDrawTabWndBorder(CDC* pDC, CZUVIBaseTabWnd* pTa
         CZUVIVisualManagerVS2012::OnDrawTabWndBorder(pDC, pTabWnd, borderRect, clrBorder, pPen);
         return;
     }
-    CLentColor highlight(m_clrHighlight, m_clrActivePaneCaption);
+    const CZUVIScopedValue highlight(m_clrHighlight, m_clrActivePaneCaption);
     CZUVIVisualManagerVS2012::OnDrawTabWndBorder(pDC, pTabWnd, borderRect, clrBorder, pPen);
 }
 

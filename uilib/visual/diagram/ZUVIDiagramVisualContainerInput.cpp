@@ -1,5 +1,6 @@
 // The diagram's input: dragging single connector points in edit mode, and the in-place text
 // editor that a double click opens.
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
@@ -10,20 +11,6 @@
 
 namespace diagraminput
 {
-// Holds one of the container's switches at a value for the length of a scope.
-class ScopedSwitch
-{
-public:
-    ScopedSwitch(BOOL& flag, BOOL value) : m_Flag(flag), m_bSaved(flag) { m_Flag = value; }
-    ~ScopedSwitch() { m_Flag = m_bSaved; }
-    ScopedSwitch(const ScopedSwitch&) = delete;
-    ScopedSwitch& operator=(const ScopedSwitch&) = delete;
-
-private:
-    BOOL& m_Flag;
-    BOOL m_bSaved;
-};
-
 BOOL IsKeyHeld(int key)
 {
     return (::GetAsyncKeyState(key) & 0x8000) != 0;
@@ -109,7 +96,7 @@ BOOL CZUVIDiagramVisualContainer::OnMouseDown(int button, const CZUVIPoint& pt)
     CZUVIDiagramConnector* pConnector = nullptr;
     int code = 0;
     {
-        ScopedSwitch prefer(m_bHitSelectedFirst, TRUE);
+        const CZUVIScopedValue prefer(m_bHitSelectedFirst, TRUE);
         code = HitTestConnectorPoint(pt, anchor, pConnector);
     }
     if (pConnector == nullptr)
@@ -174,7 +161,7 @@ void CZUVIDiagramVisualContainer::OnMouseMove(const CZUVIPoint& pt)
         Redraw();
         return;
     }
-    ScopedSwitch prefer(m_bHitSelectedFirst, TRUE);
+    const CZUVIScopedValue prefer(m_bHitSelectedFirst, TRUE);
     if (!IsMovingSelection())
     {
         CZUVIVisualContainer::OnMouseMove(pt);
@@ -184,7 +171,7 @@ void CZUVIDiagramVisualContainer::OnMouseMove(const CZUVIPoint& pt)
     const CZUVIRect before = GetSelectionDrawBounds();
     const CZUVIPoint scroll = m_ptScrollOffset;
     {
-        ScopedSwitch quiet(m_bIsRedrawEnabled, FALSE);
+        const CZUVIScopedValue quiet(m_bIsRedrawEnabled, FALSE);
         CZUVIVisualContainer::OnMouseMove(pt);
     }
     if (!(m_ptScrollOffset == scroll))
@@ -209,7 +196,7 @@ void CZUVIDiagramVisualContainer::EndMovingSelection(int button, const CZUVIPoin
     };
     const auto bars = barsState();
     {
-        ScopedSwitch quiet(m_bIsRedrawEnabled, FALSE);
+        const CZUVIScopedValue quiet(m_bIsRedrawEnabled, FALSE);
         CZUVIVisualContainer::OnMouseUp(button, pt);
     }
     // Other scroll bars move the whole picture.
