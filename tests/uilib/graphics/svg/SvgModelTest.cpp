@@ -419,14 +419,18 @@ TEST(SvgReferences, UseHoldsACopyOfAnEarlierElementThatKeepsItsOwnProperties)
 class SvgHostile : public ::testing::Test
 {
 protected:
+    // A hang guard, not a speed target: the largest take most of a second of a loaded machine's
+    // thread, unbounded they run for minutes (SvgBench --hostile times them).
+    static constexpr double kSeconds = 5.;
+
     // Timed in the thread's own processor time, so that other processes on the machine do not count.
-    // Each read's time is printed beside the second a hostile document may take.
+    // Each read's time is printed beside the time a hostile document may take.
     void Read(const std::string& text)
     {
         const double start = ThreadSeconds();
         m_document = std::make_unique<SvgDocument>(text);
         m_seconds = ThreadSeconds() - start;
-        std::printf("  %s, document %d: %.3f s (limit 1 s)\n",
+        std::printf("  %s, document %d: %.3f s (limit 5 s)\n",
                     ::testing::UnitTest::GetInstance()->current_test_info()->name(), ++m_nReads, m_seconds);
     }
 
@@ -522,7 +526,7 @@ int TreeDepth(const CZUVISVGBase& element)
     return nDepth;
 }
 
-// Each refused within a second, by the reader's own measure or budget rather than by the parser
+// Each refused quickly, by the reader's own measure or budget rather than by the parser
 // running out of memory.
 TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
 {
@@ -532,12 +536,12 @@ TEST_F(SvgHostile, EntityExpansionIsMeasuredAsTheParserExpands)
         Read(HostileReadDocument(name));
         EXPECT_FALSE(m_document->bRead) << name;
         EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: its entities expand too far")) << name;
-        EXPECT_LT(m_seconds, 1.) << name;
+        EXPECT_LT(m_seconds, kSeconds) << name;
     }
     // Every "&" used to copy the text up to the next ";"; the parser then refuses the text.
     Read(HostileReadDocument("400,000 ampersands"));
     EXPECT_FALSE(m_document->bRead);
-    EXPECT_LT(m_seconds, 1.);
+    EXPECT_LT(m_seconds, kSeconds);
 
     // Nor is a default on the few elements that entities make.
     Read("<!DOCTYPE svg [<!ENTITY r \"<rect width='2' height='2'/>\"><!ATTLIST rect fill CDATA \"red\">]>" +
@@ -562,7 +566,7 @@ TEST_F(SvgHostile, MarkupFarBeyondTheElementBudgetIsRefusedUnread)
         EXPECT_TRUE(
             m_document->HasMessage(L"CZUVISVGImage: document refused: too many elements and attributes to read"))
             << name;
-        EXPECT_LT(m_seconds, 1.) << name;
+        EXPECT_LT(m_seconds, kSeconds) << name;
     }
 
     // Near the budget, elements of five attributes each are read whole.
@@ -593,7 +597,7 @@ TEST_F(SvgHostile, CharacterDataBeyondTheLimitIsRefusedUnread)
         EXPECT_FALSE(m_document->bRead) << text.substr(0, 200);
         EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: too much text to read"))
             << text.substr(0, 200);
-        EXPECT_LT(m_seconds, 1.) << text.substr(0, 200);
+        EXPECT_LT(m_seconds, kSeconds) << text.substr(0, 200);
     }
 
     // Texts that fill the limit, each short of the length a text is cut to, and an attribute value
@@ -623,7 +627,7 @@ TEST_F(SvgHostile, TagBytesBeyondTheLimitAreRefusedUnread)
         Read(text);
         EXPECT_FALSE(m_document->bRead);
         EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: too much markup to read"));
-        EXPECT_LT(m_seconds, 1.);
+        EXPECT_LT(m_seconds, kSeconds);
     }
     Read(Svg("<rect id='r' data-x='" + std::string(nLimit - 1024, 'x') + "'/>"));
     EXPECT_TRUE(m_document->bRead);
@@ -651,7 +655,7 @@ TEST_F(SvgHostile, LongClassListsAreCutAtAWholeWord)
     {
         Read(twoRects(c.words));
         ASSERT_TRUE(m_document->bRead) << c.bCut;
-        EXPECT_LT(m_seconds, 1.) << c.bCut;
+        EXPECT_LT(m_seconds, kSeconds) << c.bCut;
         for (const wchar_t* id : {L"a", L"b"})
         {
             CZUVISVGBase* pRect = m_document->Element<CZUVISVGRect>(id);
@@ -743,7 +747,7 @@ TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
     Read(HostileReadDocument("5,000 stop rules over 256 deep stops"));
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: too many style selector tests, the rest are not applied"));
     EXPECT_LT(m_document->root.GetLimits()->nSelectorStepsLeft, 0);
-    EXPECT_LT(m_seconds, 1.);
+    EXPECT_LT(m_seconds, kSeconds);
 
     for (const char* name : {"style rules over the limit", "group style rules over the limit"})
     {
@@ -763,7 +767,7 @@ TEST_F(SvgHostile, StyleSheetSelectorsStayCheap)
     Read(HostileReadDocument("100 groups of 10,000 rules"));
     EXPECT_FALSE(m_document->bRead);
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: document refused: too many style selectors to read"));
-    EXPECT_LT(m_seconds, 1.);
+    EXPECT_LT(m_seconds, kSeconds);
 }
 
 // Only selectors count towards that refusal: commas in declarations, text outside style elements,
@@ -804,7 +808,7 @@ TEST_F(SvgHostile, LongDashListsAreCutOnceForEveryElement)
     EXPECT_TRUE(m_document->bRead);
     EXPECT_TRUE(m_document->HasMessage(L"CZUVISVGImage: dash list too long, the rest is skipped"));
     EXPECT_EQ(m_document->root.m_arMessages.GetSize(), 1);
-    EXPECT_LT(m_seconds, 1.);
+    EXPECT_LT(m_seconds, kSeconds);
     ASSERT_EQ(m_document->root.GetChildCount(), 14000);
     const CZUVIStrokeStyle* pStyle = m_document->root.GetChild(0)->FindStrokeStyle();
     ASSERT_NE(pStyle, nullptr);

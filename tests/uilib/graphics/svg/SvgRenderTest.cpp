@@ -774,7 +774,7 @@ TEST_F(SvgRender, HostileDocumentsEndQuicklyWithTheirMessages)
             BOOL bLoaded = FALSE;
             HBITMAP bitmap = nullptr;
             const double seconds = TimedRender(image, c.text, bLoaded, bitmap);
-            std::printf("  kind %d, %s: %.3f s (limit 1 s)\n", kind, c.name, seconds);
+            std::printf("  kind %d, %s: %.3f s (limit 30 s)\n", kind, c.name, seconds);
             // A hang guard, not a speed target: unbounded, these run for hours; bounded, well under
             // a second, with room for a machine under load (SvgBench --hostile times them).
             EXPECT_LT(seconds, 30.) << kind << " " << c.name;

@@ -286,8 +286,9 @@ std::pair<bool, double> TimedRead(const Bytes& bytes)
 }
 
 // Clipboard and drag data may hold as many records as their size allows: a property list of
-// 170,000 properties is read within a second of the thread's time.
-TEST(HostileArchive, AnArchiveOfManyPropertiesIsReadWithinASecond)
+// 170,000 properties is read without a freeze: it took tens of seconds while the maps did not
+// grow, and takes most of a second of a loaded machine's thread now.
+TEST(HostileArchive, AnArchiveOfManyPropertiesIsReadWithoutAFreeze)
 {
     constexpr DWORD kRecords = 170000;
     std::vector<std::unique_ptr<CZUVIAppointmentProperty>> values;
@@ -309,10 +310,10 @@ TEST(HostileArchive, AnArchiveOfManyPropertiesIsReadWithinASecond)
         });
     values.clear();
     const auto [bRead, seconds] = TimedRead<CZUVIAppointmentPropertyList>(properties);
-    std::printf("  %lu properties, %.1f MB: %s in %.3f s (limit 1 s)\n", kRecords, properties.size() / 1e6,
+    std::printf("  %lu properties, %.1f MB: %s in %.3f s (limit 5 s)\n", kRecords, properties.size() / 1e6,
                 bRead ? "read" : "refused", seconds);
     EXPECT_TRUE(bRead);
-    EXPECT_LT(seconds, 1.);
+    EXPECT_LT(seconds, 5.);
 }
 
 // A recurrence whose count says that many exceptions, holding nRecords of them, each with a

@@ -596,9 +596,10 @@ double ThreadSeconds()
 }
 }  // namespace
 
-// Each hostile description is refused or cut within a second of the thread's time, with its
-// message: themes of many objects past the load's budget, a bitmap size no image may have, tile
-// sizes that would make the view's walks and scrolls run on without end.
+// Each hostile description is refused or cut within three seconds of the thread's time (the
+// largest takes most of a second on a loaded machine), with its message: themes of many objects
+// past the load's budget, a bitmap size no image may have, tile sizes that would make the view's
+// walks and scrolls run on without end.
 TEST(VisualDescriptionTest, HostileDescriptionsAreRefusedOrCutWithAMessage)
 {
     for (const HostileVisualDocument& document : HostileVisualDocuments())
@@ -607,11 +608,11 @@ TEST(VisualDescriptionTest, HostileDescriptionsAreRefusedOrCutWithAMessage)
         const double start = ThreadSeconds();
         const BOOL bLoaded = container.LoadFromBuffer(document.text);
         const double seconds = ThreadSeconds() - start;
-        std::printf("  %s: %.3f s (limit 1 s)\n", document.name, seconds);
+        std::printf("  %s: %.3f s (limit 3 s)\n", document.name, seconds);
         EXPECT_EQ(bool(bLoaded), document.bLoads) << document.name;
         EXPECT_EQ(container.GetCount(), document.nObjects) << document.name;
         EXPECT_TRUE(HasMessage(container, document.message)) << document.name;
-        EXPECT_LT(seconds, 1.) << document.name;
+        EXPECT_LT(seconds, 3.) << document.name;
     }
 
     // The image keeps a size a bitmap may have, of the asked shape.
@@ -675,7 +676,8 @@ TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
     EXPECT_EQ(map.GetCount(), 1);
     EXPECT_EQ(map.GetLoadMessages().GetSize(), 0);
     // A connector of as many points as a list may hold: each point is appended in turn, and the
-    // connector's rectangle was worked out again over all of them for each.
+    // connector's rectangle was worked out again over all of them for each, which took 40 s. A
+    // linear read takes about a second of a loaded machine's thread; the bound tells the two apart.
     CString points;
     for (int i = 0; i < CZUVIVisualInfo::MaxElements; ++i)
         points += L"<ANCHOR></ANCHOR>";
@@ -686,7 +688,7 @@ TEST(VisualDescriptionTest, OrdinaryDescriptionsLoadWithinTheBudget)
                           VisualElements(L"DiagramConnector", 1,
                                          L"<ITEM_ID><VALUE>7</VALUE></ITEM_ID><ANCHORS>" + points + L"</ANCHORS>") +
                           L"</ELEMENTS>")));
-    EXPECT_LT(ThreadSeconds() - start, 1.);
+    EXPECT_LT(ThreadSeconds() - start, 10.);
     ASSERT_EQ(connectorOfManyPoints.GetCount(), 1);
     auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, connectorOfManyPoints.GetAt(0));
     ASSERT_NE(pConnector, nullptr);
