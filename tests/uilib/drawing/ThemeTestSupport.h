@@ -6,6 +6,7 @@
 #include "tests/uilib/drawing/DcStateCheck.h"
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <gtest/gtest.h>
@@ -69,21 +70,6 @@ inline const ProgressFractionCase kProgressFractionCases[] = {
     {"all of the largest total", INT_MAX, INT_MAX, 1, 1},
     {"past the end", 100, 150, 1, 1},
     {"before the start", 100, -20, 1, 0},
-};
-
-// Sets a value for the life of the object and puts the old one back.
-template <typename T>
-class ScopedValue
-{
-public:
-    ScopedValue(T& target, T value) : m_target(target), m_saved(target) { m_target = value; }
-    ~ScopedValue() { m_target = m_saved; }
-    ScopedValue(const ScopedValue&) = delete;
-    ScopedValue& operator=(const ScopedValue&) = delete;
-
-private:
-    T& m_target;
-    T m_saved;
 };
 
 // A test that draws with the base theme on a fresh Width x Height sheet of paper.

@@ -90,7 +90,7 @@ TEST_F(VS2010SlotsTest, AGroupBoxIsARoundedFrameInTheSeparatorColourBrokenUnderI
 
 TEST_F(VS2010SlotsTest, BreadcrumbItemsInTheThemesLookFillByStateAndFrame)
 {
-    const ScopedValue<int> followTheme(ZUVIGlobalData.controlsFollowTheme, TRUE);
+    const CZUVIScopedValue<int> followTheme(ZUVIGlobalData.controlsFollowTheme, TRUE);
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 40), nullptr, 0));
     CZUVIBreadcrumb breadcrumb;

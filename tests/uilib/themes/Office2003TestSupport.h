@@ -31,7 +31,7 @@ public:
 
 private:
     static CZUVIGlobalData& g() { return ZUVIGlobalData; }
-    ScopedValue<COLORREF> m_face, m_shadow, m_highlight, m_dark, m_light;
+    CZUVIScopedValue<COLORREF> m_face, m_shadow, m_highlight, m_dark, m_light;
 };
 
 // A temporary Office 2003 theme with the palette of a scheme, on a fresh sheet.

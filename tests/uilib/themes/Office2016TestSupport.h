@@ -28,13 +28,13 @@ public:
     }
 
 private:
-    ScopedValue<CZUVIVisualManager2013::Office2013Style> m_style2013;
-    ScopedValue<CZUVIVisualManager2016::Office2016Style> m_style2016;
-    ScopedValue<CZUVIVisualManagerVS2012::PaletteStyle> m_palette;
-    ScopedValue<COLORREF> m_accent;
-    ScopedValue<int> m_accentIndex;
-    ScopedValue<COLORREF> m_customAccent;
-    ScopedValue<COLORREF> m_barText;
+    CZUVIScopedValue<CZUVIVisualManager2013::Office2013Style> m_style2013;
+    CZUVIScopedValue<CZUVIVisualManager2016::Office2016Style> m_style2016;
+    CZUVIScopedValue<CZUVIVisualManagerVS2012::PaletteStyle> m_palette;
+    CZUVIScopedValue<COLORREF> m_accent;
+    CZUVIScopedValue<int> m_accentIndex;
+    CZUVIScopedValue<COLORREF> m_customAccent;
+    CZUVIScopedValue<COLORREF> m_barText;
     office2003test::ScopedBarColors m_barColors;
 };
 

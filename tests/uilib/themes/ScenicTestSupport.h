@@ -4,6 +4,7 @@
 // the requested style and the system colours the document rewrites put back afterwards.
 
 #include "tests/uilib/themes/XPThemeTestSupport.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
@@ -11,22 +12,6 @@
 
 namespace scenictest
 {
-// The requested style, set for the life of a fixture before the theme object is made.
-class ScopedScenicStyle
-{
-public:
-    explicit ScopedScenicStyle(int nStyle) : m_saved(CZUVIVisualManagerScenic::m_nStyle)
-    {
-        CZUVIVisualManagerScenic::m_nStyle = nStyle;
-    }
-    ~ScopedScenicStyle() { CZUVIVisualManagerScenic::m_nStyle = m_saved; }
-    ScopedScenicStyle(const ScopedScenicStyle&) = delete;
-    ScopedScenicStyle& operator=(const ScopedScenicStyle&) = delete;
-
-private:
-    int m_saved;
-};
-
 // The text of the shipped document, as the resource holds it.
 inline CString ShippedDocument()
 {
@@ -53,7 +38,8 @@ protected:
     void TearDown() override { ZUVIGlobalData.RefreshSystemColors(); }
 
     xptest::ScopedScheme scheme{xptest::kClassic};
-    ScopedScenicStyle style{CZUVIVisualManagerScenic::StyleWindows7};
+    // set before the theme object is made
+    CZUVIScopedValue<int> style{CZUVIVisualManagerScenic::m_nStyle, CZUVIVisualManagerScenic::StyleWindows7};
     CZUVIVisualManagerScenic theme{TRUE};
 };
 

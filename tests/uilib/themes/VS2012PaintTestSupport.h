@@ -50,7 +50,7 @@ protected:
     CZUVIVisualManager* pCurrentTheme = CZUVIVisualManager::GetCurrentManager();
     RestoreSystemColors restoreColors;
     vs2012test::ScopedFamilySettings settings;
-    ScopedValue<Palette> palette{CZUVIVisualManagerVS2012::m_Style, CZUVIVisualManagerVS2012::Light};
+    CZUVIScopedValue<Palette> palette{CZUVIVisualManagerVS2012::m_Style, CZUVIVisualManagerVS2012::Light};
     xptest::ScopedScheme scheme{xptest::kClassic};
     DibDC dib{Width, Height};
     CDC& dc = dib.Cdc();

@@ -49,11 +49,11 @@ public:
 
 private:
     static CZUVIGlobalData& g() { return ZUVIGlobalData; }
-    ScopedValue<VS2012::PaletteStyle> m_style;
-    ScopedValue<COLORREF> m_accent;
-    ScopedValue<int> m_accentIndex;
-    ScopedValue<COLORREF> m_customAccent, m_customFrame;
-    ScopedValue<COLORREF> m_face, m_text, m_shadow, m_hilite, m_dark, m_light;
+    CZUVIScopedValue<VS2012::PaletteStyle> m_style;
+    CZUVIScopedValue<COLORREF> m_accent;
+    CZUVIScopedValue<int> m_accentIndex;
+    CZUVIScopedValue<COLORREF> m_customAccent, m_customFrame;
+    CZUVIScopedValue<COLORREF> m_face, m_text, m_shadow, m_hilite, m_dark, m_light;
 };
 
 // A temporary theme of the family on a fresh sheet, made once the test has chosen class and palette.

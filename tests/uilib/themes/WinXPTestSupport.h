@@ -40,7 +40,7 @@ public:
 
 private:
     static CZUVIGlobalData& g() { return ZUVIGlobalData; }
-    ScopedValue<COLORREF> m_barText, m_barLight, m_barHighlight, m_barDarkShadow, m_buttonText, m_buttonFace,
+    CZUVIScopedValue<COLORREF> m_barText, m_barLight, m_barHighlight, m_barDarkShadow, m_buttonText, m_buttonFace,
         m_buttonLight, m_buttonHighlight, m_buttonShadow, m_buttonDarkShadow;
 };
 

@@ -39,8 +39,8 @@ public:
 
 private:
     static CZUVIGlobalData& g() { return ZUVIGlobalData; }
-    ScopedValue<COLORREF> m_window, m_face, m_highlight, m_shadow, m_hotLight;
-    ScopedValue<int> m_bits, m_black, m_white;
+    CZUVIScopedValue<COLORREF> m_window, m_face, m_highlight, m_shadow, m_hotLight;
+    CZUVIScopedValue<int> m_bits, m_black, m_white;
 };
 
 // The colour a solid brush paints with.

@@ -11,6 +11,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <memory>
@@ -292,8 +293,7 @@ BOOL CZUVIToolbarButton::PrepareDrag(COleDataSource& srcItem)
 {
     if (!CanBeDragged())
         return TRUE;
-    const BOOL bTransfer = m_bTransfer;
-    m_bTransfer = TRUE;
+    const CZUVIScopedValue transfer(m_bTransfer, TRUE);
     try
     {
         CSharedFile file(GMEM_MOVEABLE, toolbar_button::kArchiveBufferSize);
@@ -306,10 +306,8 @@ BOOL CZUVIToolbarButton::PrepareDrag(COleDataSource& srcItem)
     catch (CException* pException)
     {
         pException->Delete();
-        m_bTransfer = bTransfer;
         return FALSE;
     }
-    m_bTransfer = bTransfer;
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 // name in its own typeface.
 #include "uilib/controls/edits/ZUVIFontComboBox.h"
 #include "uilib/controls/edits/ZUVIToolbarFontCombo.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/ribbon/edits/ZUVIRibbonFontComboBox.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
@@ -212,20 +213,6 @@ TEST(ToolbarFontList, EnumeratedFontsAreKeptByKindFilterAndNameInOrder)
 
 namespace own_face_test
 {
-// Turns the library's own-typeface switch on for one scope.
-class OwnFaceSwitch
-{
-public:
-    explicit OwnFaceSwitch(BOOL bOn) : m_bWas(CZUVIRibbonFontComboBox::m_bDrawUsingFont)
-    {
-        CZUVIRibbonFontComboBox::m_bDrawUsingFont = bOn;
-    }
-    ~OwnFaceSwitch() { CZUVIRibbonFontComboBox::m_bDrawUsingFont = m_bWas; }
-
-private:
-    const BOOL m_bWas;
-};
-
 LOGFONT LogFontOf(CFont& font)
 {
     LOGFONT lf{};
@@ -263,10 +250,10 @@ TEST_F(FontComboBoxTest, ItemFontTakesTheFaceFromTheItemAndTheRestFromTheBox)
     const CZUVIFontDesc symbol(L"Symbol Face", L"Symbol", SYMBOL_CHARSET, 0, TRUETYPE_FONTTYPE, 0);
     CFont font;
     {
-        OwnFaceSwitch off(FALSE);
+        const CZUVIScopedValue off(CZUVIRibbonFontComboBox::m_bDrawUsingFont, FALSE);
         EXPECT_FALSE(m_box.CreateItemFont(font, greek));
     }
-    OwnFaceSwitch on(TRUE);
+    const CZUVIScopedValue on(CZUVIRibbonFontComboBox::m_bDrawUsingFont, TRUE);
     m_box.SendMessage(WM_SETFONT, 0);
     LOGFONT lfRegular{};
     ZUVIGlobalData.regularFont.GetLogFont(&lfRegular);
@@ -301,7 +288,7 @@ TEST_F(FontComboBoxTest, NamesInTheirOwnFaceAreDrawnTallerWithoutLeaking)
     const auto nPlainHeight = m_box.SendMessage(CB_GETITEMHEIGHT, 0);
     CZUVIFontComboBox ownFaces;
     {
-        OwnFaceSwitch on(TRUE);
+        const CZUVIScopedValue on(CZUVIRibbonFontComboBox::m_bDrawUsingFont, TRUE);
         ASSERT_TRUE(
             ownFaces.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
                             CRect(260, 10, 500, 300), &m_host, kFontComboId + 1));
@@ -328,7 +315,7 @@ TEST_F(FontComboBoxTest, NamesInTheirOwnFaceAreDrawnTallerWithoutLeaking)
     const HGDIOBJ hFontBefore = dc.GetCurrentFont()->GetSafeHandle();
     const auto drawnHeight = [&](BOOL bOwnFace)
     {
-        OwnFaceSwitch turn(bOwnFace);
+        const CZUVIScopedValue turn(CZUVIRibbonFontComboBox::m_bDrawUsingFont, bOwnFace);
         DRAWITEMSTRUCT dis{};
         dis.CtlType = ODT_COMBOBOX;
         dis.itemID = UINT(nItem);

@@ -3,6 +3,7 @@
 
 #include "platform/mfc/MfcDocView.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIMemoryDC.h"
 #include "uilib/drawing/images/ZUVIToolBarImages.h"
@@ -18,21 +19,10 @@ CZUVIGlobalUtils& Utils()
     return ZUVIGlobalUtils;
 }
 
-// Runs a test body at another DPI scale and puts the measured one back.
-class ScaleOverride
-{
-public:
-    explicit ScaleOverride(double scale) : m_saved(ZUVIGlobalData.dpiScale) { ZUVIGlobalData.dpiScale = scale; }
-    ~ScaleOverride() { ZUVIGlobalData.dpiScale = m_saved; }
-
-private:
-    double m_saved;
-};
-
 TEST(GlobalUtils, ScalesForDpiWithRounding)
 {
     EXPECT_EQ(Utils().ScaleForDpi(17), 17);
-    ScaleOverride scale(1.25);
+    const CZUVIScopedValue scale(ZUVIGlobalData.dpiScale, 1.25);
     EXPECT_EQ(Utils().ScaleForDpi(16), 20);
     EXPECT_EQ(Utils().ScaleForDpi(1), 1);
     EXPECT_EQ(Utils().ScaleForDpi(3), 4);
@@ -352,7 +342,7 @@ TEST(GlobalUtils, ImageStripsAreScaledOnceForDpi)
     ASSERT_GE(images.AddImage(image, TRUE), 0);
     ::DeleteObject(image);
     EXPECT_EQ(CSize(Utils().ScaleToolBarImagesForDpi(images)), CSize(16, 16));
-    ScaleOverride scale(1.5);
+    const CZUVIScopedValue scale(ZUVIGlobalData.dpiScale, 1.5);
     EXPECT_EQ(CSize(Utils().ScaleToolBarImagesForDpi(images)), CSize(24, 24));
     EXPECT_EQ(CSize(Utils().ScaleToolBarImagesForDpi(images)), CSize(24, 24));
     EXPECT_DOUBLE_EQ(images.GetScale(), 1.5);

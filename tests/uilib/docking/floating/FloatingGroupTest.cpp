@@ -5,6 +5,7 @@
 
 #include "tests/uilib/docking/DockingTestSupport.h"
 
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
@@ -158,12 +159,7 @@ TEST_F(FloatingGroup, AFrameMovedStraightOntoASecondGroupJoinsItAfterResting)
 {
     CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
     // Long enough that crossing the first group cannot join it, whatever the machine's load.
-    struct DelayScope
-    {
-        int nPrevious = CZUVIDockManager::s_nPaneHoverDelay;
-        ~DelayScope() { CZUVIDockManager::s_nPaneHoverDelay = nPrevious; }
-    } delayScope;
-    CZUVIDockManager::s_nPaneHoverDelay = 1500;
+    const CZUVIScopedValue delay(CZUVIDockManager::s_nPaneHoverDelay, 1500);
     Pane fourth, moving;
     ASSERT_TRUE(CreatePane(fourth, 504, L"Fourth"));
     ASSERT_TRUE(CreatePane(moving, 505, L"Moving"));
@@ -209,12 +205,7 @@ TEST_F(FloatingGroup, AFrameMovedStraightOntoASecondGroupJoinsItAfterResting)
 TEST_F(FloatingGroup, AFrameDroppedBeforeTheHoverDelayStaysFloating)
 {
     CZUVIDockManager::SetDockingMode(CZUVIDockManager::DockingModeImmediate);
-    struct DelayScope
-    {
-        int nPrevious = CZUVIDockManager::s_nPaneHoverDelay;
-        ~DelayScope() { CZUVIDockManager::s_nPaneHoverDelay = nPrevious; }
-    } delayScope;
-    CZUVIDockManager::s_nPaneHoverDelay = 600;
+    const CZUVIScopedValue delay(CZUVIDockManager::s_nPaneHoverDelay, 600);
     CRect rectThird;
     m_third.GetWindowRect(&rectThird);
     const CPoint ptOnThird(rectThird.left + 6, rectThird.CenterPoint().y);

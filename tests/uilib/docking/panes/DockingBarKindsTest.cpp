@@ -6,6 +6,7 @@
 #include "uilib/controls/dialogs/ZUVIControlsLayout.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/panes/ZUVIControlBarImpl.h"
 #include "uilib/docking/panes/ZUVIDialogBar.h"
 #include "uilib/docking/panes/ZUVIDockingCBWrapper.h"
@@ -326,12 +327,7 @@ protected:
 // focus hides them again.
 TEST_F(DialogBarScrolling, AltShowsTheKeyboardCuesWhileThePaneHasTheFocusAndLosingItHidesThem)
 {
-    struct CuesScope
-    {
-        int nPrevious = ZUVIGlobalData.showKeyboardCues;
-        ~CuesScope() { ZUVIGlobalData.showKeyboardCues = nPrevious; }
-    } cuesScope;
-    ZUVIGlobalData.showKeyboardCues = FALSE;
+    const CZUVIScopedValue cues(ZUVIGlobalData.showKeyboardCues, FALSE);
     CCueRecorder button;
     ASSERT_TRUE(button.SubclassDlgItem(IDC_DOCKING_TEST_BUTTON, &m_bar));
     BringToFront(m_frame.GetSafeHwnd());

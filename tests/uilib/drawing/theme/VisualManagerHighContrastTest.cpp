@@ -66,8 +66,8 @@ public:
     }
 
 private:
-    ScopedValue<int> m_black;
-    ScopedValue<int> m_white;
+    CZUVIScopedValue<int> m_black;
+    CZUVIScopedValue<int> m_white;
 };
 
 // A tab control drawn as buttons, a real window destroyed with the object.

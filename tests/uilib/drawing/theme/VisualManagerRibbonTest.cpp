@@ -471,7 +471,7 @@ TEST_F(VisualManagerRibbonLook, SliderColoursAndZoomButton)
 TEST_F(VisualManagerRibbonLook, ZoomButtonOnFewColoursOrHighContrastIsDrawnWithLines)
 {
     {
-        ScopedValue<int> fewColours(ZUVIGlobalData.bitsPerPixel, 8);
+        CZUVIScopedValue<int> fewColours(ZUVIGlobalData.bitsPerPixel, 8);
         // A plus button: the bar and the stroke cross near the centre; a minus button has no stroke.
         theme.OnDrawSliderZoomButton(&dc, nullptr, CRect(4, 4, 36, 36), FALSE, FALSE, FALSE, FALSE);
         EXPECT_EQ(g.barDarkShadowColor, At(21, 18));
@@ -482,7 +482,7 @@ TEST_F(VisualManagerRibbonLook, ZoomButtonOnFewColoursOrHighContrastIsDrawnWithL
         EXPECT_EQ(g.barDarkShadowColor, At(17, 21));
         EXPECT_EQ(nullptr, theme.m_pZoomButtonImages);
     }
-    ScopedValue<int> highContrast(ZUVIGlobalData.isHighContrastWhite, 1);
+    CZUVIScopedValue<int> highContrast(ZUVIGlobalData.isHighContrastWhite, 1);
     COLORREF clrPen = 0;
     COLORREF clrBrush = 0;
     theme.GetRibbonSliderColors(nullptr, FALSE, FALSE, FALSE, clrPen, clrBrush);

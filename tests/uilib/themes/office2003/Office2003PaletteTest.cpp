@@ -142,7 +142,7 @@ const SchemeCase kWindowsSchemes[] = {
 
 TEST_F(Office2003PaletteTest, EachWindowsSchemeHasItsBarColoursAndTheSharedRules)
 {
-    ScopedValue<int> vista(ZUVIGlobalData.isVistaOrLater, 1);
+    CZUVIScopedValue<int> vista(ZUVIGlobalData.isVistaOrLater, 1);
     for (const SchemeCase& c : kWindowsSchemes)
     {
         SCOPED_TRACE(c.name);
@@ -183,7 +183,7 @@ TEST_F(Office2003PaletteTest, EachWindowsSchemeHasItsBarColoursAndTheSharedRules
 
 TEST_F(Office2003PaletteTest, BlueOnNewerWindowsUsesTheFixedWarmAccentsAndTheDarkBlueButton)
 {
-    ScopedValue<int> vista(ZUVIGlobalData.isVistaOrLater, 1);
+    CZUVIScopedValue<int> vista(ZUVIGlobalData.isVistaOrLater, 1);
     UseScheme(Theme::SchemeBlue);
     const COLORREF a = RGB(250, 196, 88);
     const COLORREF c = RGB(228, 93, 61);
@@ -200,7 +200,7 @@ TEST_F(Office2003PaletteTest, BlueOnNewerWindowsUsesTheFixedWarmAccentsAndTheDar
 
 TEST_F(Office2003PaletteTest, SchemeColoursSwitchedOffTurnABlueDesktopIntoTheFacePalette)
 {
-    ScopedValue<BOOL> off(Theme::m_bUseWindowsSchemeColors, FALSE);
+    CZUVIScopedValue<BOOL> off(Theme::m_bUseWindowsSchemeColors, FALSE);
     UseScheme(Theme::SchemeBlue);
     EXPECT_EQ(theme.m_nWindowsColorScheme, Theme::SchemeOther);
     EXPECT_FALSE(theme.m_bWindowsThemeColors);

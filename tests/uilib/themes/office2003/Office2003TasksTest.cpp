@@ -67,7 +67,7 @@ TEST_F(Office2003TasksTest, SeparatorTasksAndScrollButtonsDrawTheirLinesAndFrame
 
 TEST_F(Office2003TasksTest, HeadersWithoutVisualStylesFrameTheirItemsByState)
 {
-    ScopedValue<HTHEME> noHeaderStyle(
+    CZUVIScopedValue<HTHEME> noHeaderStyle(
         CZUVIVisualManager2003TestAccess::ThemeHandle(theme, CZUVIWinXPThemeManager::ThemeHeader), nullptr);
     CRect rect(10, 10, 60, 30);
     theme.OnDrawHeaderCtrlBorder(nullptr, &dc, rect, FALSE, FALSE);

@@ -63,8 +63,8 @@ TEST_F(Office2007ControlsTest, EveryCheckAndRadioStateShowsItsOwnImage)
 TEST_F(Office2007ControlsTest, AScaledCheckedBoxIsTheEmptyImageWithAVectorMark)
 {
     const CRect box(2, 2, 22, 22);
-    ScopedValue<int> scaled(theme.m_nVectorCheckMark, 1);
-    ScopedValue<double> width(theme.m_dblCheckMarkLineWidth, 2.0);
+    CZUVIScopedValue<int> scaled(theme.m_nVectorCheckMark, 1);
+    CZUVIScopedValue<double> width(theme.m_dblCheckMarkLineWidth, 2.0);
     const auto empty = Sheet([&](CDC& dc) { theme.DrawCheckBox(&dc, box, FALSE, 0, TRUE, FALSE); });
     const auto checked = Sheet([&](CDC& dc) { theme.DrawCheckBox(&dc, box, FALSE, 1, TRUE, FALSE); });
     EXPECT_FALSE(SamePixels(*empty, *checked));
@@ -91,7 +91,7 @@ TEST_F(Office2007ControlsTest, InARightToLeftLayoutTheCheckImageIsMirrored)
     const auto leftToRight = Sheet(draw);
     std::unique_ptr<DibDC> rightToLeft;
     {
-        ScopedValue<int> rtl(ZUVIGlobalData.isRtlLayout, 1);
+        CZUVIScopedValue<int> rtl(ZUVIGlobalData.isRtlLayout, 1);
         rightToLeft = Sheet(draw);
     }
     EXPECT_TRUE(SamePixels(*leftToRight, *Sheet(draw))) << "the strip is turned back";

@@ -51,7 +51,7 @@ TEST_F(Office2007SlotsTest, TheShowAllButtonDrawsItsSkinInTheRowOfItsState)
 
 TEST_F(Office2007SlotsTest, BreadcrumbItemsTakeTheToolbarButtonRows)
 {
-    const ScopedValue<int> followTheme(ZUVIGlobalData.controlsFollowTheme, TRUE);
+    const CZUVIScopedValue<int> followTheme(ZUVIGlobalData.controlsFollowTheme, TRUE);
     CWnd parent;
     ASSERT_TRUE(parent.CreateEx(0, L"STATIC", L"", WS_POPUP, CRect(0, 0, 200, 40), nullptr, 0));
     CZUVIBreadcrumb breadcrumb;

@@ -103,9 +103,9 @@ TEST_F(Office2007TasksTest, PropertySheetsUseTheCaptionColoursUnderLunaBlueAndTh
     {
         ASSERT_TRUE(LoadScheme(document));
         const BOOL luna = document == kSchemeDocuments[0];
-        ScopedValue<int> styleScheme(CZUVIVisualManager2007::m_nStyleScheme,
-                                     luna ? CZUVIVisualManager2007::VS2007_LunaBlue
-                                          : CZUVIVisualManager2007::VS2007_Silver);
+        CZUVIScopedValue<int> styleScheme(CZUVIVisualManager2007::m_nStyleScheme,
+                                          luna ? CZUVIVisualManager2007::VS2007_LunaBlue
+                                               : CZUVIVisualManager2007::VS2007_Silver);
         int nSeparator = CZUVIVisualManager::PropSheetTwoLineSeparator;
         theme.OnFillPropSheetHeaderArea(&dc, nullptr, CRect(0, 0, 100, 30), nSeparator);
         EXPECT_EQ(nSeparator, CZUVIVisualManager::PropSheetTwoLineSeparator) << "the edge stays raised";

@@ -189,7 +189,7 @@ TEST_F(ControlPaper, SpinHalvesAreLitByStateAndDisabledOnesStayIdle)
     }
 
     O16& black = Use<O16>(O16::Black);
-    ScopedValue<BOOL> follow(ZUVIGlobalData.controlsFollowTheme, TRUE);
+    CZUVIScopedValue<BOOL> follow(ZUVIGlobalData.controlsFollowTheme, TRUE);
     CZUVISpinButtonCtrl themed;
     dib.Fill(kThemePaper);
     black.OnDrawSpinButtons(&dc, rect, 0, FALSE, &themed);

@@ -25,7 +25,7 @@ const CZUVIGlobalData& g = ZUVIGlobalData;
 // A display of 8 bits per pixel, on which the themes hand over to their parents.
 class ScopedLowColour
 {
-    ScopedValue<int> m_bits{ZUVIGlobalData.bitsPerPixel, 8};
+    CZUVIScopedValue<int> m_bits{ZUVIGlobalData.bitsPerPixel, 8};
 };
 
 TEST_F(OfficeGridPaper, ColourSetPerStyle)

@@ -136,7 +136,7 @@ TEST(XPColorSet, AChangeOfTheHighlightAloneChangesOnlyTheHighlightFields)
     ScopedScheme classic(xptest::kClassic);
     CZUVIVisualManagerXP theme(TRUE);
     const CZUVIVisualManagerXP before(TRUE);
-    ScopedValue<COLORREF> newHighlight(ZUVIGlobalData.highlightColor, RGB(200, 40, 40));
+    CZUVIScopedValue<COLORREF> newHighlight(ZUVIGlobalData.highlightColor, RGB(200, 40, 40));
     theme.OnUpdateSystemColors();
 
     EXPECT_NE(theme.m_clrHighlight, before.m_clrHighlight);

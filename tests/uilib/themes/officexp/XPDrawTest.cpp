@@ -318,7 +318,7 @@ TEST_F(XPControlTest, FlatEditBoxesAreFramedInTheHighlightBorderOnlyWhileHot)
 {
     const CRect rect(10, 10, 80, 30);
     {
-        ScopedValue<BOOL> flat(CZUVIToolbarEditBoxButton::m_bFlatLook, TRUE);
+        CZUVIScopedValue<BOOL> flat(CZUVIToolbarEditBoxButton::m_bFlatLook, TRUE);
         theme.OnDrawEditBorder(&dc, rect, FALSE, FALSE, nullptr);
         EXPECT_EQ(At(10, 20), kThemePaperColor) << "not hot: no frame";
         theme.OnDrawEditBorder(&dc, rect, FALSE, TRUE, nullptr);
@@ -327,7 +327,7 @@ TEST_F(XPControlTest, FlatEditBoxesAreFramedInTheHighlightBorderOnlyWhileHot)
         EXPECT_EQ(At(11, 20), kThemePaperColor) << "one pixel wide";
     }
     // Framed edit boxes keep the base theme's sunken edge.
-    ScopedValue<BOOL> framed(CZUVIToolbarEditBoxButton::m_bFlatLook, FALSE);
+    CZUVIScopedValue<BOOL> framed(CZUVIToolbarEditBoxButton::m_bFlatLook, FALSE);
     DibDC baseSheet(120, 90);
     baseSheet.Fill(kThemePaper);
     CZUVIVisualManager base(TRUE);

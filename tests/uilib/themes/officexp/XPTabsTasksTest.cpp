@@ -125,7 +125,7 @@ TEST_F(XPTasksTest, AHotTaskWithoutItsOwnColourFollowsTheSystemHotLight)
     EXPECT_GT(Pixels(xptest::kClassic.hotLight), 20);
     EXPECT_EQ(pTask->m_clrTextHot, kNoColor) << "the task keeps having no colour of its own";
 
-    ScopedValue<COLORREF> newHotLight(ZUVIGlobalData.hotLightColor, RGB(0, 140, 0));
+    CZUVIScopedValue<COLORREF> newHotLight(ZUVIGlobalData.hotLightColor, RGB(0, 140, 0));
     theme.OnUpdateSystemColors();
     dib.Fill(kThemePaper);
     theme.OnDrawTask(&dc, pTask, nullptr, TRUE, FALSE);

@@ -25,7 +25,7 @@ protected:
         return DYNAMIC_DOWNCAST(CZUVIVisualManagerScenic, CZUVIVisualManager::GetCurrentManager());
     }
 
-    scenictest::ScopedScenicStyle style{CZUVIVisualManagerScenic::StyleWindows7};
+    CZUVIScopedValue<int> style{CZUVIVisualManagerScenic::m_nStyle, CZUVIVisualManagerScenic::StyleWindows7};
 };
 
 TEST_F(ScenicLiveTest, ThemeTwelveLoadsTheStyleAndSwitchingBackLeavesNoGdiObjects)

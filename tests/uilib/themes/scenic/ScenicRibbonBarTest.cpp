@@ -162,7 +162,7 @@ int BrightnessGap(COLORREF first, COLORREF second)
 TEST(ScenicFlatLook, HighlightedMenuItemsAreWrittenInAColourThatShowsOnTheirFill)
 {
     xptest::ScopedScheme scheme{xptest::kClassic};
-    scenictest::ScopedScenicStyle style{CZUVIVisualManagerScenic::StyleWindows8};
+    CZUVIScopedValue<int> style{CZUVIVisualManagerScenic::m_nStyle, CZUVIVisualManagerScenic::StyleWindows8};
     const BOOL bWin10 = ZUVIGlobalData.isWin10OrLater;
     ZUVIGlobalData.isWin10OrLater = TRUE;
     {

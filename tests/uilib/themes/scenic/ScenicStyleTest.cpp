@@ -233,7 +233,7 @@ TEST_F(ScenicTest, AStyleModuleFileIsTakenOnlyFromTheProgramFolder)
 TEST(ScenicTheme, TheFlatLookReadsNoDocumentAndLightensTheBarColours)
 {
     xptest::ScopedScheme scheme{xptest::kClassic};
-    scenictest::ScopedScenicStyle style{CZUVIVisualManagerScenic::StyleWindows8};
+    CZUVIScopedValue<int> style{CZUVIVisualManagerScenic::m_nStyle, CZUVIVisualManagerScenic::StyleWindows8};
     // The colours the visual-styles theme gives, before the flat look lightens them.
     COLORREF shadowBefore = 0;
     {

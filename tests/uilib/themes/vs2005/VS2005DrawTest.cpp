@@ -75,7 +75,7 @@ TEST(VS2005Shape, PlainOutlinesFollowTheSideTheButtonSitsOn)
 
 TEST(VS2005Shape, SteppedOutlinesNarrowTowardsTheBottomSymmetrically)
 {
-    ScopedValue<BOOL> shaped(CZUVIVisualManagerVS2005::s_bShapedAutoHideButtons, TRUE);
+    CZUVIScopedValue<BOOL> shaped(CZUVIVisualManagerVS2005::s_bShapedAutoHideButtons, TRUE);
     CZUVIVisualManagerVS2005 theme(TRUE);
     EXPECT_EQ(theme.GetAutoHideButtonStyle(), TRUE);
     const std::vector<CPoint> points = theme.GetTabShapePoints(CRect(0, 0, 40, 21), Align::AlignTop);
@@ -102,14 +102,14 @@ TEST(VS2005Metrics, TheThemeAnswersItsOwnMetrics)
     EXPECT_FALSE(theme.IsOutlookBarClassicLayout(nullptr));
     EXPECT_EQ(theme.GetAutoHideButtonStyle(), FALSE);
     {
-        ScopedValue<int> style(CZUVITabbedControlBar::s_nTabsStyle, 6);
+        CZUVIScopedValue<int> style(CZUVITabbedControlBar::s_nTabsStyle, 6);
         EXPECT_EQ(theme.GetDockingTabsBordersSize(), 0);
     }
     EXPECT_EQ(theme.GetDockingTabsBordersSize(), 3);
     for (const auto& [nBits, bHighContrast] : {std::pair{8, FALSE}, std::pair{32, TRUE}})
     {
         xptest::ScopedScheme plain(xptest::kClassic, nBits, bHighContrast);
-        ScopedValue<int> style(CZUVITabbedControlBar::s_nTabsStyle, 6);
+        CZUVIScopedValue<int> style(CZUVITabbedControlBar::s_nTabsStyle, 6);
         EXPECT_EQ(theme.GetDockingTabsBordersSize(), -1) << nBits;
     }
 }
@@ -250,7 +250,7 @@ public:
 
 TEST_F(VS2005Paper, TheActive3DTabIsLabelledInTheWindowTextAndGetsItsOwnColoursBack)
 {
-    ScopedValue<COLORREF> windowText(ZUVIGlobalData.windowTextColor, RGB(0, 0, 200));
+    CZUVIScopedValue<COLORREF> windowText(ZUVIGlobalData.windowTextColor, RGB(0, 0, 200));
     CTabStrip tabs(CRect(0, 8, 200, 34), CZUVITabWnd::STYLE_3D);
     tabs.SetTabTextColor(1, RGB(0, 160, 0));
     theme.OnDrawTab(&dc, CTabStrip::TabRect(1), 1, TRUE, &tabs);
@@ -329,7 +329,7 @@ TEST_F(VS2005Paper, AFloatingToolbarsCaptionWearsTheFloatingFrameColour)
 // open, stay out. A stand-in handle opens the style for the question; nothing is drawn with it.
 TEST_F(VS2005Paper, AGridTakesTheOfficeXPColoursNotThe2003Ones)
 {
-    ScopedValue<HTHEME> header(
+    CZUVIScopedValue<HTHEME> header(
         CZUVIVisualManager2003TestAccess::ThemeHandle(theme, CZUVIWinXPThemeManager::ThemeHeader),
         reinterpret_cast<HTHEME>(1));
     CZUVIGridColors own, xp, office2003;

@@ -147,7 +147,7 @@ TEST_F(VS2005PaletteTest, MenuBrushesFollowTheBarAndTheHighlight)
 
 TEST_F(VS2005PaletteTest, WithoutSchemeColoursTheRebuildLeavesExactlyThe2003Palette)
 {
-    ScopedValue<BOOL> follow(CZUVIVisualManager2003::m_bUseWindowsSchemeColors, FALSE);
+    CZUVIScopedValue<BOOL> follow(CZUVIVisualManager2003::m_bUseWindowsSchemeColors, FALSE);
     for (int nScheme : {Scheme::SchemeBlue, Scheme::SchemeOliveGreen, Scheme::SchemeSilver})
     {
         Theme theme(nScheme);

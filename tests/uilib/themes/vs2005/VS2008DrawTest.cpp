@@ -44,7 +44,7 @@ TEST(VS2008Settings, TheThemeChangesItsMetricsAndMenuSettings)
 TEST(VS2008Settings, SmartDockingTakesTheSecondStyleOnlyOnRichLayeredVistaDisplays)
 {
     CZUVIGlobalData& g = ZUVIGlobalData;
-    ScopedValue<int> vista(g.isVistaOrLater, TRUE);
+    CZUVIScopedValue<int> vista(g.isVistaOrLater, TRUE);
     CZUVIVisualManagerVS2008 theme(TRUE);
     const int nRich = g.pfnSetLayeredWindowAttributes != nullptr ? 2 : 1;
     {
@@ -56,7 +56,7 @@ TEST(VS2008Settings, SmartDockingTakesTheSecondStyleOnlyOnRichLayeredVistaDispla
         xptest::ScopedScheme plain(xptest::kClassic, nBits, bHighContrast);
         EXPECT_EQ(theme.GetSmartDockingStyle(), 1) << nBits;
     }
-    ScopedValue<int> xp(g.isVistaOrLater, FALSE);
+    CZUVIScopedValue<int> xp(g.isVistaOrLater, FALSE);
     xptest::ScopedScheme rich(xptest::kClassic);
     EXPECT_EQ(theme.GetSmartDockingStyle(), 1);
 }

@@ -153,7 +153,7 @@ TEST_F(VS2010HighContrast, TheInheritedPaletteStaysAndTheDialogFallsBackToTheBas
 TEST_F(VS2010Rich, ARebuildAfterTheColourDepthComesBackRestoresTheDialogBrush)
 {
     {
-        ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
+        CZUVIScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
         theme.OnUpdateSystemColors();
         EXPECT_EQ(theme.m_brDialogBack.GetSafeHandle(), nullptr);
     }

@@ -249,7 +249,7 @@ TEST_F(VS2010Paper, ACollapsedExpandingBoxInARightToLeftLayoutIsTheMirrorImage)
     DibDC mirrored(120, 80);
     mirrored.Fill(kThemePaper);
     {
-        ScopedValue<int> rtl(ZUVIGlobalData.isRtlLayout, 1);
+        CZUVIScopedValue<int> rtl(ZUVIGlobalData.isRtlLayout, 1);
         theme.OnDrawExpandingBox(&mirrored.Cdc(), box, FALSE, g.barTextColor);
     }
     // the triangle keeps its place in the box and turns round

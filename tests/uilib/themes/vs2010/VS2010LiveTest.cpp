@@ -183,7 +183,7 @@ TEST_F(VS2010LiveTest, ABreadcrumbFramesTheItemUnderTheMouseThroughTheTheme)
     app.SetVisualTheme(App::ThemeVS2010);
     CZUVIVisualManagerVS2010* pTheme = Theme();
     ASSERT_NE(pTheme, nullptr);
-    const ScopedValue<int> followTheme(ZUVIGlobalData.controlsFollowTheme, TRUE);
+    const CZUVIScopedValue<int> followTheme(ZUVIGlobalData.controlsFollowTheme, TRUE);
     editstest::MoveMouse(CPoint(2, 2));
     CWnd host;
     ASSERT_TRUE(editstest::CreateFrontPopup(host, L"VS2010CrumbHost", L"Crumbs", CRect(500, 100, 800, 160)));

@@ -97,9 +97,9 @@ TEST_F(VS2012CaptionPaper, CaptionTextColoursPreferTheCustomOnes)
     VS2012& t = Use(Class2012, VS2012::Dark);
     EXPECT_EQ(t.GetCaptionTextColor(nullptr, TRUE), RGB(241, 241, 241));
     EXPECT_EQ(t.GetCaptionTextColor(nullptr, FALSE), RGB(190, 190, 190));
-    ScopedValue<COLORREF> text(VS2012::m_clrCustomCaptionText, RGB(1, 1, 1));
+    CZUVIScopedValue<COLORREF> text(VS2012::m_clrCustomCaptionText, RGB(1, 1, 1));
     EXPECT_EQ(t.GetCaptionTextColor(nullptr, FALSE), RGB(1, 1, 1));
-    ScopedValue<COLORREF> inactive(VS2012::m_clrCustomInactiveCaptionText, RGB(2, 2, 2));
+    CZUVIScopedValue<COLORREF> inactive(VS2012::m_clrCustomInactiveCaptionText, RGB(2, 2, 2));
     EXPECT_EQ(t.GetCaptionTextColor(nullptr, TRUE), RGB(1, 1, 1));
     EXPECT_EQ(t.GetCaptionTextColor(nullptr, FALSE), RGB(2, 2, 2));
 }
@@ -136,7 +136,7 @@ TEST_F(VS2012CaptionPaper, TheStatusBarBandContinuesTheAccentAndFramesItOnlyForA
     EXPECT_EQ(At(0, 19), RGB(0, 122, 204));
     EXPECT_EQ(At(30, 10), RGB(0, 122, 204));
 
-    ScopedValue<int> keepAccent(VS2012::m_nAccentIndex, INT_MAX);
+    CZUVIScopedValue<int> keepAccent(VS2012::m_nAccentIndex, INT_MAX);
     VS2012::m_clrAccent = RGB(250, 250, 250);
     VS2012& lightAccent = Use(Class2012, VS2012::Light);
     lightAccent.OnFillStatusBarFrame(&dc, CRect(0, 0, 60, 20), TRUE);

@@ -108,7 +108,7 @@ TEST_F(VS2012RecordsTest, ChartTakesTheBarColoursAndAFaintShading)
 
 TEST_F(VS2012RecordsTest, ChartOfALowColourDisplayIsTheBaseSet)
 {
-    ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
+    CZUVIScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
     CZUVIChartColors colors;
     theme.GetChartColors(colors);
     EXPECT_EQ(CZUVIColor(ZUVIGlobalData.barWindowColor), colors.m_clrBackground);

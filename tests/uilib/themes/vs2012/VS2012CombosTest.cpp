@@ -57,7 +57,7 @@ TEST_F(VS2012CombosPaper, AToolbarEditBoxHasNoBorderWhileTheFlatLookIsOn)
     t.OnDrawEditBorder(&dc, CRect(0, 0, 60, 20), FALSE, TRUE, nullptr);
     EXPECT_EQ(CountColor(dib, kThemePaperColor), 60 * 20);
 
-    ScopedValue<BOOL> framed{CZUVIToolbarEditBoxButton::m_bFlatLook, FALSE};
+    CZUVIScopedValue<BOOL> framed{CZUVIToolbarEditBoxButton::m_bFlatLook, FALSE};
     t.OnDrawEditBorder(&dc, CRect(0, 0, 60, 20), FALSE, TRUE, nullptr);
     EXPECT_LT(CountColor(dib, kThemePaperColor), 60 * 20);
 }

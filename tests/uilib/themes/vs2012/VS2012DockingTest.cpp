@@ -156,7 +156,7 @@ TEST_F(VS2012DockingTest, SlidersAreFilledWithTheBarShadowOrDrawnAsOneLineWhenFl
     theme.OnDrawSlider(&dc, &slider, CRect(0, 20, 200, 24), FALSE);
     EXPECT_EQ(At(100, 21), vs2012paint::kLightShadow);
 
-    ScopedValue<BOOL> flat(CZUVIVisualManagerVS2012::m_bFlatSliders, TRUE);
+    CZUVIScopedValue<BOOL> flat(CZUVIVisualManagerVS2012::m_bFlatSliders, TRUE);
     dib.Fill(kThemePaper);
     theme.OnDrawSlider(&dc, &slider, CRect(0, 20, 200, 24), FALSE);
     EXPECT_EQ(At(100, 20), theme.m_clrControlBorder) << "a slider not aligned to the top: line at its top";

@@ -90,7 +90,7 @@ TEST_F(VS2012PalettePaper, TheDefaultAccentIsDarkAndItsVariantsAreScaledPerPalet
 
 TEST_F(VS2012PalettePaper, ALightAccentDarkensItsVariantsAndTextOnItTurnsNearBlack)
 {
-    ScopedValue<int> keepAccent(VS2012::m_nAccentIndex, INT_MAX);
+    CZUVIScopedValue<int> keepAccent(VS2012::m_nAccentIndex, INT_MAX);
     VS2012::m_clrAccent = RGB(255, 255, 255);
     VS2012& t = Use(Class2012, VS2012::Dark);
     EXPECT_TRUE(t.m_bIsAccentLight);
@@ -104,7 +104,7 @@ TEST_F(VS2012PalettePaper, ALightAccentDarkensItsVariantsAndTextOnItTurnsNearBla
 
 TEST_F(VS2012PalettePaper, AnAccentFromTheTableTakesEffectAtTheNextRebuild)
 {
-    ScopedValue<int> index(VS2012::m_nAccentIndex, 4);
+    CZUVIScopedValue<int> index(VS2012::m_nAccentIndex, 4);
     VS2012::m_Style = VS2012::Light;
     theme = MakeTheme(Class2012);
     VS2012& t = *theme;

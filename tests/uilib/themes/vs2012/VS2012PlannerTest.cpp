@@ -141,7 +141,7 @@ TEST_F(VS2012PlannerPaper, TheFirstDayHeaderKeepsAFaceColumnAgainstTheRuler)
 TEST_F(VS2012PlannerPaper, DrawFlagsOnlyOnARichDisplay)
 {
     EXPECT_EQ(0xCE76EB5Cu, theme.GetPlannerDrawFlags());
-    ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
+    CZUVIScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
     EXPECT_EQ(0u, theme.GetPlannerDrawFlags());
 }
 

@@ -48,8 +48,8 @@ TEST_F(VS2012RibbonPartsPaper, TheApplicationButtonIsAnAccentFaceLighterWhenActi
 
 TEST_F(VS2012RibbonPartsPaper, ALightAccentDarkensTheActiveApplicationButton)
 {
-    ScopedValue<COLORREF> accent{VS2012::m_clrAccent, RGB(255, 200, 60)};
-    ScopedValue<int> index{VS2012::m_nAccentIndex, INT_MAX};
+    CZUVIScopedValue<COLORREF> accent{VS2012::m_clrAccent, RGB(255, 200, 60)};
+    CZUVIScopedValue<int> index{VS2012::m_nAccentIndex, INT_MAX};
     theme.OnUpdateSystemColors();
     ASSERT_TRUE(theme.m_bIsAccentLight);
     CZUVIRibbonMainButton button;

@@ -280,7 +280,7 @@ TEST_F(VS2012RibbonPaper, StatusPanesAndEditTextFallBackOnAPoorDisplay)
     CZUVIStatusBarPaneInfo pane;
     pane.rect = CRect(4, 4, 50, 30);
     pane.bHighlighted = TRUE;
-    const ScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
+    const CZUVIScopedValue<int> bits(ZUVIGlobalData.bitsPerPixel, 8);
     DibDC older(60, 40);
     older.Fill(kThemePaper);
     const COLORREF olderText = theme.CZUVIVisualManagerVS2010::OnDrawRibbonStatusBarPane(&older.Cdc(), nullptr, &pane);

@@ -159,7 +159,7 @@ TEST_F(WinXPPaperTest, WithStylesEditAndControlBordersTakeTheComboBoxBorderColou
     const CRect rect(4, 4, 56, 36);
     {
         // Flat edit boxes show a frame only while hot.
-        ScopedValue<BOOL> flat(CZUVIToolbarEditBoxButton::m_bFlatLook, TRUE);
+        CZUVIScopedValue<BOOL> flat(CZUVIToolbarEditBoxButton::m_bFlatLook, TRUE);
         theme.OnDrawEditBorder(&sheet.Cdc(), rect, FALSE, FALSE, nullptr);
         EXPECT_EQ(CountColor(sheet, kThemePaperColor), kWidth * kHeight);
         theme.OnDrawEditBorder(&sheet.Cdc(), rect, FALSE, TRUE, nullptr);
@@ -182,7 +182,7 @@ TEST_F(WinXPPaperTest, WithStylesEditAndControlBordersTakeTheComboBoxBorderColou
     EXPECT_EQ(SampleColor(sheet, 6, 6), kThemePaperColor) << "nothing inside";
 
     sheet.Fill(kThemePaper);
-    ScopedValue<BOOL> framed(CZUVIToolbarEditBoxButton::m_bFlatLook, FALSE);
+    CZUVIScopedValue<BOOL> framed(CZUVIToolbarEditBoxButton::m_bFlatLook, FALSE);
     theme.OnDrawEditBorder(&sheet.Cdc(), rect, FALSE, FALSE, nullptr);
     EXPECT_EQ(SampleColor(sheet, 4, 4), border);
 }

@@ -172,7 +172,7 @@ TEST_F(WinXPPaperTest, WithoutStylesTheAnswersAreTheFallbacksOrTheThemesOwn)
     EXPECT_EQ(colors.m_clrBackground, RGB(1, 2, 3));
     EXPECT_EQ(colors.m_clrText, RGB(4, 5, 6));
     {
-        ScopedValue<int> palette(ZUVIGlobalData.bitsPerPixel, 8);
+        CZUVIScopedValue<int> palette(ZUVIGlobalData.bitsPerPixel, 8);
         CZUVICalendarColors paletteColors;
         theme.GetCalendarColors(nullptr, paletteColors);
         EXPECT_EQ(paletteColors.m_clrBackground, xpColors.m_clrBackground) << "not on a palette display";
@@ -411,13 +411,13 @@ TEST_F(WinXPPaperTest, WithStylesTabsTakeTheStylesTabsOnceThemeIdZeroChoseThem)
         return n;
     };
     {
-        ScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, FALSE);
+        CZUVIScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, FALSE);
         CZUVIVisualManagerXP xp(TRUE);
         xp.OnDrawTab(&xpSheet.Cdc(), tabRect, 0, FALSE, &tabs);
         theme.OnDrawTab(&sheet.Cdc(), tabRect, 0, FALSE, &tabs);
         EXPECT_EQ(Differences(), 0) << "the Office XP tabs until the theme id chose the style's";
     }
-    ScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, TRUE);
+    CZUVIScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, TRUE);
     struct Case
     {
         int index;

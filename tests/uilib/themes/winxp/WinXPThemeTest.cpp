@@ -46,7 +46,7 @@ TEST(WinXPTheme, ThemeIdZeroThemesTheTabs)
     public:
         CTestApp() : CZUVIWinApp(L"WinXPThemeTest") {}
     } app;
-    ScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, FALSE);
+    CZUVIScopedValue<BOOL> themedTabs(Theme::m_bThemedTabs, FALSE);
     app.SetVisualTheme(CZUVIWinApp::ThemeOfficeXP);
     EXPECT_FALSE(Theme::m_bThemedTabs) << "another theme leaves the tabs in the Office XP look";
     app.SetVisualTheme(CZUVIWinApp::ThemeWindowsNative);
@@ -106,16 +106,16 @@ TEST_F(WinXPPaperTest, WithStylesTheGlobalColoursAreTheStyles)
 {
     if (!StylesOn())
         GTEST_SKIP() << "the system's visual styles are off";
-    ScopedValue<COLORREF> barText(ZUVIGlobalData.barTextColor, 0);
-    ScopedValue<COLORREF> barLight(ZUVIGlobalData.barLightColor, 0);
-    ScopedValue<COLORREF> barHighlight(ZUVIGlobalData.barHighlightColor, 0);
-    ScopedValue<COLORREF> barDarkShadow(ZUVIGlobalData.barDarkShadowColor, 0);
-    ScopedValue<COLORREF> buttonText(ZUVIGlobalData.buttonTextColor, 0);
-    ScopedValue<COLORREF> buttonFace(ZUVIGlobalData.buttonFaceColor, 0);
-    ScopedValue<COLORREF> buttonLight(ZUVIGlobalData.buttonLightColor, 0);
-    ScopedValue<COLORREF> buttonHighlight(ZUVIGlobalData.buttonHighlightColor, 0);
-    ScopedValue<COLORREF> buttonShadow(ZUVIGlobalData.buttonShadowColor, 0);
-    ScopedValue<COLORREF> buttonDarkShadow(ZUVIGlobalData.buttonDarkShadowColor, 0);
+    CZUVIScopedValue<COLORREF> barText(ZUVIGlobalData.barTextColor, 0);
+    CZUVIScopedValue<COLORREF> barLight(ZUVIGlobalData.barLightColor, 0);
+    CZUVIScopedValue<COLORREF> barHighlight(ZUVIGlobalData.barHighlightColor, 0);
+    CZUVIScopedValue<COLORREF> barDarkShadow(ZUVIGlobalData.barDarkShadowColor, 0);
+    CZUVIScopedValue<COLORREF> buttonText(ZUVIGlobalData.buttonTextColor, 0);
+    CZUVIScopedValue<COLORREF> buttonFace(ZUVIGlobalData.buttonFaceColor, 0);
+    CZUVIScopedValue<COLORREF> buttonLight(ZUVIGlobalData.buttonLightColor, 0);
+    CZUVIScopedValue<COLORREF> buttonHighlight(ZUVIGlobalData.buttonHighlightColor, 0);
+    CZUVIScopedValue<COLORREF> buttonShadow(ZUVIGlobalData.buttonShadowColor, 0);
+    CZUVIScopedValue<COLORREF> buttonDarkShadow(ZUVIGlobalData.buttonDarkShadowColor, 0);
     Theme theme(TRUE);
     EXPECT_TRUE(theme.IsWinXPThemeAvailable());
     EXPECT_FALSE(theme.m_bFadeInactiveImage);
