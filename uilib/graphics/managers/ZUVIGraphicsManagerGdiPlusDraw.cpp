@@ -292,6 +292,17 @@ LinesInOnePath HowLinesGoInOnePath(const CZUVIStrokeStyle* pStyle, BOOL thin)
                : LinesInOnePath::kNot;
 }
 
+// Whether a segment of the ends (two points a segment) starts where it ends.
+bool HasSegmentOfNoLength(const std::vector<CZUVIPoint>& ends)
+{
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+    {
+        if (ends[i] == ends[i + 1])
+            return true;
+    }
+    return false;
+}
+
 std::unique_ptr<CZUVIGdiPlusPath> NewPath()
 {
     Gdiplus::GpPath* path = nullptr;
@@ -584,8 +595,22 @@ void CZUVIGraphicsManagerGdiPlus::DrawLineSegments(const std::vector<CZUVIPoint>
         return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
     if (!CanDraw(brush) || ends.size() < 2)
         return;
+    std::vector<CZUVIPoint> aligned;
+    aligned.reserve(ends.size());
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+    {
+        aligned.insert(aligned.end(), {ends[i], ends[i + 1]});
+        AlignLineEnds(aligned[aligned.size() - 2], aligned.back());
+    }
+    // A chart line's ten thousand segments cost Wine's GDI+ each pixel by a call. Written as
+    // DrawLine writes one: a stroke of its own draws a dot for a segment of no length.
+    const BOOL dots =
+        IsOwnStroke(pStyle) && (inOnePath != LinesInOnePath::kMeetingJoined || HasSegmentOfNoLength(aligned));
+    if (!dots && IsThinLineWritable(brush, width, pStyle) &&
+        WriteThinLines(aligned, ColorToArgb(brush.GetColor(), brush.GetOpacity())) && aligned.empty())
+        return;
     BrushScope scope(*this, brush);
-    const auto path = SeparateLinesPath(ends, TRUE, inOnePath == LinesInOnePath::kMeetingJoined);
+    const auto path = SeparateLinesPath(aligned, FALSE, inOnePath == LinesInOnePath::kMeetingJoined);
     if (scope.Get() == nullptr || path == nullptr)
         return;
     const auto pen = CreatePenFromStrokeStyle(scope.Get(), width, pStyle);

@@ -1,6 +1,7 @@
 // Drawings the GDI+ manager writes straight into its canvas where Wine's GDI+ would set their
 // pixels one by one: a line a pixel wide (a long-data line's columns, level and upright lines,
-// slanting joins they hide and ones they do not) and a translucent plain fill. Each must come out
+// slanting joins they hide and ones they do not; as one line and as separate segments) and a
+// translucent plain fill. Each must come out
 // pixel for pixel as GDI+ itself draws it onto premultiplied pixels, as the manager drew it before.
 #include "tests/uilib/drawing/TestDib.h"
 #include "uilib/graphics/managers/ZUVIGdiPlusObject.h"
@@ -256,6 +257,50 @@ TEST(GdiPlusCanvasWrites, LinesAPixelWideComeOutAsGdiPlusDrawsThem)
                 EXPECT_GT(comparison.changed, line->GetSize() > 100 ? 8000 : 250) << "the line was drawn";
             }
     }
+}
+
+// A chart's line run hands its line over as separate segments, which come out as GDI+ draws the
+// line: slanting ones, and upright and level ones on pixel centres, where the manager puts them.
+TEST(GdiPlusCanvasWrites, LineSegmentsAPixelWideComeOutAsGdiPlusDrawsTheLine)
+{
+    using namespace gdipluscanvaswrites;
+    CZUVIPointsArray points;
+    SlantingLine(points);
+    for (int column = 0; column < 40; ++column)
+        points.Add(CZUVIPoint(30.5 + column * 4, column % 2 == 0 ? 8.5 : 110.5));
+    points.Add(CZUVIPoint(6.5, 110.5));
+    std::vector<CZUVIPoint> ends;
+    for (INT_PTR i = 0; i + 1 < points.GetSize(); ++i)
+        ends.insert(ends.end(), {points[i], points[i + 1]});
+    const COLORREF ink = RGB(170, 44, 90);
+    for (const int cap : {CZUVIStrokeStyle::kCapRound, CZUVIStrokeStyle::kCapFlat})
+        for (const Placement& placement : kPlacements)
+        {
+            SCOPED_TRACE(testing::Message() << "ends " << cap << ", " << placement.name);
+            const int join = cap == CZUVIStrokeStyle::kCapRound ? CZUVIStrokeStyle::kJoinRound : 0;
+            const CZUVIStrokeStyle style(cap, cap, cap, join);
+            const std::vector<DWORD> written = ThroughManager(placement,
+                                                              [&](CZUVIGraphicsManagerGdiPlus& manager)
+                                                              {
+                                                                  CZUVIBrush brush{CZUVIColor(ink)};
+                                                                  manager.DrawLineSegments(ends, brush, 1., &style);
+                                                              });
+            const std::vector<DWORD> drawn =
+                ThroughGdiPlus(placement, TRUE,
+                               [&](Gdiplus::GpGraphics* graphics)
+                               {
+                                   const InkPen pen = MakeInkPen(ink, 1., Gdiplus::LineCap(cap), Gdiplus::DashCap(cap),
+                                                                 Gdiplus::LineJoin(join));
+                                   std::vector<Gdiplus::PointF> line;
+                                   for (INT_PTR i = 0; i < points.GetSize(); ++i)
+                                       line.emplace_back(Gdiplus::REAL(points[i].x), Gdiplus::REAL(points[i].y));
+                                   GdipDrawLines(graphics, pen.Get(), line.data(), INT(line.size()));
+                               });
+            ASSERT_EQ(written.size(), drawn.size());
+            const Comparison comparison = Compare(written, drawn);
+            EXPECT_EQ(comparison.differing, 0);
+            EXPECT_GT(comparison.changed, 4000) << "the line was drawn";
+        }
 }
 
 // Square ends reach half a pixel past each end, which the canvas's own line does not draw: such a
