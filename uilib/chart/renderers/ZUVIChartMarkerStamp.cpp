@@ -153,7 +153,10 @@ void CZUVIChartMarkerStamp::Stamp(CZUVIGraphicsManager& target, const CZUVIPoint
     if (hDC != nullptr && std::fabs(left) < kLargestCoordinate && std::fabs(top) < kLargestCoordinate &&
         BlendInto(hDC, int(left), int(top)))
         return;
-    target.DrawImage(*m_image, CZUVIPoint(left, top));
+    // At its size on whole pixels the picture is the same unsmoothed, and unsmoothed the GDI+
+    // manager copies an opaque one into its canvas where Wine's GDI+ blends each pixel by a call.
+    target.DrawImage(*m_image, CZUVIPoint(left, top), CZUVISize(), 1.,
+                     CZUVIGraphicsManager::InterpolationNearestNeighbor);
 }
 
 BOOL CZUVIChartMarkerStamp::BlendInto(HDC hDC, int left, int top) const
