@@ -309,18 +309,27 @@ public:
         return alphas == 0xFF000000;
     }
     // The opaque pixels of the rectangle (as for IsOpaque) blended with a colour through its table,
-    // which is what Wine's GDI+ makes of a translucent fill over opaque pixels.
+    // which is what Wine's GDI+ makes of a translucent fill over opaque pixels. A pixel like the
+    // one before it takes its result: a chart's translucent area mostly lies over one colour.
     void Blend(const RECT& pixels, const BlendTable& blended) const
     {
         const RECT cut = Cut(pixels);
         for (LONG y = cut.top; y < cut.bottom; ++y)
         {
             DWORD* row = m_pBits + y * m_stride;
+            DWORD before = ~row[cut.left];
+            DWORD result = 0;
             for (LONG x = cut.left; x < cut.right; ++x)
             {
                 const DWORD pixel = row[x];
-                row[x] = 0xFF000000 | DWORD(blended[0][pixel & 0xFF]) | DWORD(blended[1][(pixel >> 8) & 0xFF]) << 8 |
-                         DWORD(blended[2][(pixel >> 16) & 0xFF]) << 16;
+                if (pixel != before)
+                {
+                    before = pixel;
+                    result = 0xFF000000 | DWORD(blended[0][pixel & 0xFF]) |
+                             DWORD(blended[1][(pixel >> 8) & 0xFF]) << 8 |
+                             DWORD(blended[2][(pixel >> 16) & 0xFF]) << 16;
+                }
+                row[x] = result;
             }
         }
     }

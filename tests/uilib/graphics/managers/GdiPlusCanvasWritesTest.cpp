@@ -419,13 +419,18 @@ TEST(GdiPlusCanvasWrites, TranslucentFillsComeOutAsGdiPlusBlendsThem)
         double opacity;
         double global;
         BOOL smooth;
+        // Blended over an opaque background of one colour, as a chart's area lies over its window's.
+        BOOL overBackground;
     };
     const FillCase cases[] = {
-        {"a faint plot fill", CZUVIColor(RGB(252, 252, 252), 10. / 255.), 1., -1., TRUE},
-        {"half a colour", CZUVIColor(RGB(16, 200, 48)), .5, -1., FALSE},
-        {"under a global opacity", CZUVIColor(RGB(255, 0, 129), .9), .8, .6, TRUE},
+        {"a faint plot fill", CZUVIColor(RGB(252, 252, 252), 10. / 255.), 1., -1., TRUE, FALSE},
+        {"half a colour", CZUVIColor(RGB(16, 200, 48)), .5, -1., FALSE, FALSE},
+        {"under a global opacity", CZUVIColor(RGB(255, 0, 129), .9), .8, .6, TRUE, FALSE},
+        {"over a background of one colour", CZUVIColor(RGB(90, 20, 230), .3), 1., -1., FALSE, TRUE},
     };
     const CZUVIRect rects[] = {CZUVIRect(3.25, 2.5, 231.75, 110.49), CZUVIRect(40.5, 30.51, 90.49, 117.5)};
+    const CZUVIRect background(10., 0., 200., 100.);
+    const COLORREF backgroundColor = RGB(240, 244, 250);
     for (const FillCase& fill : cases)
         for (const Placement& placement : kPlacements)
         {
@@ -435,6 +440,11 @@ TEST(GdiPlusCanvasWrites, TranslucentFillsComeOutAsGdiPlusBlendsThem)
                                                               {
                                                                   manager.EnableAntialiasing(fill.smooth);
                                                                   manager.SetGlobalOpacity(fill.global);
+                                                                  if (fill.overBackground)
+                                                                  {
+                                                                      CZUVIBrush opaque{CZUVIColor(backgroundColor)};
+                                                                      manager.FillRectangle(background, opaque);
+                                                                  }
                                                                   CZUVIBrush brush{fill.color, fill.opacity};
                                                                   for (const CZUVIRect& rect : rects)
                                                                       manager.FillRectangle(rect, brush);
@@ -448,6 +458,17 @@ TEST(GdiPlusCanvasWrites, TranslucentFillsComeOutAsGdiPlusBlendsThem)
                     GdipCreateSolidFill(Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(fill.color, opacity)),
                                         &brush);
                     const auto brushHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(brush);
+                    if (fill.overBackground)
+                    {
+                        Gdiplus::GpSolidFill* opaque = nullptr;
+                        GdipCreateSolidFill(
+                            Gdiplus::ARGB(CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(backgroundColor))),
+                            &opaque);
+                        const auto opaqueHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(opaque);
+                        GdipFillRectangle(graphics, opaque, Gdiplus::REAL(background.left),
+                                          Gdiplus::REAL(background.top), Gdiplus::REAL(background.Width()),
+                                          Gdiplus::REAL(background.Height()));
+                    }
                     for (const CZUVIRect& rect : rects)
                         GdipFillRectangle(graphics, brush, Gdiplus::REAL(rect.left), Gdiplus::REAL(rect.top),
                                           Gdiplus::REAL(rect.Width()), Gdiplus::REAL(rect.Height()));
