@@ -217,32 +217,8 @@ CZUVIRect DrawnArea(const CZUVIBaseVisualObject& object)
 
 double CZUVIDiagramVisualContainer::GetDrawOverhang(const CZUVIBaseVisualObject& object)
 {
-    auto* pObject = const_cast<CZUVIBaseVisualObject*>(&object);
-    const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
-    if (pItem == nullptr)
-        return 0.;
-    const double ratio = pItem->GetScaleRatioMid();
-    const auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject);
-    if (pConnector == nullptr)
-    {
-        // The outline, the shadow and the port markers centred on the edges.
-        return (pItem->GetThickness() + 4.) * ratio + CZUVIDiagramShape::kShadowOffset + 1.;
-    }
-    double arrow = 0.;
-    for (const CZUVIDiagramArrow* pArrow : {&pConnector->GetStartArrowInfo(), &pConnector->GetFinishArrowInfo()})
-    {
-        if (pArrow->m_nType != 0)
-            arrow = std::max(arrow, pArrow->m_dblLength + pArrow->m_dblWidth);
-    }
-    // A selected line is drawn 2 units wider.
-    double reach = (arrow + pItem->GetThickness() + 2.) * ratio + 1.;
-    // A curve through three or more points swings out past them.
-    if (pConnector->GetCurveType() != 0 && pConnector->GetAnchorCount() > 2)
-    {
-        const CZUVIRect rect = visualrects::Normalized(object.GetRect());
-        reach += std::max(rect.Width(), rect.Height()) / 4.;
-    }
-    return reach;
+    const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, const_cast<CZUVIBaseVisualObject*>(&object));
+    return pItem != nullptr ? pItem->GetDrawOverhang() : 0.;
 }
 
 void CZUVIDiagramVisualContainer::OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
