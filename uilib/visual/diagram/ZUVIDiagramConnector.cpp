@@ -693,8 +693,31 @@ void CZUVIDiagramConnector::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& r
     OnDrawLine(pGM, m_brOutline, clip);
 }
 
+double CZUVIDiagramConnector::GetDrawOverhang() const
+{
+    double arrow = 0.;
+    for (const CZUVIDiagramArrow* pArrow : {&m_StartArrow, &m_FinishArrow})
+    {
+        if (pArrow->m_nType != 0)
+            arrow = std::max(arrow, pArrow->m_dblLength + pArrow->m_dblWidth);
+    }
+    // A selected line is drawn 2 units wider.
+    double reach = (arrow + m_dblThickness + 2.) * GetScaleRatioMid() + 1.;
+    // A curve through three or more points swings out past them.
+    if (m_nCurveType != 0 && GetAnchorCount() > 2)
+    {
+        const CZUVIRect rect = visualrects::Normalized(m_rect);
+        reach += std::max(rect.Width(), rect.Height()) / 4.;
+    }
+    return reach;
+}
+
 void CZUVIDiagramConnector::DrawTracker(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill)
 {
+    // Every paint asks each connector; only a selected one has handles, and looking up the
+    // container costs more than that test.
+    if (m_mapTrackHandles.IsEmpty())
+        return;
     CZUVIDiagramVisualContainer* pContainer = GetDiagramContainer();
     if (pContainer == nullptr)
         return;

@@ -97,6 +97,8 @@ public:
     BOOL OnSetCursor(const CZUVIPoint& pt) override;
     int HitTest(const CZUVIPoint& pt) const override;
     double GetHitTestMargin() const override { return kHitTestMargin; }
+    // The arrows, a selected line's 2 units more and a curve's swing past its points.
+    double GetDrawOverhang() const override;
     void DrawTracker(CZUVIGraphicsManager* pGM, CZUVIBrush& brOutline, CZUVIBrush& brFill) override;
     void OnScaleRatioChanged(const CZUVISize& oldRatio) override;
     void SetTrackingRect(const CZUVIRect& rect) override;

@@ -1,13 +1,18 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
+#include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
+#include <memory>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIDiagramVisualContainer, CZUVIVisualContainer)
@@ -200,6 +205,12 @@ CZUVIRect Joined(const CZUVIRect& a, const CZUVIRect& b)
     return joined;
 }
 
+BOOL Contains(const CZUVIRect& outer, const CZUVIRect& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
 BOOL Overlap(const CZUVIRect& a, const CZUVIRect& b)
 {
     return std::max(a.left, b.left) < std::min(a.right, b.right) &&
@@ -217,36 +228,84 @@ CZUVIRect DrawnArea(const CZUVIBaseVisualObject& object)
 
 double CZUVIDiagramVisualContainer::GetDrawOverhang(const CZUVIBaseVisualObject& object)
 {
-    auto* pObject = const_cast<CZUVIBaseVisualObject*>(&object);
-    const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
-    if (pItem == nullptr)
-        return 0.;
-    const double ratio = pItem->GetScaleRatioMid();
-    const auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pObject);
-    if (pConnector == nullptr)
-    {
-        // The outline, the shadow and the port markers centred on the edges.
-        return (pItem->GetThickness() + 4.) * ratio + CZUVIDiagramShape::kShadowOffset + 1.;
-    }
-    double arrow = 0.;
-    for (const CZUVIDiagramArrow* pArrow : {&pConnector->GetStartArrowInfo(), &pConnector->GetFinishArrowInfo()})
-    {
-        if (pArrow->m_nType != 0)
-            arrow = std::max(arrow, pArrow->m_dblLength + pArrow->m_dblWidth);
-    }
-    // A selected line is drawn 2 units wider.
-    double reach = (arrow + pItem->GetThickness() + 2.) * ratio + 1.;
-    // A curve through three or more points swings out past them.
-    if (pConnector->GetCurveType() != 0 && pConnector->GetAnchorCount() > 2)
-    {
-        const CZUVIRect rect = visualrects::Normalized(object.GetRect());
-        reach += std::max(rect.Width(), rect.Height()) / 4.;
-    }
-    return reach;
+    const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, const_cast<CZUVIBaseVisualObject*>(&object));
+    return pItem != nullptr ? pItem->GetDrawOverhang() : 0.;
 }
 
 void CZUVIDiagramVisualContainer::OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
                                                 const CZUVIPoint& offset)
+{
+    if (!DrawMovePicture(pGM, rectClip, drawFlags, offset))
+        DrawElements(pGM, rectClip, drawFlags, offset);
+}
+
+BOOL CZUVIDiagramVisualContainer::CanShowMovePicture(const CZUVIGraphicsManager* pGM) const
+{
+    if (!IsMovingSelection() || pGM->GetParentGM() != nullptr || m_bIsPrinting || m_bIsExporting)
+        return FALSE;
+    // A moved line is drawn through its tracking points.
+    for (POSITION pos = m_lstSel.GetHeadPosition(); pos != nullptr;)
+    {
+        if (m_lstSel.GetNext(pos)->IsKindOf(RUNTIME_CLASS(CZUVIDiagramConnector)))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CZUVIDiagramVisualContainer::DrawMovePicture(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags,
+                                                  const CZUVIPoint& offset)
+{
+    if (!CanShowMovePicture(pGM))
+    {
+        m_MovePicture.Clear();
+        return FALSE;
+    }
+    // The pass that draws the static parts decides for the paint, the dynamic ones on top taking
+    // the same way.
+    if (!(drawFlags & VISUAL_DRAW_STATIC))
+        return std::exchange(m_bPassDrewDynamic, FALSE);
+    m_bPassDrewDynamic = FALSE;
+    const BOOL bOwnPicture = !m_MovePicture.IsNull() && m_MovePicture.GetGraphicsManager() == pGM;
+    // An element changed since the picture was taken has it taken anew.
+    if (!bOwnPicture || IsAnyObjectDirty())
+        return MakeMovePicture(pGM, rectClip, drawFlags, offset);
+    if (!diagrampaint::Contains(m_rectMovePicture, rectClip))
+        return FALSE;
+    DrawCachedPictureWithinClip(pGM, m_MovePicture, CZUVIPoint(m_rectMovePicture.left, m_rectMovePicture.top),
+                                rectClip);
+    m_bPassDrewDynamic = m_bDrawDynamicObjectsOnTop;
+    return TRUE;
+}
+
+BOOL CZUVIDiagramVisualContainer::MakeMovePicture(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags,
+                                                  const CZUVIPoint& offset)
+{
+    m_MovePicture.Clear();
+    // Taken from what the window's pass draws, so that the frames show the very same pixels: only
+    // where that pass draws every pixel.
+    const auto* pHost = DYNAMIC_DOWNCAST(CZUVIBaseVisualCtrl, GetOwnerWindow());
+    CZUVIRect area;
+    if (pHost == nullptr || !area.IntersectRect(pHost->GetWholePaintArea(), rectClip) ||
+        !area.IntersectRect(area, m_rect))
+        return FALSE;
+    area = CZUVIRect(std::ceil(area.left), std::ceil(area.top), std::floor(area.right), std::floor(area.bottom));
+    if (area.IsRectEmpty())
+        return FALSE;
+    DrawElements(pGM, rectClip, drawFlags, offset);
+    m_bPassDrewDynamic = m_bDrawDynamicObjectsOnTop;
+    if (m_bPassDrewDynamic)
+        DrawElements(pGM, rectClip, VISUAL_DRAW_DYNAMIC, offset);
+    std::unique_ptr<CZUVIGraphicsManager> pCopy(pGM->CreateOffScreenManager(area, &m_MovePicture));
+    if (pCopy != nullptr)
+    {
+        pCopy->EndDraw();
+        m_rectMovePicture = area;
+    }
+    return TRUE;
+}
+
+void CZUVIDiagramVisualContainer::DrawElements(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags,
+                                               const CZUVIPoint& offset)
 {
     using namespace diagrampaint;
     // The elements whose drawing reaches neither the clip nor the repainted areas are left out for

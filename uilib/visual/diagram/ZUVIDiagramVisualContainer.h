@@ -160,6 +160,19 @@ protected:
     // What an element draws (in window coordinates) reaches into one of the areas being repainted,
     // or no such areas are set.
     BOOL MeetsPaintAreas(const CZUVIRect& drawn) const;
+    // The elements that meet the clip, drawn for one pass.
+    void DrawElements(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags, const CZUVIPoint& offset);
+    // While the selection is moved only its trackers change. What a paint of the window drew of the
+    // elements is kept as a picture, and the frames after it copy the picture within their clip
+    // instead of drawing the elements again. FALSE when the pass has to draw them.
+    BOOL DrawMovePicture(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags,
+                         const CZUVIPoint& offset);
+    // A move on screen that changes nothing drawn but trackers.
+    BOOL CanShowMovePicture(const CZUVIGraphicsManager* pGM) const;
+    // Draws the elements and keeps the picture of them; FALSE, drawing nothing, where the window's
+    // paint does not reach every pixel of the clip.
+    BOOL MakeMovePicture(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags,
+                         const CZUVIPoint& offset);
 
     ElementMap m_mapItems{10};
     ElementMap m_mapConnectors{10};
@@ -174,4 +187,9 @@ protected:
     // While RedrawAreaList paints: the areas (window coordinates) the update region lies in.
     std::vector<CZUVIRect> m_arPaintAreas;
     CZUVIRect m_rectPassClip;
+    // The elements drawn for the move under way, and the area of the window the picture covers.
+    CZUVIImage m_MovePicture;
+    CZUVIRect m_rectMovePicture;
+    // The static pass of the paint under way drew the dynamic parts on top too.
+    BOOL m_bPassDrewDynamic = FALSE;
 };

@@ -4,6 +4,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
+#include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
 
@@ -179,6 +180,11 @@ double CZUVIDiagramVisualObject::GetScaleRatioMid() const
 {
     return m_sizeScaleRatio.cx == m_sizeScaleRatio.cy ? m_sizeScaleRatio.cx
                                                       : (m_sizeScaleRatio.cx + m_sizeScaleRatio.cy) / 2.;
+}
+
+double CZUVIDiagramVisualObject::GetDrawOverhang() const
+{
+    return (m_dblThickness + 4.) * GetScaleRatioMid() + CZUVIDiagramShape::kShadowOffset + 1.;
 }
 
 void CZUVIDiagramVisualObject::SetFillBrush(const CZUVIBrush& brush)

@@ -171,6 +171,9 @@ public:
     CZUVIDiagramTextDataObject* GetTextDataObject(int index) const;
     // The ratio lengths in units are drawn with: the mean of both when they differ.
     double GetScaleRatioMid() const;
+    // How far past its rectangle its drawing reaches, in units: the outline, the shadow and the
+    // port markers centred on the edges.
+    virtual double GetDrawOverhang() const;
     UINT HitTestPortMarker(const CZUVIPoint& pt) const;
     // With bTracking on a selected item, the port is placed in the tracking rectangle.
     BOOL GetConnectionPort(UINT port, CZUVIPoint& pt, BOOL bTracking) const;

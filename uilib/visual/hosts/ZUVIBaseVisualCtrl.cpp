@@ -4,6 +4,7 @@
 #include "uilib/core/accessibility/ZUVIBaseAccessibleObject.h"
 #include "uilib/core/windows/ZUVIFloatStatus.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
@@ -219,10 +220,14 @@ void CZUVIBaseVisualCtrl::OnPaint()
     // A paint for the frame alone (the scroll bars' corner) leaves nothing of the client to draw; an
     // empty clip would otherwise mean the whole window.
     CRect box;
-    if (dc.GetClipBox(&box) == NULLREGION || box.IsRectEmpty())
+    const int region = dc.GetClipBox(&box);
+    if (region == NULLREGION || box.IsRectEmpty())
         return;
     const BOOL bOwnScaling = pGM->GetType() == CZUVIGraphicsManager::kD2D;
     CZUVIMemDC memDC(dc, this, 0, bOwnScaling || m_dblScale <= 0. ? 1.0 : m_dblScale);
+    // Drawn at scale 1 over one rectangle, the buffer then holds every pixel of it.
+    const BOOL bWhole = region == SIMPLEREGION && (bOwnScaling || m_dblScale <= 0. || m_dblScale == 1.);
+    const CZUVIScopedValue wholeArea(m_rectWholePaintArea, bWhole ? ToVisualRect(box) : CZUVIRect());
     DoPaint(&memDC.GetDC(), IsVisualDirty() ? CZUVIRect() : ToVisualRect(box));
 }
 

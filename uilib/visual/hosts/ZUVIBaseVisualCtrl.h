@@ -138,6 +138,9 @@ public:
     BOOL HasFocus() const { return m_bHasFocus; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     const CString& GetLastToolTip() const { return m_strLastToolTip; }
+    // The area the window's paint under way draws every pixel of (its update region, when that is
+    // one rectangle); empty outside a paint or otherwise.
+    const CZUVIRect& GetWholePaintArea() const { return m_rectWholePaintArea; }
 
 protected:
     void PreSubclassWindow() override;
@@ -216,6 +219,7 @@ protected:
     DWORD m_dwPopupFlags = 0;
     BYTE m_nTempOpacity = 255;
     BOOL m_bPrintAsBitmap = FALSE;
+    CZUVIRect m_rectWholePaintArea;
     BOOL m_bPrintWithGDI = FALSE;
     BOOL m_bInitialSizing = FALSE;
     BOOL m_bInfoTipMode = FALSE;

@@ -10,25 +10,6 @@
 #include <exception>
 #include <utility>
 
-namespace
-{
-// Copies the part of the cached picture (whose corner lies at origin) that falls within the clip,
-// whole pixels only: a small repaint then costs what its area costs, not what the picture does.
-void DrawCachedPictureWithinClip(CZUVIGraphicsManager* pGM, CZUVIImage& picture, const CZUVIPoint& origin,
-                                 const CZUVIRect& rectClip)
-{
-    const CZUVISize size = pGM->GetImageSize(picture);
-    const CZUVIRect whole(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy);
-    CZUVIRect area = whole;
-    if (!rectClip.IsRectEmpty() && !area.IntersectRect(whole, rectClip))
-        return;
-    area = CZUVIRect(std::floor(area.left), std::floor(area.top), std::ceil(area.right), std::ceil(area.bottom));
-    const CZUVIRect source(area.left - origin.x, area.top - origin.y, area.right - origin.x, area.bottom - origin.y);
-    pGM->DrawImage(picture, CZUVIPoint(area.left, area.top), CZUVISize(area.Width(), area.Height()), 1.,
-                   CZUVIGraphicsManager::InterpolationNearestNeighbor, source);
-}
-}  // namespace
-
 IMPLEMENT_DYNCREATE(CZUVIVisualContainer, CZUVIBaseAccessibleObject)
 
 void CZUVIVisualContainerColorTheme::CopyFrom(const CZUVIVisualContainerColorTheme& other)
@@ -247,6 +228,20 @@ void CZUVIVisualContainer::SetRect(const CZUVIRect& rect, BOOL bMoveObjects, BOO
     AdjustLayout();
     if (bRedraw)
         Redraw();
+}
+
+void CZUVIVisualContainer::DrawCachedPictureWithinClip(CZUVIGraphicsManager* pGM, CZUVIImage& picture,
+                                                       const CZUVIPoint& origin, const CZUVIRect& rectClip)
+{
+    const CZUVISize size = pGM->GetImageSize(picture);
+    const CZUVIRect whole(origin.x, origin.y, origin.x + size.cx, origin.y + size.cy);
+    CZUVIRect area = whole;
+    if (!rectClip.IsRectEmpty() && !area.IntersectRect(whole, rectClip))
+        return;
+    area = CZUVIRect(std::floor(area.left), std::floor(area.top), std::ceil(area.right), std::ceil(area.bottom));
+    const CZUVIRect source(area.left - origin.x, area.top - origin.y, area.right - origin.x, area.bottom - origin.y);
+    pGM->DrawImage(picture, CZUVIPoint(area.left, area.top), CZUVISize(area.Width(), area.Height()), 1.,
+                   CZUVIGraphicsManager::InterpolationNearestNeighbor, source);
 }
 
 void CZUVIVisualContainer::DropCache()

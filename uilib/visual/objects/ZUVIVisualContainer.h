@@ -318,6 +318,10 @@ protected:
                          const std::function<CString()>& imageFolder);
     BOOL IsCtrlDown() const;
     void DropCache();
+    // Copies the part of a picture (whose corner lies at origin) that falls within the clip, whole
+    // pixels only: a small repaint then costs what its area costs, not what the picture does.
+    static void DrawCachedPictureWithinClip(CZUVIGraphicsManager* pGM, CZUVIImage& picture, const CZUVIPoint& origin,
+                                            const CZUVIRect& rectClip);
     void DrawRubberBand(CZUVIGraphicsManager* pGM);
     CZUVIRect GetRubberBand() const;
     // Repaints the two areas (window coordinates) at once, not the whole window.

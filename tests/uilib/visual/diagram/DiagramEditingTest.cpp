@@ -668,6 +668,51 @@ TEST_F(DiagramEditingTest, DragFramesShowWhatAWholeRepaintDraws)
     EXPECT_EQ(differing, 0);
 }
 
+// While an item is moved only its tracker changes: the frames show what the press painted and
+// draw no element again, until an element changes during the move.
+TEST_F(DiagramEditingTest, MoveFramesDrawNoElementUntilOneChanges)
+{
+    m_pDiagram->SetEditMode(TRUE);
+    std::vector<CCountingShape*> shapes;
+    for (const CZUVIRect& rect : {CZUVIRect(40., 40., 120., 100.), CZUVIRect(130., 40., 200., 100.)})
+    {
+        shapes.push_back(new CCountingShape);
+        shapes.back()->SetRect(rect);
+        m_pDiagram->AddItem(shapes.back());
+    }
+    Show();
+    editstest::Press(Screen(80., 70.));
+    editstest::MoveMouse(Screen(86., 74.));
+    editstest::PumpFor(40);
+    for (CCountingShape* pShape : shapes)
+        pShape->draws = 0;
+    for (int step = 1; step <= 4; ++step)
+        editstest::MoveMouse(Screen(86. + 3. * step, 74. + 2. * step));
+    editstest::PumpFor(40);
+    ASSERT_EQ(m_pDiagram->GetSelectedObject(0)->GetTrackingRect(), CZUVIRect(58., 52., 138., 112.));
+    for (size_t i = 0; i < shapes.size(); ++i)
+        EXPECT_EQ(shapes[i]->draws, 0) << "item " << i << " drawn by a frame";
+
+    shapes[1]->SetFillBrush(CZUVIBrush(CZUVIColor(RGB(0, 160, 0)), 1.));
+    shapes[1]->Redraw();
+    editstest::PumpFor(40);
+    EXPECT_GT(shapes[1]->draws, 0);
+    EXPECT_TRUE(IsNearColour(editstest::ClientPixel(m_ctrl, CPoint(180, 70)), RGB(0, 160, 0), 40))
+        << "the changed item shows its new fill";
+    editstest::MoveMouse(Screen(100., 84.));
+    editstest::PumpFor(40);
+    const std::vector<COLORREF> framed = ClientPixels(m_ctrl);
+    Show();
+    const std::vector<COLORREF> whole = ClientPixels(m_ctrl);
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    editstest::PumpFor(60);
+    ASSERT_EQ(framed.size(), whole.size());
+    int differing = 0;
+    for (size_t i = 0; i < whole.size(); ++i)
+        differing += framed[i] != whole[i];
+    EXPECT_EQ(differing, 0) << "a frame after the change shows what a whole repaint draws";
+}
+
 // A repaint of the frame alone (the corner where the scroll bars meet) draws no item, and a small
 // repaint draws only the items it touches.
 TEST_F(DiagramEditingTest, APaintDrawsOnlyTheItemsItsAreaTouches)
