@@ -347,6 +347,8 @@ public:
         if (m_dc != nullptr)
             BitBlt(m_dc, 0, 0, m_boxWidth, m_boxHeight, m_target, m_x0, m_top, SRCCOPY);
         GdiFlush();
+        if (m_dc == nullptr)
+            AskForShownRows();
     }
     void CopyOut() const
     {
@@ -362,6 +364,22 @@ public:
     }
 
 private:
+    // The target's rows are far apart in a large buffer, and the shading walks down the box's
+    // sides a pixel a row: asked for at once, the rows' lines come in together rather than one
+    // after the other.
+    void AskForShownRows() const
+    {
+        if (m_shown.left >= m_shown.right)
+            return;
+        for (int row = m_shown.top; row < m_shown.bottom; ++row)
+        {
+            const BYTE* pRow = m_topRow + ptrdiff_t(m_firstRow + row) * m_stride + ptrdiff_t(m_left) * 4;
+            for (int column = m_shown.left; column < m_shown.right; column += 16)
+                __builtin_prefetch(pRow + ptrdiff_t(column) * 4, 1);
+            __builtin_prefetch(pRow + ptrdiff_t(m_shown.right - 1) * 4, 1);
+        }
+    }
+
     // Kept for the next shadow: a planner paints one shadow per appointment, and a new DIB section
     // and context for each took most of its paint time. Shadows are drawn on the UI thread only.
     static CZUVIReusedCanvas& Canvas()
