@@ -17,7 +17,19 @@ inline constexpr COLORREF kNoColor = COLORREF(-1);
 class CZUVIDrawManager : public CObject
 {
 public:
+    // The 32-bit pixels, top row first, of a DIB section a context draws into; a DIB section
+    // cannot be asked which way up it is, so its owner tells.
+    struct XPixels
+    {
+        BYTE* bits = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
     explicit CZUVIDrawManager(CDC& dc) : m_dc(dc) {}
+    // Shadows drawn through it shade the target's pixels in place, without copying each box out
+    // and back, where the context only moves coordinates and clips to one rectangle.
+    CZUVIDrawManager(CDC& dc, const XPixels& target) : m_dc(dc), m_target(target) {}
     ~CZUVIDrawManager() override = default;
 
     // --- colour arithmetic (HSL in 0..1; HSV hue in degrees, -1 for black) ----------------------
@@ -110,6 +122,7 @@ public:
 
 protected:
     CDC& m_dc;
+    XPixels m_target;
 };
 
 // The handle form of CZUVIDrawManager::DrawAlpha.

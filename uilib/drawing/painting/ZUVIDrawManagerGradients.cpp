@@ -243,15 +243,15 @@ void CZUVIDrawManager::DrawTwoPhaseGradientFrame(CDC& dc, int left, int top, int
 namespace
 {
 
-// Darkens one pixel of a shadow, tinted toward the base colour.
+// Darkens one pixel of a shadow, tinted toward the base colour: each channel scaled as ScaleColor
+// scales it, here where it is not a call for every channel of every pixel.
 void ShadePixel(BYTE* pixel, int percentage, COLORREF baseColor)
 {
-    const COLORREF scaled = CZUVIDrawManager::ScaleColor(RGB(pixel[2], pixel[1], pixel[0]), percentage);
-    const auto mix = [baseColor](int c, int b)
-    { return baseColor == kNoColor ? BYTE(c) : BYTE(std::min(255, (3 * c + b) / 4)); };
-    pixel[0] = mix(GetBValue(scaled), GetBValue(baseColor));
-    pixel[1] = mix(GetGValue(scaled), GetGValue(baseColor));
-    pixel[2] = mix(GetRValue(scaled), GetRValue(baseColor));
+    const auto shade = [percentage](int c, int b)
+    { return BYTE(std::min(255, (3 * std::clamp(c * percentage / 100, 0, 255) + b) / 4)); };
+    pixel[0] = shade(pixel[0], GetBValue(baseColor));
+    pixel[1] = shade(pixel[1], GetGValue(baseColor));
+    pixel[2] = shade(pixel[2], GetRValue(baseColor));
 }
 
 void DrawSavedStrip(HDC dc, CBitmap* saved, int x, int y, int width, int height)
@@ -271,33 +271,115 @@ void SaveStrip(HDC dc, CBitmap* save, int x, int y, int width, int height, int b
     BitBlt(memory.Dc(), 0, 0, width, height, dc, x, y, SRCCOPY);
 }
 
-// The box of an object and its shadow, copied to a canvas and back: the shadow's pixels are read
-// and written there, and the rest goes back as it came. One copy each way costs less than the
-// two thin bands the shadow changes, a copy each way each, for the small objects that draw
-// shadows by the hundred (a planner's appointments).
+// Where a context draws into known pixels of a DIB section, moving coordinates only (no scaling
+// or mirroring) and clipping to one rectangle: the device point of the logical origin and that
+// rectangle in device coordinates. Elsewhere topRow stays null.
+struct TargetPixels
+{
+    BYTE* topRow = nullptr;
+    ptrdiff_t stride = 0;
+    POINT offset = {};
+    RECT clip = {};
+
+    TargetPixels(HDC target, const CZUVIDrawManager::XPixels& pixels)
+    {
+        if (pixels.bits == nullptr)
+            return;
+        POINT axes[3] = {{0, 0}, {1, 0}, {0, 1}};
+        if (!LPtoDP(target, axes, 3) || axes[1].x - axes[0].x != 1 || axes[1].y != axes[0].y ||
+            axes[2].x != axes[0].x || axes[2].y - axes[0].y != 1)
+            return;
+        const int kind = GetClipBox(target, &clip);
+        if (kind != SIMPLEREGION && kind != NULLREGION)
+            return;
+        if (kind == NULLREGION)
+            clip = RECT{};
+        offset = axes[0];
+        OffsetRect(&clip, offset.x, offset.y);
+        const RECT bounds = {0, 0, pixels.width, pixels.height};
+        IntersectRect(&clip, &clip, &bounds);
+        topRow = pixels.bits;
+        stride = ptrdiff_t(pixels.width) * 4;
+    }
+};
+
+// The box of an object and its shadow, where its pixels are shaded: in the target's own pixels
+// where its owner told them (see TargetPixels), else on a canvas the box is copied to and
+// back. One copy each way costs less than the two thin bands the shadow changes, a copy each way
+// each, for the small objects that draw shadows by the hundred (a planner's appointments); the
+// target's own pixels need neither.
 class ShadowBox
 {
 public:
-    ShadowBox(HDC target, int x0, int top, int width, int height, int depth)
+    ShadowBox(HDC target, const CZUVIDrawManager::XPixels& targetPixels, int x0, int top, int width, int height,
+              int depth)
         : m_target(target), m_x0(x0), m_top(top), m_boxWidth(width + depth), m_boxHeight(height - 1 + depth)
     {
+        const TargetPixels pixels(target, targetPixels);
+        if (pixels.topRow != nullptr)
+        {
+            m_topRow = pixels.topRow;
+            m_stride = pixels.stride;
+            m_left = x0 + pixels.offset.x;
+            m_firstRow = top + pixels.offset.y;
+            m_shown = pixels.clip;
+            OffsetRect(&m_shown, -m_left, -m_firstRow);
+            return;
+        }
         m_dc = Canvas().Reserve(m_boxWidth, m_boxHeight);
+        if (m_dc == nullptr)
+            return;
+        m_topRow = Canvas().Pixel(0, 0);
+        m_stride = Canvas().Pixel(0, 1) - m_topRow;
+        m_shown = RECT{0, 0, m_boxWidth, m_boxHeight};
     }
-    ~ShadowBox() { Canvas().Done(); }
+    ~ShadowBox()
+    {
+        if (m_dc != nullptr)
+            Canvas().Done();
+    }
     ShadowBox(const ShadowBox&) = delete;
     ShadowBox& operator=(const ShadowBox&) = delete;
 
-    bool IsValid() const { return m_dc != nullptr; }
+    bool IsValid() const { return m_topRow != nullptr; }
     void CopyIn() const
     {
-        BitBlt(m_dc, 0, 0, m_boxWidth, m_boxHeight, m_target, m_x0, m_top, SRCCOPY);
+        if (m_dc != nullptr)
+            BitBlt(m_dc, 0, 0, m_boxWidth, m_boxHeight, m_target, m_x0, m_top, SRCCOPY);
         GdiFlush();
+        if (m_dc == nullptr)
+            AskForShownRows();
     }
-    void CopyOut() const { BitBlt(m_target, m_x0, m_top, m_boxWidth, m_boxHeight, m_dc, 0, 0, SRCCOPY); }
-    // Pixel (column, row) of the box.
-    BYTE* Pixel(int column, int row) const { return Canvas().Pixel(column, row); }
+    void CopyOut() const
+    {
+        if (m_dc != nullptr)
+            BitBlt(m_target, m_x0, m_top, m_boxWidth, m_boxHeight, m_dc, 0, 0, SRCCOPY);
+    }
+    // Pixel (column, row) of the box, or null where the target's clip leaves it out.
+    BYTE* Pixel(int column, int row) const
+    {
+        if (column < m_shown.left || column >= m_shown.right || row < m_shown.top || row >= m_shown.bottom)
+            return nullptr;
+        return m_topRow + ptrdiff_t(m_firstRow + row) * m_stride + ptrdiff_t(m_left + column) * 4;
+    }
 
 private:
+    // The target's rows are far apart in a large buffer, and the shading walks down the box's
+    // sides a pixel a row: asked for at once, the rows' lines come in together rather than one
+    // after the other.
+    void AskForShownRows() const
+    {
+        if (m_shown.left >= m_shown.right)
+            return;
+        for (int row = m_shown.top; row < m_shown.bottom; ++row)
+        {
+            const BYTE* pRow = m_topRow + ptrdiff_t(m_firstRow + row) * m_stride + ptrdiff_t(m_left) * 4;
+            for (int column = m_shown.left; column < m_shown.right; column += 16)
+                __builtin_prefetch(pRow + ptrdiff_t(column) * 4, 1);
+            __builtin_prefetch(pRow + ptrdiff_t(m_shown.right - 1) * 4, 1);
+        }
+    }
+
     // Kept for the next shadow: a planner paints one shadow per appointment, and a new DIB section
     // and context for each took most of its paint time. Shadows are drawn on the UI thread only.
     static CZUVIReusedCanvas& Canvas()
@@ -312,6 +394,11 @@ private:
     int m_boxWidth;
     int m_boxHeight;
     HDC m_dc = nullptr;
+    BYTE* m_topRow = nullptr;  // row 0 of the pixels shaded, of the target or of the canvas
+    ptrdiff_t m_stride = 0;
+    int m_left = 0;  // the box's first column and row in them
+    int m_firstRow = 0;
+    RECT m_shown = {};  // the part of the box the target shows, in the box's coordinates
 };
 
 }  // namespace
@@ -337,13 +424,16 @@ BOOL CZUVIDrawManager::DrawShadow(const RECT& rect, int depth, int farPercentage
         return TRUE;
     }
 
-    const ShadowBox box(dc, x0, rect.top, width, height, depth);
+    const ShadowBox box(dc, m_target, x0, rect.top, width, height, depth);
     if (!box.IsValid())
         return FALSE;
     box.CopyIn();
     // (x, y) count from the box's top-left corner, y from 1; the far side mirrors for a left shadow.
     const auto shade = [&](int x, int y, int percentage)
-    { ShadePixel(box.Pixel(rightSide ? x : width + depth - x, y - 1), percentage, baseColor); };
+    {
+        if (BYTE* pixel = box.Pixel(rightSide ? x : width + depth - x, y - 1))
+            ShadePixel(pixel, percentage, baseColor);
+    };
     const int step = (nearPercentage - farPercentage) / depth;
     for (int c = 0; c < depth; ++c)
     {

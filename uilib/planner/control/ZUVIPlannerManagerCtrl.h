@@ -8,6 +8,7 @@
 
 #include "uilib/controls/basic/ZUVIScrollBar.h"
 #include "uilib/core/windows/ZUVIWnd.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
 #include "uilib/planner/control/ZUVIPlannerDropTarget.h"
 #include "uilib/planner/views/ZUVIPlannerView.h"
@@ -87,6 +88,9 @@ public:
     virtual int HitTestArea(const CPoint& point) const;
     virtual int HitTestAppointment(const CPoint& point) const;
     virtual void OnDraw(CDC* pDC);
+    // The back buffer's pixels while the planner paints into it through pDC, for drawing that
+    // reads the pixels it changes (the pieces' shadows); none for any other context.
+    CZUVIDrawManager::XPixels GetPaintPixels(const CDC* pDC) const;
     // Printing, driven by the host view: the print object follows the view kind unless a print
     // class is given, serves one job and is deleted when the job ends.
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
@@ -383,6 +387,8 @@ protected:
     CBitmap m_bmpBack;
     CSize m_sizeBack;
     int m_nBackBitsPixel = 0;
+    BYTE* m_pBackBits = nullptr;  // of a back buffer that is a DIB section
+    HDC m_hPaintDC = nullptr;     // the context painting into the back buffer now
     BOOL m_bScrollBars = TRUE;
     BOOL m_bHeaderScrollingEnabled = TRUE;
     COLORREF m_clrBackground = kNoBackground;

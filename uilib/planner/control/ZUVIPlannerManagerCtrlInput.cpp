@@ -6,7 +6,9 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
@@ -205,6 +207,7 @@ void CZUVIPlannerManagerCtrl::OnDraw(CDC* pDC)
         CZUVIClipSelector clip(*pTarget);
         if (pTarget == &dcMem && bPart)
             clip.Select(&rgnPaint);
+        const CZUVIScopedValue<HDC> paintDC(m_hPaintDC, pTarget == &dcMem ? dcMem.GetSafeHdc() : nullptr);
         OnDrawPlanner(pTarget);
         if (pTarget == &dcMem)
             pDC->BitBlt(rectClip.left, rectClip.top, rectClip.Width(), rectClip.Height(), &dcMem, rectClip.left,
@@ -221,11 +224,36 @@ CBitmap* CZUVIPlannerManagerCtrl::GetBackBuffer(CDC* pDC, const CSize& size)
     if (m_bmpBack.GetSafeHandle() != nullptr && m_sizeBack == size && m_nBackBitsPixel == nBitsPixel)
         return &m_bmpBack;
     m_bmpBack.DeleteObject();
-    if (size.cx <= 0 || size.cy <= 0 || !m_bmpBack.CreateCompatibleBitmap(pDC, size.cx, size.cy))
+    m_pBackBits = nullptr;
+    if (size.cx <= 0 || size.cy <= 0)
         return nullptr;
+    // On a screen of 32 bits a pixel, a DIB section of the same pixels, which the appointments'
+    // shadows shade in place instead of copying each one's box out and back.
+    void* pBits = nullptr;
+    const HBITMAP hSection =
+        nBitsPixel == 32 ? CZUVIDrawManager::CreateBitmap32(SIZE{size.cx, -size.cy}, &pBits) : nullptr;
+    if (hSection != nullptr && pBits != nullptr)
+    {
+        m_bmpBack.Attach(hSection);
+        m_pBackBits = static_cast<BYTE*>(pBits);
+    }
+    else
+    {
+        if (hSection != nullptr)
+            ::DeleteObject(hSection);
+        if (!m_bmpBack.CreateCompatibleBitmap(pDC, size.cx, size.cy))
+            return nullptr;
+    }
     m_sizeBack = size;
     m_nBackBitsPixel = nBitsPixel;
     return &m_bmpBack;
+}
+
+CZUVIDrawManager::XPixels CZUVIPlannerManagerCtrl::GetPaintPixels(const CDC* pDC) const
+{
+    if (pDC == nullptr || m_hPaintDC == nullptr || pDC->GetSafeHdc() != m_hPaintDC || m_pBackBits == nullptr)
+        return {};
+    return {m_pBackBits, m_sizeBack.cx, m_sizeBack.cy};
 }
 
 // The square between the two bars looks like the vertical bar's track.

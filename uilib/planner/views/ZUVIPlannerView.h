@@ -14,6 +14,7 @@
 #include "uilib/planner/model/ZUVIAppointmentProperty.h"
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
 #include "uilib/planner/views/ZUVIMeasuredText.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 class COleDataObject;
 class CZUVIPlannerManagerCtrl;
@@ -241,6 +242,8 @@ public:
     CZUVIPlannerManagerCtrl* GetPlanner() const { return m_pPlanner; }
     // Binds the view without activating it: the themes' tests paint through a bare view.
     void SetPlanner(CZUVIPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
+    // The planner's back buffer pixels while it paints into them through pDC, else none.
+    CZUVIDrawManager::XPixels GetPaintPixels(const CDC* pDC) const;
     // Where the view's cells start; the themes draw a cell at this edge without its left gap.
     int GetLeftEdge() const { return m_nLeftEdge; }
     void SetLeftEdge(int nLeft) { m_nLeftEdge = nLeft; }

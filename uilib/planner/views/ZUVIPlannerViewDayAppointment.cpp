@@ -238,8 +238,8 @@ void DrawShadowAndBody(CDC* pDC, XPiece& p)
             pDC->SetViewportOrg(*origin + CPoint(5, 5));
             rectShadow.OffsetRect(-3, -3);
         }
-        CZUVIDrawManager(*pDC).DrawShadow(rectShadow, bSoft ? 8 : 5, 100, bSoft ? 50 : 70, nullptr, nullptr,
-                                          COLORREF(-1), TRUE);
+        CZUVIDrawManager(*pDC, p.pView->GetPaintPixels(pDC))
+            .DrawShadow(rectShadow, bSoft ? 8 : 5, 100, bSoft ? 50 : 70, nullptr, nullptr, COLORREF(-1), TRUE);
         if (origin)
             pDC->SetViewportOrg(*origin);
     }

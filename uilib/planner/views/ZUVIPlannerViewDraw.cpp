@@ -169,6 +169,11 @@ int CZUVIPlannerView::OnDrawHeader(CDC* pDC, const CRect& rect, int nStep)
     return rect.right - 4;
 }
 
+CZUVIDrawManager::XPixels CZUVIPlannerView::GetPaintPixels(const CDC* pDC) const
+{
+    return m_pPlanner != nullptr ? m_pPlanner->GetPaintPixels(pDC) : CZUVIDrawManager::XPixels{};
+}
+
 void CZUVIPlannerView::DrawUpDownIcons(CDC* pDC, const CArray<CRect, CRect&>& upRects,
                                        const CArray<CRect, CRect&>& downRects) const
 {
@@ -390,7 +395,7 @@ XBarColors BarColors(CZUVIPlannerView* pView, const CZUVIAppointment* pApp, cons
     return c;
 }
 
-void FillBar(CDC* pDC, XBar& bar, const XBarColors& c)
+void FillBar(CDC* pDC, XBar& bar, const XBarColors& c, const CZUVIDrawManager::XPixels& pixels)
 {
     if (!bar.bSelected || bar.bSelectionFrame)
     {
@@ -406,8 +411,9 @@ void FillBar(CDC* pDC, XBar& bar, const XBarColors& c)
             bar.R.DeflateRect(bar.bRegion ? 3 : 5, 0);
     }
     if (bar.bShadow)
-        CZUVIDrawManager(*pDC).DrawShadow(CRect(bar.R.left, bar.R.top, bar.R.right, bar.R.bottom + 1), 5, 100, 75,
-                                          nullptr, nullptr, COLORREF(-1), TRUE);
+        CZUVIDrawManager(*pDC, pixels)
+            .DrawShadow(CRect(bar.R.left, bar.R.top, bar.R.right, bar.R.bottom + 1), 5, 100, 75, nullptr, nullptr,
+                        COLORREF(-1), TRUE);
 }
 
 void DrawStrip(CDC* pDC, const CZUVIAppointment* pApp, XBar& bar, const XBarColors& c, CRgn& region)
@@ -715,7 +721,7 @@ void CZUVIPlannerView::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZUVI
     if ((bar.bStrip && !bar.bLong) || (bAllDayStrip && bar.bLong))
         bar.rectStrip = CRect(bar.R.left, bar.R.top, bar.R.left + ZUVIGlobalUtils.ScaleForDpi(6), bar.R.bottom);
     const XBarColors c = BarColors(this, pApp, bar);
-    FillBar(pDC, bar, c);
+    FillBar(pDC, bar, c, GetPaintPixels(pDC));
     if (!bar.rectStrip.IsRectNull())
         DrawStrip(pDC, pApp, bar, c, region);
     CZUVITextColorSelector text(*pDC, c.text);

@@ -205,3 +205,73 @@ TEST(DrawManagerGradients, LeftShadowsMirrorRightShadowsAfterLargerOnes)
         EXPECT_GT(nDarkened, c.depth * (c.rect.bottom - c.rect.top));
     }
 }
+
+// A shadow shaded in the pixels its context draws into, as its owner describes them, gives the
+// pixels of one copied out and back, whatever the context's origin and clip: a rectangle clips
+// the pixels shaded, a clip of another shape takes the copy.
+TEST(DrawManagerGradients, AShadowInTheTargetsPixelsMatchesACopiedOne)
+{
+    constexpr int kWidth = 90;
+    constexpr int kHeight = 70;
+    const auto background = [](int x, int y) { return Argb(0, (x * 5 + y) & 255, (y * 9) & 255, (x ^ y) & 255); };
+    struct Case
+    {
+        const char* what;
+        POINT origin;
+        const RECT* pClip;  // none: no clip region
+        bool bComplex;
+        BOOL bRightSide;
+    };
+    const RECT part{0, 0, 70, 40};
+    const RECT nothing{80, 60, 80, 60};
+    const Case cases[] = {
+        {"plain", {0, 0}, nullptr, false, TRUE},
+        {"left side", {0, 0}, nullptr, false, FALSE},
+        {"moved origin", {7, -4}, nullptr, false, TRUE},
+        {"clipped to a rectangle", {3, 2}, &part, false, TRUE},
+        {"clipped to nothing", {0, 0}, &nothing, false, TRUE},
+        {"clipped to two rectangles", {0, 0}, &part, true, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        DibDC copied(kWidth, -kHeight);
+        DibDC inPlace(kWidth, -kHeight);
+        for (DibDC* pDib : {&copied, &inPlace})
+        {
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    pDib->SetPixel(x, y, background(x, y));
+            ::SetViewportOrgEx(pDib->Cdc(), c.origin.x, c.origin.y, nullptr);
+            if (c.pClip != nullptr)
+            {
+                CRgn clip;
+                clip.CreateRectRgnIndirect(c.pClip);
+                if (c.bComplex)
+                {
+                    CRgn second;
+                    second.CreateRectRgn(50, 45, 70, 60);
+                    clip.CombineRgn(&clip, &second, RGN_OR);
+                }
+                ::SelectClipRgn(pDib->Cdc(), clip);
+            }
+        }
+        const RECT object{20, 15, 60, 45};
+        ASSERT_TRUE(
+            CZUVIDrawManager(copied.Cdc()).DrawShadow(object, 5, 100, 70, nullptr, nullptr, kNoColor, c.bRightSide));
+        const CZUVIDrawManager::XPixels pixels{inPlace.At(0, 0), kWidth, kHeight};
+        ASSERT_TRUE(CZUVIDrawManager(inPlace.Cdc(), pixels)
+                        .DrawShadow(object, 5, 100, 70, nullptr, nullptr, kNoColor, c.bRightSide));
+        int nChanged = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+            {
+                ASSERT_EQ(copied.Pixel(x, y), inPlace.Pixel(x, y)) << "at " << x << ", " << y;
+                nChanged += inPlace.Pixel(x, y) != background(x, y);
+            }
+        if (c.pClip == &nothing)
+            EXPECT_EQ(nChanged, 0);
+        else
+            EXPECT_GT(nChanged, 5 * 15);
+    }
+}
