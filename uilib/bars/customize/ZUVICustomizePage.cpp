@@ -9,6 +9,7 @@
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -108,9 +109,11 @@ void CButtonsTextList::StartDrag(int nItem)
     ClientToScreen(rectItem);
 
     const COleDataSourcePtr pSource(new COleDataSource);
-    pEntry->m_bDragFromCollection = TRUE;
-    const BOOL bPrepared = pEntry->PrepareDrag(*pSource);
-    pEntry->m_bDragFromCollection = FALSE;
+    const BOOL bPrepared = [&]
+    {
+        const CZUVIScopedValue fromCollection(pEntry->m_bDragFromCollection, TRUE);
+        return pEntry->PrepareDrag(*pSource);
+    }();
     if (!bPrepared)
         return;
     if (HCURSOR hCursor = ::LoadCursorW(AfxGetResourceHandle(), MAKEINTRESOURCEW(16133)))

@@ -5,6 +5,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/bars/menubuttons/ZUVIToolbarMenuButton.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 namespace popup_menu_bar_input
 {
@@ -320,10 +321,11 @@ BOOL CZUVIPopupMenuBar::OnMenuChar(UINT nKey)
             return FALSE;
         {
             const int nOldHot = m_iHot;
-            m_bPaging = TRUE;
-            for (int i = 0; i < m_nPageSize; i++)
-                MoveHot(NextSelectable(m_iHot, nKey == VK_PRIOR ? -1 : 1));
-            m_bPaging = FALSE;
+            {
+                const CZUVIScopedValue paging(m_bPaging, TRUE);
+                for (int i = 0; i < m_nPageSize; i++)
+                    MoveHot(NextSelectable(m_iHot, nKey == VK_PRIOR ? -1 : 1));
+            }
             if (m_iHot != nOldHot)
                 NotifyAccFocus(m_iHot);
             return TRUE;

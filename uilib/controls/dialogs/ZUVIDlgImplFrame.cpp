@@ -10,6 +10,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/panes/ZUVIFrameCaptionButton.h"
 #include "uilib/drawing/painting/ZUVIShadowManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
@@ -444,12 +445,11 @@ void CZUVIDlgImpl::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         return;
     if ((lpwndpos->flags & SWP_FRAMECHANGED) == 0 && (lpwndpos->flags & SWP_NOSIZE) != 0)
         return;
-    m_bStyleChanging = TRUE;
+    const CZUVIScopedValue changing(m_bStyleChanging, TRUE);
     CRect rectWindow;
     m_owner.GetWindowRect(rectWindow);
     m_bWindowRgn =
         CZUVIVisualManager::GetCurrentManager()->OnSetWindowRegion(&m_owner, rectWindow.Width(), rectWindow.Height());
-    m_bStyleChanging = FALSE;
 }
 
 // --- caption-button tracking ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
@@ -582,11 +583,10 @@ void CZUVIEdit::OnKillFocus(CWnd* pNewWnd)
 
 void CZUVIEdit::OnContextMenu(CWnd* pWnd, CPoint point)
 {
-    m_bContextMenuOpen = TRUE;
+    const CZUVIScopedValue menuOpen(m_bContextMenuOpen, TRUE);
     CZUVIWorkspace* pWorkspace = ZUVIGetWorkspace();
     if (pWorkspace == nullptr || pWnd != this || !pWorkspace->OnEditContextMenu(this, point))
         CEdit::OnContextMenu(pWnd, point);
-    m_bContextMenuOpen = FALSE;
 }
 
 BOOL CZUVIEdit::PreTranslateMessage(MSG* pMsg)

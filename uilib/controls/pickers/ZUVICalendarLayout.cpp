@@ -3,6 +3,7 @@
 #include "uilib/controls/pickers/ZUVICalendar.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 #include <algorithm>
@@ -137,9 +138,8 @@ void CZUVICalendar::PlaceArrows()
 
 void CZUVICalendar::Navigate()
 {
-    m_bNavigating = TRUE;
+    const CZUVIScopedValue navigating(m_bNavigating, TRUE);
     RecalcLayout(TRUE);
-    m_bNavigating = FALSE;
 }
 
 // Answers the client area left for the months in rectClient.

@@ -5,6 +5,7 @@
 #include "uilib/controls/edits/ZUVIEdit.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <vector>
 
@@ -35,13 +36,11 @@ CZUVIBreadcrumb::~CZUVIBreadcrumb()
 
 BOOL CZUVIBreadcrumb::Create(const RECT& rect, CWnd* pParentWnd, UINT nID, DWORD dwStyle, DWORD dwExStyle)
 {
-    m_bCreating = TRUE;
+    const CZUVIScopedValue creating(m_bCreating, TRUE);
     const CString strClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"ZUVIBreadcrumb");
-    const BOOL bCreated = CWnd::CreateEx(
-        dwExStyle, strClass, L"", dwStyle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-        pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr, HMENU(UINT_PTR(nID)));
-    m_bCreating = FALSE;
-    return bCreated;
+    return CWnd::CreateEx(dwExStyle, strClass, L"", dwStyle, rect.left, rect.top, rect.right - rect.left,
+                          rect.bottom - rect.top, pParentWnd != nullptr ? pParentWnd->GetSafeHwnd() : nullptr,
+                          HMENU(UINT_PTR(nID)));
 }
 
 void CZUVIBreadcrumb::PreSubclassWindow()

@@ -4,6 +4,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/controls/shell/ZUVIBreadcrumb.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
 #include <algorithm>
@@ -198,9 +199,8 @@ void CZUVIBreadcrumbImpl::NotifySelectionChanged()
 {
     if (m_bInSelectionNotice)
         return;
-    m_bInSelectionNotice = TRUE;
+    const CZUVIScopedValue inNotice(m_bInSelectionNotice, TRUE);
     Notify(BCCN_SELECTIONCHANGED);
-    m_bInSelectionNotice = FALSE;
 }
 
 BOOL CZUVIBreadcrumbImpl::SetItem(Item* pItem, const BREADCRUMBITEMINFO& info, BOOL bInsert)
@@ -321,9 +321,10 @@ void CZUVIBreadcrumbImpl::EnsureLayout()
 {
     if (m_bLayoutNeeded && !m_bInLayout)
     {
-        m_bInLayout = TRUE;
-        Layout();
-        m_bInLayout = FALSE;
+        {
+            const CZUVIScopedValue inLayout(m_bInLayout, TRUE);
+            Layout();
+        }
         m_bLayoutNeeded = FALSE;
     }
 }

@@ -5,6 +5,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
@@ -502,9 +503,10 @@ void CZUVIExplorerToolBar::OnContextMenu(CWnd*, CPoint point)
     if (pButton->m_nID != m_nBackID && pButton->m_nID != m_nForwardID)
         return;
     m_nHistorySource = pButton->m_nID == m_nBackID ? 1 : (m_nForwardID != 0 ? 2 : 0);
-    m_bHistoryMenuOpen = TRUE;
-    ShowHistoryMenu(this, point.x, point.y);
-    m_bHistoryMenuOpen = FALSE;
+    {
+        const CZUVIScopedValue menuOpen(m_bHistoryMenuOpen, TRUE);
+        ShowHistoryMenu(this, point.x, point.y);
+    }
     InvalidateRect(pButton->Rect());
 }
 
@@ -708,11 +710,12 @@ BOOL CZUVIExplorerNavigationHistoryButton::OnClick(CWnd*, BOOL)
     if (pBar == nullptr)
         return FALSE;
     pBar->m_nHistorySource = 0;
-    pBar->m_bHistoryMenuOpen = TRUE;
-    CPoint point(m_rect.left, m_rect.bottom - 1);
-    pBar->ClientToScreen(&point);
-    pBar->ShowHistoryMenu(pBar, point.x, point.y);
-    pBar->m_bHistoryMenuOpen = FALSE;
+    {
+        const CZUVIScopedValue menuOpen(pBar->m_bHistoryMenuOpen, TRUE);
+        CPoint point(m_rect.left, m_rect.bottom - 1);
+        pBar->ClientToScreen(&point);
+        pBar->ShowHistoryMenu(pBar, point.x, point.y);
+    }
     pBar->InvalidateRect(GetInvalidateRect());
     return TRUE;
 }

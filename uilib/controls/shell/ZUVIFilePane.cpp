@@ -8,6 +8,7 @@
 #include "uilib/core/application/ZUVIRecentFiles.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "resources/uilib/uilib_res.h"
@@ -542,9 +543,8 @@ void CZUVIFilePane::GoToHistory(int nPosition)
     if (nPosition < 0 || nPosition >= int(m_history.size()))
         return;
     m_nHistoryPosition = nPosition;
-    m_bRecordHistory = FALSE;
+    const CZUVIScopedValue notRecorded(m_bRecordHistory, FALSE);
     m_wndBreadcrumb.SelectItemByIDList(m_history[size_t(nPosition)].pidl);
-    m_bRecordHistory = TRUE;
 }
 
 // --- navigation commands ---

@@ -2,6 +2,7 @@
 
 #include "platform/border/CallBorder.h"
 #include "uilib/controls/shell/ZUVIShellList.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <shellapi.h>
 #include <vector>
@@ -512,9 +513,10 @@ BOOL CZUVIShellTree::ShowSelectedInList()
     CZUVIShellList* pList = GetRelatedList();
     if (hItem == nullptr || pList == nullptr)
         return FALSE;
-    pList->m_bDrivenByTree = TRUE;
-    pList->DisplayFolder(ItemInfo(hItem));
-    pList->m_bDrivenByTree = FALSE;
+    {
+        const CZUVIScopedValue drivenByTree(pList->m_bDrivenByTree, TRUE);
+        pList->DisplayFolder(ItemInfo(hItem));
+    }
     m_bSelectionPending = FALSE;
     return TRUE;
 }
@@ -690,9 +692,10 @@ void CZUVIShellTree::OnLButtonDown(UINT nFlags, CPoint point)
         const auto hHit = reinterpret_cast<HTREEITEM>(SendMessage(TVM_HITTEST, 0, LPARAM(&hit)));
         if (hHit != nullptr && (hit.flags & nHitMask) != 0 && hHit == GetSelectedItem())
         {
-            pList->m_bDrivenByTree = TRUE;
-            pList->DisplayFolderIfChanged(ItemInfo(hHit));
-            pList->m_bDrivenByTree = FALSE;
+            {
+                const CZUVIScopedValue drivenByTree(pList->m_bDrivenByTree, TRUE);
+                pList->DisplayFolderIfChanged(ItemInfo(hHit));
+            }
             m_bSelectionPending = FALSE;
         }
     }

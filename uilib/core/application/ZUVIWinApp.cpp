@@ -10,6 +10,7 @@
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/bars/customize/ZUVIToolbarCustomize.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"
 #include "uilib/docking/taskspane/ZUVIThemeList.h"
@@ -410,12 +411,11 @@ void CZUVIWinApp::LoadDefaultVisualThemeNames()
 {
     if (m_themeNames.GetCount() == kDefaultThemeNameCount)
         return;
-    m_bLoadingDefaultNames = TRUE;
+    const CZUVIScopedValue loadingDefaults(m_bLoadingDefaultNames, TRUE);
     for (int nTheme = ThemeWindowsNative; nTheme <= ThemeOffice2010Silver; ++nTheme)
         SetVisualThemeName(nTheme, kFirstThemeNameID + UINT(nTheme - ThemeWindowsNative));
     for (int nTheme = ThemeOffice2013White; nTheme <= LastVisualTheme; ++nTheme)
         SetVisualThemeName(nTheme, kOffice2013ThemeNameID + UINT(nTheme - ThemeOffice2013White));
-    m_bLoadingDefaultNames = FALSE;
 }
 
 CString CZUVIWinApp::GetVisualThemeName(ZUVI_VISUAL_THEME nTheme) const

@@ -3,6 +3,7 @@
 #include "resources/uilib/uilib_res.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/taskspane/ZUVITasksPane.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 IMPLEMENT_SERIAL(CZUVITaskPaneMiniFrameWnd, CZUVIMiniFrameWnd, VERSIONABLE_SCHEMA | 2)
 
@@ -96,9 +97,8 @@ void CZUVITaskPaneMiniFrameWnd::ShowCaptionMenu(UINT nHit)
         case HitPages:
             if (auto* pButton = DYNAMIC_DOWNCAST(CZUVICaptionMenuButton, FindCaptionButton(HitPages)))
             {
-                m_bMenuOpen = TRUE;
+                const CZUVIScopedValue menuOpen(m_bMenuOpen, TRUE);
                 pPane->ShowPagesMenu(pButton, this);
-                m_bMenuOpen = FALSE;
             }
             break;
         default:

@@ -6,6 +6,7 @@
 #include "uilib/core/application/ZUVIRegistry.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/core/application/ZUVIRegistrySectionPath.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
@@ -373,9 +374,8 @@ void CZUVIAppBarWnd::UpdatePosition()
     const CRect rect = EdgeBand(m_nSide, nThickness);
     if (rect == m_rectDocked)
         return;
-    m_bUpdating = TRUE;
+    const CZUVIScopedValue updating(m_bUpdating, TRUE);
     SetDockedRect(m_nSide, rect, TRUE, m_bAutoHideActive);
-    m_bUpdating = FALSE;
 }
 
 // --- state ---

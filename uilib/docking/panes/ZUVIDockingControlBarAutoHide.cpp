@@ -6,6 +6,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/autohide/ZUVIAutoHideDockBar.h"
 #include "uilib/docking/autohide/ZUVIAutoHideToolBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
@@ -410,9 +411,8 @@ BOOL CZUVIDockingControlBar::RestoreFromAutoHide(CZUVIDockingControlBar* pTabWit
         pTabWith != nullptr ? AttachAsTab(pTabWith, 3, bActiveInGroup) != nullptr : DockToTarget(nullptr, nullptr, 2);
     if (!bDocked)
         return FALSE;
-    m_bRestoringFromAutoHide = TRUE;
+    const CZUVIScopedValue restoring(m_bRestoringFromAutoHide, TRUE);
     ShowBar(TRUE, FALSE, bActiveInGroup);
     RecalcFrameLayout();
-    m_bRestoringFromAutoHide = FALSE;
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 
@@ -576,12 +577,9 @@ int CZUVITasksPane::GetGroupExpandedHeight(CZUVITasksPaneGroup* pGroup)
         return 0;
     if (!pGroup->m_bIsCollapsed)
         return pGroup->m_rectGroup.Height();
-    m_pMeasuredGroup = pGroup;
-    pGroup->m_bIsCollapsed = FALSE;
-    const int nHeight = LayoutGroupsAndTasks(TRUE);
-    pGroup->m_bIsCollapsed = TRUE;
-    m_pMeasuredGroup = nullptr;
-    return nHeight;
+    const CZUVIScopedValue measured(m_pMeasuredGroup, pGroup);
+    const CZUVIScopedValue expanded(pGroup->m_bIsCollapsed, FALSE);
+    return LayoutGroupsAndTasks(TRUE);
 }
 
 // --- scrolling ----------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/panes/ZUVICaptionButton.h"
 #include "uilib/docking/floating/ZUVIMultiMiniFrameWnd.h"
 #include "uilib/docking/floating/ZUVITaskPaneMiniFrameWnd.h"
@@ -150,10 +151,11 @@ void CZUVITasksPane::OnCaptionButton(UINT nHit)
         GoForward();
         break;
     case HitPagesMenu:
-        m_bCaptionMenuOpen = TRUE;
+    {
+        const CZUVIScopedValue menuOpen(m_bCaptionMenuOpen, TRUE);
         ShowPagesMenu(DYNAMIC_DOWNCAST(CZUVICaptionMenuButton, FindCaptionButton(HitPagesMenu)), this);
-        m_bCaptionMenuOpen = FALSE;
         break;
+    }
     default:
         break;
     }

@@ -3,6 +3,7 @@
 #include "platform/border/CallBorder.h"
 #include "platform/mfc/Mfc.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <cmath>
 
@@ -352,9 +353,8 @@ void CZUVIAnimationManager::OnTimerTick(UINT_PTR id)
         return;
     if (m_isRunning && !m_inStep)
     {
-        m_inStep = TRUE;
+        const CZUVIScopedValue inStep(m_inStep, TRUE);
         OnAnimationStep();
-        m_inStep = FALSE;
     }
     if (m_isToggling)
     {
@@ -443,9 +443,8 @@ void CZUVIAnimationManager::OnAnimationUpdate()
     }
     else if (!m_inStep)
     {
-        m_inStep = TRUE;
+        const CZUVIScopedValue inStep(m_inStep, TRUE);
         OnAnimationStep();
-        m_inStep = FALSE;
     }
 }
 

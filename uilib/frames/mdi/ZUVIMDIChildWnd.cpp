@@ -4,6 +4,7 @@
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/panes/ZUVIDockingControlBar.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
@@ -504,10 +505,9 @@ void CZUVIMDIChildWnd::RecalcLayout(BOOL)
 {
     if (m_bInRecalcLayout || GetSafeHwnd() == nullptr || m_bMinimized)
         return;
-    m_bInRecalcLayout = TRUE;
+    const CZUVIScopedValue inLayout(m_bInRecalcLayout, TRUE);
     m_dockManager.RecalcDockingLayout();
     AdjustClientArea();
-    m_bInRecalcLayout = FALSE;
 }
 
 void CZUVIMDIChildWnd::AdjustDockingLayout(HDWP hdwp)

@@ -10,6 +10,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/panes/ZUVIBaseControlBar.h"
 #include "uilib/docking/panes/ZUVISlider.h"
 #include "uilib/frames/mdi/ZUVIMDIChildWnd.h"
@@ -465,10 +466,9 @@ void CZUVIMDIFrameWnd::RecalcLayout(BOOL)
 {
     if (m_bInRecalcLayout || GetSafeHwnd() == nullptr || m_bLayoutSuppressed)
         return;
-    m_bInRecalcLayout = TRUE;
+    const CZUVIScopedValue inLayout(m_bInRecalcLayout, TRUE);
     m_dockManager.RecalcDockingLayout();
     AdjustClientArea();
-    m_bInRecalcLayout = FALSE;
 }
 
 void CZUVIMDIFrameWnd::AdjustDockingLayout(HDWP hdwp)

@@ -4,6 +4,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/windows/ZUVIMemDC.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
@@ -442,9 +443,8 @@ void CZUVIOutlookWnd::ShowScrollButtons(BOOL bShow, BOOL bUpEnabled, BOOL bDownE
 
 void CZUVIOutlookWnd::UserRelayout()
 {
-    m_bUserRelayout = TRUE;
+    const CZUVIScopedValue byUser(m_bUserRelayout, TRUE);
     RecalcLayout();
-    m_bUserRelayout = FALSE;
 }
 
 // -1 (all) stays until the user chooses a number, so that pages added later get large buttons too.

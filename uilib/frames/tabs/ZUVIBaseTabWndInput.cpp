@@ -13,6 +13,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/panes/ZUVIBaseTabbedBar.h"
 #include "resources/uilib/uilib_res.h"
 
@@ -36,11 +37,12 @@ BOOL CZUVIBaseTabWnd::ActivateByUser(int nTab, BOOL bByClick)
 {
     m_iPrevActiveTab = m_iActiveTab;
     m_bChangeFired = FALSE;
-    m_bActivatedByClick = bByClick;
-    m_bUserActivation = TRUE;
-    const BOOL bActivated = SetActiveTab(nTab);
-    m_bActivatedByClick = FALSE;
-    m_bUserActivation = FALSE;
+    const BOOL bActivated = [&]
+    {
+        const CZUVIScopedValue byClick(m_bActivatedByClick, bByClick);
+        const CZUVIScopedValue byUser(m_bUserActivation, TRUE);
+        return SetActiveTab(nTab);
+    }();
     if (!bActivated)
     {
         m_bChangeFired = TRUE;
@@ -382,9 +384,10 @@ void CZUVIBaseTabWnd::DragTabTo(CPoint point)
         const int nActive = m_iActiveTab;
         SwapTabs(nTab, nActive);
         RecalcLayout();
-        m_bUserActivation = TRUE;
-        SetActiveTab(nTab);
-        m_bUserActivation = FALSE;
+        {
+            const CZUVIScopedValue byUser(m_bUserActivation, TRUE);
+            SetActiveTab(nTab);
+        }
         const CZUVITabInfo* pTab = TabAt(nTab);
         if (pTab != nullptr && GetTabFromPoint(point) != nTab)
         {

@@ -2,6 +2,7 @@
 
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -273,12 +274,11 @@ void CZUVIPageTransitionManager::OnAnimationFinished()
 {
     if (!IsTransitionRunning() || m_bFinishing)
         return;
-    m_bFinishing = TRUE;
+    const CZUVIScopedValue finishing(m_bFinishing, TRUE);
     if (::IsWindow(m_hwndOwner))
         OnPageTransitionFinished();
     ClearTransition();
     m_bKeepSourceImage = FALSE;
-    m_bFinishing = FALSE;
 }
 
 void CZUVIPageTransitionManager::StopTransition(BOOL bNotify)

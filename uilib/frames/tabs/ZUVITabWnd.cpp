@@ -6,6 +6,7 @@
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 #include "uilib/docking/layout/ZUVISDPlaceMarkerWnd.h"
@@ -213,9 +214,8 @@ void CZUVITabWnd::SetExtraTab(CObject* pNewTab)
     {
         if (GetTabsNum() > 0 && m_arTabs.back()->m_bIsNewTab)
         {
-            m_bRemovingNewTab = TRUE;
+            const CZUVIScopedValue removing(m_bRemovingNewTab, TRUE);
             RemoveTab(GetTabsNum() - 1);
-            m_bRemovingNewTab = FALSE;
         }
         m_pNewTab = nullptr;
     }

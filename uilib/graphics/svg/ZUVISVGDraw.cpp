@@ -2,6 +2,7 @@
 // transforms, clip paths and masks, shapes, markers and text, and the elements' bounds. A hostile
 // document is bounded here too: marker nesting and the element draws of one render.
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/svg/ZUVISVGGroup.h"
@@ -498,9 +499,10 @@ void CZUVISVGMarker::TallyPlacements(ZUVISVGDrawTally& tally, long long nPlaceme
         ZUVISVGDrawTally content;
         content.nMarkerDepth = tally.nMarkerDepth + 1;
         content.pMarkerContents = tally.pMarkerContents;
-        m_bDrawing = TRUE;
-        TallyChildren(content);
-        m_bDrawing = FALSE;
+        {
+            const CZUVIScopedValue drawing(m_bDrawing, TRUE);
+            TallyChildren(content);
+        }
         for (int i = 0; i < GetChildCount(); i++)
         {
             const CZUVISVGBase* pChild = GetChild(i);
@@ -950,9 +952,10 @@ void CZUVISVG::WithIdsIndexed(const std::function<void()>& work)
 {
     m_idIndex.clear();
     IndexIDs(*this);
-    m_bIndexed = TRUE;
-    work();
-    m_bIndexed = FALSE;
+    {
+        const CZUVIScopedValue indexed(m_bIndexed, TRUE);
+        work();
+    }
     m_idIndex.clear();
 }
 
@@ -1046,11 +1049,11 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, CZUVISVGBase& context, co
     pGM->SetClipArea(viewport, 1);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth++;
-    m_bDrawing = TRUE;
-    m_pContext = &context;
-    DrawChildren(pGM);
-    m_pContext = nullptr;
-    m_bDrawing = FALSE;
+    {
+        const CZUVIScopedValue drawing(m_bDrawing, TRUE);
+        const CZUVIScopedValue inContext(m_pContext, &context);
+        DrawChildren(pGM);
+    }
     RestoreWorld(savedWorld);
     if (pLimits != nullptr)
         pLimits->nMarkerDepth--;

@@ -2,6 +2,7 @@
 
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 #include "uilib/grid/rows/ZUVIGridItemKinds.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <algorithm>
 
@@ -173,12 +174,11 @@ BOOL CZUVIGridCtrl::OnSpaceKey()
 // Selects a position the keys reached and brings its row into view.
 void CZUVIGridCtrl::SelectByKey(const CZUVIGridItemPos& pos, DWORD dwFlags, CZUVIGridItem* pHint, BOOL bDefer)
 {
-    m_pSelItemHint = pHint;
-    const BOOL bWasDeferred = m_bNoUpdateWindow;
-    m_bNoUpdateWindow = bDefer;
-    SetCurSel(pos, dwFlags);
-    m_bNoUpdateWindow = bWasDeferred;
-    m_pSelItemHint = nullptr;
+    {
+        const CZUVIScopedValue hint(m_pSelItemHint, pHint);
+        const CZUVIScopedValue deferred(m_bNoUpdateWindow, bDefer);
+        SetCurSel(pos, dwFlags);
+    }
     MakeRowVisible(GetRow(pos.m_nRow));
 }
 

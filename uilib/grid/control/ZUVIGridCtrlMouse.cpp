@@ -3,6 +3,7 @@
 
 #include "uilib/core/tooltips/ZUVIInplaceToolTipCtrl.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
@@ -48,11 +49,9 @@ DWORD CZUVIGridCtrl::GetMouseSelFlags() const
 
 void CZUVIGridCtrl::SelectByMouseClick(const CZUVIGridItemPos& pos, DWORD dwFlags, CZUVIGridItem* pHint)
 {
-    m_pSelItemHint = m_bVirtualMode ? nullptr : pHint;
-    m_bNoUpdateWindow = TRUE;
+    const CZUVIScopedValue hint(m_pSelItemHint, m_bVirtualMode ? nullptr : pHint);
+    const CZUVIScopedValue deferred(m_bNoUpdateWindow, TRUE);
     SetCurSel(pos, dwFlags, TRUE);
-    m_bNoUpdateWindow = FALSE;
-    m_pSelItemHint = nullptr;
 }
 
 void CZUVIGridCtrl::StartClickTimer(CPoint point)
@@ -324,9 +323,10 @@ void CZUVIGridCtrl::SelectByMouse(CPoint point)
     AutoScrollBy(point);
     if (!pos.IsValid() || pos == m_posLastSel)
         return;
-    m_pSelItemHint = m_bVirtualMode ? nullptr : pItem;
-    SetCurSel(pos, kSelExtendLast | kSelExtend, TRUE);
-    m_pSelItemHint = nullptr;
+    {
+        const CZUVIScopedValue hint(m_pSelItemHint, m_bVirtualMode ? nullptr : pItem);
+        SetCurSel(pos, kSelExtendLast | kSelExtend, TRUE);
+    }
     MakeRowVisible(GetRow(pos.m_nRow));
 }
 

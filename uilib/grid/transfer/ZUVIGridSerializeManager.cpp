@@ -3,6 +3,7 @@
 #include "platform/mfc/MfcArchive.h"
 #include "platform/mfc/MfcFile.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <algorithm>
 #include <climits>
@@ -510,11 +511,9 @@ BOOL CZUVIGridSerializeManager::ReadFromFile(CMemFile& file)
 
 BOOL CZUVIGridSerializeManager::CanPaste(int nRow, int nColumn, BOOL bMove)
 {
-    m_bTestOnly = TRUE;
-    const BOOL bResult = m_nFormatType == kFormatRows ? PasteRows(nRow, nColumn, -1, -1, bMove, FALSE)
-                                                      : PasteItems(nRow, nColumn, -1, -1, bMove);
-    m_bTestOnly = FALSE;
-    return bResult;
+    const CZUVIScopedValue testOnly(m_bTestOnly, TRUE);
+    return m_nFormatType == kFormatRows ? PasteRows(nRow, nColumn, -1, -1, bMove, FALSE)
+                                        : PasteItems(nRow, nColumn, -1, -1, bMove);
 }
 
 BOOL CZUVIGridSerializeManager::Paste(int nRow, int nColumn, BOOL bMove)
@@ -527,12 +526,10 @@ BOOL CZUVIGridSerializeManager::Paste(int nRow, int nColumn, BOOL bMove)
 BOOL CZUVIGridSerializeManager::CanDrop(int nDropRow, int nDropColumn, int nSourceRow, int nSourceColumn, BOOL bMove,
                                         BOOL bInsertAfter)
 {
-    m_bTestOnly = TRUE;
-    const BOOL bResult = m_nFormatType == kFormatRows
-                             ? PasteRows(nDropRow, nDropColumn, nSourceRow, nSourceColumn, bMove, bInsertAfter)
-                             : PasteItems(nDropRow, nDropColumn, nSourceRow, nSourceColumn, bMove);
-    m_bTestOnly = FALSE;
-    return bResult;
+    const CZUVIScopedValue testOnly(m_bTestOnly, TRUE);
+    return m_nFormatType == kFormatRows
+               ? PasteRows(nDropRow, nDropColumn, nSourceRow, nSourceColumn, bMove, bInsertAfter)
+               : PasteItems(nDropRow, nDropColumn, nSourceRow, nSourceColumn, bMove);
 }
 
 BOOL CZUVIGridSerializeManager::Drop(int nDropRow, int nDropColumn, int nSourceRow, int nSourceColumn, BOOL bMove,

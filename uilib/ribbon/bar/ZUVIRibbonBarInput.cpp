@@ -4,6 +4,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/drawing/painting/ZUVITrackMouse.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
@@ -423,9 +424,11 @@ BOOL CZUVIRibbonBar::OnNeedTipText(UINT, NMHDR* pNMH, LRESULT* pResult)
     auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMH);
     if ((pInfo->uFlags & TTF_IDISHWND) != 0 && !::IsWindowEnabled(HWND(pNMH->idFrom)))
         return TRUE;
-    m_bHitTestForToolTip = TRUE;
-    CZUVIBaseRibbonElement* pElement = HitTest(CursorIn(*this), TRUE, FALSE);
-    m_bHitTestForToolTip = FALSE;
+    CZUVIBaseRibbonElement* pElement = [&]
+    {
+        const CZUVIScopedValue forToolTip(m_bHitTestForToolTip, TRUE);
+        return HitTest(CursorIn(*this), TRUE, FALSE);
+    }();
     UpdateToolTipHelpLineCommand(pElement);
     if (pElement == nullptr)
         return TRUE;

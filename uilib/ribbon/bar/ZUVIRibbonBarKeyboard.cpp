@@ -4,6 +4,7 @@
 #include "uilib/ribbon/bar/ZUVIRibbonBar.h"
 
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/ribbon/elements/ZUVIBaseRibbonElement.h"
 #include "uilib/ribbon/backstage/ZUVIRibbonBackstageView.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
@@ -300,9 +301,8 @@ void CZUVIRibbonBar::AddScopeKeyTips(CObject* pScope)
     {
         if ((!IsMinimized() && !IsFrameTooSmall()) || pCategory->GetParentMenuBar() != nullptr)
         {
-            m_bCollectingForKeyboard = TRUE;
+            const CZUVIScopedValue collecting(m_bCollectingForKeyboard, TRUE);
             pCategory->GetVisibleElements(elements);
-            m_bCollectingForKeyboard = FALSE;
         }
     }
     else if (auto* pPanel = DYNAMIC_DOWNCAST(CZUVIRibbonPanel, pScope))
@@ -595,9 +595,10 @@ BOOL CZUVIRibbonBar::OnKeyboardNavigation(UINT nKey)
     }
 
     std::vector<CZUVIBaseRibbonElement*> elements;
-    m_bCollectingForKeyboard = TRUE;
-    GetVisibleElements(elements);
-    m_bCollectingForKeyboard = FALSE;
+    {
+        const CZUVIScopedValue collecting(m_bCollectingForKeyboard, TRUE);
+        GetVisibleElements(elements);
+    }
     CRect rectArea;
     GetClientRect(rectArea);
     const BOOL bLeftScroll =

@@ -10,6 +10,7 @@
 #include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/core/globals/ZUVILocalResource.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/ribbon/categories/ZUVIRibbonCategory.h"
 #include "uilib/ribbon/caption/ZUVIRibbonContextCaption.h"
 #include "uilib/ribbon/galleries/ZUVIRibbonPaletteButton.h"
@@ -397,9 +398,11 @@ void CZUVIRibbonBar::ShowEditContextMenu(CEdit* pEdit, int x, int y)
     AppendItem(menu, UINT(MenuEditSelectAll), CommandShortText(0xE12A), pEdit->GetWindowTextLength() == 0);
 
     const HWND hEdit = pEdit->GetSafeHwnd();
-    m_bTrackingEditMenu = TRUE;
-    const int nChoice = int(g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), x, y, this));
-    m_bTrackingEditMenu = FALSE;
+    const int nChoice = [&]
+    {
+        const CZUVIScopedValue tracking(m_bTrackingEditMenu, TRUE);
+        return int(g_pContextMenuManager->TrackPopupMenu(menu.GetSafeHmenu(), x, y, this));
+    }();
     if (!::IsWindow(hEdit))
         return;
     switch (nChoice)

@@ -2,6 +2,7 @@
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
@@ -283,10 +284,9 @@ BOOL CZUVIVisualScrollBar::DragThumbTo(const CZUVIPoint& from, const CZUVIPoint&
         return FALSE;
     if (!m_rectThumb.PtInRect(from))
         return TRUE;
-    m_bIsTracking = TRUE;
+    const CZUVIScopedValue tracking(m_bIsTracking, TRUE);
     m_ptDragLast = from;
     OnDragThumb(to);
-    m_bIsTracking = FALSE;
     return TRUE;
 }
 

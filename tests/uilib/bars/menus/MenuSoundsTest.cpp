@@ -4,6 +4,7 @@
 
 #include "uilib/bars/menus/ZUVIMenuSounds.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 namespace menu_sounds_test
 {
@@ -11,10 +12,11 @@ TEST(MenuSounds, RequestsAreIgnoredWhileSoundsAreOff)
 {
     const BOOL bWasRunning = IsMenuSoundThreadRunning();
     const int nBefore = GetMenuSoundRequest();
-    CZUVIPopupMenu::s_bMenuSound = FALSE;
-    PlayMenuSound(ZUVIMenuSound::Popup);
-    PlayMenuSound(ZUVIMenuSound::Stop);
-    CZUVIPopupMenu::s_bMenuSound = TRUE;
+    {
+        const CZUVIScopedValue soundsOff(CZUVIPopupMenu::s_bMenuSound, FALSE);
+        PlayMenuSound(ZUVIMenuSound::Popup);
+        PlayMenuSound(ZUVIMenuSound::Stop);
+    }
     EXPECT_EQ(GetMenuSoundRequest(), nBefore);
     EXPECT_EQ(IsMenuSoundThreadRunning(), bWasRunning);
 }

@@ -1,6 +1,7 @@
 // Tooltip texts of toolbar buttons: the command string's tooltip part for a command button, the
 // button's own text for a button without a command, none without either or with tooltips off.
 #include "tests/uilib/bars/BarsTestSupport.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 namespace tool_bar_tooltips_test
 {
@@ -51,9 +52,10 @@ TEST(ToolBarTooltips, TextComesFromTheCommandStringOrTheButtonText)
     // A command without a string has no tooltip, even with a text of its own.
     EXPECT_EQ(HitTest(bar, 1).nHit, -1);
 
-    CZUVIToolBar::s_bShowTooltips = FALSE;
-    EXPECT_EQ(HitTest(bar, 0).nHit, -1);
-    CZUVIToolBar::s_bShowTooltips = TRUE;
+    {
+        const CZUVIScopedValue tooltipsOff(CZUVIToolBar::s_bShowTooltips, FALSE);
+        EXPECT_EQ(HitTest(bar, 0).nHit, -1);
+    }
     frame.DestroyWindow();
 }
 }  // namespace tool_bar_tooltips_test

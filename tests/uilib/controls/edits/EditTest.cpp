@@ -5,6 +5,7 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/controls/shell/ZUVIShellManager.h"
+#include "uilib/core/application/ZUVIWorkspace.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 
 #include <dlgs.h>
@@ -185,6 +186,31 @@ TEST_F(EditTest, ClickOnTheButtonRunsTheActionOnlyWhenReleasedOverIt)
     Release(ButtonCentre());
     EXPECT_EQ(m_edit.browseCount, 2);
     EXPECT_FALSE(m_edit.IsButtonPressed());
+}
+
+// The button waits while the context menu is open; a menu hook that throws closes no menu and must
+// not leave the button waiting.
+TEST_F(EditTest, AContextMenuHookThatThrowsLeavesTheButtonWorking)
+{
+    struct CThrowingWorkspace : CZUVIWorkspace
+    {
+        BOOL OnEditContextMenu(CWnd*, CPoint) override
+        {
+            ++nAsked;
+            AfxThrowMemoryException();
+        }
+        int nAsked = 0;
+    } workspace;
+    CreateEdit();
+    m_edit.EnableBrowseButton();
+    const CPoint ptText = TextPoint();
+    m_edit.SendMessage(WM_CONTEXTMENU, WPARAM(m_edit.GetSafeHwnd()), MAKELPARAM(ptText.x, ptText.y));
+    ASSERT_EQ(workspace.nAsked, 1);
+    Click(ButtonCentre());
+    EXPECT_EQ(m_edit.browseCount, 1);
+    m_edit.SetFocus();
+    AltKey(VK_DOWN);
+    EXPECT_EQ(m_edit.browseCount, 2);
 }
 
 TEST_F(EditTest, TextTakesTypingAndAReadOnlyEditCanRefuseItsButton)

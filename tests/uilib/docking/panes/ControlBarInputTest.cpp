@@ -6,6 +6,7 @@
 #include "uilib/bars/menus/ZUVIPopupMenuBar.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
 
 #include <functional>
@@ -287,12 +288,13 @@ TEST_F(ControlBarInput, ThePaneMenuGreysWhatTheBarCannotDoAndChecksWhereItIs)
         bar.DestroyWindow();
     }
 
-    CtrlBar::s_bHideUnavailablePaneCommands = TRUE;
     CMenuRecordingBar bar;
-    ASSERT_TRUE(
-        dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID, Bar::AlignTop, Bar::CanFloatBit));
-    bar.ShowOwnContextMenu(100, 100);
-    CtrlBar::s_bHideUnavailablePaneCommands = FALSE;
+    {
+        const CZUVIScopedValue hideUnavailable(CtrlBar::s_bHideUnavailablePaneCommands, TRUE);
+        ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(20, 20, 220, 60), kBarID, Bar::AlignTop,
+                                                  Bar::CanFloatBit));
+        bar.ShowOwnContextMenu(100, 100);
+    }
     EXPECT_EQ(bar.states[2], UINT(-1));  // deleted, not greyed
     EXPECT_EQ(bar.states[4], UINT(-1));
     bar.DestroyWindow();

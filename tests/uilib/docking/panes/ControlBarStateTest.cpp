@@ -5,6 +5,7 @@
 #include "platform/mfc/MfcFile.h"
 #include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/docking/floating/ZUVIMiniFrameWnd.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 
 #include <cstring>
 
@@ -192,9 +193,10 @@ TEST_F(ControlBarState, WhileALayoutIsRestoredVisibilityComesFromTheSavedState)
     ASSERT_TRUE(dockingtest::CreateControlBar(bar, m_frame, CRect(0, 0, 100, 30), kBarID));
     bar.SetRecentVisibleState(FALSE);
     EXPECT_TRUE(bar.IsBarVisible());
-    CZUVIDockManager::s_bRestoringDockState = TRUE;
-    EXPECT_FALSE(bar.IsBarVisible());
-    CZUVIDockManager::s_bRestoringDockState = FALSE;
+    {
+        const CZUVIScopedValue restoring(CZUVIDockManager::s_bRestoringDockState, TRUE);
+        EXPECT_FALSE(bar.IsBarVisible());
+    }
     bar.DestroyWindow();
     EXPECT_FALSE(bar.IsBarVisible());
 }

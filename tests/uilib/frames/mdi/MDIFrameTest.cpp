@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -225,6 +226,41 @@ TEST_F(MDIFrameTest, ChildrenAreCreatedActivatedMaximizedRestoredAndClosed)
 
 // A maximized active child puts its system-menu button first on the menu bar and its minimize,
 // restore and close buttons last (close disabled when its system menu greys it); restored, they go.
+// A layout that throws (a bar's or the application's own sizing) must not leave the frame's layout
+// guard on: the next layout runs.
+TEST_F(MDIFrameTest, ALayoutThatThrowsDoesNotStopTheNextOne)
+{
+    struct CThrowingLayoutFrame : CZUVIMDIFrameWnd
+    {
+        void AdjustClientArea() override
+        {
+            ++nAdjusted;
+            if (std::exchange(bThrow, FALSE))
+                AfxThrowMemoryException();
+            CZUVIMDIFrameWnd::AdjustClientArea();
+        }
+        int nAdjusted = 0;
+        BOOL bThrow = FALSE;
+    };
+    auto* pFrame = new CThrowingLayoutFrame;
+    ASSERT_TRUE(pFrame->Create(nullptr, L"App", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
+    PumpFor(50);
+    pFrame->bThrow = TRUE;
+    const int nBefore = pFrame->nAdjusted;
+    try
+    {
+        pFrame->RecalcLayout();
+        ADD_FAILURE() << "the layout did not throw";
+    }
+    catch (CMemoryException* pException)
+    {
+        pException->Delete();
+    }
+    ASSERT_EQ(pFrame->nAdjusted, nBefore + 1);
+    pFrame->RecalcLayout();
+    EXPECT_EQ(pFrame->nAdjusted, nBefore + 2);
+}
+
 TEST_F(MDIFrameTest, AMaximizedChildShowsItsWindowButtonsOnTheMenuBar)
 {
     CZUVIMDIFrameWnd* pFrame = CreateMainFrame();

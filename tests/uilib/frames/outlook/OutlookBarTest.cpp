@@ -15,6 +15,7 @@
 #include "tests/support/CreationRefusal.h"
 #include "uilib/frames/outlook/ZUVIOutlookWnd.h"
 #include "uilib/core/application/ZUVIRegistrySectionPath.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/themes/office2003/ZUVIVisualManager2003.h"
 
 #include <functional>
@@ -93,10 +94,9 @@ private:
                 ::PostMessageW(hDlg, WM_COMMAND, IDCANCEL, 0);
             return;
         }
-        pScript->m_bRunning = TRUE;
+        const CZUVIScopedValue running(pScript->m_bRunning, TRUE);
         if (pScript->done < pScript->m_steps.size() && pScript->m_steps[pScript->done]())
             ++pScript->done;
-        pScript->m_bRunning = FALSE;
     }
 
     static constexpr int kMaxTicks = 40;

@@ -3,6 +3,9 @@
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/grid/GridTestSupport.h"
 
+#include <functional>
+#include <utility>
+
 namespace grid_mouse_test
 {
 using namespace gridtest;
@@ -52,8 +55,16 @@ class CMouseGrid : public CSelectionGrid
 public:
     // Clicks here only select: the edits a click starts are the editing tests' concern.
     CMouseGrid() { SetReadOnly(TRUE); }
+    using CZUVIGridCtrl::m_bNoUpdateWindow;
     BOOL IsRowHitBlocked(CPoint, CZUVIGridRow*) override { return m_bBlockRowHits; }
+    // The next selection throws on its way, as an owner's handler may.
+    void OnAfterSelChange() override
+    {
+        if (std::exchange(m_bThrowOnSelect, FALSE))
+            AfxThrowMemoryException();
+    }
     BOOL m_bBlockRowHits = FALSE;
+    BOOL m_bThrowOnSelect = FALSE;
 };
 
 class GridMouse : public SelectionFixtureOf<CMouseGrid>
@@ -190,6 +201,47 @@ TEST_F(GridMouse, APressStaysAClickWithinFivePixelsAndTwoHundredMilliseconds)
     EXPECT_FALSE(m_grid.m_bClickPending);
     editstest::Release(ptCell);
     EXPECT_TRUE(m_grid.Ranges()[0] == CZUVIGridRange(1, 1, 1, 1));
+}
+
+// A click or key whose selection throws (as an owner's handler may) hands back the painting it
+// deferred, and the next selection is made as if the throw had not been.
+TEST_F(GridMouse, ASelectionThatThrowsLeavesNothingOfItsOwnToTheNextOne)
+{
+    Fill(3, 4);
+    auto* pMerged = new CZUVIGridMergedCells(CZUVIGridRange(1, 1, 2, 2));
+    for (int nRow = 1; nRow <= 2; ++nRow)
+        for (int nColumn = 1; nColumn <= 2; ++nColumn)
+            m_grid.GetRow(nRow)->GetItem(nColumn)->Merge(pMerged);
+    m_grid.AdjustLayout();
+    const struct
+    {
+        const char* name;
+        std::function<void()> select;
+    } cases[] = {
+        {"a click on the block",
+         [&]
+         {
+             m_grid.m_bThrowOnSelect = TRUE;
+             ClickWith(0, CellPoint(1, 1));
+         }},
+        {"a key down onto the block",
+         [&]
+         {
+             m_grid.SetCurSel(CZUVIGridItemPos(0, 1), Grid::kSelNew | Grid::kSelMouse);
+             m_grid.m_bThrowOnSelect = TRUE;
+             editstest::Key(VK_DOWN);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.select();
+        ASSERT_FALSE(m_grid.m_bThrowOnSelect) << "no selection ran";
+        EXPECT_FALSE(m_grid.m_bNoUpdateWindow);
+        m_grid.SetCurSel(CZUVIGridItemPos(3, 0), Grid::kSelNew | Grid::kSelMouse);
+        ASSERT_EQ(m_grid.GetSelectionCount(), 1);
+        EXPECT_TRUE(m_grid.Ranges()[0] == CZUVIGridRange(0, 3, 0, 3));
+    }
 }
 
 TEST_F(GridMouse, AClickOnNoCellClearsTheSelectionUnlessThatIsSwitchedOff)
