@@ -16,6 +16,7 @@
 #include "uilib/controls/propsheets/ZUVIPropertySheet.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/frames/frame/ZUVIFrameWnd.h"
 #include "uilib/frames/mdi/ZUVIMDIFrameWnd.h"
 #include "uilib/frames/frame/ZUVIOleDocIPFrameWnd.h"
@@ -723,10 +724,11 @@ BOOL CZUVIPopupMenu::OpenHighlightedSubMenu()
     auto* pItem = DYNAMIC_DOWNCAST(CZUVIToolbarMenuButton, pBar->GetButton(pBar->GetHotIndex()));
     if (pItem == nullptr || !(pItem->m_nID == 0 || pItem->m_nID == UINT(-1) || pItem->CanOpenWithoutMenu()))
         return FALSE;
-    const int nSavedKind = s_nAnimationKind;
-    s_nAnimationKind = NoAnimation;
-    const BOOL bOpened = pItem->OpenMenu();
-    s_nAnimationKind = nSavedKind;
+    const BOOL bOpened = [&]
+    {
+        CZUVIScopedValue<int> noAnimation(s_nAnimationKind, NoAnimation);
+        return pItem->OpenMenu();
+    }();
     if (bOpened && pBar->GetButton(pBar->GetHotIndex()) == pItem && pItem->GetPopupMenu() != nullptr)
         pItem->GetPopupMenu()->SendMessage(WM_KEYDOWN, VK_HOME);
     return bOpened;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
+#include <string_view>
 #include <vector>
 
 BOOL CZUVITagManager::s_formattedOutput = TRUE;
@@ -63,9 +64,26 @@ std::wstring TrimmedWithoutCutMarks(TextIterator first, TextIterator last)
     return WithoutCutMarks(first, last);
 }
 
-bool HasAt(const std::wstring& text, std::size_t pos, const std::wstring& part)
+bool HasAt(const std::wstring& text, std::size_t pos, std::wstring_view part)
 {
-    return text.compare(pos, part.size(), part) == 0;
+    return text.compare(pos, part.size(), part.data(), part.size()) == 0;
+}
+
+// Whether the tag "<name>", or "</name>" when closing, begins at pos, where text has a '<'.
+bool IsTagAt(const std::wstring& text, std::size_t pos, std::wstring_view name, bool closing)
+{
+    const std::size_t nameAt = pos + (closing ? 2 : 1);
+    return nameAt + name.size() < text.size() && (!closing || text[pos + 1] == L'/') && HasAt(text, nameAt, name) &&
+           text[nameAt + name.size()] == L'>';
+}
+
+// Where the first "<name>" at or after pos begins; npos when there is none.
+std::size_t FindOpeningTag(const std::wstring& text, std::size_t pos, std::wstring_view name)
+{
+    for (pos = text.find(L'<', pos); pos != std::wstring::npos; pos = text.find(L'<', pos + 1))
+        if (IsTagAt(text, pos, name, false))
+            return pos;
+    return std::wstring::npos;
 }
 
 // A comma list with its items trimmed and empty items dropped; text without a comma is one item.
@@ -202,32 +220,32 @@ BOOL CZUVITagManager::CutTag(LPCTSTR lpszName, CString& strValue)
 {
     if (lpszName == nullptr || *lpszName == 0)
         return FALSE;
-    const std::wstring name(lpszName);
-    const std::wstring open = L"<" + name + L">";
-    const std::wstring close = L"</" + name + L">";
-
+    // The name and its tags are matched in place: a description reads tens of names an element,
+    // and making the tags' strings for each read cost more than the search.
+    const std::wstring_view name(lpszName);
     const auto hint = m_searchFrom.find(name);
-    const std::size_t start = m_buffer.find(open, hint != m_searchFrom.end() ? hint->second : 0);
+    const std::size_t start = FindOpeningTag(m_buffer, hint != m_searchFrom.end() ? hint->second : 0, name);
     if (start == std::wstring::npos)
         return FALSE;
 
-    const std::size_t valueStart = start + open.size();
+    const std::size_t tagLength = name.size() + 2;
+    const std::size_t valueStart = start + tagLength;
     std::size_t pos = valueStart;
     for (int depth = 1;;)
     {
         pos = m_buffer.find(L'<', pos);
         if (pos == std::wstring::npos)
             return FALSE;
-        if (HasAt(m_buffer, pos, close))
+        if (IsTagAt(m_buffer, pos, name, true))
         {
             if (--depth == 0)
                 break;
-            pos += close.size();
+            pos += tagLength + 1;
         }
-        else if (HasAt(m_buffer, pos, open))
+        else if (IsTagAt(m_buffer, pos, name, false))
         {
             ++depth;
-            pos += open.size();
+            pos += tagLength;
         }
         else
             ++pos;
@@ -235,9 +253,12 @@ BOOL CZUVITagManager::CutTag(LPCTSTR lpszName, CString& strValue)
 
     strValue = CString(TrimmedWithoutCutMarks(m_buffer.begin() + valueStart, m_buffer.begin() + pos));
 
-    const std::size_t end = pos + close.size();
+    const std::size_t end = pos + tagLength + 1;
     std::fill(m_buffer.begin() + start, m_buffer.begin() + end, kCutMark);
-    m_searchFrom[name] = end;
+    if (hint != m_searchFrom.end())
+        hint->second = end;
+    else
+        m_searchFrom.emplace(name, end);
     return TRUE;
 }
 

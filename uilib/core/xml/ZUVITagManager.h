@@ -10,6 +10,7 @@
 #include "platform/mfc/MfcString.h"
 #include "uilib/core/colors/ZUVIGridColorData.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -129,7 +130,7 @@ private:
     // Cut elements are blanked out with NUL characters rather than erased, and m_searchFrom keeps,
     // per name, where the next search may start: walking a long list of siblings stays linear.
     std::wstring m_buffer;
-    std::map<std::wstring, std::size_t> m_searchFrom;
+    std::map<std::wstring, std::size_t, std::less<>> m_searchFrom;
 
     static BOOL s_formattedOutput;
     static COLORREF s_baseColor;

@@ -161,8 +161,13 @@ BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
     {
         if (bMultiDay)
         {
-            where->second.multiDay = m_multiDay.emplace(CZUVIAppointment::GetOrderSeconds(pApp->GetStart()), pApp);
+            const LONGLONG nStart = CZUVIAppointment::GetOrderSeconds(pApp->GetStart());
+            where->second.multiDay = m_multiDay.emplace(nStart, pApp);
             where->second.bMultiDay = true;
+            const LONGLONG nFinish = CZUVIAppointment::GetOrderSeconds(pApp->GetFinish());
+            m_nLongestMultiDay = nStart == LLONG_MAX || nFinish == LLONG_MAX
+                                     ? LLONG_MAX
+                                     : std::max(m_nLongestMultiDay, nFinish - nStart);
         }
         MakeDay(place.nYear, place.nDay)
             .added.push_back({CZUVIAppointment::GetMinuteOfDay(pApp->GetStart()), place.nFinish, pApp, &where->second});
@@ -179,7 +184,7 @@ BOOL CZUVIAppointmentStorage::Add(CZUVIAppointment* pApp)
             DropDayIfEmpty(place.nYear, pDays, place.nDay, pDay);
         }
         if (where->second.bMultiDay)
-            m_multiDay.erase(where->second.multiDay);
+            EraseMultiDay(where->second.multiDay);
         m_places.erase(where);
         throw;
     }
@@ -260,8 +265,15 @@ void CZUVIAppointmentStorage::RemovePlace(XPlaces::iterator place)
         DropDayIfEmpty(where.nYear, pDays, where.nDay, pDay);
     }
     if (where.bMultiDay)
-        m_multiDay.erase(where.multiDay);
+        EraseMultiDay(where.multiDay);
     m_places.erase(place);
+}
+
+void CZUVIAppointmentStorage::EraseMultiDay(XMultiDay::iterator entry) noexcept
+{
+    m_multiDay.erase(entry);
+    if (m_multiDay.empty())
+        m_nLongestMultiDay = 0;
 }
 
 BOOL CZUVIAppointmentStorage::RemoveAll()
@@ -290,6 +302,7 @@ BOOL CZUVIAppointmentStorage::RemoveAll()
     }
     m_mapYears.RemoveAll();
     m_multiDay.clear();
+    m_nLongestMultiDay = 0;
     m_places.clear();
     return TRUE;
 }
@@ -343,7 +356,12 @@ void CZUVIAppointmentStorage::AppendEarlierMultiDay(CZUVIAppointmentArray& ar, c
         return;
     const bool bBackwards = dtTo < dtFrom;
     const LONGLONG nFirstDay = CZUVIAppointment::GetOrderSeconds(firstDay);
-    for (auto it = m_multiDay.begin(); it != m_multiDay.end() && it->first < nFirstDay; ++it)
+    // what reaches the range finishes at its earlier end or later
+    const LONGLONG nEarliestFinish = CZUVIAppointment::GetOrderSeconds(bBackwards ? dtTo : dtFrom);
+    const auto first = nEarliestFinish == LLONG_MAX || m_nLongestMultiDay == LLONG_MAX
+                           ? m_multiDay.begin()
+                           : m_multiDay.lower_bound(nEarliestFinish - m_nLongestMultiDay);
+    for (auto it = first; it != m_multiDay.end() && it->first < nFirstDay; ++it)
     {
         CZUVIAppointment* pApp = it->second;
         const COleDateTime& finish = pApp->GetFinish();

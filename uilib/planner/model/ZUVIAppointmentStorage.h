@@ -145,6 +145,7 @@ protected:
     static void EnterAdded(XDay& day);
     static void RemoveFromDay(XDay& day, const XPlace& place);
     void RemovePlace(XPlaces::iterator place);
+    void EraseMultiDay(XMultiDay::iterator entry) noexcept;
     void AppendEarlierMultiDay(CZUVIAppointmentArray& ar, const COleDateTime& dtFrom, const COleDateTime& dtTo) const;
     // Records the occurrence's values as an exception of its master; FALSE without a master.
     BOOL RecordException(CZUVIAppointment* pOccurrence, BOOL bDeleted) const;
@@ -156,6 +157,10 @@ protected:
     // Appointments whose start and finish fall on different days, by the start they were filed
     // with (a tree, so that an insert is a search and not a shift of the rest).
     XMultiDay m_multiDay{XMultiDay::allocator_type(m_arena)};
+    // The longest that one of them lasted, in seconds, when it was filed: those that reach a range
+    // began at most that long before it, so that a query does not walk every earlier one. Only a
+    // tree emptied makes it shorter; a bound left long by a removal costs time, not results.
+    LONGLONG m_nLongestMultiDay = 0;
     // where each appointment is (an appointment added twice is there twice)
     XPlaces m_places{XPlaces::allocator_type(m_arena)};
     DWORD m_dwLastRecurrenceID = 0;

@@ -4,8 +4,8 @@
 
 #include "uilib/themes/carbon/ZUVIVisualManagerCarbon.h"
 
-#include "platform/mfc/MfcResources.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIResourceModuleScope.h"
 #include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -24,23 +24,6 @@ BOOL IsCarbonSentinel(COLORREF color)
 {
     return color == kNoColor || color == CZUVIVisualManager2007::kColorNotSet;
 }
-
-// The framework's current resource module while the document and its images load.
-class CCarbonModuleScope
-{
-public:
-    explicit CCarbonModuleScope(HINSTANCE hinst) : m_previous(AfxGetResourceHandle())
-    {
-        if (hinst != nullptr)
-            AfxSetResourceHandle(hinst);
-    }
-    ~CCarbonModuleScope() { AfxSetResourceHandle(m_previous); }
-    CCarbonModuleScope(const CCarbonModuleScope&) = delete;
-    CCarbonModuleScope& operator=(const CCarbonModuleScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
-};
 
 // The pixel memory of a DIB section, or nothing.
 BOOL GetCarbonDibSection(HBITMAP hBitmap, DIBSECTION& section)
@@ -357,7 +340,7 @@ void CZUVIVisualManagerCarbon::LoadCarbonStyle()
     CZUVIVisualManager2007::OnUpdateSystemColors();
     if (!SelectStyleModule())
         return;
-    CCarbonModuleScope module(m_hStyleModule);
+    CZUVIResourceModuleScope module(m_hStyleModule);
     CZUVITagManager::SetColorShift(kNoColor, kNoColor);
     CZUVITagManager document;
     if (!document.LoadFromResource(GetStyleResourceName(), kCarbonResourceType))

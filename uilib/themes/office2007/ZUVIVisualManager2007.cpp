@@ -3,8 +3,8 @@
 
 #include "uilib/themes/office2007/ZUVIVisualManager2007.h"
 
-#include "platform/mfc/MfcResources.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIResourceModuleScope.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
@@ -37,23 +37,6 @@ CZUVIVisualManager2007* CurrentTheme2007()
 {
     return DYNAMIC_DOWNCAST(CZUVIVisualManager2007, CZUVIVisualManager::GetCurrentManager());
 }
-
-// The framework's current resource module for one load, put back on every way out.
-class CResourceModuleScope
-{
-public:
-    explicit CResourceModuleScope(HINSTANCE hinst) : m_previous(AfxGetResourceHandle())
-    {
-        if (hinst != nullptr)
-            AfxSetResourceHandle(hinst);
-    }
-    ~CResourceModuleScope() { AfxSetResourceHandle(m_previous); }
-    CResourceModuleScope(const CResourceModuleScope&) = delete;
-    CResourceModuleScope& operator=(const CResourceModuleScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
-};
 
 // The tag reader's recolouring pair for one load, switched off again on every way out.
 class CColorShiftScope
@@ -181,7 +164,7 @@ void CZUVIVisualManager2007::OnUpdateSystemColors()
 
 BOOL CZUVIVisualManager2007::LoadStyle(const CString& strResource, int nType)
 {
-    CResourceModuleScope module(m_hStyleModule);
+    CZUVIResourceModuleScope module(m_hStyleModule);
     CColorShiftScope shift(m_clrTintFrom, m_clrTintTo);
     CZUVITagManager document;
     if (!document.LoadFromResource(strResource, kStyleResourceType))

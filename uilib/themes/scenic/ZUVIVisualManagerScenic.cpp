@@ -5,6 +5,7 @@
 #include "uilib/themes/scenic/ZUVIVisualManagerScenic.h"
 
 #include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/core/globals/ZUVIResourceModuleScope.h"
 #include "uilib/core/xml/ZUVITagManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/theme/ZUVIMenuGlyphSet.h"
@@ -27,23 +28,6 @@ BOOL IsModuleHandle(HINSTANCE hinst)
 {
     return reinterpret_cast<ULONG_PTR>(hinst) > 32;
 }
-
-// The framework's current resource module while a style loads, put back on every way out.
-class CResourceModuleScope
-{
-public:
-    explicit CResourceModuleScope(HINSTANCE hinst) : m_previous(AfxGetResourceHandle()) { AfxSetResourceHandle(hinst); }
-    ~CResourceModuleScope()
-    {
-        if (m_previous != nullptr)
-            AfxSetResourceHandle(m_previous);
-    }
-    CResourceModuleScope(const CResourceModuleScope&) = delete;
-    CResourceModuleScope& operator=(const CResourceModuleScope&) = delete;
-
-private:
-    HINSTANCE m_previous;
-};
 
 // A bare file name: no folder, drive or stream part and no climb, so it can only name a file of
 // the folder it is joined to.
@@ -199,7 +183,7 @@ void CZUVIVisualManagerScenic::OnUpdateSystemColors()
         OnUpdateSchemeColors(m_nStyle, FALSE);
         return;
     }
-    CResourceModuleScope module(m_hStyleModule);
+    CZUVIResourceModuleScope module(m_hStyleModule);
     ResetStyleResources();
     CZUVIWinXPVisualManager::OnUpdateSystemColors();
     m_bFadeInactiveImage = FALSE;

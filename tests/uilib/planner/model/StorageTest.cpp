@@ -469,17 +469,28 @@ TEST(AppointmentStorage, QueriesAgreeWithAPlainFilterAndComeSorted)
         storage.Add(pApp);
         all.push_back(pApp);
     }
-    for (int nQuery = 0; nQuery < 60; ++nQuery)
+    const auto checkQueries = [&](const char* stage)
     {
-        const COleDateTime from = origin + COleDateTimeSpan(double(random() % 210));
-        const COleDateTime to = from + COleDateTimeSpan(double(random() % 43));
-        CZUVIAppointmentArray ar;
-        storage.Query(ar, from, to);
-        const std::set<const CZUVIAppointment*> found(ar.GetData(), ar.GetData() + ar.GetSize());
-        ASSERT_EQ(size_t(ar.GetSize()), found.size()) << "no appointment twice";
-        ASSERT_TRUE(found == Expected(all, from, to)) << "query " << nQuery;
-        for (INT_PTR i = 1; i < ar.GetSize(); ++i)
-            ASSERT_LE(CZUVIAppointment::CompareAppointments(ar[i - 1], ar[i], 1), 0);
-    }
+        for (int nQuery = 0; nQuery < 60; ++nQuery)
+        {
+            const COleDateTime from = origin + COleDateTimeSpan(double(random() % 210));
+            const COleDateTime to = from + COleDateTimeSpan(double(random() % 43));
+            CZUVIAppointmentArray ar;
+            storage.Query(ar, from, to);
+            const std::set<const CZUVIAppointment*> found(ar.GetData(), ar.GetData() + ar.GetSize());
+            ASSERT_EQ(size_t(ar.GetSize()), found.size()) << stage << ": no appointment twice";
+            ASSERT_TRUE(found == Expected(all, from, to)) << stage << ", query " << nQuery;
+            for (INT_PTR i = 1; i < ar.GetSize(); ++i)
+                ASSERT_LE(CZUVIAppointment::CompareAppointments(ar[i - 1], ar[i], 1), 0);
+        }
+    };
+    checkQueries("filled");
+    // one far longer than the rest, which every later range reaches; then every long one gone,
+    // which leaves only appointments of a day
+    all.push_back(Add(storage, origin + COleDateTimeSpan(2.0), origin + COleDateTimeSpan(150.0)));
+    checkQueries("with a long one");
+    std::erase_if(all, [&](CZUVIAppointment* pApp)
+                  { return !(pApp->GetFinish() - pApp->GetStart() < COleDateTimeSpan(1.0)) && storage.Remove(pApp); });
+    checkQueries("long ones removed");
 }
 }  // namespace storage_test
