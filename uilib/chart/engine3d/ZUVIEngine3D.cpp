@@ -200,8 +200,9 @@ void CZUVIEngine3D::DrawQuadrangle(const CZUVIPoint& p1, const CZUVIPoint& p2, c
 {
     if (m_pGM == nullptr)
         return;
-    // One polygon and one closed run of lines: a frame of thousands of sides is mostly these calls.
-    CZUVIPointsArray corners;
+    // One polygon and one closed run of lines: a frame of thousands of sides is mostly these calls,
+    // so the corners' array is the engine's, not a heap block a side.
+    CZUVIPointsArray& corners = m_arQuadrangle;
     corners.SetSize(5);
     corners[0] = p1, corners[1] = p2, corners[2] = p3, corners[3] = p4, corners[4] = p1;
     if (fill.IsEmpty())

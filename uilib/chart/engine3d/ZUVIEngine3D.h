@@ -93,5 +93,7 @@ protected:
     CZUVIDibTarget::KnownRows m_knownRows;
 
 private:
+    // The corners DrawQuadrangle hands on, kept so that their storage is reused.
+    CZUVIPointsArray m_arQuadrangle;
     static inline BOOL s_bOpenGLWindowMode = FALSE;
 };

@@ -26,7 +26,8 @@ constexpr GLenum kGlLequal = 0x0203, kGlGreater = 0x0204, kGlSrcAlpha = 0x0302, 
 constexpr GLenum kGlBack = 0x0405, kGlFrontAndBack = 0x0408;
 constexpr GLenum kGlLineSmooth = 0x0B20, kGlDepthTest = 0x0B71, kGlAlphaTest = 0x0BC0, kGlBlend = 0x0BE2;
 constexpr GLenum kGlLineSmoothHint = 0x0C52, kGlPackAlignment = 0x0D05, kGlNicest = 0x1102;
-constexpr GLenum kGlUnsignedByte = 0x1401, kGlFloat = 0x1406, kGlModelView = 0x1700, kGlProjection = 0x1701;
+constexpr GLenum kGlUnsignedByte = 0x1401, kGlUnsignedInt = 0x1405, kGlFloat = 0x1406, kGlModelView = 0x1700,
+                 kGlProjection = 0x1701;
 constexpr GLenum kGlFill = 0x1B02, kGlSmooth = 0x1D01;
 constexpr GLenum kGlPolygonOffsetFill = 0x8037, kGlVertexArray = 0x8074, kGlColorArray = 0x8076;
 constexpr GLenum kGlBgra = 0x80E1;
@@ -78,7 +79,7 @@ struct OpenGLEntryPoints
     void(WINAPI* glEnableClientState)(GLenum) = nullptr;
     void(WINAPI* glVertexPointer)(int, GLenum, int, const void*) = nullptr;
     void(WINAPI* glColorPointer)(int, GLenum, int, const void*) = nullptr;
-    void(WINAPI* glDrawArrays)(GLenum, int, int) = nullptr;
+    void(WINAPI* glDrawElements)(GLenum, int, GLenum, const void*) = nullptr;
     void(WINAPI* glFlush)() = nullptr;
     void(WINAPI* glFinish)() = nullptr;
 
@@ -145,7 +146,7 @@ struct OpenGLEntryPoints
         bind(glEnableClientState, "glEnableClientState");
         bind(glVertexPointer, "glVertexPointer");
         bind(glColorPointer, "glColorPointer");
-        bind(glDrawArrays, "glDrawArrays");
+        bind(glDrawElements, "glDrawElements");
         bind(glFlush, "glFlush");
         bind(glFinish, "glFinish");
         loaded = all;
@@ -184,6 +185,7 @@ void CZUVIEngine3DOpenGL::Release()
     OpenGLEntryPoints& gl = GL();
     m_nOpenPrimitive = kGlNoPrimitive;
     m_arBatch.clear();
+    m_arBatchIndices.clear();
     if (m_hRC != nullptr)
     {
         gl.wglMakeCurrent(nullptr, nullptr);
@@ -360,6 +362,7 @@ void CZUVIEngine3DOpenGL::SetupRenderState()
     // What was gathered for another context is not drawn into this one.
     m_nOpenPrimitive = kGlNoPrimitive;
     m_arBatch.clear();
+    m_arBatchIndices.clear();
     ForgetSentColour();
     m_bNormalSent = FALSE;
 }
@@ -582,7 +585,11 @@ void CZUVIEngine3DOpenGL::DrawVertices(unsigned mode, const CZUVIPoint* points, 
         double rgba[4];
         ColourOf(brush, rgba);
         for (INT_PTR i = 0; i < count; ++i)
-            AddToBatch(points[i], rgba);
+        {
+            // An outline's edges follow on from one another: an edge starting where the last ended
+            // names that vertex again.
+            m_arBatchIndices.push_back(i == 0 ? StartAtLast(points[i], rgba) : AddToBatch(points[i], rgba));
+        }
         return;
     }
     SendNormal();
@@ -620,23 +627,39 @@ void CZUVIEngine3DOpenGL::ClosePrimitives()
         gl.glEnd();
         return;
     }
-    if (m_arBatch.empty())
+    if (m_arBatchIndices.empty())
         return;
     constexpr int kStride = int(sizeof(BatchVertex));
     gl.glVertexPointer(3, kGlFloat, kStride, m_arBatch.front().position);
     gl.glColorPointer(4, kGlFloat, kStride, m_arBatch.front().colour);
-    gl.glDrawArrays(mode, 0, int(m_arBatch.size()));
+    gl.glDrawElements(mode, int(m_arBatchIndices.size()), kGlUnsignedInt, m_arBatchIndices.data());
     m_arBatch.clear();
+    m_arBatchIndices.clear();
     // Drawing from arrays leaves the context's current colour undefined.
     ForgetSentColour();
 }
 
 // The context turns the coordinates to floats as it takes them, so these are the ones a vertex
 // sent by itself would fill with.
-void CZUVIEngine3DOpenGL::AddToBatch(const CZUVIPoint& point, const double rgba[4])
+unsigned CZUVIEngine3DOpenGL::AddToBatch(const CZUVIPoint& point, const double rgba[4])
 {
     m_arBatch.push_back(BatchVertex{{float(point.x), float(point.y), float(point.z)},
                                     {float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3])}});
+    return unsigned(m_arBatch.size() - 1);
+}
+
+unsigned CZUVIEngine3DOpenGL::StartAtLast(const CZUVIPoint& point, const double rgba[4])
+{
+    if (!m_arBatch.empty())
+    {
+        const BatchVertex& last = m_arBatch.back();
+        const BatchVertex next{{float(point.x), float(point.y), float(point.z)},
+                               {float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3])}};
+        if (std::equal(std::begin(last.position), std::end(last.position), std::begin(next.position)) &&
+            std::equal(std::begin(last.colour), std::end(last.colour), std::begin(next.colour)))
+            return unsigned(m_arBatch.size() - 1);
+    }
+    return AddToBatch(point, rgba);
 }
 
 void CZUVIEngine3DOpenGL::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
@@ -690,22 +713,21 @@ void CZUVIEngine3DOpenGL::FillVertices(const CZUVIPoint* points, int count, CZUV
     if (!depthOff && !gradient)
     {
         // A plain polygon joins the triangles around it, cut as the context cuts a polygon: each
-        // corner after the second with the one before it and the first.
+        // corner after the second with the one before it and the first. Its corners are gathered
+        // once and the triangles name them, so that the driver works out each corner once.
         OpenPrimitives(kGlTriangles);
         double rgba[4];
         ColourOf(brush, rgba);
+        const unsigned first = AddToBatch(points[0], rgba);
+        for (int i = 1; i < count; ++i)
+            AddToBatch(points[i], rgba);
         if (count == 3)
         {
-            for (int i = 0; i < count; ++i)
-                AddToBatch(points[i], rgba);
+            m_arBatchIndices.insert(m_arBatchIndices.end(), {first, first + 1, first + 2});
             return;
         }
         for (int i = 2; i < count; ++i)
-        {
-            AddToBatch(points[i - 1], rgba);
-            AddToBatch(points[i], rgba);
-            AddToBatch(points[0], rgba);
-        }
+            m_arBatchIndices.insert(m_arBatchIndices.end(), {first + unsigned(i) - 1, first + unsigned(i), first});
         return;
     }
     ClosePrimitives();

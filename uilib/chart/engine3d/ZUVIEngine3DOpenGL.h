@@ -69,7 +69,10 @@ private:
     static BOOL IsGathered(unsigned mode);
     void OpenPrimitives(unsigned mode);
     void ClosePrimitives();
-    void AddToBatch(const CZUVIPoint& point, const double rgba[4]);
+    // The index of the vertex added.
+    unsigned AddToBatch(const CZUVIPoint& point, const double rgba[4]);
+    // The index of the last vertex gathered where it is this one, else of this one added.
+    unsigned StartAtLast(const CZUVIPoint& point, const double rgba[4]);
     void DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
     // A gradient side as pieces whose corners carry the gradient's colours.
@@ -100,6 +103,8 @@ private:
         float position[3];
         float colour[4];
     };
-    // Kept between frames, so that its storage is reused.
+    // Kept between frames, so that their storage is reused: the gathered vertices, and the
+    // triangles' or lines' corners as indices into them.
     std::vector<BatchVertex> m_arBatch;
+    std::vector<unsigned> m_arBatchIndices;
 };
