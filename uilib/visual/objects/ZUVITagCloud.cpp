@@ -393,6 +393,14 @@ void CZUVITagCloud::RecalcLayout(CZUVIGraphicsManager* pGM)
     {
         CZUVITagCloudElement* pWord = display[i];
         pWord->m_rect = CZUVIRect();
+        // A line that starts this low holds no word even of no height, nor does any line below it,
+        // so the rest are left unmeasured: a word's measure is most of its layout.
+        if (y + 2. * m_dblMarginVert > m_rect.bottom)
+        {
+            for (size_t rest = i + 1; rest < display.size(); ++rest)
+                display[rest]->m_rect = CZUVIRect();
+            break;
+        }
         if (pWord->m_nWeight < 0 || pWord->m_nWeight >= int(m_arLadder.size()))
             continue;
         const CZUVISize size = pGM->GetTextSize(pWord->m_strText, m_arLadder[size_t(pWord->m_nWeight)]);

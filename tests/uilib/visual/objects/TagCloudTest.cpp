@@ -278,6 +278,18 @@ TEST(TagCloudTest, WordsFlowInLinesAndThoseBelowTheBottomAreHidden)
     EXPECT_EQ(cloud.HitTestWord(CZUVIPoint(0., 0.)), nullptr);
     EXPECT_EQ(cloud.HitTestWord(CZUVIPoint(35., 20.)), cloud.GetAt(1));
 
+    // Tall enough for every word, then shorter again: the words below the new bottom lose the
+    // places they had, down to the last.
+    cloud.SetRect(CZUVIRect(0., 0., 100., 200.));
+    LayOut(cloud);
+    EXPECT_EQ(cloud.GetAt(5)->GetRect(), CZUVIRect(5., 85., 25., 105.));
+    cloud.SetRect(CZUVIRect(0., 0., 100., 40.));
+    LayOut(cloud);
+    const CZUVIRect shorter[] = {{5., 5., 35., 35.}, {35., 5., 75., 35.}, {}, {}, {}};
+    for (int i = 0; i < cloud.GetCount(); ++i)
+        EXPECT_EQ(cloud.GetAt(i + 1)->GetRect(), shorter[i]) << "word " << i;
+    EXPECT_EQ(cloud.HitTestWord(CZUVIPoint(10., 90.)), nullptr);
+
     // A word wider than the cloud starts its own line and is still placed.
     CZUVITagCloud wide;
     wide.SetTextFormat(CZUVITextFormat(L"Arial", 20.f));

@@ -303,6 +303,56 @@ TEST(TilesTest, TheBackButtonDrawsTheSecondSquareGlyphOfTheStrip)
 
 // A badge sits in the bottom-right corner of its tile's content: a number in the tile's text
 // colour, a glyph from the strip; a tile without one shows its fill there.
+// A tile that draws itself its own way: here not at all.
+class CUndrawnTile : public CZUVIWinUITile
+{
+public:
+    CUndrawnTile() : CZUVIWinUITile(L"u", Square) {}
+    void Draw(CZUVIWinUITiles*, CZUVIGraphicsManager*, BOOL, BOOL) override {}
+};
+
+TEST(TilesTest, TilesAreFilledByTheirStateAndBrushAndOneDrawnItsOwnWayKeepsItsDrawing)
+{
+    CZUVIWinUITiles surface;
+    Furnish(surface, 1000., 300.);
+    surface.SetTileBrush(CZUVIBrush(CZUVIColor(RGB(0, 0, 160))));
+    const CZUVIBrush red(CZUVIColor(RGB(200, 0, 0)));
+    auto* pPlain = new CZUVIWinUITile(L"p", CZUVIWinUITile::Square);
+    auto* pOwn = new CZUVIWinUITile(L"o", CZUVIWinUITile::Square, CZUVIColor(), red);
+    auto* pHot = new CZUVIWinUITile(L"h", CZUVIWinUITile::Square, CZUVIColor(), red);
+    auto* pFocused = new CZUVIWinUITile(L"f", CZUVIWinUITile::Square);
+    auto* pUndrawn = new CUndrawnTile;
+    for (CZUVIWinUITile* pTile : {pPlain, pOwn, pHot, pFocused, static_cast<CZUVIWinUITile*>(pUndrawn)})
+        surface.AddTile(pTile);
+    LayOut(surface);
+    const auto centre = [](const CZUVIWinUITile& tile)
+    { return CZUVIPoint((tile.GetRect().left + tile.GetRect().right) / 2., tile.GetRect().top + 20.); };
+    surface.OnMouseMove(centre(*pHot));
+    ASSERT_EQ(surface.GetHotItem(), pHot);
+    surface.SetFocusedItem(pFocused);
+    CZUVIColor darkerRed = red.GetColor();
+    darkerRed.MakeDarker(.1);
+
+    CZUVIGraphicsManagerGDI gm;
+    const HBITMAP hBitmap = surface.GetBitmap(&gm);
+    ASSERT_NE(hBitmap, nullptr);
+    const auto pixel = [hBitmap](const CZUVIPoint& pt) { return visualtest::PixelOf(hBitmap, int(pt.x), int(pt.y)); };
+    const CZUVIPoint gap(pPlain->GetRect().right + 5., centre(*pPlain).y);
+    const std::pair<const CZUVIWinUITile*, COLORREF> expected[] = {
+        {pPlain, RGB(0, 0, 160)},    {pOwn, RGB(200, 0, 0)},
+        {pHot, COLORREF(darkerRed)}, {pFocused, COLORREF(surface.GetHighlightedTileBrush().GetColor())},
+        {pUndrawn, pixel(gap)},  // the surface's own background, as between tiles
+    };
+    for (const auto& [pTile, color] : expected)
+    {
+        const COLORREF drawn = pixel(centre(*pTile));
+        EXPECT_NEAR(GetRValue(drawn), GetRValue(color), 2) << LPCTSTR(pTile->GetName());
+        EXPECT_NEAR(GetGValue(drawn), GetGValue(color), 2) << LPCTSTR(pTile->GetName());
+        EXPECT_NEAR(GetBValue(drawn), GetBValue(color), 2) << LPCTSTR(pTile->GetName());
+    }
+    ::DeleteObject(hBitmap);
+}
+
 TEST(TilesTest, BadgesAreDrawnInTheBottomRightCornerOfTheirTiles)
 {
     CZUVIWinUITiles surface;
