@@ -537,9 +537,19 @@ void CZUVIAppointment::SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCoun
     // a queried array go to its end
     std::vector<std::pair<SortKey, CZUVIAppointment*>> keyed;
     keyed.reserve(size_t(nCount));
+    // The appointments of a long range lie all over the heap: each one's key members are asked
+    // for a few places ahead, so that the waits for them overlap.
+    constexpr INT_PTR kAhead = 8;
     for (INT_PTR i = 0; i < nCount; ++i)
+    {
+        if (i + kAhead < nCount && ar[i + kAhead] != nullptr)
+        {
+            __builtin_prefetch(&ar[i + kAhead]->m_dtStart);
+            __builtin_prefetch(&ar[i + kAhead]->m_nResourceID);
+        }
         if (ar[i] != nullptr)
             keyed.emplace_back(MakeSortKey(*ar[i], nMode), ar[i]);
+    }
     std::sort(keyed.begin(), keyed.end(),
               [](const auto& a, const auto& b)
               {

@@ -332,6 +332,9 @@ void CZUVIAppointmentStorage::Query(CZUVIAppointmentArray& ar, const COleDateTim
         }
     }
 
+    // what began earlier goes ahead of the days, where it sorts: appended after them, it made the
+    // sort's pivots fall among the few at the end and the sort fall back to a heap
+    AppendEarlierMultiDay(ar, dtFrom, dtTo);
     COleDateTime date = dtFrom;
     for (LONGLONG i = 0; i <= nDays; ++i, date += COleDateTimeSpan(1.0))
         if (XDay* pDay = FindDay(date))
@@ -341,7 +344,6 @@ void CZUVIAppointmentStorage::Query(CZUVIAppointmentArray& ar, const COleDateTim
                 ar.Add(entry.second);
         }
 
-    AppendEarlierMultiDay(ar, dtFrom, dtTo);
     if (!ar.IsEmpty())
         CZUVIAppointment::SortAppointments(ar, ar.GetSize(), 1);
 }
