@@ -762,9 +762,8 @@ void CZUVIPopupMenu::EnsureHotItemVisible()
     }
     if (IsListMode())
     {
-        m_bKeySelection = TRUE;
+        const CZUVIScopedValue keySelection(m_bKeySelection, TRUE);
         OnChangeHotItem(nHot);
-        m_bKeySelection = FALSE;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "uilib/chart/series/ZUVIChartSurfaceSeries.h"
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGdiPlus.h"
 
 #include <algorithm>
@@ -89,11 +90,10 @@ void CZUVISurfaceChart3DImpl::OnDrawSeries(CZUVIGraphicsManager* pGM, const CZUV
         // Thousands of bands and lines under the plot's clip: the clip is cut once for them all.
         const CZUVIGraphicsManagerGdiPlus::ClipAside clipAside(pEngine->NeedsSorting() ? pGM : nullptr);
         DrawWalls(*pDiagram);
-        pEngine->m_bSurface = TRUE;
+        const CZUVIScopedValue surface(pEngine->m_bSurface, TRUE);
         DrawInOrder(*pEngine, TRUE);
         if (!pEngine->NeedsSorting())
             DrawInOrder(*pEngine, FALSE);
-        pEngine->m_bSurface = FALSE;
     }
     if (antialiased)
         pEngine->EnableAntialiasing(TRUE);

@@ -6,6 +6,7 @@
 #include "uilib/chart/model/ZUVIChartVisualObject.h"
 #include "uilib/chart/renderers/ZUVIPieChartImpl.h"
 #include "uilib/chart/renderers/ZUVIPyramidChartImpl.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/graphics/types/ZUVIGraphicsMath.h"
 
 #include <algorithm>
@@ -297,10 +298,8 @@ BOOL CZUVIChartPercentSeries::OnGetDataLabelText(int index, int content, CString
 
 BOOL CZUVIChartPercentSeries::GetDataPointLegendLabel(int index, CString& text) const
 {
-    m_bLegendLabelPass = TRUE;
-    const BOOL built = CZUVIChartSeries::GetDataPointLegendLabel(index, text);
-    m_bLegendLabelPass = FALSE;
-    return built;
+    const CZUVIScopedValue legendLabelPass(m_bLegendLabelPass, TRUE);
+    return CZUVIChartSeries::GetDataPointLegendLabel(index, text);
 }
 
 BOOL CZUVIChartPercentSeries::OnGetDataPointToolTip(int index, CString& title, CString& description)

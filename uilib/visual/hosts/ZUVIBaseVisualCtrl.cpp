@@ -165,9 +165,8 @@ void CZUVIBaseVisualCtrl::InitVisual(BOOL bAttach)
     {
         CRect client;
         GetClientRect(&client);
-        m_bInitialSizing = TRUE;
+        const CZUVIScopedValue initialSizing(m_bInitialSizing, TRUE);
         SetVisualRect(ToVisualRect(client), FALSE);
-        m_bInitialSizing = FALSE;
     }
     ApplyGestureConfig();
 }
