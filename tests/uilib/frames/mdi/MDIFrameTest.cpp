@@ -224,8 +224,6 @@ TEST_F(MDIFrameTest, ChildrenAreCreatedActivatedMaximizedRestoredAndClosed)
     EXPECT_EQ(pFrame->MDIGetActive(), pSecond);
 }
 
-// A maximized active child puts its system-menu button first on the menu bar and its minimize,
-// restore and close buttons last (close disabled when its system menu greys it); restored, they go.
 // A layout that throws (a bar's or the application's own sizing) must not leave the frame's layout
 // guard on: the next layout runs.
 TEST_F(MDIFrameTest, ALayoutThatThrowsDoesNotStopTheNextOne)
@@ -261,6 +259,8 @@ TEST_F(MDIFrameTest, ALayoutThatThrowsDoesNotStopTheNextOne)
     EXPECT_EQ(pFrame->nAdjusted, nBefore + 2);
 }
 
+// A maximized active child puts its system-menu button first on the menu bar and its minimize,
+// restore and close buttons last (close disabled when its system menu greys it); restored, they go.
 TEST_F(MDIFrameTest, AMaximizedChildShowsItsWindowButtonsOnTheMenuBar)
 {
     CZUVIMDIFrameWnd* pFrame = CreateMainFrame();
