@@ -184,6 +184,9 @@ TEST_F(EngineLifecycle, StopWakesBlockedWorkersAndARestartCompletes)
 
 TEST_F(EngineLifecycle, AddressesRemovedDuringARunLeaveItAndItStillCompletes)
 {
+    // Replies 300 ms apart: a loaded machine can stretch one past the fixture's 1.5 s wait, which
+    // would end an address other than valid.
+    engine.settings.ioTimeout = 20s;
     SmtpScript slow;
     slow.delayMs = 300;
     CSmtpPeer mx("127.0.0.10", slow);
