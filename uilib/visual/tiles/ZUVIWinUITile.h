@@ -90,10 +90,6 @@ public:
                    const CZUVIBrush& brFill = CZUVIBrush(), const CZUVIColor& clrBorder = CZUVIColor());
 
     void Draw(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, BOOL bFocused, BOOL bHot) override;
-    // The brush the tile is filled with in the state given.
-    CZUVIBrush& GetBackBrush(CZUVIWinUITiles* pSurface, BOOL bFocused, BOOL bHot);
-    // All the tile draws but its fill, for a surface that filled its tiles together.
-    void DrawContent(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, BOOL bFocused, BOOL bHot);
     BOOL IsWide() const override { return m_nKind == Wide || m_nKind == Large; }
     BOOL IsLarge() const override { return m_nKind == Large; }
     CString GetAccName() const override;

@@ -235,11 +235,6 @@ protected:
     // The rectangle in whole units, grown on every side, repainted at once.
     void RedrawArea(const CZUVIRect& rect, double grow);
     void DrawDraggedTile(CZUVIGraphicsManager* pGM);
-    // The tiles' fills in one call, for a manager that pays for each: only tiles of the library's
-    // own class (a subclass may draw its own way), with square corners and none overlapping
-    // another, so that filling all before any content changes no pixel. FALSE, having drawn
-    // nothing, for any other set.
-    BOOL FillTilesTogether(CZUVIGraphicsManager* pGM, const std::vector<CZUVIWinUITile*>& tiles);
     // The layout made now with the owner window's graphics manager; FALSE without one.
     BOOL LayOutNow();
     BOOL IsViewOpen() const { return m_pViewWnd != nullptr && m_pViewWnd->GetSafeHwnd() != nullptr; }

@@ -5,7 +5,6 @@
 #include "uilib/visual/tiles/ZUVIWinUITiles.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace winuitilesdraw
 {
@@ -57,22 +56,6 @@ double DpiFactor()
 {
     return ZUVIGlobalData.GetUiScale();
 }
-
-// Whether any two of the rectangles share an area: swept from the left, each is compared with
-// those that start before it ends.
-bool AnyOverlap(std::vector<CZUVIRect> rects)
-{
-    std::sort(rects.begin(), rects.end(), [](const CZUVIRect& a, const CZUVIRect& b) { return a.left < b.left; });
-    for (size_t i = 0; i < rects.size(); ++i)
-    {
-        for (size_t j = i + 1; j < rects.size() && rects[j].left < rects[i].right; ++j)
-        {
-            if (Overlaps(rects[i], rects[j]))
-                return true;
-        }
-    }
-    return false;
-}
 }  // namespace winuitilesdraw
 
 // --- the surface ---------------------------------------------------------------------------------
@@ -94,20 +77,12 @@ void CZUVIWinUITiles::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCli
             OnDrawGroupBackground(pGM, winuitilesdraw::Deflated(area, -m_dblMarginHorz, -m_dblMarginVert), pCaption);
     }
     const CZUVIWinUIBaseObject* pDragged = IsDragging() ? m_pPressed : nullptr;
-    std::vector<CZUVIWinUITile*> drawn;
     for (CZUVIWinUITile* pTile : m_arDisplay)
     {
-        if (pTile != pDragged && pTile->IsVisible() && winuitilesdraw::Overlaps(pTile->GetRect(), rectClip))
-            drawn.push_back(pTile);
-    }
-    const BOOL bFilled = FillTilesTogether(pGM, drawn);
-    for (CZUVIWinUITile* pTile : drawn)
-    {
+        if (pTile == pDragged || !pTile->IsVisible() || !winuitilesdraw::Overlaps(pTile->GetRect(), rectClip))
+            continue;
         pGM->SetClipRect(pTile->GetRect(), 5);
-        if (bFilled)
-            pTile->DrawContent(this, pGM, pTile == m_pFocused, pTile == m_pHot);
-        else
-            pTile->Draw(this, pGM, pTile == m_pFocused, pTile == m_pHot);
+        pTile->Draw(this, pGM, pTile == m_pFocused, pTile == m_pHot);
         pGM->ReleaseClipArea();
     }
     for (CZUVIWinUITilesGroupCaption* pCaption : m_arGroupCaptions)
@@ -152,41 +127,6 @@ void CZUVIWinUITiles::DrawDraggedTile(CZUVIGraphicsManager* pGM)
     pTile->Draw(this, pGM, TRUE, TRUE);
     pGM->ReleaseClipArea();
     pTile->SetRect(home);
-}
-
-BOOL CZUVIWinUITiles::FillTilesTogether(CZUVIGraphicsManager* pGM, const std::vector<CZUVIWinUITile*>& tiles)
-{
-    if (m_bRoundedShapes || tiles.empty())
-        return FALSE;
-    std::vector<CZUVIRect> rects;
-    for (const CZUVIWinUITile* pTile : tiles)
-    {
-        if (typeid(*pTile) != typeid(CZUVIWinUITile) || pTile->GetRect().IsRectEmpty())
-            return FALSE;
-        rects.push_back(pTile->GetRect());
-    }
-    if (winuitilesdraw::AnyOverlap(rects))
-        return FALSE;
-    // A set for each brush, as few as the tiles' states and own fills make.
-    std::vector<std::pair<CZUVIBrush*, std::vector<CZUVIRect>>> sets;
-    CZUVIRect bounds = rects.front();
-    for (CZUVIWinUITile* pTile : tiles)
-    {
-        CZUVIBrush& brush = pTile->GetBackBrush(this, pTile == m_pFocused, pTile == m_pHot);
-        auto set = std::find_if(sets.begin(), sets.end(), [&](const auto& each) { return *each.first == brush; });
-        if (set == sets.end())
-            set = sets.insert(sets.end(), {&brush, {}});
-        set->second.push_back(pTile->GetRect());
-        bounds.UnionRect(bounds, pTile->GetRect());
-    }
-    std::vector<CZUVIGraphicsManager::RectangleFill> fills;
-    for (auto& set : sets)
-        fills.push_back({&set.second, set.first});
-    // One by one each fill had its tile's clip in place of the paint's; their bounds hold them all.
-    pGM->SetClipRect(bounds, 5);
-    pGM->FillRectangleSets(fills);
-    pGM->ReleaseClipArea();
-    return TRUE;
 }
 
 void CZUVIWinUITiles::OnDrawGroupBackground(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
@@ -338,32 +278,22 @@ void CZUVIWinUITile::DrawImage(CZUVIGraphicsManager* pGM, const CZUVIRect& box)
     pGM->DrawImage(m_Image, CZUVIPoint(box.left + dx, box.top + dy), bScaled ? size : CZUVISize(), m_dblImageOpacity);
 }
 
-CZUVIBrush& CZUVIWinUITile::GetBackBrush(CZUVIWinUITiles* pSurface, BOOL bFocused, BOOL bHot)
+void CZUVIWinUITile::Draw(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, BOOL bFocused, BOOL bHot)
 {
+    if (m_rect.IsRectEmpty())
+        return;
+    const BOOL bRounded = pSurface->IsRoundedShapes();
+    const double radius = pSurface->GetCornerRadius();
     if (!m_brFill.IsEmpty() && m_brHighlighted.IsEmpty())
     {
         m_brHighlighted = m_brFill;
         m_brHighlighted.MakeDarker(.1);
     }
-    if (!(bHot || bFocused))
-        return !m_brFill.IsEmpty() ? m_brFill : pSurface->GetTileBrush();
-    return !m_brHighlighted.IsEmpty() ? m_brHighlighted : pSurface->GetHighlightedTileBrush();
-}
-
-void CZUVIWinUITile::Draw(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, BOOL bFocused, BOOL bHot)
-{
-    if (m_rect.IsRectEmpty())
-        return;
-    winuitilesdraw::FillShape(pGM, m_rect, GetBackBrush(pSurface, bFocused, bHot), pSurface->IsRoundedShapes(),
-                              pSurface->GetCornerRadius());
-    DrawContent(pSurface, pGM, bFocused, bHot);
-}
-
-void CZUVIWinUITile::DrawContent(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, BOOL bFocused, BOOL bHot)
-{
-    const BOOL bRounded = pSurface->IsRoundedShapes();
-    const double radius = pSurface->GetCornerRadius();
     CZUVIBrush& fill = !m_brFill.IsEmpty() ? m_brFill : pSurface->GetTileBrush();
+    CZUVIBrush& back =
+        bHot || bFocused ? (!m_brHighlighted.IsEmpty() ? m_brHighlighted : pSurface->GetHighlightedTileBrush()) : fill;
+    winuitilesdraw::FillShape(pGM, m_rect, back, bRounded, radius);
+
     const CZUVIRect content(m_rect.left + m_dblPaddingX, m_rect.top + m_dblPaddingY, m_rect.right - m_dblPaddingX,
                             m_rect.bottom - m_dblPaddingY);
     const CZUVIColor color = m_clrText.IsEmpty() ? pSurface->GetTileTextColor() : m_clrText;
