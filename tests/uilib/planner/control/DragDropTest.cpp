@@ -55,19 +55,6 @@ std::vector<BYTE> PlannerBytes(const std::vector<CZUVIAppointment*>& apps)
     return bytes;
 }
 
-template <typename Condition>
-bool PumpUntil(Condition condition, int nMilliseconds)
-{
-    for (int waited = 0; waited < nMilliseconds; waited += 10)
-    {
-        editstest::Pump();
-        if (condition())
-            return true;
-        ::Sleep(10);
-    }
-    return condition();
-}
-
 // Presses at the first point, moves in steps along the path and releases from another thread:
 // this thread is inside the drag loop meanwhile and keeps taking messages. A drag off a thin bar
 // takes small steps, so that it passes the drag distance while still over the bar. With bEscape,
