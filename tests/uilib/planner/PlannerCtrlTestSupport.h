@@ -47,6 +47,20 @@ inline std::vector<UINT> PlannerMessages()
             ZUVI_PLANNER_WEEKCAPTION_CLICK};
 }
 
+// Pumps until the condition holds or the time runs out; what the condition held.
+template <typename Condition>
+bool PumpUntil(Condition condition, int nMilliseconds)
+{
+    for (int waited = 0; waited < nMilliseconds; waited += 10)
+    {
+        editstest::Pump();
+        if (condition())
+            return true;
+        ::Sleep(10);
+    }
+    return condition();
+}
+
 struct Notification
 {
     UINT nMessage = 0;

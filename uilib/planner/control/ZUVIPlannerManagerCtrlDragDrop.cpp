@@ -81,7 +81,7 @@ void CZUVIPlannerManagerCtrl::StartDragDrop()
         return;
     }
     StopCapture();
-    // The drag is measured from where the cursor is now.
+    // The drag is measured from the move that started it.
     m_pCurrentView->StartCapture();
     m_dragEffect = DROPEFFECT_NONE;
     m_DropSource.ResetState();

@@ -53,6 +53,14 @@ CPoint CZUVIPlannerView::CursorPoint() const
     return point;
 }
 
+CPoint CZUVIPlannerView::MessagePoint() const
+{
+    const DWORD dwPos = ::GetMessagePos();
+    CPoint point(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    ScreenToClient(point);
+    return point;
+}
+
 void CZUVIPlannerView::SetRange(const COleDateTime& start, const COleDateTime& end)
 {
     m_DateStart = start;

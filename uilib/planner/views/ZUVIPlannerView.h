@@ -338,6 +338,9 @@ protected:
     CWnd* GetPlannerWnd() const;
     void RedrawPlanner() const;
     CPoint CursorPoint() const;
+    // Where the mouse was when the message being handled was queued: a press or a move taken late
+    // on a loaded machine is measured there, not where the mouse went on to.
+    CPoint MessagePoint() const;
     COleDateTime CursorDate() const { return GetDateFromPoint(CursorPoint()); }
     // A selected appointment of the control while its own drag has an effect: drawn unselected
     // where a copy or an unmoved move leaves it, not at all where a move carried it off. FALSE

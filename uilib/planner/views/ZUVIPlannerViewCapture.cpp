@@ -40,12 +40,7 @@ BOOL CZUVIPlannerView::CanStartDragDrop() const
         return FALSE;
     int nHit = m_nCaptureHit;
     if (m_pCaptureApp == nullptr)
-    {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(point);
-        nHit = HitTestAppointment(point);
-    }
+        nHit = HitTestAppointment(MessagePoint());
     return nHit >= HITTEST_APPOINTMENT && !CanStartResize(nHit);
 }
 
@@ -53,9 +48,7 @@ void CZUVIPlannerView::StartCapture()
 {
     if (!HasWindow())
         return;
-    CPoint point;
-    ::GetCursorPos(&point);
-    ScreenToClient(point);
+    const CPoint point = MessagePoint();
     m_dtCaptureStart = m_dtCaptureCurrent = GetDateFromPoint(point);
     m_nDragPreviewChanged = 0;
     m_pCaptureApp = nullptr;

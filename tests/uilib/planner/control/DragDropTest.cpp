@@ -7,6 +7,7 @@
 #include "tests/support/CountingDataSource.h"
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
+#include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
@@ -16,6 +17,7 @@
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <new>
 #include <cstring>
 #include <thread>
@@ -55,33 +57,70 @@ std::vector<BYTE> PlannerBytes(const std::vector<CZUVIAppointment*>& apps)
     return bytes;
 }
 
-template <typename Condition>
-bool PumpUntil(Condition condition, int nMilliseconds)
+// The window that holds the mouse capture of a thread, seen from another thread.
+HWND CaptureOf(DWORD dwThreadId)
 {
-    for (int waited = 0; waited < nMilliseconds; waited += 10)
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(dwThreadId, &info) ? info.hwndCapture : nullptr;
+}
+
+// Waits on the hand's thread, up to 30 s, for what the test thread's handling of the hand's input
+// brings about; what the condition held.
+template <typename Condition>
+bool AwaitOnHand(Condition condition)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (!condition())
     {
-        editstest::Pump();
-        if (condition())
-            return true;
-        ::Sleep(10);
+        if (::GetTickCount() - dwStart > 30000)
+            return false;
+        ::Sleep(5);
     }
-    return condition();
+    return true;
 }
 
 // Presses at the first point, moves in steps along the path and releases from another thread:
 // this thread is inside the drag loop meanwhile and keeps taking messages. A drag off a thin bar
 // takes small steps, so that it passes the drag distance while still over the bar. With bEscape,
-// Escape is pressed before the button comes up.
-void DragAlong(const std::vector<CPoint>& path, int nSteps = 12, bool bEscape = false)
+// Escape is pressed before the button comes up. However late this thread takes the input, the hand
+// goes on only once the source took what came before: the press (the source holds the capture),
+// the step past the drag distance (the drag loop holds it), and Escape (the drag loop let it go).
+void DragAlong(const CWnd& source, const std::vector<CPoint>& path, int nSteps = 12, bool bEscape = false)
 {
+    const HWND hwndSource = source.GetSafeHwnd();
+    const DWORD dwThreadId = ::GetWindowThreadProcessId(hwndSource, nullptr);
     std::atomic<bool> done{false};
     std::thread hand(
         [&]
         {
+            // The drag distance is measured from where the cursor stands when the button goes down.
             editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, path.front());
-            ::Sleep(80);
+            CPoint ptPress;
+            AwaitOnHand(
+                [&]
+                {
+                    return ::GetCursorPos(&ptPress) && std::abs(ptPress.x - path.front().x) <= 1 &&
+                           std::abs(ptPress.y - path.front().y) <= 1;
+                });
             editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
-            ::Sleep(120);
+            const bool bPressed = AwaitOnHand([&] { return CaptureOf(dwThreadId) == hwndSource; });
+            HWND hwndDragLoop = nullptr;
+            const auto awaitDragLoop = [&]
+            {
+                AwaitOnHand(
+                    [&]
+                    {
+                        const HWND hwndCapture = CaptureOf(dwThreadId);
+                        hwndDragLoop = hwndCapture != hwndSource ? hwndCapture : nullptr;
+                        return hwndDragLoop != nullptr;
+                    });
+            };
+            const auto awaitDragLoopEnd = [&]
+            {
+                if (hwndDragLoop != nullptr)
+                    AwaitOnHand([&] { return CaptureOf(dwThreadId) != hwndDragLoop; });
+            };
             for (size_t leg = 1; leg < path.size(); ++leg)
             {
                 const CPoint from = path[leg - 1], to = path[leg];
@@ -89,6 +128,8 @@ void DragAlong(const std::vector<CPoint>& path, int nSteps = 12, bool bEscape = 
                 {
                     const CPoint pt(from.x + (to.x - from.x) * i / nSteps, from.y + (to.y - from.y) * i / nSteps);
                     editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt);
+                    if (bPressed && hwndDragLoop == nullptr && ZUVIGlobalUtils.IsBeyondDragThreshold(ptPress, pt))
+                        awaitDragLoop();
                     ::Sleep(50);
                 }
             }
@@ -97,20 +138,15 @@ void DragAlong(const std::vector<CPoint>& path, int nSteps = 12, bool bEscape = 
             {
                 editstest::SendKey(VK_ESCAPE);
                 editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
-                ::Sleep(200);
+                awaitDragLoopEnd();
             }
             editstest::SendMouse(MOUSEEVENTF_LEFTUP);
-            ::Sleep(200);
+            awaitDragLoopEnd();
             done = true;
         });
-    PumpUntil([&] { return done.load(); }, 15000);
+    PumpUntil([&] { return done.load(); }, 150000);
     hand.join();
     editstest::PumpFor(100);
-}
-
-void DragOnOtherThread(CPoint ptFrom, CPoint ptTo, int nSteps = 12)
-{
-    DragAlong({ptFrom, ptTo}, nSteps);
 }
 
 class DragDropTest : public PlannerWindowTest
@@ -125,6 +161,11 @@ protected:
     std::unique_ptr<CZUVIPlannerManagerCtrl> MakePlanner() override { return std::make_unique<CDropPlanner>(); }
 
     IDropTarget* Target() const { return static_cast<CDropPlanner&>(*planner).DropTarget(); }
+
+    void DragOnOtherThread(CPoint ptFrom, CPoint ptTo, int nSteps = 12) const
+    {
+        DragAlong(*planner, {ptFrom, ptTo}, nSteps);
+    }
 
     // The stored appointments between two days, as start and finish.
     static std::vector<std::pair<COleDateTime, COleDateTime>> Stored(CZUVIPlannerManagerCtrl& ctrl, int nFrom = 1,
@@ -238,7 +279,7 @@ TEST_F(DragDropTest, EscapeOrADropBackOnItsStartLeavesTheAppointmentAndReportsNo
         SCOPED_TRACE(c.name);
         host.received.clear();
         bool bDragged = false;
-        DragAlong(c.path, 12, c.bEscape);
+        DragAlong(*planner, c.path, 12, c.bEscape);
         for (const Notification& n : host.Received(ZUVI_PLANNER_BEGIN_CHANGE_OPERATION))
             bDragged = bDragged || n.wParam == ZUVI_PLANNER_CHANGE_OPERATION_DRAG;
         EXPECT_TRUE(bDragged) << "the drag ran";
@@ -636,7 +677,7 @@ TEST_F(DragDropTest, HoveringNearTheBottomEdgeScrollsTheTimeRows)
             Target()->DragOver(0, Pointl(nearBottom), &over);
             return DayView().GetScrollVert().nPos > nBefore && (over & DROPEFFECT_SCROLL) != 0;
         },
-        3000));
+        30000));
     ASSERT_EQ(S_OK, Target()->DragLeave());
     EXPECT_TRUE(DayView().GetDragPreview().IsEmpty());
     EXPECT_TRUE(Stored(*planner).empty());

@@ -291,6 +291,22 @@ TEST_F(PlannerWindowTest, EscapeWhileResizingPutsTheTimesBack)
     EXPECT_EQ(0u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
 }
 
+// The press, the moves and the release all wait in the queue before the planner takes the press, as
+// on a loaded machine: the resize starts where the button went down, not where the mouse is by then.
+TEST_F(PlannerWindowTest, AResizeWhosePressIsTakenAfterTheMouseMovedOnStartsWhereTheButtonWentDown)
+{
+    CZUVIAppointment* pApp = Add(1, 10, 0, 11, 0);
+    const CRect rect = pApp->GetDrawRect(COleDateTime());
+    const CPoint edge(rect.CenterPoint().x, rect.bottom - 1);
+    const CRect target = DayView().GetRectFromDate(Date(2024, 4, 1, 12, 0));
+    editstest::Drag(Screen(edge), Screen(CPoint(edge.x, target.CenterPoint().y)));
+    EXPECT_TRUE(
+        PumpUntil([&] { return !planner->IsCaptured() && host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT) > 0; }, 30000));
+    EXPECT_EQ(Date(2024, 4, 1, 10, 0), pApp->GetStart());
+    EXPECT_EQ(Date(2024, 4, 1, 13, 0), pApp->GetFinish());
+    EXPECT_EQ(1u, host.Count(ZUVI_PLANNER_UPDATE_APPOINTMENT));
+}
+
 // The client area as it is on the screen, row by row.
 std::vector<DWORD> ClientImage(CWnd& wnd)
 {
