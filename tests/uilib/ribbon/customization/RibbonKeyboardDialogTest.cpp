@@ -27,13 +27,9 @@ protected:
     INT_PTR RunDialog(const std::function<void(CZUVIRibbonKeyboardCustomizeDlg&)>& script)
     {
         CZUVIRibbonKeyboardCustomizeDlg dlg(&Bar(), &frame);
-        return modalscript::RunModal([&] { return dlg.DoModal(); },
+        return modalscript::RunModal([&] { return dlg.DoModal(); }, [&] { return modalscript::IsShown(dlg); },
                                      [&]
                                      {
-                                         // The modal loop shows the dialog when it first goes idle, which the script's own
-                                         // pumping keeps it from.
-                                         PumpUntil([&] { return dlg.GetSafeHwnd() != nullptr; }, 3000);
-                                         dlg.ShowWindow(SW_SHOWNORMAL);
                                          BringToFront(dlg.GetSafeHwnd());
                                          PumpFor(100);
                                          script(dlg);

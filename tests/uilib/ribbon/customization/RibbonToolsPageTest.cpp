@@ -56,17 +56,15 @@ protected:
         EXPECT_NE(pPage, nullptr);
         if (pPage == nullptr)
             return IDABORT;
-        return modalscript::RunModal(
-            [&] { return sheet.DoModal(); },
-            [&]
-            {
-                PumpUntil([&] { return sheet.GetSafeHwnd() != nullptr; }, 3000);
-                sheet.SetActivePage(pPage);
-                PumpUntil([&] { return pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible(); }, 3000);
-                BringToFront(sheet.GetSafeHwnd());
-                PumpFor(100);
-                script(sheet, *pPage);
-            });
+        return modalscript::RunModal([&] { return sheet.DoModal(); }, [&] { return modalscript::IsShown(sheet); },
+                                     [&]
+                                     {
+                                         sheet.SetActivePage(pPage);
+                                         PumpUntil([&] { return modalscript::IsShown(*pPage); }, 30000);
+                                         BringToFront(sheet.GetSafeHwnd());
+                                         PumpFor(100);
+                                         script(sheet, *pPage);
+                                     });
     }
 
     static void ClickListButton(CRibbonToolsList& list, int nButton)
