@@ -48,7 +48,7 @@ protected:
         ASSERT_NE(LB_ERR, list.GetItemRect(nIndex, rect));
         list.ClientToScreen(rect);
         ClickAt(rect.CenterPoint());
-        PumpFor(80);
+        ASSERT_TRUE(PumpUntil([&] { return list.GetCurSel() == nIndex; }, 30000));
     }
     // The text the dialog shows for Ctrl and the key.
     static CString CtrlKeyText(WORD wKey)
@@ -68,7 +68,9 @@ protected:
     // Ctrl and the key pressed in the capture field.
     static void PressInCaptureField(CWnd& dlg, WORD wKey)
     {
-        ClickWindow(dlg.GetDlgItem(IDC_ZUVI_KEY_NEW)->GetSafeHwnd());
+        const HWND hField = dlg.GetDlgItem(IDC_ZUVI_KEY_NEW)->GetSafeHwnd();
+        ClickWindow(hField);
+        ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == hField; }, 30000));
         editstest::SendKey(VK_CONTROL);
         editstest::Key(wKey);
         editstest::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);

@@ -79,7 +79,7 @@ protected:
         ListView_GetItemRect(list.GetListHwnd(), nItem, &rect, LVIR_LABEL);
         ::MapWindowPoints(list.GetListHwnd(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
         ClickAt(rect.CenterPoint());
-        PumpFor(100);
+        PumpUntil([&] { return list.GetSelItem() == nItem; }, 30000);
     }
 
     // Moves the second tool up and gives it a command typed into the command edit.
@@ -91,7 +91,9 @@ protected:
         ASSERT_EQ(list.GetSelItem(), 1);
         ClickListButton(list, 2);  // Move Up
         EXPECT_EQ(list.GetItemText(0), CString(L"Viewer"));
-        ClickWindow(page.GetDlgItem(IDC_ZUVI_TOOLS_COMMAND)->GetSafeHwnd());
+        const HWND hCommand = page.GetDlgItem(IDC_ZUVI_TOOLS_COMMAND)->GetSafeHwnd();
+        ClickWindow(hCommand);
+        ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == hCommand; }, 30000));
         editstest::Type(L"viewer.exe");
         PumpFor(50);
         EXPECT_EQ(Labels(page.GetToolsCopy()), (std::vector<CString>{L"Viewer", L"Editor"}));
