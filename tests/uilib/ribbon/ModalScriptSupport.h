@@ -11,18 +11,27 @@
 
 namespace modalscript
 {
-inline std::function<void()> g_script;
+// The script to run from inside a modal loop, and what must show before it starts.
+struct Script
+{
+    std::function<bool()> shown;
+    std::function<void()> run;
+};
+inline Script g_script;
 inline std::vector<CString> g_boxTexts;
 inline HWND g_hOwner = nullptr;
 
+// A modal loop shows its dialog when it first goes idle, which a wait inside this tick would keep it
+// from on a loaded machine (the tick comes first, and the script's clicks land on the owner): until
+// the dialog shows each tick returns at once.
 inline void CALLBACK RunScript(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
-    if (!g_script)
+    if (!g_script.run || !g_script.shown())
         return;
     ::KillTimer(nullptr, idEvent);
-    auto script = std::move(g_script);
-    g_script = nullptr;
-    script();
+    const std::function<void()> run = std::move(g_script.run);
+    g_script = {};
+    run();
 }
 
 inline void CALLBACK CloseStuckWindow(HWND, UINT, UINT_PTR idEvent, DWORD)
@@ -32,23 +41,31 @@ inline void CALLBACK CloseStuckWindow(HWND, UINT, UINT_PTR idEvent, DWORD)
         ::PostMessageW(hActive, WM_COMMAND, IDCANCEL, 0);
 }
 
-// Runs the modal loop; the script runs from inside it. Answers the loop's result.
-inline INT_PTR RunModal(const std::function<INT_PTR()>& doModal, const std::function<void()>& script)
+// Runs the modal loop; the script runs from inside it once `shown` holds. Answers the loop's result.
+inline INT_PTR RunModal(const std::function<INT_PTR()>& doModal, const std::function<bool()>& shown,
+                        const std::function<void()>& script)
 {
     bool ran = false;
-    g_script = [&]
-    {
-        ran = true;
-        script();
-    };
+    g_script = {shown, [&]
+                {
+                    ran = true;
+                    script();
+                }};
     const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
-    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 20000, CloseStuckWindow);
+    // Long enough for a whole script on a loaded machine; it only ends a dialog nobody closed.
+    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 60000, CloseStuckWindow);
     const INT_PTR result = doModal();
     ::KillTimer(nullptr, step);
     ::KillTimer(nullptr, watchdog);
-    g_script = nullptr;
+    g_script = {};
     EXPECT_TRUE(ran);
     return result;
+}
+
+// Whether a dialog object's window is up and shown.
+inline bool IsShown(const CWnd& wnd)
+{
+    return wnd.GetSafeHwnd() != nullptr && wnd.IsWindowVisible();
 }
 
 inline BOOL CALLBACK CollectText(HWND hChild, LPARAM)
@@ -78,7 +95,17 @@ inline void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
         return;
     }
     ::KillTimer(nullptr, idEvent);
-    SendKeys({g_answerKey});
+    // Queued, not pumped here: a pump of this tick would hand the key to the focused button past
+    // the box's dialog manager, which alone reads a mnemonic such as N for No; the box's own loop
+    // reads it.
+    for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
+    {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = g_answerKey;
+        input.ki.dwFlags = flags;
+        ::SendInput(1, &input, sizeof input);
+    }
 }
 
 // Runs the action, which opens a box owned by the owner, and answers the box with the key; answers
@@ -90,7 +117,7 @@ inline std::vector<CString> AnswerNextBox(HWND hOwner, WORD wKey, const std::fun
     g_boxTexts.clear();
     const UINT_PTR answer = ::SetTimer(nullptr, 0, 100, AnswerBox);
     action();
-    PumpUntil([] { return !g_boxTexts.empty(); }, 3000);
+    PumpUntil([] { return !g_boxTexts.empty(); }, 30000);
     PumpFor(100);
     ::KillTimer(nullptr, answer);
     return g_boxTexts;

@@ -183,20 +183,25 @@ BOOL CALLBACK FindShownOwnedWindow(HWND hWnd, LPARAM lParam)
     return FALSE;
 }
 
-// The modal loop shows its dialog on its first idle turn, which a wait inside the script would never
-// give it: the script is put off, one timer tick at a time, until a window the host owns is shown.
-void WhenShown(HWND hOwner, const std::function<void(HWND)>& script)
+// The dialog the host owns once it shows, or nullptr.
+HWND ShownOwnedWindow(HWND hOwner)
 {
     HWND hFound = hOwner;
     ::EnumThreadWindows(::GetCurrentThreadId(), FindShownOwnedWindow, reinterpret_cast<LPARAM>(&hFound));
-    if (hFound == hOwner)
-    {
-        modalscript::g_script = [hOwner, script] { WhenShown(hOwner, script); };
-        ::SetTimer(nullptr, 0, 50, modalscript::RunScript);
-        return;
-    }
-    BringToFront(hFound);
-    script(hFound);
+    return hFound != hOwner ? hFound : nullptr;
+}
+
+// Runs the shell manager's modal browse; the script drives its dialog once it shows.
+INT_PTR RunBrowse(HWND hOwner, const std::function<INT_PTR()>& browse, const std::function<void(HWND)>& script)
+{
+    return modalscript::RunModal(
+        browse, [hOwner] { return ShownOwnedWindow(hOwner) != nullptr; },
+        [&]
+        {
+            const HWND hDialog = ShownOwnedWindow(hOwner);
+            BringToFront(hDialog);
+            script(hDialog);
+        });
 }
 
 TEST_F(BrowseForFolderDlgTest, TheShellManagerReturnsTheFolderClickedInTheLibraryDialog)
@@ -204,33 +209,30 @@ TEST_F(BrowseForFolderDlgTest, TheShellManagerReturnsTheFolderClickedInTheLibrar
     CString strResult;
     int nImage = -1;
     bool bClicked = false;
-    const INT_PTR nChosen = modalscript::RunModal(
+    const INT_PTR nChosen = RunBrowse(
+        m_host.GetSafeHwnd(),
         [&]
         {
             return INT_PTR(m_manager.BrowseForFolderPath(strResult, &m_host, m_strRoot + L"\\Alpha", nullptr,
                                                          BIF_NEWDIALOGSTYLE, &nImage, TRUE));
         },
-        [&]
+        [&](HWND hDialog)
         {
-            WhenShown(m_host.GetSafeHwnd(),
-                      [&](HWND hDialog)
-                      {
-                          auto* pDialog = dynamic_cast<CZUVIBrowseForFolderDlg*>(CWnd::FromHandlePermanent(hDialog));
-                          ASSERT_NE(nullptr, pDialog);
-                          CZUVIShellTree& tree = pDialog->GetTree();
-                          const HTREEITEM hAlpha = tree.GetSelectedItem();
-                          ASSERT_NE(nullptr, hAlpha);
-                          ASSERT_EQ(CString(L"Alpha"), tree.GetItemText(hAlpha));
-                          const HTREEITEM hBeta = tree.GetNextSiblingItem(hAlpha);
-                          ASSERT_NE(nullptr, hBeta);
-                          ASSERT_EQ(CString(L"Beta"), tree.GetItemText(hBeta));
-                          tree.EnsureVisible(hBeta);
-                          PumpFor(100);
-                          ClickAt(ItemPoint(tree, hBeta));
-                          ASSERT_TRUE(PumpUntil([&] { return tree.GetSelectedItem() == hBeta; }));
-                          bClicked = true;
-                          ClickWindow(pDialog->GetDlgItem(IDOK)->GetSafeHwnd());
-                      });
+            auto* pDialog = dynamic_cast<CZUVIBrowseForFolderDlg*>(CWnd::FromHandlePermanent(hDialog));
+            ASSERT_NE(nullptr, pDialog);
+            CZUVIShellTree& tree = pDialog->GetTree();
+            const HTREEITEM hAlpha = tree.GetSelectedItem();
+            ASSERT_NE(nullptr, hAlpha);
+            ASSERT_EQ(CString(L"Alpha"), tree.GetItemText(hAlpha));
+            const HTREEITEM hBeta = tree.GetNextSiblingItem(hAlpha);
+            ASSERT_NE(nullptr, hBeta);
+            ASSERT_EQ(CString(L"Beta"), tree.GetItemText(hBeta));
+            tree.EnsureVisible(hBeta);
+            PumpFor(100);
+            ClickAt(ItemPoint(tree, hBeta));
+            ASSERT_TRUE(PumpUntil([&] { return tree.GetSelectedItem() == hBeta; }, 30000));
+            bClicked = true;
+            ClickWindow(pDialog->GetDlgItem(IDOK)->GetSafeHwnd());
         });
     ASSERT_TRUE(bClicked);
     EXPECT_TRUE(nChosen);
@@ -240,17 +242,14 @@ TEST_F(BrowseForFolderDlgTest, TheShellManagerReturnsTheFolderClickedInTheLibrar
     // Cancel chooses nothing.
     strResult.Empty();
     bClicked = false;
-    EXPECT_FALSE(modalscript::RunModal(
+    EXPECT_FALSE(RunBrowse(
+        m_host.GetSafeHwnd(),
         [&]
         { return INT_PTR(m_manager.BrowseForFolderPath(strResult, &m_host, m_strRoot, nullptr, 0, nullptr, TRUE)); },
-        [&]
+        [&](HWND hDialog)
         {
-            WhenShown(m_host.GetSafeHwnd(),
-                      [&](HWND hDialog)
-                      {
-                          bClicked = true;
-                          ClickWindow(::GetDlgItem(hDialog, IDCANCEL));
-                      });
+            bClicked = true;
+            ClickWindow(::GetDlgItem(hDialog, IDCANCEL));
         }));
     EXPECT_TRUE(bClicked);
     EXPECT_TRUE(strResult.IsEmpty());

@@ -1,6 +1,7 @@
 // The ribbon's customization sheet, driven by real clicks: the Quick Access Toolbar page composes
 // the toolbar from a tab's commands; the bar keeps its toolbar until OK, and Cancel drops the edit.
 #include "tests/uilib/ribbon/RibbonTestSupport.h"
+#include "tests/uilib/ribbon/ModalScriptSupport.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/ribbon/customization/ZUVIRenameDlg.h"
 #include "uilib/bars/managers/ZUVIKeyboardManager.h"
@@ -26,27 +27,6 @@
 namespace ribbon_customize_test
 {
 using namespace ribbontest;
-
-std::function<void()> g_script;
-
-// Runs once the sheet's page exists, from inside the sheet's modal loop.
-void CALLBACK RunScript(HWND, UINT, UINT_PTR idEvent, DWORD)
-{
-    if (!g_script)
-        return;
-    ::KillTimer(nullptr, idEvent);
-    auto script = std::move(g_script);
-    g_script = nullptr;
-    script();
-}
-
-// Makes sure no test waits forever on a sheet or box nobody closes.
-void CALLBACK CloseStuckWindow(HWND, UINT, UINT_PTR idEvent, DWORD)
-{
-    ::KillTimer(nullptr, idEvent);
-    if (HWND hActive = ::GetActiveWindow())
-        ::PostMessageW(hActive, WM_COMMAND, IDCANCEL, 0);
-}
 
 // The texts of the next message box the page opens, which is then answered with the key.
 std::vector<CString> g_boxTexts;
@@ -111,22 +91,12 @@ protected:
     INT_PTR RunSheet(CZUVIRibbonCustomize& sheet, const std::function<void(CZUVIRibbonCustomizeQATPage&)>& script)
     {
         CZUVIRibbonCustomizeQATPage* pPage = sheet.GetQATPage();
-        bool ran = false;
-        g_script = [&]
-        {
-            PumpUntil([&] { return pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible(); }, 3000);
-            BringToFront(sheet.GetSafeHwnd());
-            ran = true;
-            script(*pPage);
-        };
-        const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
-        const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 20000, CloseStuckWindow);
-        const INT_PTR result = sheet.DoModal();
-        ::KillTimer(nullptr, step);
-        ::KillTimer(nullptr, watchdog);
-        g_script = nullptr;
-        EXPECT_TRUE(ran);
-        return result;
+        return modalscript::RunModal([&] { return sheet.DoModal(); }, [&] { return modalscript::IsShown(*pPage); },
+                                     [&]
+                                     {
+                                         BringToFront(sheet.GetSafeHwnd());
+                                         script(*pPage);
+                                     });
     }
 
     static void ClickButton(CWnd& parent, UINT nID)
@@ -144,6 +114,7 @@ protected:
         ASSERT_NE(LB_ERR, list.GetItemRect(nIndex, rect));
         list.ClientToScreen(rect);
         ClickAt(rect.CenterPoint());
+        ASSERT_TRUE(PumpUntil([&] { return list.GetCurSel() == nIndex; }, 30000));
     }
 
     // A click on a page button that opens a message box, answered with the key (Enter takes the
@@ -155,7 +126,7 @@ protected:
         g_boxTexts.clear();
         const UINT_PTR answer = ::SetTimer(nullptr, 0, 100, AnswerBox);
         ClickButton(page, nID);
-        PumpUntil([] { return !g_boxTexts.empty(); }, 3000);
+        PumpUntil([] { return !g_boxTexts.empty(); }, 30000);
         ::KillTimer(nullptr, answer);
         return g_boxTexts;
     }
@@ -252,7 +223,7 @@ TEST_F(RibbonCustomizeTest, TheKeyboardButtonNeedsAKeyboardManagerAndOpensTheSho
                  g_hSheet = sheet.GetSafeHwnd();
                  const UINT_PTR close = ::SetTimer(nullptr, 0, 100, CloseKeyboardDialog);
                  ClickButton(page, IDC_ZUVI_RIBBON_KEYBOARD);
-                 PumpUntil([] { return !g_keyboardTitle.IsEmpty(); }, 3000);
+                 PumpUntil([] { return !g_keyboardTitle.IsEmpty(); }, 30000);
                  ::KillTimer(nullptr, close);
                  ClickButton(sheet, IDCANCEL);
              });
@@ -418,22 +389,12 @@ namespace ribbon_customize_test
 // Runs a modal dialog; the script drives it once it is up.
 INT_PTR RunDialog(CDialog& dialog, const std::function<void()>& script)
 {
-    bool ran = false;
-    g_script = [&]
-    {
-        PumpUntil([&] { return dialog.GetSafeHwnd() != nullptr && dialog.IsWindowVisible(); }, 3000);
-        BringToFront(dialog.GetSafeHwnd());
-        ran = true;
-        script();
-    };
-    const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
-    const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 45000, CloseStuckWindow);
-    const INT_PTR result = dialog.DoModal();
-    ::KillTimer(nullptr, step);
-    ::KillTimer(nullptr, watchdog);
-    g_script = nullptr;
-    EXPECT_TRUE(ran);
-    return result;
+    return modalscript::RunModal([&] { return dialog.DoModal(); }, [&] { return modalscript::IsShown(dialog); },
+                                 [&]
+                                 {
+                                     BringToFront(dialog.GetSafeHwnd());
+                                     script();
+                                 });
 }
 
 TEST_F(RibbonCustomizeTest, RenameDialogReturnsTheTypedNameAndMayRefuseAnEmptyOne)
@@ -456,12 +417,12 @@ TEST_F(RibbonCustomizeTest, RenameDialogReturnsTheTypedNameAndMayRefuseAnEmptyOn
                           // Each step waits on what it caused: a loaded machine delivers late.
                           CWnd* pEdit = dialog.GetDlgItem(IDC_ZUVI_RENAME_NAME);
                           ClickWindow(pEdit->GetSafeHwnd());
-                          ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pEdit->GetSafeHwnd(); }, 5000));
+                          ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == pEdit->GetSafeHwnd(); }, 30000));
                           SendKeys({VK_END, VK_BACK, VK_BACK, VK_BACK, VK_BACK});
-                          ASSERT_TRUE(PumpUntil([&] { return pEdit->GetWindowTextLength() == 0; }, 5000));
+                          ASSERT_TRUE(PumpUntil([&] { return pEdit->GetWindowTextLength() == 0; }, 30000));
                           EXPECT_EQ(c.bOkForEmpty, bool(dialog.GetDlgItem(IDOK)->IsWindowEnabled()));
                           SendKeys({'T', 'O', 'O', 'L', 'S'});
-                          ASSERT_TRUE(PumpUntil([&] { return pEdit->GetWindowTextLength() == 5; }, 5000));
+                          ASSERT_TRUE(PumpUntil([&] { return pEdit->GetWindowTextLength() == 5; }, 30000));
                           EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
                           ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
                       });
@@ -492,7 +453,7 @@ TEST_F(RibbonCustomizeTest, ItemDialogPicksASymbolByClickAndKeepsNoneWhenNoneIsP
                       list.ClientToScreen(rect);
                       ClickAt(rect.CenterPoint());
                       // A loaded machine may deliver the click late: OK only after it selected.
-                      EXPECT_TRUE(PumpUntil([&] { return list.GetSelectedButton() == list.GetButtonAt(0); }, 5000));
+                      EXPECT_TRUE(PumpUntil([&] { return list.GetSelectedButton() == list.GetButtonAt(0); }, 30000));
                       ClickWindow(dialog.GetDlgItem(IDOK)->GetSafeHwnd());
                   });
         EXPECT_EQ(0, dialog.m_nImage);
@@ -533,9 +494,9 @@ TEST_F(RibbonCustomizeTest, ChoosingTheSeparatorSourceStepsPastItFromWhereTheUse
                  {
                      PumpFor(::GetDoubleClickTime() + 50);
                      ClickWindow(pSource->GetSafeHwnd());
-                     ASSERT_TRUE(PumpUntil([&] { return pSource->GetDroppedState() != FALSE; }, 5000));
+                     ASSERT_TRUE(PumpUntil([&] { return pSource->GetDroppedState() != FALSE; }, 30000));
                      SendKeys({key, VK_RETURN});
-                     PumpUntil([&] { return !pSource->GetDroppedState() && pSource->GetCurSel() == nExpected; }, 5000);
+                     PumpUntil([&] { return !pSource->GetDroppedState() && pSource->GetCurSel() == nExpected; }, 30000);
                  };
                  pSource->SetCurSel(1);
                  page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ZUVI_RIBBON_CMD_SOURCE, CBN_SELENDOK),
@@ -585,10 +546,10 @@ void CALLBACK PickSymbolAndName(HWND, UINT, UINT_PTR idEvent, DWORD)
     CRect rect = list.GetButtonAt(g_symbol)->Rect();
     list.ClientToScreen(rect);
     ClickAt(rect.CenterPoint());
-    PumpUntil([&] { return list.GetSelectedButton() == list.GetButtonAt(g_symbol); }, 5000);
+    PumpUntil([&] { return list.GetSelectedButton() == list.GetButtonAt(g_symbol); }, 30000);
     const HWND hEdit = ::GetDlgItem(hActive, IDC_ZUVI_RENAME_NAME);
     ClickWindow(hEdit);
-    PumpUntil([&] { return ::GetFocus() == hEdit; }, 5000);
+    PumpUntil([&] { return ::GetFocus() == hEdit; }, 30000);
     ::SendMessageW(hEdit, EM_SETSEL, 0, -1);
     std::vector<WORD> keys = g_nameKeys;
     keys.push_back(VK_RETURN);
@@ -661,22 +622,14 @@ protected:
         CZUVIRibbonCustomize sheet(&frame, &Bar());
         CZUVIRibbonCustomizeRibbonPage* pPage = sheet.GetRibbonPage();
         EXPECT_NE(nullptr, pPage);
-        bool ran = false;
-        g_script = [&]
-        {
-            PumpUntil([&] { return pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible(); }, 3000);
-            BringToFront(sheet.GetSafeHwnd());
-            ran = true;
-            script(sheet, *pPage);
-        };
-        const UINT_PTR step = ::SetTimer(nullptr, 0, 100, RunScript);
-        const UINT_PTR watchdog = ::SetTimer(nullptr, 0, 30000, CloseStuckWindow);
-        const INT_PTR result = sheet.DoModal();
-        ::KillTimer(nullptr, step);
-        ::KillTimer(nullptr, watchdog);
-        g_script = nullptr;
-        EXPECT_TRUE(ran);
-        return result;
+        if (pPage == nullptr)
+            return IDABORT;
+        return modalscript::RunModal([&] { return sheet.DoModal(); }, [&] { return modalscript::IsShown(*pPage); },
+                                     [&]
+                                     {
+                                         BringToFront(sheet.GetSafeHwnd());
+                                         script(sheet, *pPage);
+                                     });
     }
 
     // A real click on the row of an object; its parents are expanded first so that it shows.
@@ -690,7 +643,7 @@ protected:
         CRect rect = pRow->GetRect();
         tree.ClientToScreen(rect);
         ClickAt(CPoint(rect.left + rect.Width() / 2, rect.CenterPoint().y));
-        ASSERT_EQ(pRow, tree.GetCurSelRow());
+        ASSERT_TRUE(PumpUntil([&] { return tree.GetCurSelRow() == pRow; }, 30000));
     }
 
     static void RenameTo(CWnd& page, std::vector<WORD> letters)
@@ -992,7 +945,7 @@ TEST_F(RibbonCustomizeRibbonPageTest, TheToolbarPageKeepsNoCommandCopyTheRibbonP
     const auto showPage = [](CZUVIRibbonCustomize& sheet, CPropertyPage& shown)
     {
         sheet.SetActivePage(&shown);
-        ASSERT_TRUE(PumpUntil([&] { return shown.GetSafeHwnd() != nullptr && shown.IsWindowVisible(); }, 3000));
+        ASSERT_TRUE(PumpUntil([&] { return shown.GetSafeHwnd() != nullptr && shown.IsWindowVisible(); }, 30000));
     };
     const INT_PTR result = RunRibbonSheet(
         [&](CZUVIRibbonCustomize& sheet, CZUVIRibbonCustomizeRibbonPage& page)
@@ -1209,7 +1162,7 @@ TEST_F(RibbonCustomizeRibbonPageTest, TheTreesContextMenuOffersTheButtonsAsTheyS
                 input.mi.dwFlags = flags;
                 ::SendInput(1, &input, sizeof input);
             }
-            PumpUntil([] { return !g_menuItems.empty(); }, 3000);
+            PumpUntil([] { return !g_menuItems.empty(); }, 30000);
             ::KillTimer(nullptr, pick);
             PumpFor(200);
 

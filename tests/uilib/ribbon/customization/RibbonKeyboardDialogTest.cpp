@@ -27,13 +27,9 @@ protected:
     INT_PTR RunDialog(const std::function<void(CZUVIRibbonKeyboardCustomizeDlg&)>& script)
     {
         CZUVIRibbonKeyboardCustomizeDlg dlg(&Bar(), &frame);
-        return modalscript::RunModal([&] { return dlg.DoModal(); },
+        return modalscript::RunModal([&] { return dlg.DoModal(); }, [&] { return modalscript::IsShown(dlg); },
                                      [&]
                                      {
-                                         // The modal loop shows the dialog when it first goes idle, which the script's own
-                                         // pumping keeps it from.
-                                         PumpUntil([&] { return dlg.GetSafeHwnd() != nullptr; }, 3000);
-                                         dlg.ShowWindow(SW_SHOWNORMAL);
                                          BringToFront(dlg.GetSafeHwnd());
                                          PumpFor(100);
                                          script(dlg);
@@ -52,7 +48,7 @@ protected:
         ASSERT_NE(LB_ERR, list.GetItemRect(nIndex, rect));
         list.ClientToScreen(rect);
         ClickAt(rect.CenterPoint());
-        PumpFor(80);
+        ASSERT_TRUE(PumpUntil([&] { return list.GetCurSel() == nIndex; }, 30000));
     }
     // The text the dialog shows for Ctrl and the key.
     static CString CtrlKeyText(WORD wKey)
@@ -72,7 +68,9 @@ protected:
     // Ctrl and the key pressed in the capture field.
     static void PressInCaptureField(CWnd& dlg, WORD wKey)
     {
-        ClickWindow(dlg.GetDlgItem(IDC_ZUVI_KEY_NEW)->GetSafeHwnd());
+        const HWND hField = dlg.GetDlgItem(IDC_ZUVI_KEY_NEW)->GetSafeHwnd();
+        ClickWindow(hField);
+        ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == hField; }, 30000));
         editstest::SendKey(VK_CONTROL);
         editstest::Key(wKey);
         editstest::SendKey(VK_CONTROL, KEYEVENTF_KEYUP);

@@ -56,17 +56,15 @@ protected:
         EXPECT_NE(pPage, nullptr);
         if (pPage == nullptr)
             return IDABORT;
-        return modalscript::RunModal(
-            [&] { return sheet.DoModal(); },
-            [&]
-            {
-                PumpUntil([&] { return sheet.GetSafeHwnd() != nullptr; }, 3000);
-                sheet.SetActivePage(pPage);
-                PumpUntil([&] { return pPage->GetSafeHwnd() != nullptr && pPage->IsWindowVisible(); }, 3000);
-                BringToFront(sheet.GetSafeHwnd());
-                PumpFor(100);
-                script(sheet, *pPage);
-            });
+        return modalscript::RunModal([&] { return sheet.DoModal(); }, [&] { return modalscript::IsShown(sheet); },
+                                     [&]
+                                     {
+                                         sheet.SetActivePage(pPage);
+                                         PumpUntil([&] { return modalscript::IsShown(*pPage); }, 30000);
+                                         BringToFront(sheet.GetSafeHwnd());
+                                         PumpFor(100);
+                                         script(sheet, *pPage);
+                                     });
     }
 
     static void ClickListButton(CRibbonToolsList& list, int nButton)
@@ -81,7 +79,7 @@ protected:
         ListView_GetItemRect(list.GetListHwnd(), nItem, &rect, LVIR_LABEL);
         ::MapWindowPoints(list.GetListHwnd(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
         ClickAt(rect.CenterPoint());
-        PumpFor(100);
+        PumpUntil([&] { return list.GetSelItem() == nItem; }, 30000);
     }
 
     // Moves the second tool up and gives it a command typed into the command edit.
@@ -93,7 +91,9 @@ protected:
         ASSERT_EQ(list.GetSelItem(), 1);
         ClickListButton(list, 2);  // Move Up
         EXPECT_EQ(list.GetItemText(0), CString(L"Viewer"));
-        ClickWindow(page.GetDlgItem(IDC_ZUVI_TOOLS_COMMAND)->GetSafeHwnd());
+        const HWND hCommand = page.GetDlgItem(IDC_ZUVI_TOOLS_COMMAND)->GetSafeHwnd();
+        ClickWindow(hCommand);
+        ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == hCommand; }, 30000));
         editstest::Type(L"viewer.exe");
         PumpFor(50);
         EXPECT_EQ(Labels(page.GetToolsCopy()), (std::vector<CString>{L"Viewer", L"Editor"}));
