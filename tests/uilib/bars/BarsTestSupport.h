@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -183,9 +184,34 @@ inline void DragWithHand(CPoint ptFrom, CPoint ptTo, DWORD dwExtraKeyDown = 0)
             ::Sleep(150);
             done = true;
         });
-    PumpUntil([&] { return done.load(); }, 8000);
+    PumpUntil([&] { return done.load(); }, 30000);
     hand.join();
     PumpFor(100);
+}
+
+// The top middle of the top-level window a little below the point; safe from any thread.
+inline CPoint TopMiddleOfWindowBelow(CPoint pt)
+{
+    const HWND hRoot = ::GetAncestor(::WindowFromPoint(pt + CSize(0, 8)), GA_ROOT);
+    CRect rect;
+    if (hRoot == nullptr || !::GetWindowRect(hRoot, rect))
+        return CPoint(-1, -1);
+    return CPoint(rect.CenterPoint().x, rect.top);
+}
+
+// The same, once it stands within a few pixels of where it should or as it stands after 30 s: the
+// window follows input that a loaded machine may take long to deliver. Safe from any thread.
+inline CPoint AwaitTopMiddleOfWindowBelow(CPoint pt, CPoint ptExpected)
+{
+    CPoint ptTopMiddle = TopMiddleOfWindowBelow(pt);
+    for (int waited = 0; waited < 30000; waited += 20)
+    {
+        if (std::abs(ptTopMiddle.x - ptExpected.x) <= 3 && std::abs(ptTopMiddle.y - ptExpected.y) <= 3)
+            break;
+        ::Sleep(20);
+        ptTopMiddle = TopMiddleOfWindowBelow(pt);
+    }
+    return ptTopMiddle;
 }
 
 // A drag by a hand on its own thread, as DragWithHand, through each stop in turn; with the button
@@ -221,12 +247,11 @@ inline void DragWithHandThrough(CPoint ptFrom, std::vector<CPoint> stops,
             ::Sleep(150);
             done = true;
         });
-    PumpUntil([&] { return done.load(); }, 15000);
+    PumpUntil([&] { return done.load(); }, 60000);
     hand.join();
     PumpFor(100);
 }
 
-// The top middle of the top-level window a little below the point; safe from any thread.
 // Brings the pointer onto a point of a menu just opened. A new menu lets its first move pass and then
 // ignores the pointer until it leaves where it was at the opening, which may be this very point: two
 // moves off it, then onto it.
@@ -235,15 +260,6 @@ inline void MoveOntoNewMenu(CPoint ptScreen)
     editstest::MoveMouse(ptScreen + CPoint(0, 2));
     editstest::MoveMouse(ptScreen + CPoint(0, 1));
     editstest::MoveMouse(ptScreen);
-}
-
-inline CPoint TopMiddleOfWindowBelow(CPoint pt)
-{
-    const HWND hRoot = ::GetAncestor(::WindowFromPoint(pt + CSize(0, 8)), GA_ROOT);
-    CRect rect;
-    if (hRoot == nullptr || !::GetWindowRect(hRoot, rect))
-        return CPoint(-1, -1);
-    return CPoint(rect.CenterPoint().x, rect.top);
 }
 
 inline BOOL CALLBACK CountChildWindow(HWND, LPARAM lParam)

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,39 @@ inline void MoveMouse(CPoint ptScreen)
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptScreen);
     AwaitCursorAt(ptScreen);
     PumpFor(60);
+}
+
+// Pumps all but timers until `done` holds, within 30 s, and answers it: a timer under test cannot
+// end while a loaded machine takes its time over the input that comes before it.
+inline bool PumpWithoutTimersUntil(const std::function<bool()>& done)
+{
+    constexpr UINT kSystemTimer = 0x118;
+    for (int waited = 0; waited <= 30000 && !done(); waited += 10)
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+               ::PeekMessageW(&msg, nullptr, kSystemTimer + 1, 0xFFFFFFFF, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        ::Sleep(10);
+    }
+    return done();
+}
+
+// A move as MoveMouse makes it, with timers held back.
+inline void MoveWithoutTimers(CPoint ptScreen)
+{
+    SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptScreen);
+    const DWORD dwSent = ::GetTickCount();
+    PumpWithoutTimersUntil(
+        [&]
+        {
+            POINT pt{};
+            return ::GetTickCount() - dwSent >= 60 && ::GetCursorPos(&pt) && std::abs(pt.x - ptScreen.x) <= 1 &&
+                   std::abs(pt.y - ptScreen.y) <= 1;
+        });
 }
 
 // The button goes down after a move, as a hand does it: a control may take the mouse only when it

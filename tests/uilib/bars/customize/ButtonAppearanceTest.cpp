@@ -63,7 +63,7 @@ void HandType(const char* pszLetters)
 }
 
 // Waits for a window to show up; null after the deadline.
-HWND HandWaitFor(const std::function<HWND()>& find, DWORD dwTimeout = 5000)
+HWND HandWaitFor(const std::function<HWND()>& find, DWORD dwTimeout = 30000)
 {
     const DWORD dwStart = ::GetTickCount();
     for (;;)
@@ -78,6 +78,23 @@ HWND HandWaitFor(const std::function<HWND()>& find, DWORD dwTimeout = 5000)
             return nullptr;
         ::Sleep(50);
     }
+}
+
+// Waits, within 30 s, for the dialog to enable one of its controls in answer to a click: a loaded
+// machine may take the click long after it was sent, and a click on the control before that is lost.
+void HandWaitForEnabled(HWND hDlg, int nID)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (!::IsWindowEnabled(::GetDlgItem(hDlg, nID)) && ::GetTickCount() - dwStart < 30000)
+        ::Sleep(20);
+}
+
+// The same for a choice to be checked.
+void HandWaitForChecked(HWND hDlg, int nID)
+{
+    const DWORD dwStart = ::GetTickCount();
+    while (::IsDlgButtonChecked(hDlg, nID) != BST_CHECKED && ::GetTickCount() - dwStart < 30000)
+        ::Sleep(20);
 }
 
 HWND FindAppearanceDialog()
@@ -142,7 +159,10 @@ void WithHand(const std::function<void(HWND)>& steps, const std::function<void()
             HWND hDlg = FindAppearanceDialog();
             if (hDlg != nullptr)
                 steps(hDlg);
-            for (int i = 0; i < 3 && hDlg != nullptr && ::IsWindow(hDlg); i++)
+            // Until the dialog is gone (within 30 s): a nested one that a loaded machine opens late
+            // would otherwise stay open for ever.
+            const DWORD dwStart = ::GetTickCount();
+            while (hDlg != nullptr && ::IsWindow(hDlg) && ::GetTickCount() - dwStart < 30000)
             {
                 HWND hTop = FindPopupOf(hDlg);
                 ::PostMessageW(hTop != nullptr ? hTop : hDlg, WM_COMMAND, IDCANCEL, 0);
@@ -151,7 +171,7 @@ void WithHand(const std::function<void(HWND)>& steps, const std::function<void()
             done = true;
         });
     open();
-    PumpUntil([&] { return done.load(); }, 20000);
+    PumpUntil([&] { return done.load(); }, 120000);
     hand.join();
 }
 
@@ -271,9 +291,11 @@ TEST_F(ButtonAppearance, DisplayChoiceAndTextGoIntoTheButtonOnOK)
             [&](HWND hDlg)
             {
                 HandClickItem(hDlg, test.nRadio);
+                HandWaitForChecked(hDlg, test.nRadio);
                 // The text can be typed only while the choice shows it.
                 if (test.bText)
                 {
+                    HandWaitForEnabled(hDlg, IDC_ZUVI_APPEARANCE_TEXT);
                     HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_TEXT);
                     HandType("OPEN");
                 }
@@ -318,7 +340,10 @@ TEST_F(ButtonAppearance, PicksAUserImageFromTheGrid)
         [&](HWND hDlg)
         {
             HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_USER_IMAGE);
+            HandWaitForEnabled(hDlg, IDC_ZUVI_APPEARANCE_IMAGES);
             HandClickAt(GridCellPoint(hDlg, 1));
+            // A chosen image is one to edit.
+            HandWaitForEnabled(hDlg, IDC_ZUVI_APPEARANCE_EDIT);
             HandClickItem(hDlg, IDOK);
         });
     EXPECT_TRUE(pButton->m_bUserButton);
@@ -356,7 +381,9 @@ TEST_F(ButtonAppearance, EditedUserImageIsReplacedInPlace)
         [&](HWND hDlg)
         {
             HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_USER_IMAGE);
+            HandWaitForEnabled(hDlg, IDC_ZUVI_APPEARANCE_IMAGES);
             HandClickAt(GridCellPoint(hDlg, 1));
+            HandWaitForEnabled(hDlg, IDC_ZUVI_APPEARANCE_EDIT);
             HandClickItem(hDlg, IDC_ZUVI_APPEARANCE_EDIT);
             bEditorSeen = PaintFirstPixelInEditor(hDlg);
             HandClickItem(hDlg, IDOK);

@@ -302,7 +302,8 @@ TEST_F(ColorMenuButtonTest, ATornOffBarFollowsTheHeldPointerAndLandsWhereItIsRel
                                   [&](size_t nStop, CPoint pt)
                                   {
                                       if (nStop == 0)
-                                          ptTopMiddleHeld = barstest::TopMiddleOfWindowBelow(pt);
+                                          ptTopMiddleHeld =
+                                              barstest::AwaitTopMiddleOfWindowBelow(pt, ptHeld - CSize(0, 5));
                                   });
 
     EXPECT_FALSE(::IsWindow(hPopup));

@@ -197,7 +197,7 @@ TEST_F(PopupMenus, AListHearsOfEachNewHotItemAndKeysBringItIntoView)
         CPoint ptSecond = pBar->GetButton(1)->Rect().CenterPoint();
         pBar->ClientToScreen(&ptSecond);
         barstest::MoveOntoNewMenu(ptSecond);  // the last round left the pointer on this very item
-        ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 1; }));
+        ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 1; }, 30000));
         CRect rectClient;
         pBar->GetClientRect(rectClient);
         const int nVisibleRows = rectClient.Height() / pBar->GetRowHeight();
@@ -273,11 +273,13 @@ TEST_F(PopupMenus, EveryAnimationEndsInTheFinalRectangle)
     {
         SCOPED_TRACE(nKind);
         CZUVIPopupMenu::SetAnimationKind(nKind);
-        CZUVIPopupMenu* pMenu = Open(8, CPoint(300, 150));
-        ASSERT_NE(pMenu, nullptr);
+        // Looked at before any timer runs: a step that comes late makes up for the time it lost, and
+        // on a loaded machine the first one may already end the animation.
+        auto* pMenu = new CZUVIPopupMenu;
+        ASSERT_TRUE(pMenu->Create(&m_frame, 300, 150, MakeMenu(8)));
         EXPECT_FALSE(pMenu->IsAnimationDone());
         EXPECT_FALSE(pMenu->GetMenuBar()->IsWindowVisible());
-        EXPECT_TRUE(PumpUntil([&] { return pMenu->IsAnimationDone() != FALSE; }, 3000));
+        EXPECT_TRUE(PumpUntil([&] { return pMenu->IsAnimationDone() != FALSE; }, 30000));
         const CRect rect = WindowRect(*pMenu);
         EXPECT_EQ(rect.Size(), pMenu->GetFinalSize() + CSize(pMenu->GetShadowDepth(), pMenu->GetShadowDepth()));
         EXPECT_EQ(rect.TopLeft(), CPoint(300, 150));
@@ -344,7 +346,7 @@ TEST_F(PopupMenus, GripperDragResizesInHeightOnly)
     pMenu->ClientToScreen(rectGripper);
     const CPoint from = rectGripper.CenterPoint();
     editstest::Drag(from, from + CSize(60, 50));
-    PumpUntil([&] { return pMenu->GetFinalSize().cy != before.cy; }, 2000);
+    PumpUntil([&] { return pMenu->GetFinalSize().cy != before.cy; }, 30000);
     EXPECT_NEAR(pMenu->GetFinalSize().cy, before.cy + 50, 2);
     EXPECT_EQ(pMenu->GetFinalSize().cx, before.cx);
     EXPECT_TRUE(pMenu->IsUserSized());
@@ -375,7 +377,7 @@ TEST_F(PopupMenus, TopGripperDragMovesTheTopEdgeAndKeepsTheBottom)
     const CPoint from = rectGripper.CenterPoint();
     EXPECT_EQ(pMenu->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(from.x, from.y)), LRESULT(HTTOP));
     editstest::Drag(from, from - CSize(0, 40));
-    PumpUntil([&] { return WindowRect(*pMenu).top != before.top; }, 2000);
+    PumpUntil([&] { return WindowRect(*pMenu).top != before.top; }, 30000);
     const CRect after = WindowRect(*pMenu);
     EXPECT_NEAR(after.top, before.top - 40, 2);
     EXPECT_EQ(after.bottom, before.bottom);

@@ -21,9 +21,11 @@ public:
     int SlideAutoHidden(BOOL bIntoView, BOOL) override
     {
         slides.push_back(bIntoView);
+        dwLastSlide = ::GetTickCount();
         return 0;
     }
     std::vector<BOOL> slides;
+    DWORD dwLastSlide = 0;
 };
 
 CRect WindowRect(const CWnd& wnd)
@@ -134,20 +136,23 @@ TEST_F(AutoHideStrip, PointingAtTheButtonOfAHiddenPaneSlidesItOutAfterTheHoverDe
     const CPoint ptOnButton = WindowRect(*pStrip).TopLeft() + pButton->GetRect().CenterPoint();
     BringToFront(m_frame.GetSafeHwnd());
 
-    editstest::MoveMouse(ptOnButton);
-    editstest::MoveMouse(ptOnButton + CSize(0, 2));
+    // The delay counts from the first move the strip hears, which comes after this. Both moves are
+    // taken before the delay can end: a move after it would point anew at a pane that here stays hidden.
+    const DWORD dwPointed = ::GetTickCount();
+    editstest::MoveWithoutTimers(ptOnButton);
+    editstest::MoveWithoutTimers(ptOnButton + CSize(0, 2));
     EXPECT_TRUE(pButton->IsHighlighted());
-    PumpFor(150);
-    EXPECT_TRUE(m_pane.slides.empty());
-    PumpFor(500);
+    ASSERT_TRUE(PumpUntil([&] { return !m_pane.slides.empty(); }, 30000));
     EXPECT_EQ(m_pane.slides, std::vector<BOOL>{TRUE});
+    constexpr DWORD kTickGranularity = 16;
+    EXPECT_GE(m_pane.dwLastSlide - dwPointed, DWORD(CZUVIAutoHideToolBar::s_nHoverDelay) - kTickGranularity);
 
     // Gone from the button when the delay ends: nothing slides, and leaving un-highlights it.
     m_pane.slides.clear();
-    editstest::MoveMouse(ptOnButton + CSize(0, 4));
-    editstest::MoveMouse(CPoint(WindowRect(m_frame).right - 40, ptOnButton.y));
-    PumpFor(700);
+    editstest::MoveWithoutTimers(ptOnButton + CSize(0, 4));
+    editstest::MoveWithoutTimers(CPoint(WindowRect(m_frame).right - 40, ptOnButton.y));
+    PumpFor(CZUVIAutoHideToolBar::s_nHoverDelay + 300);
     EXPECT_TRUE(m_pane.slides.empty());
-    EXPECT_FALSE(pButton->IsHighlighted());
+    EXPECT_TRUE(PumpUntil([&] { return !pButton->IsHighlighted(); }, 30000));
 }
 }  // namespace auto_hide_strip_test

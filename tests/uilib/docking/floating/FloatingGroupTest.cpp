@@ -211,9 +211,14 @@ TEST_F(FloatingGroup, AFrameDroppedBeforeTheHoverDelayStaysFloating)
     const CPoint ptOnThird(rectThird.left + 6, rectThird.CenterPoint().y);
     ::BringToFront(m_pGroup->GetSafeHwnd());
     const CPoint ptCaption = dockingtest::FloatingCaptionPoint(*m_pGroup);
+    // The moves and the release are taken with timers held back: the delay cannot pass while a
+    // loaded machine takes its time over them.
     editstest::Press(ptCaption);
-    dockingtest::MoveInSteps(ptCaption, ptOnThird, 4);
-    editstest::Release(ptOnThird);
+    for (int nStep = 1; nStep <= 4; ++nStep)
+        editstest::MoveWithoutTimers(
+            ptCaption + CSize((ptOnThird - ptCaption).cx * nStep / 4, (ptOnThird - ptCaption).cy * nStep / 4));
+    editstest::SendMouse(MOUSEEVENTF_LEFTUP);
+    editstest::PumpWithoutTimersUntil([] { return (::GetKeyState(VK_LBUTTON) & 0x8000) == 0; });
     PumpFor(3 * CZUVIDockManager::s_nPaneHoverDelay);
 
     for (Pane* pPane : {&m_first, &m_second})

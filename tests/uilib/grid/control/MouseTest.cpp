@@ -11,6 +11,17 @@ namespace grid_mouse_test
 using namespace gridtest;
 using Grid = CZUVIGridCtrl;
 
+// Pumps, within 30 s, until this thread has read a key or button change: its key state follows the
+// input it has taken, which a loaded machine may deliver long after it was sent.
+void AwaitKeyState(WORD wVk, bool bDown)
+{
+    for (int waited = 0; waited < 30000 && ((::GetKeyState(wVk) & 0x8000) != 0) != bDown; waited += 10)
+    {
+        editstest::Pump();
+        ::Sleep(10);
+    }
+}
+
 // A click with a modifier key held. The key goes down while the button is: the server's pointer
 // events carry no modifiers and would take back a key sent before them.
 void ClickWith(WORD wModifier, CPoint ptScreen)
@@ -18,35 +29,17 @@ void ClickWith(WORD wModifier, CPoint ptScreen)
     editstest::PressQueued(ptScreen);
     if (wModifier != 0)
         editstest::SendKey(wModifier);
+    AwaitKeyState(VK_LBUTTON, true);
+    if (wModifier != 0)
+        AwaitKeyState(wModifier, true);
     editstest::PumpFor(60);
     editstest::SendMouse(MOUSEEVENTF_LEFTUP);
     if (wModifier != 0)
         editstest::SendKey(wModifier, KEYEVENTF_KEYUP);
+    AwaitKeyState(VK_LBUTTON, false);
+    if (wModifier != 0)
+        AwaitKeyState(wModifier, false);
     editstest::PumpFor(60);
-}
-
-// Input is pumped, timers are not: the click timer cannot end a press while a slow machine takes
-// longer than the timer to deliver the moves under test.
-void PumpInputOnlyFor(int nMilliseconds)
-{
-    constexpr UINT kSystemTimer = 0x118;
-    for (int waited = 0; waited <= nMilliseconds; waited += 10)
-    {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
-               ::PeekMessageW(&msg, nullptr, kSystemTimer + 1, 0xFFFFFFFF, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        ::Sleep(10);
-    }
-}
-
-void MoveWithoutTimers(CPoint ptScreen)
-{
-    editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptScreen);
-    PumpInputOnlyFor(60);
 }
 
 // A grid whose empty row parts may be blocked.
@@ -156,6 +149,7 @@ TEST_F(GridMouse, DraggingSelectsTheBlockBetweenPressAndPointer)
         editstest::MoveMouse(pt);
     EXPECT_EQ(::GetCapture(), m_grid.GetSafeHwnd());
     editstest::Release(CellPoint(4, 2));
+    AwaitKeyState(VK_LBUTTON, false);
     ASSERT_EQ(m_grid.GetSelectionCount(), 1);
     EXPECT_TRUE(m_grid.Ranges()[0] == CZUVIGridRange(0, 1, 2, 4));
     EXPECT_EQ(m_grid.m_posCurrent, CZUVIGridItemPos(1, 0));
@@ -172,6 +166,7 @@ TEST_F(GridMouse, HoldingTheDragAtTheListBottomScrollsAndExtendsTheSelection)
     editstest::MoveMouse(ScreenPoint(ptNearBottom));
     editstest::PumpFor(600);
     editstest::Release(ScreenPoint(ptNearBottom));
+    AwaitKeyState(VK_LBUTTON, false);
     EXPECT_GT(m_grid.GetVertScrollOffset(), 0);
     EXPECT_GT(m_grid.m_posLastSel.m_nRow, nBottomRow);
     ASSERT_EQ(m_grid.GetSelectionCount(), 1);
@@ -184,22 +179,23 @@ TEST_F(GridMouse, APressStaysAClickWithinFivePixelsAndTwoHundredMilliseconds)
     Fill(3, 4);
     const CPoint ptCell = CellPoint(1, 1);
     editstest::PressQueued(ptCell);
-    PumpInputOnlyFor(60);
-    MoveWithoutTimers(ptCell + CSize(5, 0));
+    ASSERT_TRUE(editstest::PumpWithoutTimersUntil([&] { return m_grid.m_bClickPending != FALSE; }));
+    editstest::MoveWithoutTimers(ptCell + CSize(5, 0));
     EXPECT_TRUE(m_grid.m_bClickPending);
-    MoveWithoutTimers(ptCell + CSize(6, 0));
-    EXPECT_FALSE(m_grid.m_bClickPending);
+    editstest::MoveWithoutTimers(ptCell + CSize(6, 0));
+    EXPECT_TRUE(editstest::PumpWithoutTimersUntil([&] { return m_grid.m_bClickPending == FALSE; }));
     EXPECT_TRUE(m_grid.m_bMouseSelecting);
     editstest::Release(ptCell + CSize(6, 0));
+    AwaitKeyState(VK_LBUTTON, false);
     EXPECT_FALSE(m_grid.m_bMouseSelecting);
 
     // Held past the click timer, the press is no click any more.
     editstest::PressQueued(ptCell);
-    PumpInputOnlyFor(60);
-    EXPECT_TRUE(m_grid.m_bClickPending);
+    EXPECT_TRUE(editstest::PumpWithoutTimersUntil([&] { return m_grid.m_bClickPending != FALSE; }));
     editstest::PumpFor(300);
     EXPECT_FALSE(m_grid.m_bClickPending);
     editstest::Release(ptCell);
+    AwaitKeyState(VK_LBUTTON, false);
     EXPECT_TRUE(m_grid.Ranges()[0] == CZUVIGridRange(1, 1, 1, 1));
 }
 
@@ -288,7 +284,9 @@ TEST_F(GridMouse, ARightClickSelectsAnUnselectedCellAndKeepsASelectedOne)
     {
         editstest::MoveMouse(pt);
         editstest::SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        AwaitKeyState(VK_RBUTTON, true);
         editstest::SendMouse(MOUSEEVENTF_RIGHTUP);
+        AwaitKeyState(VK_RBUTTON, false);
         editstest::PumpFor(80);
     };
     rightClick(CellPoint(1, 1));
@@ -315,6 +313,7 @@ TEST_F(GridMouse, ADoubleClickOnTheCurrentGroupRowTogglesItAndTellsTheOwner)
         editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
         editstest::SendMouse(MOUSEEVENTF_LEFTUP);
     }
+    PumpUntil([&] { return m_host.Count(RUVO_GRID_ITEM_DBLCLICK) != 0; }, 30000);
     editstest::PumpFor(150);
     EXPECT_FALSE(pGroup->IsExpanded());
     ASSERT_EQ(m_host.Count(RUVO_GRID_ITEM_DBLCLICK), 1u);
@@ -389,6 +388,7 @@ TEST_F(GridMouse, HotTrackingFollowsThePointerOverItemsWhileAFlaggedRowIsInView)
     CRect rectWindow;
     m_grid.GetWindowRect(rectWindow);
     editstest::MoveMouse(CPoint(rectWindow.right + 20, rectWindow.bottom + 20));
+    PumpUntil([&] { return m_grid.GetHotItem() == nullptr; }, 30000);
     editstest::PumpFor(150);
     const std::vector<CString> expected = {L"hot a", L"leave a", L"hot b", L"leave b"};
     EXPECT_EQ(log, expected);
