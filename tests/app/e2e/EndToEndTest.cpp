@@ -898,12 +898,17 @@ TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 // stopped, a row deleted, resumed to its end, then cleared.
 TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
 {
+    // The row deleted after the stop is the last, and only a row still unverified can go. The run
+    // keeps the exchanger's pace whatever the load, the test's input does not: at one second a
+    // reply, 160 rows were done some 45 s after the start, which a loaded machine's style change
+    // and stop could reach. Two seconds a reply and twice the rows put the end minutes away.
     SmtpScript slow;
-    slow.delayMs = 1000;
+    slow.delayMs = 2000;
     exchanger.reset();
     exchanger.emplace("127.0.0.3", slow);
     std::string addresses;
-    constexpr int kCount = 160;
+    constexpr int kCount = 322;
+    static_assert((kCount - 1) % 3 == 0, "the deleted last row is a @nomx.test one, as kGood takes it");
     for (int i = 0; i < kCount; ++i)
         addresses += "user" + std::to_string(i) + (i % 3 == 0 ? "@nomx.test\r\n" : "@good.test\r\n");
     fs::create_directories(DataFolder());
