@@ -78,6 +78,12 @@ constexpr char kNetTestAddress[] = "127.0.0.81";
 // The platform's save dialog: its file-name box.
 constexpr int kSaveNameCombo = 0x47C;
 constexpr DWORD kRunTimeoutMs = 240000;
+// What input caused, waited for: a wait ends once its condition holds, and a loaded machine can
+// take many seconds over a re-theme or a process start.
+constexpr DWORD kEffectTimeoutMs = 30000;
+// An input whose effect has not come in this time is taken as lost and sent again: long enough
+// that a late one is not sent twice.
+constexpr DWORD kInputRetryMs = 15000;
 constexpr COLORREF kValidTextColor = RGB(34, 177, 76);
 
 fs::path ShellFolder(int csidl)
@@ -212,7 +218,7 @@ std::wstring CopyWholeGrid(HWND grid)
     PressKey('A', {VK_CONTROL});
     PressKey('C', {VK_CONTROL});
     std::wstring text;
-    WaitUntil([&] { return !(text = ClipboardText()).empty(); }, 5000);
+    WaitUntil([&] { return !(text = ClipboardText()).empty(); }, kEffectTimeoutMs);
     return text;
 }
 
@@ -352,7 +358,7 @@ bool ClickUntil(HWND window, int id, const std::function<bool()>& done)
         if (!IsOnTopAt(window, id))
             ::SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
         ClickItem(window, id);
-        if (WaitUntil(done, 4000))
+        if (WaitUntil(done, kInputRetryMs))
             return true;
     }
     // What the user can click is what is on top: a dialog another window covers is a fault.
@@ -406,7 +412,7 @@ bool ShowKeyTips(const CProgram& program, HWND main)
         const RECT list = ScreenClient(FindGrid(main));
         ClickAt({list.left + 150, list.top + 40});
         PressKey(VK_MENU);
-        if (WaitUntil([&] { return KeyTipCount(program) >= 2; }, 10000))
+        if (WaitUntil([&] { return KeyTipCount(program) >= 2; }, kInputRetryMs))
             return true;
     }
     return false;
@@ -437,7 +443,7 @@ bool PressRibbonButtonUntil(const CProgram& program, HWND main, int tabs, const 
         if (!ShowKeyTips(program, main))
             continue;
         PressShownRibbonButton(tabs);
-        if (WaitUntil(done, 20000))
+        if (WaitUntil(done, kEffectTimeoutMs))
             return true;
     }
     return false;
@@ -449,11 +455,12 @@ void ChooseStyle(const CProgram& program, HWND main, WORD letter, const char* sc
 {
     ASSERT_TRUE(ShowKeyTips(program, main)) << "the ribbon's key tips" << StackingOrder();
     PressKey('S');
-    ASSERT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 4; }, 10000)) << "the styles' key tips";
+    ASSERT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 4; }, kEffectTimeoutMs)) << "the styles' key tips";
     if (screenshot != nullptr)
         Screenshot(screenshot);
     PressKey(letter);
-    EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 0; }, 10000)) << "key tips left after the choice";
+    EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(program) == 0; }, kEffectTimeoutMs))
+        << "key tips left after the choice";
 }
 
 void CloseBoxWith(HWND box, int button)
@@ -649,8 +656,7 @@ protected:
             Screenshot(screenshot);
         ClickUntil(dialog, kExportRowsAll, [&] { return IsChecked(dialog, kExportRowsAll); });
         ClickUntil(dialog, kExportColumnsAll, [&] { return IsChecked(dialog, kExportColumnsAll); });
-        ClickItem(dialog, IDOK);
-        if (program.WaitForWindowWithItems({kSaveNameCombo}) == nullptr)
+        if (!ClickUntil(dialog, IDOK, [&] { return program.WindowWithItems({kSaveNameCombo}) != nullptr; }))
             return L"no save dialog";
         TypeText(path.wstring());
         PressKey(VK_RETURN);
@@ -658,7 +664,7 @@ protected:
         const std::wstring text = program.WaitForMessageBox(box, dialog);
         if (box != nullptr)
             CloseBoxWith(box, FindDescendant(box, IDNO) != nullptr ? IDNO : IDOK);
-        WaitUntil([&] { return !::IsWindowVisible(dialog); }, 10000);
+        WaitUntil([&] { return !::IsWindowVisible(dialog); }, kEffectTimeoutMs);
         return text;
     }
 
@@ -682,9 +688,8 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
     ASSERT_FALSE(program->HasExited());
     ASSERT_NE(chooser, nullptr) << "the style chooser of the first run";
-    ClickItem(chooser, kStyleBlue);
-    ClickItem(chooser, IDCANCEL);
-    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(chooser); }, 10000));
+    EXPECT_TRUE(ClickUntil(chooser, kStyleBlue, [&] { return IsChecked(chooser, kStyleBlue); }));
+    EXPECT_TRUE(ClickUntil(chooser, IDCANCEL, [&] { return !::IsWindowVisible(chooser); }));
 
     const HWND wizard = WaitForWizard(*program);
     ASSERT_NE(wizard, nullptr);
@@ -692,7 +697,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     // An empty path: the wizard stays, its path box takes the focus back.
     EXPECT_TRUE(TypeIntoEdit(path, L""));
     ClickItem(wizard, IDOK);
-    EXPECT_TRUE(WaitUntil([&] { return FocusOf(wizard) == path; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return FocusOf(wizard) == path; }, kEffectTimeoutMs));
     EXPECT_TRUE(::IsWindowVisible(wizard));
 
     struct Refusal
@@ -716,8 +721,7 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const HWND grid = FindGrid(main);
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(TypeIntoEdit(path, list.wstring()));
-    ClickItem(wizard, IDOK);
-    EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(wizard); }, 20000));
+    EXPECT_TRUE(ClickUntil(wizard, IDOK, [&] { return !::IsWindowVisible(wizard); }));
 
     const HWND over = WaitForCompletion(*program);
     ASSERT_NE(over, nullptr) << "the completion dialog";
@@ -725,8 +729,9 @@ TEST_F(EndToEnd, FirstRunImportsThroughTheWizardRunsAndExportsTheResult)
     const std::pair<int, const wchar_t*> counters[] = {
         {kMonitorTotal, L"3"}, {kMonitorVerified, L"3"}, {kMonitorValid, L"1"}, {kMonitorInvalid, L"2"}};
     for (const auto& [id, expected] : counters)
-        EXPECT_TRUE(WaitUntil(
-            [&, id = id, expected = expected] { return WindowText(FindDescendant(main, id)) == expected; }, 10000))
+        EXPECT_TRUE(WaitUntil([&, id = id, expected = expected]
+                              { return WindowText(FindDescendant(main, id)) == expected; },
+                              kEffectTimeoutMs))
             << "monitor counter " << id << " reads " << WindowText(FindDescendant(main, id)).size();
 
     // The completion dialog's text export: every row with its status, byte for byte.
@@ -788,7 +793,8 @@ TEST_F(EndToEnd, RestartFindsTheWaitingListAndRunsItAtOnce)
     EXPECT_FALSE(fs::exists(DataFolder() / L"wait.data"));
     EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
     std::string requests;
-    EXPECT_TRUE(WaitUntil([&] { return Contains(requests = ServiceRequests(), "\"call\": \"params\""); }, 20000))
+    EXPECT_TRUE(
+        WaitUntil([&] { return Contains(requests = ServiceRequests(), "\"call\": \"params\""); }, kEffectTimeoutMs))
         << requests;
     EXPECT_EQ(Occurrences(requests, "\"call\": \"update\""), 1) << requests;
     EXPECT_LT(requests.find("\"call\": \"update\""), requests.find("\"call\": \"params\"")) << requests;
@@ -857,13 +863,14 @@ TEST_F(EndToEnd, TheEmptyListShowsItsHeaderAtTheFirstStartAndTheNext)
         EXPECT_TRUE(ClickUntil(wizard, IDCANCEL, [&] { return !::IsWindowVisible(wizard); }));
         const HWND grid = FindGrid(program->MainWindow());
         ASSERT_NE(grid, nullptr);
-        WaitUntil([] { return false; }, 1000);
-        Screenshot(start[0] == 'f' ? "app-first-start" : "app-second-start");
         RECT header = ScreenClient(grid);
         header.left += 90;
         header.top += 2;
         header.bottom = header.top + 16;
-        EXPECT_GT(InkPixels(header), 20) << "the header's captions";
+        int ink = 0;
+        EXPECT_TRUE(WaitUntil([&] { return (ink = InkPixels(header)) > 20; }, kEffectTimeoutMs))
+            << "the header's captions: " << ink << " pixels of ink";
+        Screenshot(start[0] == 'f' ? "app-first-start" : "app-second-start");
         EXPECT_EQ(program->Close(), 0u) << "a clean exit";
     }
 }
@@ -891,12 +898,17 @@ TEST_F(EndToEnd, RunWithEveryStandInStoppedEndsWithTheDnsFailure)
 // stopped, a row deleted, resumed to its end, then cleared.
 TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
 {
+    // The row deleted after the stop is the last, and only a row still unverified can go. The run
+    // keeps the exchanger's pace whatever the load, the test's input does not: at one second a
+    // reply, 160 rows were done some 45 s after the start, which a loaded machine's style change
+    // and stop could reach. Two seconds a reply and twice the rows put the end minutes away.
     SmtpScript slow;
-    slow.delayMs = 1000;
+    slow.delayMs = 2000;
     exchanger.reset();
     exchanger.emplace("127.0.0.3", slow);
     std::string addresses;
-    constexpr int kCount = 160;
+    constexpr int kCount = 322;
+    static_assert((kCount - 1) % 3 == 0, "the deleted last row is a @nomx.test one, as kGood takes it");
     for (int i = 0; i < kCount; ++i)
         addresses += "user" + std::to_string(i) + (i % 3 == 0 ? "@nomx.test\r\n" : "@good.test\r\n");
     fs::create_directories(DataFolder());
@@ -924,7 +936,7 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     const COLORREF blue = ReadScreenPixel(caption);
     ChooseStyle(*program, main, 'K', "app-style-menu-key-tips");
     EXPECT_NE(WaitForScreenPixel(
-                  caption, [&](COLORREF pixel) { return pixel != blue; }, 10000),
+                  caption, [&](COLORREF pixel) { return pixel != blue; }, kEffectTimeoutMs),
               blue);
     Screenshot("app-midrun-black");
 
@@ -959,7 +971,7 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
     ASSERT_NE(box, nullptr);
     EXPECT_NE(::IsWindowEnabled(listStart), FALSE) << "Enter in the list started a run";
     CloseBoxWith(box, IDYES);
-    EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return Counter(main, kMonitorTotal) == kCount - 1; }, kEffectTimeoutMs));
 
     // Resumed through the main list's hidden Verify button (no element gives it) against a quick
     // exchanger: the run finishes with every remaining row done, each "@good.test" one valid.
@@ -977,7 +989,8 @@ TEST_F(EndToEnd, RunStopsDeletesResumesAndClearsWhileTheMonitorCounts)
                                             {kMonitorValid, kGood},
                                             {kMonitorInvalid, kCount - 1 - kGood}};
     for (const auto& [id, expected] : counters)
-        EXPECT_TRUE(WaitUntil([&, id = id, expected = expected] { return Counter(main, id) == expected; }, 10000))
+        EXPECT_TRUE(
+            WaitUntil([&, id = id, expected = expected] { return Counter(main, id) == expected; }, kEffectTimeoutMs))
             << "monitor counter " << id << " reads " << Counter(main, id);
     // Row by row (the export goes in address order): the deleted row is gone and every other one
     // ended with its own status.
@@ -1044,7 +1057,7 @@ TEST_F(EndToEnd, SpreadsheetAndDocumentImportThroughTheWizard)
         const HWND wizard = WaitForWizard(*program);
         ASSERT_NE(wizard, nullptr);
         EXPECT_TRUE(TypeIntoEdit(FindDescendant(wizard, kWizardPath), file.wstring()));
-        ClickItem(wizard, IDOK);
+        EXPECT_TRUE(ClickUntil(wizard, IDOK, [&] { return !::IsWindowVisible(wizard); }));
         const HWND over = WaitForCompletion(*program);
         ASSERT_NE(over, nullptr);
         EXPECT_TRUE(Contains(WindowText(FindDescendant(over, kOverInfo)), L"Valid Email: 1"));
@@ -1074,7 +1087,7 @@ TEST_F(EndToEnd, HandoffWritesTheSiblingsListAndStartsIt)
         EXPECT_TRUE(ClickUntil(over, link, [&] { return fs::exists(started); }));
         EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
         // The hand-off's progress closes by itself.
-        EXPECT_TRUE(WaitUntil([&] { return program.WindowWithItems({kOverInfo, IDOK}) == nullptr; }, 20000));
+        EXPECT_TRUE(WaitUntil([&] { return program.WindowWithItems({kOverInfo, IDOK}) == nullptr; }, kEffectTimeoutMs));
     }
 }
 
@@ -1092,7 +1105,7 @@ TEST_F(EndToEnd, NewVersionFromTheServiceStartsTheUpdaterInstead)
     fs::remove(handoff);
     CProgram program(InstallWithStandIn(root, L"Dapplin", L"Quorvel Update.exe"), ScratchFolder());
     EXPECT_TRUE(WaitUntil([&] { return program.HasExited(); }, 60000));
-    EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Dapplin" / L"started.txt"); }, 20000))
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(root / L"Dapplin" / L"started.txt"); }, kEffectTimeoutMs))
         << "the updater started";
     EXPECT_EQ(program.MainWindow(), nullptr);
     // The answer's download address and version, enciphered under the updater's key.
@@ -1170,12 +1183,12 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     auto program = Start();
     const HWND chooser = program->WaitForWindowWithItems({kStyleBlue, kStyleBlack});
     ASSERT_NE(chooser, nullptr) << "the style chooser of the first run";
-    ClickItem(chooser, kStyleBlack);
-    ClickItem(chooser, IDCANCEL);
+    EXPECT_TRUE(ClickUntil(chooser, kStyleBlack, [&] { return IsChecked(chooser, kStyleBlack); }));
+    EXPECT_TRUE(ClickUntil(chooser, IDCANCEL, [&] { return !::IsWindowVisible(chooser); }));
     const HWND wizard = WaitForWizard(*program);
     ASSERT_NE(wizard, nullptr);
     EXPECT_TRUE(TypeIntoEdit(FindDescendant(wizard, kWizardPath), list.wstring()));
-    ClickItem(wizard, IDOK);
+    EXPECT_TRUE(ClickUntil(wizard, IDOK, [&] { return !::IsWindowVisible(wizard); }));
     const HWND main = program->MainWindow();
     ASSERT_TRUE(WaitUntil([&] { return Counter(main, kMonitorVerified) > 3; }, kRunTimeoutMs));
     const HWND grid = FindGrid(main);
@@ -1202,7 +1215,7 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
         const COLORREF before = ReadScreenPixel(caption);
         ChooseStyle(*program, main, letter);
         EXPECT_NE(WaitForScreenPixel(
-                      caption, [&](COLORREF pixel) { return pixel != before; }, 10000),
+                      caption, [&](COLORREF pixel) { return pixel != before; }, kEffectTimeoutMs),
                   before);
         WaitUntil([] { return false; }, 4000);
         Screenshot(name);
@@ -1212,7 +1225,7 @@ TEST_F(EndToEnd, BlackChosenAtTheFirstRunShowsTheImportedListOnDarkCells)
     // top-most windows of their own; Escape takes them away.
     EXPECT_TRUE(ShowKeyTips(*program, main)) << StackingOrder();
     PressKey(VK_ESCAPE);
-    EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(*program) == 0; }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return KeyTipCount(*program) == 0; }, kEffectTimeoutMs));
 }
 
 // The ribbon's other buttons, each pressed from the keyboard as the user does, after a run of a
@@ -1235,7 +1248,8 @@ TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePa
     EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
     const HWND main = program.MainWindow();
     // A modal window up (a dialog, the hand-off's progress) keeps the main window disabled.
-    const auto mainIsFree = [&] { return WaitUntil([&] { return ::IsWindowEnabled(main) != FALSE; }, 20000); };
+    const auto mainIsFree = [&]
+    { return WaitUntil([&] { return ::IsWindowEnabled(main) != FALSE; }, kEffectTimeoutMs); };
 
     struct DialogButton
     {
@@ -1253,7 +1267,7 @@ TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePa
         SCOPED_TRACE(button.name);
         ASSERT_TRUE(mainIsFree());
         PressRibbonButton(program, main, button.tabs);
-        const HWND dialog = program.WaitForWindowWithItems(button.items, 20000);
+        const HWND dialog = program.WaitForWindowWithItems(button.items, kEffectTimeoutMs);
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(ClickUntil(dialog, button.closeWith, [&] { return !::IsWindowVisible(dialog); }));
     }
@@ -1265,7 +1279,7 @@ TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePa
         const fs::path siblingData = EmptySiblingData(name);
         ASSERT_TRUE(mainIsFree());
         PressRibbonButton(program, main, tabs);
-        EXPECT_TRUE(WaitUntil([&, name = name] { return fs::exists(root / name / L"started.txt"); }, 20000));
+        EXPECT_TRUE(WaitUntil([&, name = name] { return fs::exists(root / name / L"started.txt"); }, kEffectTimeoutMs));
         EXPECT_EQ(ReadFile(siblingData / L"wait.data"), "alice@good.test\r\n");
     }
 
@@ -1274,8 +1288,9 @@ TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePa
     {
         ASSERT_TRUE(mainIsFree());
         PressRibbonButton(program, main, kTabsToMonitorPanel);
-        EXPECT_TRUE(WaitUntil(
-            [&] { return (::IsWindowVisible(FindDescendant(main, kMonitorTotal)) != FALSE) == shown; }, 10000))
+        EXPECT_TRUE(WaitUntil([&]
+                              { return (::IsWindowVisible(FindDescendant(main, kMonitorTotal)) != FALSE) == shown; },
+                              kEffectTimeoutMs))
             << (shown ? "the monitor panel back" : "the monitor panel gone");
     }
 
@@ -1285,7 +1300,8 @@ TEST_F(EndToEnd, RibbonButtonsOpenDialogsHandOffToggleTheMonitorAndOpenTheHomePa
         const CUrlHandler http(L"http", root / L"browser" / L"browser.exe");
         ASSERT_TRUE(mainIsFree());
         PressRibbonButton(program, main, kTabsToHome);
-        WaitUntil([&] { return Contains(opened = ReadFile(root / L"browser" / L"started.txt"), ".html"); }, 20000);
+        WaitUntil([&] { return Contains(opened = ReadFile(root / L"browser" / L"started.txt"), ".html"); },
+                  kEffectTimeoutMs);
     }
     EXPECT_TRUE(Contains(opened, "://www.dapplin.invalid/product/dapplin.html")) << opened;
     EXPECT_EQ(program.Close(), 0u) << "a clean exit";
@@ -1307,24 +1323,29 @@ TEST_F(EndToEnd, LinksOpenTheirPagesWithTheShell)
     ASSERT_NE(over, nullptr);
     EXPECT_TRUE(ClickUntil(over, IDCANCEL, [&] { return !::IsWindowVisible(over); }));
     const HWND main = program->MainWindow();
-    // What the last click handed to the browser, once it has been started with it.
-    const auto openedBy = [&](HWND window, int link)
+    // What the browser was last started with, once that is the link's address. A browser a
+    // retried click of an earlier link started late can still write its own address after this
+    // click; it may also hold the file, which then cannot be removed and is read as it comes.
+    const auto openedBy = [&](HWND window, int link, const std::string& address)
     {
-        fs::remove(browser / L"started.txt");
+        std::error_code stillHeld;
+        fs::remove(browser / L"started.txt", stillHeld);
         std::string opened;
-        ClickUntil(window, link, [&] { return fs::exists(browser / L"started.txt"); });
-        WaitUntil([&] { return !(opened = ReadFile(browser / L"started.txt")).empty(); }, 10000);
+        ClickUntil(window, link, [&] { return Contains(opened = ReadFile(browser / L"started.txt"), address); });
         return opened;
     };
     PressRibbonButton(*program, main, kTabsToAbout);
-    const HWND about = program->WaitForWindowWithItems({kAboutName, kAboutVersion}, 20000);
+    const HWND about = program->WaitForWindowWithItems({kAboutName, kAboutVersion}, kEffectTimeoutMs);
     ASSERT_NE(about, nullptr);
     const std::pair<int, const char*> aboutLinks[] = {
         {kAboutHomePage, "https://www.dapplin.invalid/product/dapplin.html"},
         {kAboutSupport, "mailto:support@www.dapplin.invalid"},
     };
     for (const auto& [link, address] : aboutLinks)
-        EXPECT_TRUE(Contains(openedBy(about, link), address)) << address;
+    {
+        const std::string opened = openedBy(about, link, address);
+        EXPECT_TRUE(Contains(opened, address)) << address << " opened " << opened;
+    }
     EXPECT_TRUE(ClickUntil(about, IDOK, [&] { return !::IsWindowVisible(about); }));
 
     // Last: a browser that starts and ends leaves Wine with no active window, where Alt reaches
@@ -1334,7 +1355,8 @@ TEST_F(EndToEnd, LinksOpenTheirPagesWithTheShell)
     {
         const std::string page =
             std::string("https://www.dapplin.invalid/product/") + pages[link - kMonitorFirstLink] + ".html";
-        EXPECT_TRUE(Contains(openedBy(main, link), page)) << page;
+        const std::string opened = openedBy(main, link, page);
+        EXPECT_TRUE(Contains(opened, page)) << page << " opened " << opened;
     }
     EXPECT_EQ(program->Close(), 0u) << "a clean exit";
 }

@@ -53,7 +53,8 @@ stand_in_command=(/usr/bin/python3 "$root/tests/services/web_service_stand_in.py
   shift
   "${stand_in_command[@]}" &
   stand_in=$!
-  for _ in $(seq 100); do [ -s "$ports" ] && break; sleep 0.1; done
+  # python and its certificate take seconds on a loaded machine
+  for _ in $(seq 300); do [ -s "$ports" ] && break; sleep 0.1; done
   [ -s "$ports" ] || { echo "the web-service stand-in did not start" >&2; exit 1; }
   read -r http_port _ <"$ports"
   export DAPPLIN_E2E_SERVICE=$service_address:$http_port
