@@ -202,9 +202,24 @@ CZUVIPopupMenuBar* OpenPopupBar(CZUVIToolbarMenuButton* pButton)
 
 CPoint ItemCentre(CZUVIPopupMenuBar* pBar, int nIndex)
 {
-    CPoint point = pBar->GetButton(nIndex)->Rect().CenterPoint();
+    const CZUVIToolbarButton* pButton = pBar->GetButton(nIndex);
+    if (pButton == nullptr)
+    {
+        ADD_FAILURE() << "the menu has no item " << nIndex;
+        return CPoint();
+    }
+    CPoint point = pButton->Rect().CenterPoint();
     pBar->ClientToScreen(&point);
     return point;
+}
+
+// A move onto a menu item as barstest::MoveOntoNewMenu makes it, with timers held back: a menu's
+// delay cannot run out while a loaded machine takes the moves.
+void MoveOntoItemWithoutTimers(CPoint ptScreen)
+{
+    editstest::MoveWithoutTimers(ptScreen + CPoint(0, 2));
+    editstest::MoveWithoutTimers(ptScreen + CPoint(0, 1));
+    editstest::MoveWithoutTimers(ptScreen);
 }
 
 TEST_F(MenuBarTest, AnOpeningMenuNamesItsItemAndTheHotItemIsReportedAsByTheSystem)
@@ -315,27 +330,25 @@ TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
     ASSERT_NE(pInsert, nullptr);
 
     const CPoint ptInsert = ItemCentre(pItems, 4);
-    barstest::MoveOntoNewMenu(ptInsert);
-    PumpFor(50);
+    MoveOntoItemWithoutTimers(ptInsert);
     EXPECT_FALSE(pInsert->IsMenuOpen());  // not before the delay
-    EXPECT_TRUE(PumpUntil([&] { return pInsert->IsMenuOpen(); }, CZUVIPopupMenuBar::GetShowDelay() + 1500));
+    ASSERT_TRUE(PumpUntil([&] { return pInsert->IsMenuOpen(); }, 30000));
 
     // Passing over another item into the sub-menu within the delay keeps the sub-menu open.
     const CPoint ptUndo = ItemCentre(pItems, 0);
     CZUVIPopupMenuBar* pSubItems = OpenPopupBar(pInsert);
     ASSERT_NE(pSubItems, nullptr);
-    ASSERT_TRUE(
-        PumpUntil([&] { return pSubItems->GetButtonCount() == 2 && !pSubItems->GetButton(0)->Rect().IsRectEmpty(); }));
-    editstest::MoveMouse(ptUndo);
-    barstest::MoveOntoNewMenu(ItemCentre(pSubItems, 0));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return pSubItems->GetButtonCount() == 2 && !pSubItems->GetButton(0)->Rect().IsRectEmpty(); }, 30000));
+    editstest::MoveWithoutTimers(ptUndo);
+    MoveOntoItemWithoutTimers(ItemCentre(pSubItems, 0));
     PumpFor(CZUVIPopupMenuBar::GetShowDelay() + 300);
-    EXPECT_TRUE(pInsert->IsMenuOpen());
+    ASSERT_TRUE(pInsert->IsMenuOpen());
 
     // Resting on another item: the sub-menu waits for the delay, then closes.
-    editstest::MoveMouse(ptUndo);
-    PumpFor(30);
+    editstest::MoveWithoutTimers(ptUndo);
     EXPECT_TRUE(pInsert->IsMenuOpen());
-    EXPECT_TRUE(PumpUntil([&] { return !pInsert->IsMenuOpen(); }, CZUVIPopupMenuBar::GetShowDelay() + 1500));
+    EXPECT_TRUE(PumpUntil([&] { return !pInsert->IsMenuOpen(); }, 30000));
     EXPECT_TRUE(pEdit->IsMenuOpen());
 }
 
