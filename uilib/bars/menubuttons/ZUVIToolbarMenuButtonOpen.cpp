@@ -172,8 +172,9 @@ BOOL CZUVIToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
     {
         if (bRealCommand && !m_bMenuOnly)
         {
-            CPoint point;
-            ::GetCursorPos(&point);
+            // Where the button went down: the mouse may have left the arrow before the press was taken.
+            const DWORD dwPos = ::GetMessagePos();
+            CPoint point(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
             if (pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()))
                 pWnd->ScreenToClient(&point);
             CRect rectArrow = m_rectArrow;
@@ -185,8 +186,8 @@ BOOL CZUVIToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
     }
     if (IsSplitButton() && !bDelay && pWnd != nullptr)
     {
-        CPoint point;
-        ::GetCursorPos(&point);
+        const DWORD dwPos = ::GetMessagePos();
+        CPoint point(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
         pWnd->ScreenToClient(&point);
         if (m_rectSplit.PtInRect(point))
             return FALSE;

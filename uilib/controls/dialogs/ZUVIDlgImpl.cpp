@@ -681,8 +681,8 @@ LRESULT CALLBACK ZUVIDialogMenuHookProc(int nCode, WPARAM wParam, LPARAM lParam)
                           case WM_MBUTTONDOWN:
                               if (nCode >= 0 && pTarget != nullptr && pTarget->HasOwnerWindow())
                               {
-                                  CPoint point;
-                                  ::GetCursorPos(&point);
+                                  // Where the button went down, not where the mouse went on to since.
+                                  const CPoint point = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->pt;
                                   CRect rectOwner;
                                   pTarget->m_owner.GetWindowRect(rectOwner);
                                   // clicks inside the dialog reach its own pre-processing

@@ -388,9 +388,7 @@ BOOL CZUVICalendar::PreTranslateMessage(MSG* pMsg)
     {
         CRect rectButton;
         m_btnToday.GetWindowRect(rectButton);
-        CPoint point;
-        ::GetCursorPos(&point);
-        if (!rectButton.PtInRect(point))
+        if (!rectButton.PtInRect(pMsg->pt))
             SetFocus();
     }
     // The calendar steers its planner: the planner takes the keys, unless a menu of ours is open.

@@ -38,7 +38,9 @@ void CZUVIMiniFrameWnd::EnterDragMode(HWND hWndKeptForDrag)
         m_hWndKeptForDrag = hWndKeptForDrag;
     m_bDragging = TRUE;
     SetBarDragState(TRUE);
-    const CPoint ptCursor = mini_frame_drag::CursorPos();
+    // The drag counts from where the mouse was when the message that starts it was queued.
+    const DWORD dwPos = ::GetMessagePos();
+    const CPoint ptCursor(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
     m_ptOutlineLast = ptCursor;
     GetWindowRect(&m_rectOutline);
     const int nMode = GetDockingMode();

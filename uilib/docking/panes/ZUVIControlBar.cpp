@@ -745,8 +745,9 @@ BOOL CZUVIControlBar::IsOutlineOnlyMode() const
 
 void CZUVIControlBar::EnterDragMode(BOOL bKeepOffset)
 {
-    CPoint ptCursor;
-    ::GetCursorPos(&ptCursor);
+    // Where the mouse was when the press (or the move that floated the bar) was queued.
+    const DWORD dwPos = ::GetMessagePos();
+    const CPoint ptCursor(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
     RecalcFullRect();
     if (bKeepOffset)
     {

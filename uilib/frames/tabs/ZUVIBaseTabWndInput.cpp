@@ -191,7 +191,9 @@ void CZUVIBaseTabWnd::StartTabDrag()
         return;
     m_bReadyToDetach = TRUE;
     SetCapture();
-    ::GetCursorPos(&m_ptStartDrag);
+    // From where the button went down: a press taken late would otherwise count from where the mouse went on to.
+    const DWORD dwPos = ::GetMessagePos();
+    m_ptStartDrag = CPoint(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
     m_iTabBeforeDrag = m_iActiveTab;
     CRect rectTab = pActive->m_rect;
     ClientToScreen(rectTab);

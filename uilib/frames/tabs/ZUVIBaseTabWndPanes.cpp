@@ -114,9 +114,9 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
         return FALSE;
     if (nDockMethod == 1)
     {
-        // A drag detaches only once it left the system's drag distance.
-        CPoint ptCursor;
-        ::GetCursorPos(&ptCursor);
+        // A drag detaches only once the move being handled left the system's drag distance.
+        const DWORD dwPos = ::GetMessagePos();
+        const CPoint ptCursor(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
         if (std::abs(ptCursor.x - m_ptStartDrag.x) < ::GetSystemMetrics(SM_CXDRAG) &&
             std::abs(ptCursor.y - m_ptStartDrag.y) < ::GetSystemMetrics(SM_CYDRAG))
             return FALSE;

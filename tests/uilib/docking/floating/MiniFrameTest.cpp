@@ -311,6 +311,33 @@ TEST_F(MiniFrame, RealCaptionDragMovesTheFrameInEitherDockingMode)
     }
 }
 
+// The press, the moves and the release all wait in the queue before the frame takes the press, as on a
+// loaded machine: the drag counts from where the button went down, so the frame goes the whole way.
+TEST_F(MiniFrame, ACaptionDragWhosePressIsTakenAfterTheMouseMovedOnMovesTheFrameTheWholeWay)
+{
+    for (const int nMode : {CZUVIDockManager::DockingModeOutline, 1})
+    {
+        SCOPED_TRACE(nMode);
+        CZUVIDockManager::SetDockingMode(nMode);
+        CZUVIMiniFrameWnd* pFloating = FloatPane();
+        ASSERT_NE(pFloating, nullptr);
+        CRect rectBefore;
+        pFloating->GetWindowRect(&rectBefore);
+
+        const CPoint ptFrom = CaptionPoint(*pFloating);
+        editstest::Drag(ptFrom, ptFrom + CSize(90, 70));
+        EXPECT_TRUE(PumpUntil([&] { return !pFloating->IsDragging() && ::GetCapture() == nullptr; }, 30000));
+
+        CRect rectAfter;
+        pFloating->GetWindowRect(&rectAfter);
+        EXPECT_EQ(rectAfter.TopLeft() - rectBefore.TopLeft(), CSize(90, 70));
+        EXPECT_EQ(pFloating->GetBar(), &pane);
+
+        pane.DestroyWindow();
+        pFloating->DestroyWindow();
+    }
+}
+
 // A frame dragged in immediate mode asks its library frame at every step; a frame that keeps the
 // moves to itself keeps its panes floating at its edge, one that passes them on docks them there.
 TEST_F(MiniFrame, ImmediateDragAsksTheLibraryFrameWhetherToDock)

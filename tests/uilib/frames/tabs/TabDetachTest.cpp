@@ -1,6 +1,7 @@
 // Dragging a tab of a tabbed pane out of its strip floats the tab's pane, once the drag passed the
 // system's drag distance and only when the tab may be detached and its pane agrees to float.
 
+#include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/uilib/controls/EditsTestSupport.h"
 #include "tests/uilib/docking/DockingTestSupport.h"
 #include "uilib/docking/panes/ZUVITabbedControlBar.h"
@@ -101,6 +102,22 @@ TEST_F(TabDetach, DraggingATabOutOfTheStripFloatsItsPane)
     EXPECT_EQ(m_pTabs->GetTabFromHwnd(m_panes[1]->GetSafeHwnd()), -1);
     EXPECT_NE(m_panes[1]->GetParentMiniFrame(), nullptr);
     EXPECT_FALSE(m_pTabs->IsDragging());
+    EXPECT_TRUE(::IsWindow(m_hTabbed));
+}
+
+// The press, the moves and the release all wait in the queue before the strip takes the press, as on
+// a loaded machine: the drag distance counts from where the button went down, not from where the mouse is
+// by then, so the pane still floats.
+TEST_F(TabDetach, ATabDragWhosePressIsTakenAfterTheMouseMovedOnStillFloatsItsPane)
+{
+    m_pTabs->SetActiveTab(1);
+    CRect rect;
+    ASSERT_TRUE(m_pTabs->GetTabRect(1, rect));
+    m_pTabs->ClientToScreen(rect);
+    editstest::Drag(rect.CenterPoint(), rect.CenterPoint() + AwayFromEveryDockSite());
+    EXPECT_TRUE(PumpUntil([&] { return m_pTabs->GetTabsNum() == 2 && !m_pTabs->IsDragging(); }, 30000));
+    EXPECT_EQ(m_pTabs->GetTabFromHwnd(m_panes[1]->GetSafeHwnd()), -1);
+    EXPECT_NE(m_panes[1]->GetParentMiniFrame(), nullptr);
     EXPECT_TRUE(::IsWindow(m_hTabbed));
 }
 
