@@ -173,8 +173,7 @@ BOOL CZUVIToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
         if (bRealCommand && !m_bMenuOnly)
         {
             // Where the button went down: the mouse may have left the arrow before the press was taken.
-            const DWORD dwPos = ::GetMessagePos();
-            CPoint point(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+            CPoint point = ZUVIGlobalUtils.GetMessagePoint();
             if (pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()))
                 pWnd->ScreenToClient(&point);
             CRect rectArrow = m_rectArrow;
@@ -186,8 +185,7 @@ BOOL CZUVIToolbarMenuButton::OnClick(CWnd* pWnd, BOOL bDelay)
     }
     if (IsSplitButton() && !bDelay && pWnd != nullptr)
     {
-        const DWORD dwPos = ::GetMessagePos();
-        CPoint point(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+        CPoint point = ZUVIGlobalUtils.GetMessagePoint();
         pWnd->ScreenToClient(&point);
         if (m_rectSplit.PtInRect(point))
             return FALSE;

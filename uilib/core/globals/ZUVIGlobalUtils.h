@@ -123,6 +123,9 @@ public:
     void AppendFilterSuffix(CString& filter, OPENFILENAME& ofn, CDocTemplate* pTemplate, CString* pDefaultExt);
 
     // --- input ---
+    // Where the mouse was, on the screen, when the message being handled was queued: a press or a
+    // move taken late on a loaded machine is measured there, not where the mouse went on to.
+    CPoint GetMessagePoint() const;
     int ClampWheelDelta(int nDelta, BOOL bInNotches);
     float ClampWheelDelta(float delta, BOOL bInNotches);
     void NotifyReleasedCapture(CWnd* pControl);

@@ -17,6 +17,12 @@
 
 // --- input -------------------------------------------------------------------------------------------
 
+CPoint CZUVIGlobalUtils::GetMessagePoint() const
+{
+    const DWORD dwPos = ::GetMessagePos();
+    return CPoint(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+}
+
 int CZUVIGlobalUtils::ClampWheelDelta(int nDelta, BOOL bInNotches)
 {
     const int clamped = nDelta < 0 ? std::min(nDelta, -WHEEL_DELTA) : std::max(nDelta, WHEEL_DELTA);

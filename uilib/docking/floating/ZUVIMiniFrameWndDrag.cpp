@@ -39,8 +39,7 @@ void CZUVIMiniFrameWnd::EnterDragMode(HWND hWndKeptForDrag)
     m_bDragging = TRUE;
     SetBarDragState(TRUE);
     // The drag counts from where the mouse was when the message that starts it was queued.
-    const DWORD dwPos = ::GetMessagePos();
-    const CPoint ptCursor(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    const CPoint ptCursor = ZUVIGlobalUtils.GetMessagePoint();
     m_ptOutlineLast = ptCursor;
     GetWindowRect(&m_rectOutline);
     const int nMode = GetDockingMode();

@@ -746,8 +746,7 @@ BOOL CZUVIControlBar::IsOutlineOnlyMode() const
 void CZUVIControlBar::EnterDragMode(BOOL bKeepOffset)
 {
     // Where the mouse was when the press (or the move that floated the bar) was queued.
-    const DWORD dwPos = ::GetMessagePos();
-    const CPoint ptCursor(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    const CPoint ptCursor = ZUVIGlobalUtils.GetMessagePoint();
     RecalcFullRect();
     if (bKeepOffset)
     {

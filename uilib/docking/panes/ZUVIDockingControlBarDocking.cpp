@@ -530,8 +530,7 @@ void CZUVIDockingControlBar::EnterDragMode(BOOL bKeepOffset)
     // The tear-off distance counts from where this drag starts: a pane that joined a group while its
     // frame was dragged goes on from there, not from where the frame's drag began; and from where the
     // mouse was when that message was queued, not where it went on to before the message was taken.
-    const DWORD dwPos = ::GetMessagePos();
-    m_ptDragStart = CPoint(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    m_ptDragStart = ZUVIGlobalUtils.GetMessagePoint();
     m_bCursorInside = FALSE;
     m_bDragByCaption = TRUE;
     CZUVIControlBar::EnterDragMode(bKeepOffset);

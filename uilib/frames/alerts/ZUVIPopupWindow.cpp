@@ -525,8 +525,7 @@ void CZUVIPopupWindow::StartWindowMove()
     m_bMoving = TRUE;
     SetCapture();
     // Where the pointer was when the press was queued, not where it is now.
-    const DWORD dwPos = ::GetMessagePos();
-    m_ptStartMove = CPoint(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    m_ptStartMove = ZUVIGlobalUtils.GetMessagePoint();
     KillTimer(TimerClose);
 }
 

@@ -192,8 +192,7 @@ void CZUVIBaseTabWnd::StartTabDrag()
     m_bReadyToDetach = TRUE;
     SetCapture();
     // From where the button went down: a press taken late would otherwise count from where the mouse went on to.
-    const DWORD dwPos = ::GetMessagePos();
-    m_ptStartDrag = CPoint(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    m_ptStartDrag = ZUVIGlobalUtils.GetMessagePoint();
     m_iTabBeforeDrag = m_iActiveTab;
     CRect rectTab = pActive->m_rect;
     ClientToScreen(rectTab);

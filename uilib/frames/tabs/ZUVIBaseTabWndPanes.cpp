@@ -115,8 +115,7 @@ BOOL CZUVIBaseTabWnd::DetachTab(int nDockMethod, int nTab, BOOL bHide)
     if (nDockMethod == 1)
     {
         // A drag detaches only once the move being handled left the system's drag distance.
-        const DWORD dwPos = ::GetMessagePos();
-        const CPoint ptCursor(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+        const CPoint ptCursor = ZUVIGlobalUtils.GetMessagePoint();
         if (std::abs(ptCursor.x - m_ptStartDrag.x) < ::GetSystemMetrics(SM_CXDRAG) &&
             std::abs(ptCursor.y - m_ptStartDrag.y) < ::GetSystemMetrics(SM_CYDRAG))
             return FALSE;

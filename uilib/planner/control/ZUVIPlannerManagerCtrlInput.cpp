@@ -453,8 +453,7 @@ void CZUVIPlannerManagerCtrl::StartCapture()
     if (m_bCaptured || m_pCurrentView == nullptr)
         return;
     // Where the button went down, not where the mouse is by now: a press taken late is measured from it.
-    const DWORD dwPos = ::GetMessagePos();
-    m_ptCaptureStart = CPoint(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    m_ptCaptureStart = ZUVIGlobalUtils.GetMessagePoint();
     ScreenToClient(&m_ptCaptureStart);
     m_ptCaptureCurrent = m_ptCaptureStart;
     m_pCurrentView->StartCapture();

@@ -55,8 +55,7 @@ CPoint CZUVIPlannerView::CursorPoint() const
 
 CPoint CZUVIPlannerView::MessagePoint() const
 {
-    const DWORD dwPos = ::GetMessagePos();
-    CPoint point(short(LOWORD(dwPos)), short(HIWORD(dwPos)));
+    CPoint point = ZUVIGlobalUtils.GetMessagePoint();
     ScreenToClient(point);
     return point;
 }
