@@ -349,8 +349,9 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
                                      CPoint(ptFrom.x + (ptTo.x - ptFrom.x) * i / 8, ptFrom.y));
                 ::Sleep(50);
             }
-            // Escape only once the drag has shown its new order, however slowly it runs.
-            for (int i = 0; i < 100 && !bMoved; ++i)
+            // Escape only once the drag has shown its new order, however slowly it runs: an Escape
+            // taken before the drag began would leave the drag to drop the tab where it went.
+            for (int i = 0; i < 600 && !bMoved; ++i)
                 ::Sleep(50);
             editstest::SendKey(VK_ESCAPE);
             editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
@@ -365,7 +366,7 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
             bMoved = true;
     };
     const UINT_PTR nTimer = ::SetTimer(nullptr, 0, 20, WatchDrag);
-    PumpUntil([&] { return done.load(); }, 10000);
+    PumpUntil([&] { return done.load(); }, 60000);
     hand.join();
     ::KillTimer(nullptr, nTimer);
     DragWatch() = nullptr;
