@@ -255,11 +255,11 @@ inline void DragWithHandThrough(CPoint ptFrom, std::vector<CPoint> stops,
 // Brings the pointer onto a point of a menu just opened. A new menu lets its first move pass and then
 // ignores the pointer until it leaves where it was at the opening, which may be this very point: two
 // moves off it, then onto it.
-inline void MoveOntoNewMenu(CPoint ptScreen)
+inline void MoveOntoNewMenu(CPoint ptScreen, void (*move)(CPoint) = editstest::MoveMouse)
 {
-    editstest::MoveMouse(ptScreen + CPoint(0, 2));
-    editstest::MoveMouse(ptScreen + CPoint(0, 1));
-    editstest::MoveMouse(ptScreen);
+    move(ptScreen + CPoint(0, 2));
+    move(ptScreen + CPoint(0, 1));
+    move(ptScreen);
 }
 
 inline BOOL CALLBACK CountChildWindow(HWND, LPARAM lParam)

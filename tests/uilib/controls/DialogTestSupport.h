@@ -93,7 +93,8 @@ inline void PumpFor(DWORD ms)
 }
 
 // Real keys: each virtual key pressed and released in turn.
-inline void SendKeys(const std::vector<WORD>& keys)
+// Queued only: the loop that reads them (a dialog's own) takes them later.
+inline void QueueKeys(const std::vector<WORD>& keys)
 {
     for (WORD key : keys)
     {
@@ -106,6 +107,11 @@ inline void SendKeys(const std::vector<WORD>& keys)
             ::SendInput(1, &input, sizeof input);
         }
     }
+}
+
+inline void SendKeys(const std::vector<WORD>& keys)
+{
+    QueueKeys(keys);
     PumpFor(100);
 }
 

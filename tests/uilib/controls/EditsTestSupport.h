@@ -71,17 +71,21 @@ inline void SendMouse(DWORD dwFlags, CPoint ptScreen = CPoint(0, 0))
     ::SendInput(1, &input, sizeof input);
 }
 
+// Whether the cursor stands within a pixel of where a move sent it (the screen clamps it).
+inline bool IsCursorAt(CPoint ptScreen)
+{
+    const CPoint ptExpected(std::clamp<LONG>(ptScreen.x, 0, ::GetSystemMetrics(SM_CXSCREEN) - 1),
+                            std::clamp<LONG>(ptScreen.y, 0, ::GetSystemMetrics(SM_CYSCREEN) - 1));
+    POINT pt{};
+    return ::GetCursorPos(&pt) && std::abs(pt.x - ptExpected.x) <= 1 && std::abs(pt.y - ptExpected.y) <= 1;
+}
+
 // Waits, within half a second, for the cursor to stand where a move sent it (the screen clamps
 // it): on a loaded machine the move can take longer to arrive than the pump that follows it.
 inline void AwaitCursorAt(CPoint ptScreen)
 {
-    const CPoint ptExpected(std::clamp<LONG>(ptScreen.x, 0, ::GetSystemMetrics(SM_CXSCREEN) - 1),
-                            std::clamp<LONG>(ptScreen.y, 0, ::GetSystemMetrics(SM_CYSCREEN) - 1));
-    for (int waited = 0; waited < 500; waited += 10)
+    for (int waited = 0; waited < 500 && !IsCursorAt(ptScreen); waited += 10)
     {
-        POINT pt{};
-        if (::GetCursorPos(&pt) && std::abs(pt.x - ptExpected.x) <= 1 && std::abs(pt.y - ptExpected.y) <= 1)
-            return;
         Pump();
         ::Sleep(10);
     }
@@ -118,13 +122,7 @@ inline void MoveWithoutTimers(CPoint ptScreen)
 {
     SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, ptScreen);
     const DWORD dwSent = ::GetTickCount();
-    PumpWithoutTimersUntil(
-        [&]
-        {
-            POINT pt{};
-            return ::GetTickCount() - dwSent >= 60 && ::GetCursorPos(&pt) && std::abs(pt.x - ptScreen.x) <= 1 &&
-                   std::abs(pt.y - ptScreen.y) <= 1;
-        });
+    PumpWithoutTimersUntil([&] { return ::GetTickCount() - dwSent >= 60 && IsCursorAt(ptScreen); });
 }
 
 // The button goes down after a move, as a hand does it: a control may take the mouse only when it

@@ -98,14 +98,7 @@ inline void CALLBACK AnswerBox(HWND, UINT, UINT_PTR idEvent, DWORD)
     // Queued, not pumped here: a pump of this tick would hand the key to the focused button past
     // the box's dialog manager, which alone reads a mnemonic such as N for No; the box's own loop
     // reads it.
-    for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
-    {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = g_answerKey;
-        input.ki.dwFlags = flags;
-        ::SendInput(1, &input, sizeof input);
-    }
+    QueueKeys({g_answerKey});
 }
 
 // Runs the action, which opens a box owned by the owner, and answers the box with the key; answers

@@ -213,15 +213,6 @@ CPoint ItemCentre(CZUVIPopupMenuBar* pBar, int nIndex)
     return point;
 }
 
-// A move onto a menu item as barstest::MoveOntoNewMenu makes it, with timers held back: a menu's
-// delay cannot run out while a loaded machine takes the moves.
-void MoveOntoItemWithoutTimers(CPoint ptScreen)
-{
-    editstest::MoveWithoutTimers(ptScreen + CPoint(0, 2));
-    editstest::MoveWithoutTimers(ptScreen + CPoint(0, 1));
-    editstest::MoveWithoutTimers(ptScreen);
-}
-
 TEST_F(MenuBarTest, AnOpeningMenuNamesItsItemAndTheHotItemIsReportedAsByTheSystem)
 {
     CZUVIPopupMenuBar::EnableMenuSelectNotify(TRUE);
@@ -330,7 +321,8 @@ TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
     ASSERT_NE(pInsert, nullptr);
 
     const CPoint ptInsert = ItemCentre(pItems, 4);
-    MoveOntoItemWithoutTimers(ptInsert);
+    // With timers held back: the delay cannot run out while a loaded machine takes the moves.
+    barstest::MoveOntoNewMenu(ptInsert, editstest::MoveWithoutTimers);
     EXPECT_FALSE(pInsert->IsMenuOpen());  // not before the delay
     ASSERT_TRUE(PumpUntil([&] { return pInsert->IsMenuOpen(); }, 30000));
 
@@ -341,7 +333,7 @@ TEST_F(MenuBarTest, RestingOnASubMenuItemOpensItAfterTheDelayAndLeavingClosesIt)
     ASSERT_TRUE(PumpUntil(
         [&] { return pSubItems->GetButtonCount() == 2 && !pSubItems->GetButton(0)->Rect().IsRectEmpty(); }, 30000));
     editstest::MoveWithoutTimers(ptUndo);
-    MoveOntoItemWithoutTimers(ItemCentre(pSubItems, 0));
+    barstest::MoveOntoNewMenu(ItemCentre(pSubItems, 0), editstest::MoveWithoutTimers);
     PumpFor(CZUVIPopupMenuBar::GetShowDelay() + 300);
     ASSERT_TRUE(pInsert->IsMenuOpen());
 

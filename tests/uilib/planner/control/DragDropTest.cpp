@@ -17,7 +17,6 @@
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <atomic>
-#include <cstdlib>
 #include <new>
 #include <cstring>
 #include <thread>
@@ -96,13 +95,8 @@ void DragAlong(const CWnd& source, const std::vector<CPoint>& path, int nSteps =
         {
             // The drag distance is measured from where the cursor stands when the button goes down.
             editstest::SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, path.front());
-            CPoint ptPress;
-            AwaitOnHand(
-                [&]
-                {
-                    return ::GetCursorPos(&ptPress) && std::abs(ptPress.x - path.front().x) <= 1 &&
-                           std::abs(ptPress.y - path.front().y) <= 1;
-                });
+            const CPoint ptPress = path.front();
+            AwaitOnHand([&] { return editstest::IsCursorAt(ptPress); });
             editstest::SendMouse(MOUSEEVENTF_LEFTDOWN);
             const bool bPressed = AwaitOnHand([&] { return CaptureOf(dwThreadId) == hwndSource; });
             HWND hwndDragLoop = nullptr;
