@@ -108,14 +108,7 @@ screencontrast::TextLook LookOf(CZUVIGridCtrl& grid, CZUVIGridItem& item, int im
 void CALLBACK EscapeFromAMenuLoop(HWND, UINT, UINT_PTR idEvent, DWORD)
 {
     ::KillTimer(nullptr, idEvent);
-    for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
-    {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = VK_ESCAPE;
-        input.ki.dwFlags = flags;
-        ::SendInput(1, &input, sizeof input);
-    }
+    QueueKeys({VK_ESCAPE});
 }
 
 std::string Hex(COLORREF colour)

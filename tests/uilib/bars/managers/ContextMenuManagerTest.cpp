@@ -215,15 +215,6 @@ void QueueClick(CPoint ptScreen)
     editstest::SendMouse(MOUSEEVENTF_LEFTUP);
 }
 
-void QueueKeys(std::initializer_list<WORD> keys)
-{
-    for (const WORD wVk : keys)
-    {
-        editstest::SendKey(wVk);
-        editstest::SendKey(wVk, KEYEVENTF_KEYUP);
-    }
-}
-
 TEST_F(ContextMenus, TrackingReturnsTheChosenCommandAndZeroWhenDismissed)
 {
     const std::vector<TrackCase> cases = {

@@ -33,15 +33,7 @@ void CALLBACK TypeIntoMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
     ::KillTimer(nullptr, nTimer);
     ++g_menuVisit.nVisits;
     ::GetWindowRect(hMenu, g_menuVisit.menuRect);
-    for (WORD key : g_menuVisit.keys)
-        for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
-        {
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = key;
-            input.ki.dwFlags = flags;
-            ::SendInput(1, &input, sizeof input);
-        }
+    QueueKeys(g_menuVisit.keys);
 }
 
 class MenuButtonTest : public HostedTest
