@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace mini_frame_test
@@ -284,58 +286,43 @@ TEST_F(MiniFrame, ToolbarFrameFitsAroundItsToolbar)
     EXPECT_EQ(rectClient.Size(), toolBar.CalcFixedLayout(FALSE, TRUE));
 }
 
+// A hand that waits for each step, and a whole gesture queued before the frame takes the press (as on a
+// loaded machine): the drag counts from where the button went down, so the frame goes the whole way.
 TEST_F(MiniFrame, RealCaptionDragMovesTheFrameInEitherDockingMode)
 {
-    for (const int nMode : {CZUVIDockManager::DockingModeOutline, 1})
-    {
-        SCOPED_TRACE(nMode);
-        CZUVIDockManager::SetDockingMode(nMode);
-        CZUVIMiniFrameWnd* pFloating = FloatPane();
-        ASSERT_NE(pFloating, nullptr);
-        CRect rectBefore;
-        pFloating->GetWindowRect(&rectBefore);
+    const std::pair<const char*, std::function<void(CZUVIMiniFrameWnd&, CPoint, CPoint)>> hands[] = {
+        {"step by step", [](CZUVIMiniFrameWnd&, CPoint ptFrom, CPoint ptTo) { barstest::DragWithHand(ptFrom, ptTo); }},
+        {"queued whole",
+         [](CZUVIMiniFrameWnd& floating, CPoint ptFrom, CPoint ptTo)
+         {
+             editstest::Drag(ptFrom, ptTo);
+             EXPECT_TRUE(PumpUntil([&] { return !floating.IsDragging() && ::GetCapture() == nullptr; }, 30000));
+         }},
+    };
+    for (const auto& [pszHand, drag] : hands)
+        for (const int nMode : {CZUVIDockManager::DockingModeOutline, 1})
+        {
+            SCOPED_TRACE(::testing::Message() << pszHand << ", mode " << nMode);
+            CZUVIDockManager::SetDockingMode(nMode);
+            CZUVIMiniFrameWnd* pFloating = FloatPane();
+            ASSERT_NE(pFloating, nullptr);
+            CRect rectBefore;
+            pFloating->GetWindowRect(&rectBefore);
 
-        const CPoint ptFrom = CaptionPoint(*pFloating);
-        barstest::DragWithHand(ptFrom, ptFrom + CSize(90, 70));
+            const CPoint ptFrom = CaptionPoint(*pFloating);
+            drag(*pFloating, ptFrom, ptFrom + CSize(90, 70));
 
-        CRect rectAfter;
-        pFloating->GetWindowRect(&rectAfter);
-        EXPECT_EQ(rectAfter.TopLeft() - rectBefore.TopLeft(), CSize(90, 70));
-        EXPECT_EQ(rectAfter.Size(), rectBefore.Size());
-        EXPECT_FALSE(pFloating->IsDragging());
-        EXPECT_EQ(::GetCapture(), nullptr);
-        EXPECT_EQ(pFloating->GetBar(), &pane);
+            CRect rectAfter;
+            pFloating->GetWindowRect(&rectAfter);
+            EXPECT_EQ(rectAfter.TopLeft() - rectBefore.TopLeft(), CSize(90, 70));
+            EXPECT_EQ(rectAfter.Size(), rectBefore.Size());
+            EXPECT_FALSE(pFloating->IsDragging());
+            EXPECT_EQ(::GetCapture(), nullptr);
+            EXPECT_EQ(pFloating->GetBar(), &pane);
 
-        pane.DestroyWindow();
-        pFloating->DestroyWindow();
-    }
-}
-
-// The press, the moves and the release all wait in the queue before the frame takes the press, as on a
-// loaded machine: the drag counts from where the button went down, so the frame goes the whole way.
-TEST_F(MiniFrame, ACaptionDragWhosePressIsTakenAfterTheMouseMovedOnMovesTheFrameTheWholeWay)
-{
-    for (const int nMode : {CZUVIDockManager::DockingModeOutline, 1})
-    {
-        SCOPED_TRACE(nMode);
-        CZUVIDockManager::SetDockingMode(nMode);
-        CZUVIMiniFrameWnd* pFloating = FloatPane();
-        ASSERT_NE(pFloating, nullptr);
-        CRect rectBefore;
-        pFloating->GetWindowRect(&rectBefore);
-
-        const CPoint ptFrom = CaptionPoint(*pFloating);
-        editstest::Drag(ptFrom, ptFrom + CSize(90, 70));
-        EXPECT_TRUE(PumpUntil([&] { return !pFloating->IsDragging() && ::GetCapture() == nullptr; }, 30000));
-
-        CRect rectAfter;
-        pFloating->GetWindowRect(&rectAfter);
-        EXPECT_EQ(rectAfter.TopLeft() - rectBefore.TopLeft(), CSize(90, 70));
-        EXPECT_EQ(pFloating->GetBar(), &pane);
-
-        pane.DestroyWindow();
-        pFloating->DestroyWindow();
-    }
+            pane.DestroyWindow();
+            pFloating->DestroyWindow();
+        }
 }
 
 // A frame dragged in immediate mode asks its library frame at every step; a frame that keeps the
