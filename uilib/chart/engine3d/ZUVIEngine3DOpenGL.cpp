@@ -9,6 +9,7 @@
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 IMPLEMENT_DYNCREATE(CZUVIEngine3DOpenGL, CZUVIEngine3D)
@@ -186,6 +187,7 @@ void CZUVIEngine3DOpenGL::Release()
     m_nOpenPrimitive = kGlNoPrimitive;
     m_arBatch.clear();
     m_arBatchIndices.clear();
+    m_drawnLines.clear();
     if (m_hRC != nullptr)
     {
         gl.wglMakeCurrent(nullptr, nullptr);
@@ -425,6 +427,8 @@ void CZUVIEngine3DOpenGL::SetViewport(const CZUVIRect& rect, double nearest, dou
     if (m_hRC == nullptr || !gl.loaded || !gl.wglMakeCurrent(m_hDC, m_hRC))
         return;
     ClosePrimitives();
+    // The same corners fall elsewhere in the new placing.
+    m_drawnLines.clear();
     gl.glViewport(0, 0, width, height);
     gl.glMatrixMode(kGlProjection);
     gl.glLoadIdentity();
@@ -463,6 +467,7 @@ CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
     if (m_bWindowMode)
         gl.glDrawBuffer(kGlBack);
     m_pGM = pGM;
+    m_drawnLines.clear();
     gl.glClear(kGlColorBufferBit | kGlDepthBufferBit);
     return pGM;
 }
@@ -515,6 +520,9 @@ BOOL CZUVIEngine3DOpenGL::EnableAntialiasing(BOOL enable)
     ClosePrimitives();
     OpenGLEntryPoints& gl = GL();
     const BOOL previous = gl.glIsEnabled(kGlLineSmooth) != 0;
+    // A line drawn smoothed is another line than the same one drawn plain.
+    if (enable != previous)
+        m_drawnLines.clear();
     if (enable)
         gl.glEnable(kGlLineSmooth);
     else
@@ -667,8 +675,33 @@ void CZUVIEngine3DOpenGL::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to,
 {
     if (!m_bInitialized)
         return CZUVIEngine3D::DrawLine(from, to, brush, width, pStyle);
+    if (!AddDrawnLine(from, to, brush, width))
+        return;
     const CZUVIPoint ends[] = {from, to};
     DrawVertices(kGlLines, ends, 2, brush, width);
+}
+
+BOOL CZUVIEngine3DOpenGL::AddDrawnLine(const CZUVIPoint& from, const CZUVIPoint& to, const CZUVIBrush& brush,
+                                       double width)
+{
+    const std::array<float, 3> a{float(from.x), float(from.y), float(from.z)};
+    const std::array<float, 3> b{float(to.x), float(to.y), float(to.z)};
+    const std::array<float, 3>& first = a < b ? a : b;
+    const std::array<float, 3>& second = a < b ? b : a;
+    double rgba[4];
+    ColourOf(brush, rgba);
+    const DrawnLine line{first[0],       first[1],       first[2],       second[0],      second[1],   second[2],
+                         float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3]), float(width)};
+    return m_drawnLines.insert(line).second;
+}
+
+size_t CZUVIEngine3DOpenGL::DrawnLineHash::operator()(const DrawnLine& line) const
+{
+    // By value, so that the zeros of either sign, which compare equal, hash alike.
+    size_t hash = 0;
+    for (const float value : line)
+        hash = hash * 31u + std::hash<float>()(value);
+    return hash;
 }
 
 void CZUVIEngine3DOpenGL::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,

@@ -5,6 +5,8 @@
 
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
+#include <array>
+#include <unordered_set>
 #include <vector>
 
 class CZUVIEngine3DOpenGL : public CZUVIEngine3D
@@ -73,6 +75,11 @@ private:
     unsigned AddToBatch(const CZUVIPoint& point, const double rgba[4]);
     // The index of the last vertex gathered where it is this one, else of this one added.
     unsigned StartAtLast(const CZUVIPoint& point, const double rgba[4]);
+    // Records the single line; FALSE where the picture has it already: the edge two neighbouring
+    // cells share comes from each of them. Drawn twice, a translucent or smoothed line is blended
+    // over itself, heavier than the lines drawn once; drawn once, every line of a mesh has one
+    // weight and the driver sets up half as many.
+    BOOL AddDrawnLine(const CZUVIPoint& from, const CZUVIPoint& to, const CZUVIBrush& brush, double width);
     void DrawVertices(unsigned mode, const CZUVIPoint* points, INT_PTR count, CZUVIBrush& brush, double width);
     void FillVertices(const CZUVIPoint* points, int count, CZUVIBrush& brush);
     // A gradient side as pieces whose corners carry the gradient's colours.
@@ -107,4 +114,13 @@ private:
     // triangles' or lines' corners as indices into them.
     std::vector<BatchVertex> m_arBatch;
     std::vector<unsigned> m_arBatchIndices;
+    // The single lines of the picture being drawn, each as the context takes it: its ends in
+    // single precision (the lesser first, so that a line given from either end is one), its colour
+    // and its width.
+    using DrawnLine = std::array<float, 11>;
+    struct DrawnLineHash
+    {
+        size_t operator()(const DrawnLine& line) const;
+    };
+    std::unordered_set<DrawnLine, DrawnLineHash> m_drawnLines;
 };

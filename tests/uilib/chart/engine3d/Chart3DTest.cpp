@@ -872,6 +872,63 @@ TEST(Engine3D, OpenGLFillsPolygonsAndDrawsLinesAsTheContextDoesThemOneByOne)
         GTEST_SKIP() << "OpenGL does not start here";
 }
 
+// Lines of a translucent colour across a white scene, each drawn again after the others as given
+// (the second time from its other end) or not at all.
+void DrawLineScene(CZUVIEngine3D& engine, TestDib& dib, const CZUVIColor* pAgain)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    dib.Fill(0xFFFFFF);
+    const CZUVIRect rect(0., 0., kSceneSize, kSceneSize);
+    pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
+    ASSERT_TRUE(pGM->BeginDraw());
+    engine.SetViewport(rect, 0., 3.);
+    engine.SetBackgroundColor(CZUVIColor(RGB(255, 255, 255)));
+    engine.BeginDraw(pGM.get());
+    CZUVIBrush line(CZUVIColor(RGB(20, 40, 160)));
+    line.SetOpacity(.5);
+    const auto end = [](int i, bool start) { return CZUVIPoint(start ? 10. : 110., 10. + i * 9.5, 1.); };
+    for (int i = 0; i < 12; ++i)
+        engine.DrawLine(end(i, true), end(i, false), line, 1.);
+    if (pAgain != nullptr)
+    {
+        CZUVIBrush again(*pAgain);
+        again.SetOpacity(.5);
+        for (int i = 0; i < 12; ++i)
+            engine.DrawLine(end(i, false), end(i, true), again, 1.);
+    }
+    engine.EndDraw(rect, pGM.get());
+    pGM->EndDraw();
+    pGM->BindDCEx(nullptr, FALSE);
+}
+
+// A line drawn twice in one picture (the edge two cells share) is drawn once, not blended over
+// itself; the same line in another colour is another line.
+TEST(Engine3D, OpenGLDrawsALineGivenTwiceOnce)
+{
+    int started = 0;
+    for (const BOOL windowMode : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(windowMode);
+        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
+        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
+            continue;
+        ++started;
+        TestDib once(kSceneSize, kSceneSize);
+        DrawLineScene(*pEngine, once, nullptr);
+        const CZUVIColor same(RGB(20, 40, 160));
+        TestDib twice(kSceneSize, kSceneSize);
+        DrawLineScene(*pEngine, twice, &same);
+        EXPECT_EQ(0, charttest::DifferentPixels(once, twice, 0));
+        EXPECT_NE(0xFFFFFFu, once.Pixel(60, 29) & 0xFFFFFF) << "lines drawn";
+        const CZUVIColor other(RGB(200, 40, 20));
+        TestDib overdrawn(kSceneSize, kSceneSize);
+        DrawLineScene(*pEngine, overdrawn, &other);
+        EXPECT_GT(charttest::DifferentPixels(once, overdrawn, 0), 12 * 80);
+    }
+    if (started == 0)
+        GTEST_SKIP() << "OpenGL does not start here";
+}
+
 TEST(Engine3D, OpenGLCopiesNothingForAViewportTooSmallToDraw)
 {
     std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, FALSE));
