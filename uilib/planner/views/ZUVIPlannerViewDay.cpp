@@ -491,8 +491,8 @@ void CZUVIPlannerViewDay::IndexPlaced(const CZUVIAppointmentArray& apps, BOOL bR
         entry.nResourceID = pApp->GetResourceID();
         if (bMinutes && !entry.bAllDayLike)
         {
-            entry.nStartMinute = planner_dates::MinuteOfDay(pApp->GetStart());
-            entry.nFinishMinute = planner_dates::MinuteOfDay(pApp->GetFinish());
+            entry.nStartMinute = short(planner_dates::MinuteOfDay(pApp->GetStart()));
+            entry.nFinishMinute = short(planner_dates::MinuteOfDay(pApp->GetFinish()));
         }
         // the days an appointment is in follow one another: the walk ends after its last
         for (int d = 0; d < nDays; ++d)
@@ -624,8 +624,14 @@ void CZUVIPlannerViewDay::PlaceTimed(const COleDateTime& date, const CRect& rect
     for (size_t i = 0; i < placed.size(); ++i)
     {
         PrefetchAhead(placed, i);
-        if (bSpread || placed[i]->days.nStart == placed[i]->days.nFinish)
+        const BOOL bOneDay = placed[i]->days.nStart == placed[i]->days.nFinish;
+        if (bSpread || bOneDay)
             placed[i]->pApp->SetDrawRect(rects[INT_PTR(i)], date);
+        if (bOneDay)
+        {
+            placed[i]->nPlacedTop = rects[INT_PTR(i)].top;
+            placed[i]->nPlacedBottom = rects[INT_PTR(i)].bottom;
+        }
     }
 }
 
@@ -765,7 +771,7 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
             for (size_t i = 0; i < placed[l]->size() && nOpen > 0; ++i)
             {
                 const XPlaced& entry = (*placed[l])[i];
-                if (entry.bAllDayLike != (nPass == 0))
+                if (entry.bAllDayLike != (nPass == 0) || AddsNoBit(entry, rects, bits))
                     continue;
                 PrefetchAhead(*placed[l], i);
                 const CZUVIAppointment* pApp = entry.pApp;
@@ -780,7 +786,7 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
                     if (nPass == 0)
                         bits[size_t(d)] |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
                     else
-                        bits[size_t(d)] |= rectApp.bottom <= rect.top ? 1 : (rectApp.top + 1 >= rect.bottom ? 2 : 0);
+                        bits[size_t(d)] |= TimedIconBits(rectApp.top, rectApp.bottom, rect);
                     if (bits[size_t(d)] == 3)
                         --nOpen;
                 }
@@ -794,6 +800,16 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
         }
     }
     return static_cast<int>(m_ViewRects.GetSize());
+}
+
+BOOL CZUVIPlannerViewDay::AddsNoBit(const XPlaced& entry, const std::vector<CRect>& rects, const std::vector<int>& bits)
+{
+    // Placed by this pass, a one-day piece is where it was put: its bits are known without reading
+    // it, and one that tells its day nothing new is not read at all.
+    if (!entry.IsPlaced() || entry.nFirst != entry.nLast)
+        return FALSE;
+    const int nDayBits = bits[size_t(entry.nFirst)];
+    return (nDayBits | TimedIconBits(entry.nPlacedTop, entry.nPlacedBottom, rects[size_t(entry.nFirst)])) == nDayBits;
 }
 
 int CZUVIPlannerViewDay::PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects,

@@ -6,6 +6,7 @@
 
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
+#include <climits>
 #include <vector>
 
 enum ZUVI_PLANNER_VISIBLE_POSITION
@@ -142,17 +143,23 @@ protected:
     // passes of a placement then test days without loading the appointment again.
     struct XPlaced
     {
+        // In this order an entry takes 48 bytes on 32-bit: ten thousand of them, read once a day of
+        // the range by several passes, then stay in a 512 KB cache.
         CZUVIAppointment* pApp = nullptr;
         int nFirst = 0;  // the range's first and last day that it is in
         int nLast = -1;
-        BOOL bAllDayLike = FALSE;
-        XAppointmentDays days;
-        // the minutes of the day of its start and finish, for a timed one
-        int nStartMinute = 0;
-        int nFinishMinute = 0;
         UINT nResourceID = 0;
+        XAppointmentDays days;
+        // the minutes of the day of its start and finish, for a timed one (-61 without parts)
+        short nStartMinute = 0;
+        short nFinishMinute = 0;
+        BOOL bAllDayLike = FALSE;
+        // the top and bottom this placement gave a one-day timed appointment, written as it places it
+        mutable int nPlacedTop = 0;
+        mutable int nPlacedBottom = INT_MIN;
 
         BOOL IsIn(int nDay) const { return nFirst <= nDay && nDay <= nLast; }
+        BOOL IsPlaced() const { return nPlacedBottom != INT_MIN; }
     };
     using CPlacedList = std::vector<XPlaced>;
     // How many appointments ahead a pass asks for the next one's members, then for its pieces'
@@ -226,6 +233,14 @@ protected:
     }
     int PlaceIcons(int nWhich, const CRect& rect, CArray<CRect, CRect&>& upRects, CArray<CRect, CRect&>& downRects,
                    int yUp, int yDown) const;
+    // What a hidden timed piece from top to bottom tells of its day's rows: 1 when it ends above
+    // them, 2 when it starts below them, else 0.
+    static int TimedIconBits(int top, int bottom, const CRect& rectRows)
+    {
+        return bottom <= rectRows.top ? 1 : (top + 1 >= rectRows.bottom ? 2 : 0);
+    }
+    // Whether a timed appointment's piece can add nothing to the bits its day has gathered.
+    static BOOL AddsNoBit(const XPlaced& entry, const std::vector<CRect>& rects, const std::vector<int>& bits);
     BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);
     // A scroll of the time rows by dy pixels without a new layout: the laid-out pieces move, the
     // window's pixels move with them and only what they uncover or cannot carry is painted.

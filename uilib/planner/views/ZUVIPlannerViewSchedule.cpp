@@ -346,21 +346,13 @@ CZUVIPlannerViewSchedule::CRuns CZUVIPlannerViewSchedule::FindRuns(const CZUVIAp
     return runs;
 }
 
-INT_PTR CZUVIPlannerViewSchedule::CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
-                                             CZUVIAppointmentArray& run) const
+std::pair<INT_PTR, INT_PTR> CZUVIPlannerViewSchedule::RunOf(const CZUVIAppointmentArray& apps, const CRuns& runs,
+                                                            int nRow) const
 {
-    run.RemoveAll();
     if (m_arResources.IsEmpty())
-    {
-        run.Copy(apps);
-        return 0;
-    }
+        return {0, apps.GetSize()};
     const auto found = runs.find(m_arResources[nRow].m_nResourceID);
-    if (found == runs.end())
-        return 0;
-    for (INT_PTR i = found->second.first; i < found->second.second; ++i)
-        run.Add(apps[i]);
-    return found->second.first;
+    return found == runs.end() ? std::make_pair(INT_PTR(0), INT_PTR(0)) : found->second;
 }
 
 CRect CZUVIPlannerViewSchedule::PlaceBar(const CZUVIAppointment* pApp, int nRow) const
@@ -451,16 +443,15 @@ void CZUVIPlannerViewSchedule::AdjustAppointments()
 void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const
 {
     const CPoint offset(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
-    CZUVIAppointmentArray run;
-    const INT_PTR nFirst = CollectRun(apps, runs, nRow, run);
+    const std::pair<INT_PTR, INT_PTR> run = RunOf(apps, runs, nRow);
     std::vector<XPlacedBar> bars;
-    bars.reserve(size_t(run.GetSize()));
-    for (INT_PTR i = 0; i < run.GetSize(); ++i)
+    bars.reserve(size_t(run.second - run.first));
+    for (INT_PTR i = run.first; i < run.second; ++i)
     {
         // ahead in the list, not the run: a run of a few bars then finds the next run's in the cache
-        PrefetchAhead(apps, nFirst + i);
-        if (run[i] != nullptr)
-            bars.push_back({run[i], PlaceBar(run[i], nRow) + offset});
+        PrefetchAhead(apps, i);
+        if (apps[i] != nullptr)
+            bars.push_back({apps[i], PlaceBar(apps[i], nRow) + offset});
     }
     StackLanes(bars);
     // Clipped at the view's left; a bar that ends left of it keeps its whole rectangle.
@@ -542,6 +533,7 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
     CPlacedList own[2];
     const CPlacedList& placed = PlacedOf(apps, own[0]);
     const CPlacedList* pPreview = bPreview ? &PlacedOf(m_arDragApps, own[1]) : nullptr;
+    CDayList asking;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
@@ -551,47 +543,63 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         CRect rectVisible;
         if (!rectVisible.IntersectRect(rectDay, m_rectApps))
             continue;
-        // The control's appointments, then the preview; those a move carried off do not count.
-        for (size_t i = 0; i < placed.size(); ++i)
+        const std::vector<CRect> areas = IconAreasOf(d, rectVisible);
+        // The control's appointments, then the preview; those a move carried off do not count. A bar
+        // whose row is off screen asks for nothing, so only the others are read.
+        asking.clear();
+        for (const XPlaced& entry : placed)
+            if (IsPlacedInDate(entry, nDay, date) && !IconAreaOf(entry, rows, areas).IsRectNull())
+                asking.push_back(&entry);
+        for (size_t i = 0; i < asking.size(); ++i)
         {
-            PrefetchAhead(placed, i);
-            const XPlaced& entry = placed[i];
-            if (IsPlacedInDate(entry, nDay, date) && !(bPreview && IsHiddenByMove(entry.pApp)))
-                AddIconFor(entry.pApp, rows, d, date, rectVisible, bFull);
+            PrefetchAhead(asking, i);
+            if (!(bPreview && IsHiddenByMove(asking[i]->pApp)))
+                AddIconFor(asking[i]->pApp, IconAreaOf(*asking[i], rows, areas), date, bFull);
         }
         if (pPreview != nullptr)
             for (const XPlaced& entry : *pPreview)
-                if (IsPlacedInDate(entry, nDay, date))
-                    AddIconFor(entry.pApp, rows, d, date, rectVisible, bFull);
+                if (IsPlacedInDate(entry, nDay, date) && !IconAreaOf(entry, rows, areas).IsRectNull())
+                    AddIconFor(entry.pApp, IconAreaOf(entry, rows, areas), date, bFull);
     }
     return static_cast<int>(m_ViewRects.GetSize());
 }
 
-void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay,
-                                          const COleDateTime& date, const CRect& rectVisible, BOOL bFull)
+std::vector<CRect> CZUVIPlannerViewSchedule::IconAreasOf(int nDay, const CRect& rectVisible) const
+{
+    if (m_arResources.GetSize() <= 1)
+        return {rectVisible};
+    std::vector<CRect> areas(size_t(m_arResources.GetSize()));
+    for (INT_PTR r = 0; r < m_arResources.GetSize(); ++r)
+    {
+        if (nDay >= m_arResources[r].m_arRects.GetSize())
+            continue;
+        CRect row = m_arResources[r].m_arRects[nDay];
+        row.OffsetRect(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
+        areas[size_t(r)].IntersectRect(row, m_rectApps);
+    }
+    return areas;
+}
+
+CRect CZUVIPlannerViewSchedule::IconAreaOf(const XPlaced& entry, const CRowIndex& rows,
+                                           const std::vector<CRect>& areas) const
+{
+    if (m_arResources.GetSize() <= 1)
+        return areas.front();
+    const auto found = rows.find(entry.nResourceID);
+    return found == rows.end() ? CRect() : areas[size_t(found->second)];
+}
+
+void CZUVIPlannerViewSchedule::AddIconFor(const CZUVIAppointment* pApp, const CRect& area, const COleDateTime& date,
+                                          BOOL bFull)
 {
     if (pApp->IsVisibleDraw(date))
         return;
-    CRect T = rectVisible;
-    if (m_arResources.GetSize() > 1)
-    {
-        const auto found = rows.find(pApp->GetResourceID());
-        if (found == rows.end() || nDay >= m_arResources[found->second].m_arRects.GetSize())
-            return;
-        const int nIndex = found->second;
-        CRect row = m_arResources[nIndex].m_arRects[nDay];
-        row.OffsetRect(-m_ScrollHorz.nPos, -m_ScrollVert.nPos);
-        if (!T.IntersectRect(row, m_rectApps))
-            return;
-    }
-    if (T.IsRectNull())
-        return;
     const CRect R = pApp->GetDrawRect(ZeroDate());
-    int nBits = T.top >= R.bottom ? 1 : (R.top + 1 >= T.bottom ? 2 : 0);
+    int nBits = area.top >= R.bottom ? 1 : (R.top + 1 >= area.bottom ? 2 : 0);
     if (bFull)
-        nBits |= T.top >= R.top ? 1 : (R.bottom + 1 >= T.bottom ? 2 : 0);
+        nBits |= area.top >= R.top ? 1 : (R.bottom + 1 >= area.bottom ? 2 : 0);
     if (nBits != 0)
-        AddUpDownIcon(nBits, T);
+        AddUpDownIcon(nBits, area);
 }
 
 void CZUVIPlannerViewSchedule::AddUpDownIcon(int nWhich, const CRect& rect)

@@ -104,10 +104,9 @@ protected:
     // come from the list's index, so that the appointments themselves are not read for them.
     using CRuns = std::unordered_map<UINT, std::pair<INT_PTR, INT_PTR>>;
     static CRuns FindRuns(const CZUVIAppointmentArray& apps, const CPlacedList& placed);
-    // The appointments of a list that belong to the row: its resource's run, or the whole list.
-    // Answers where the run starts in the list.
-    INT_PTR CollectRun(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow,
-                       CZUVIAppointmentArray& run) const;
+    // Where the appointments of a list that belong to the row lie: its resource's run, or the
+    // whole list.
+    std::pair<INT_PTR, INT_PTR> RunOf(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const;
     // One bar through every day of the range the appointment covers; empty when it covers none.
     CRect PlaceBar(const CZUVIAppointment* pApp, int nRow) const;
     // A bar of a row as it is placed, before its rectangle is stored.
@@ -125,9 +124,13 @@ protected:
     // Whether a bar in the date shows in its row's visible part.
     void CheckVisibleBar(CZUVIAppointment* pApp, const CRowIndex& rows, const COleDateTime& date, const CRect& rect,
                          BOOL bFull) const;
-    // The more-appointments icon a bar in the date and hidden there asks for in its row's visible part.
-    void AddIconFor(const CZUVIAppointment* pApp, const CRowIndex& rows, int nDay, const COleDateTime& date,
-                    const CRect& rectVisible, BOOL bFull);
+    // Where the bars of each row ask for their icons on day nDay of the range: the row's visible
+    // part, empty for a row off screen; the one visible part of a view without resource rows.
+    std::vector<CRect> IconAreasOf(int nDay, const CRect& rectVisible) const;
+    // The area of the placed appointment's row among them (empty when it has no row).
+    CRect IconAreaOf(const XPlaced& entry, const CRowIndex& rows, const std::vector<CRect>& areas) const;
+    // The more-appointments icon a bar in the date and hidden there asks for in its row's area.
+    void AddIconFor(const CZUVIAppointment* pApp, const CRect& area, const COleDateTime& date, BOOL bFull);
     // The extent of the lanes of a single row, in whole rows.
     int GetLanesExtent() const;
     BOOL ScrollToPosition(XScroll& state, int nPos, BOOL bVert);
