@@ -292,9 +292,12 @@ public:
     // Category over "number: value (share)"; a nested ring puts its name before the category.
     BOOL OnGetDataPointToolTip(int index, CString& title, CString& description) override;
     using CZUVIChartSeries::AddDataPoint;
-    // The point is given room for its share first: made by the first share computation, that
-    // moved the values of every point of a pie filled point by point to memory of their own.
+    // A point built elsewhere is given room for its share first: made by the first share
+    // computation, that moved the values of every point of a pie filled point by point to memory
+    // of their own.
     int AddDataPoint(CZUVIChartDataPoint* pPoint) override;
+    // The points the series builds come with room for their share.
+    int GetPointValueRoom() const override { return PercentComponent + 1; }
     // Shares need every point: a bulk add never goes to the long-data storage.
     void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
                                 const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE) override;
