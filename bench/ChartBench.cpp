@@ -150,12 +150,18 @@ double LongDataRepaint(const Surface& wide, const std::vector<double>& values, i
     wide.Paint(*pChart);
     plotWidth = pChart->GetDiagramRect().Width();
     decimationMs =
-        Best(rounds, [&]
-             { return MillisecondsOf([&] { pSeries->OnCalcScreenPoints(wide.GetGM(), pChart->GetDiagramRect()); }); });
+        Best(rounds,
+             [&]
+             {
+                 // A value written again: the decimation runs as after any change of the data.
+                 pSeries->SetDataPointValue(0, values[0]);
+                 return MillisecondsOf([&] { pSeries->OnCalcScreenPoints(wide.GetGM(), pChart->GetDiagramRect()); });
+             });
     return Best(rounds,
                 [&]
                 {
-                    // A changed view (a zoom, a resize) lays out and decimates again.
+                    // Laid out again as after a change elsewhere in the chart; the decimated columns
+                    // stay while the data and the plot do.
                     pChart->SetDirty(TRUE, FALSE);
                     return wide.Paint(*pChart);
                 });

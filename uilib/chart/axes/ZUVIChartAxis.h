@@ -8,6 +8,7 @@
 // sum, and stop at a bound tied to the axis length, so a tiny or hostile unit cannot stall a layout.
 
 #include "platform/mfc/MfcObject.h"
+#include "uilib/chart/axes/ZUVIChartAxisMappingKey.h"
 #include "uilib/chart/axes/ZUVIChartAxisScaleBreak.h"
 #include "uilib/chart/model/ZUVIChartFormats.h"
 #include "uilib/graphics/types/ZUVIPoint.h"
@@ -184,6 +185,9 @@ public:
     // The length of the axis' path on screen: its line, a circle's circumference, a triangle's width.
     virtual double GetAxisLength() const { return GetAxisSize() < 0. ? -GetAxisSize() : GetAxisSize(); }
     virtual double PointFromValue(double value, BOOL noCategoryShift = FALSE, BOOL valueIsLinear = TRUE) const;
+    // What PointFromValue reads; FALSE when it reads more than the key holds (scale breaks, a 3-D
+    // model), and nothing mapped may be kept.
+    BOOL GetMappingKey(ZUVIChartAxisMappingKey& key) const;
     virtual double ValueFromPoint(const CZUVIPoint& pt, int rounding = RoundNone) const;
     virtual double ValueFromPointInFullRange(const CZUVIPoint& pt, int rounding = RoundNone) const;
     virtual double GetValueExtent(double span) const;

@@ -85,6 +85,27 @@ double CZUVIChartAxis::PointFromValue(double value, BOOL noCategoryShift, BOOL v
     return ClampAxisCoordinate(IsVertical() ? start - offset : start + offset);
 }
 
+BOOL CZUVIChartAxis::GetMappingKey(ZUVIChartAxisMappingKey& key) const
+{
+    if (HasScaleBreaks() || IsMappedInModel())
+        return FALSE;
+    key.minimum = m_dblMinDisplayedValue;
+    key.maximum = m_dblMaxDisplayedValue;
+    key.logScale = m_bIsLogScale != FALSE;
+    key.logBase = m_dblMajorUnit > 1. ? m_dblMajorUnit : m_dblLogBase;
+    key.categoryShift = IsDataBetweenTickMarks() ? .5 * GetCategoryWidth() : 0.;
+    key.slotShift = GetIndexedSlotShift();
+    key.vertical = IsVertical() != FALSE;
+    key.start = key.vertical ? m_ptStart.y : m_ptStart.x;
+    key.size = GetAxisSize();
+    key.fixedInterval = m_bFixedIntervalMode != FALSE;
+    key.stretch = m_bStretch != FALSE;
+    key.scaleRatio = key.vertical ? m_sizeScaleRatio.cy : m_sizeScaleRatio.cx;
+    key.intervalWidth = m_nIntervalWidth;
+    key.valuesPerInterval = m_nValuesPerInterval;
+    return TRUE;
+}
+
 double CZUVIChartAxis::ValueFromPoint(const CZUVIPoint& pt, int rounding) const
 {
     if (HasScaleBreaks())

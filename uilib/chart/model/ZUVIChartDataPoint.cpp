@@ -53,17 +53,18 @@ void CopyChartValues(CZUVIChartValueArray& target, const CZUVIChartValueArray& s
 }
 
 CZUVIChartDataPoint::CZUVIChartDataPoint(double value, int component, DWORD_PTR userData,
-                                         const ZUVIChartFormatSeries* pFormat)
+                                         const ZUVIChartFormatSeries* pFormat, int room)
     : m_dwUserData(userData)
 {
+    ReserveValues(room);
     SetChartValueAt(m_arValues, component, CZUVIChartValue(value));
     if (pFormat != nullptr)
         SetOwnFormat(*pFormat);
 }
 
 CZUVIChartDataPoint::CZUVIChartDataPoint(const CString& categoryName, double value, int component, DWORD_PTR userData,
-                                         const ZUVIChartFormatSeries* pFormat)
-    : CZUVIChartDataPoint(value, component, userData, pFormat)
+                                         const ZUVIChartFormatSeries* pFormat, int room)
+    : CZUVIChartDataPoint(value, component, userData, pFormat, room)
 {
     m_strCategoryName = categoryName;
 }

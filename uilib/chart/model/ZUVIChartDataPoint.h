@@ -47,11 +47,12 @@ public:
     CZUVIChartDataPoint();
     CZUVIChartDataPoint(const CZUVIChartDataPoint& src);
     CZUVIChartDataPoint& operator=(const CZUVIChartDataPoint&) = delete;
-    // One value at a component.
+    // One value at a component, with room made at once for components up to room: a series that
+    // stores components of its own in every point has their array allocated once.
     CZUVIChartDataPoint(double value, int component, DWORD_PTR userData = 0,
-                        const ZUVIChartFormatSeries* pFormat = nullptr);
+                        const ZUVIChartFormatSeries* pFormat = nullptr, int room = 0);
     CZUVIChartDataPoint(const CString& categoryName, double value, int component, DWORD_PTR userData = 0,
-                        const ZUVIChartFormatSeries* pFormat = nullptr);
+                        const ZUVIChartFormatSeries* pFormat = nullptr, int room = 0);
     // Components 0, 1 and 3.
     CZUVIChartDataPoint(const CString& categoryName, const CZUVIChartValue& y, const CZUVIChartValue& x,
                         const CZUVIChartValue& second, DWORD_PTR userData = 0,

@@ -11,24 +11,7 @@
 #include <memory>
 #include <iterator>
 #include <numeric>
-#include <set>
 #include <vector>
-
-// What one pixel column gathered while screen points are built.
-struct XChartLongSeriesData
-{
-    int count = 0;
-    // Line mode: in values, mapped to the screen once per column (the mapping keeps their order).
-    double firstExtreme = 0.;
-    double secondExtreme = 0.;
-    // Screen coordinates, gathered only for the average aggregation.
-    double sumY = 0.;
-    // Scatter mode: the Y coordinates kept in the column, in the order they came and sorted.
-    std::vector<double> keptY;
-    std::multiset<double> sortedY;
-    // Line mode: of every point in the column; scatter mode: of the kept points.
-    double sumX = 0.;
-};
 
 namespace
 {
@@ -203,18 +186,47 @@ void CZUVIChartLongSeries::OnCalcScreenPoints(CZUVIGraphicsManager*, const CZUVI
     GetDrawRange(first, last);
     first = std::max(first, 0);
     last = std::min(last, int(m_arLongY.size()) - 1);
-    std::vector<XChartLongSeriesData> data(size_t(columns.span));
     // Crowded columns show their extremes unless aggregated into one point.
     const BOOL extremes = !m_bAggregate || columns.span >= last - first + 1;
     const BOOL averageY = !extremes && m_nAggregation == LongDataAggregationAverage;
-    if (m_bScatter)
-        GatherScatterColumns(plot, columns.lo, first, last, data);
-    else if (m_arLongX.empty() && !averageY && last - first + 1 > kIndexesPerColumnToHalve * columns.span)
-        GatherIndexedLineColumns(columns.lo, first, last, data);
+    if (m_bScatter || averageY)
+    {
+        std::vector<XChartLongSeriesData> data(size_t(columns.span));
+        if (m_bScatter)
+            GatherScatterColumns(plot, columns.lo, first, last, data);
+        else
+            GatherLineColumns(columns.lo, first, last, TRUE, data);
+        EmitColumns(data, extremes);
+    }
     else
-        GatherLineColumns(columns.lo, first, last, averageY, data);
-    EmitColumns(data, extremes);
+    {
+        EmitColumns(GetLineColumns(columns.lo, columns.span, first, last), extremes);
+    }
     m_arScreenPoints.SetBoundsRect(m_arScreenPoints.GetBoundsRect());
+}
+
+const std::vector<XChartLongSeriesData>& CZUVIChartLongSeries::GetLineColumns(double lo, int span, int first, int last)
+{
+    LineColumnsSource source;
+    source.yChanges = m_arLongY.GetChangeCount();
+    source.xChanges = m_arLongX.GetChangeCount();
+    source.first = first;
+    source.last = last;
+    source.lo = lo;
+    source.span = span;
+    source.emptyPointMode = m_nEmptyPointMode;
+    source.emptyValue = m_dblLongEmptyValue;
+    const BOOL mapped = m_pXAxis->GetMappingKey(source.mapping);
+    if (mapped && m_bLineColumnsKept && source == m_lineColumnsSource)
+        return m_lineColumns;
+    m_lineColumns.assign(size_t(span), XChartLongSeriesData());
+    if (m_arLongX.empty() && last - first + 1 > kIndexesPerColumnToHalve * span)
+        GatherIndexedLineColumns(lo, first, last, m_lineColumns);
+    else
+        GatherLineColumns(lo, first, last, FALSE, m_lineColumns);
+    m_lineColumnsSource = source;
+    m_bLineColumnsKept = mapped;
+    return m_lineColumns;
 }
 
 void CZUVIChartLongSeries::GatherLineColumns(double lo, int first, int last, BOOL averageY,

@@ -336,7 +336,7 @@ int CZUVIChartPercentSeries::AddDataPoint(CZUVIChartDataPoint* pPoint)
     // The series owns the point from here on, also when making its room fails.
     std::unique_ptr<CZUVIChartDataPoint> owned(pPoint);
     if (owned != nullptr)
-        owned->ReserveValues(PercentComponent + 1);
+        owned->ReserveValues(GetPointValueRoom());
     return CZUVIChartSeries::AddDataPoint(owned.release());
 }
 

@@ -83,6 +83,9 @@ public:
                                   const ZUVIChartFormatSeries* pFormat = nullptr);
     // Takes ownership of the point; returns its index.
     virtual int AddDataPoint(CZUVIChartDataPoint* pPoint);
+    // The components every point the series builds has room for at once: a series that stores
+    // components of its own in each point gives their number, 0 leaves the room to the values.
+    virtual int GetPointValueRoom() const { return 0; }
     // Arrays: the X and second-value arrays may be shorter or null.
     void AddDataPoints(const CArray<double, double>& y, const CArray<double, double>* pX = nullptr,
                        const CArray<double, double>* pSecond = nullptr, BOOL recalc = TRUE);

@@ -11,7 +11,7 @@
 
 int CZUVIChartSeries::AddDataPoint(double y, DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
 {
-    return AddDataPoint(new CZUVIChartDataPoint(y, 0, userData, pFormat));
+    return AddDataPoint(new CZUVIChartDataPoint(y, 0, userData, pFormat, GetPointValueRoom()));
 }
 
 int CZUVIChartSeries::AddDataPoint(double y, double x, DWORD_PTR userData, const ZUVIChartFormatSeries* pFormat)
@@ -30,7 +30,7 @@ int CZUVIChartSeries::AddDataPoint(double y, double x, double second, DWORD_PTR 
 int CZUVIChartSeries::AddDataPoint(const CString& categoryName, double y, DWORD_PTR userData,
                                    const ZUVIChartFormatSeries* pFormat)
 {
-    return AddDataPoint(new CZUVIChartDataPoint(categoryName, y, 0, userData, pFormat));
+    return AddDataPoint(new CZUVIChartDataPoint(categoryName, y, 0, userData, pFormat, GetPointValueRoom()));
 }
 
 int CZUVIChartSeries::AddDataPoint(const CZUVIChartDataPoint& point)
@@ -164,7 +164,7 @@ void CZUVIChartSeries::AddDataPoints(const CArray<double, double>& y, const CArr
     m_arPoints.SetSize(start + count);
     for (int i = 0; i < count; ++i)
     {
-        auto* pPoint = new CZUVIChartDataPoint(y[i], 0);
+        auto* pPoint = new CZUVIChartDataPoint(y[i], 0, 0, nullptr, GetPointValueRoom());
         if (pX != nullptr && i < pX->GetSize())
         {
             pPoint->SetValue(1, CZUVIChartValue((*pX)[i]));

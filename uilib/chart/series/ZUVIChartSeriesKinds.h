@@ -2,11 +2,13 @@
 // The series kinds the chart creates for its categories. Each brings its category and the traits
 // the chart and the range rebuild ask of it; their drawing comes with their renderers.
 
+#include "uilib/chart/axes/ZUVIChartAxisMappingKey.h"
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/graphics/types/ZUVIPointsArray.h"
 
 #include <limits>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CZUVIChartLineSeries : public CZUVIChartSeries
@@ -164,7 +166,21 @@ enum ZUVIChartLongDataAggregation
     LongDataAggregationAverage = 3,
 };
 
-struct XChartLongSeriesData;
+// What one pixel column gathered while screen points are built.
+struct XChartLongSeriesData
+{
+    int count = 0;
+    // Line mode: in values, mapped to the screen once per column (the mapping keeps their order).
+    double firstExtreme = 0.;
+    double secondExtreme = 0.;
+    // Screen coordinates, gathered only for the average aggregation.
+    double sumY = 0.;
+    // Scatter mode: the Y coordinates kept in the column, in the order they came and sorted.
+    std::vector<double> keptY;
+    std::multiset<double> sortedY;
+    // Line mode: of every point in the column; scatter mode: of the kept points.
+    double sumX = 0.;
+};
 
 // Long data: numbers only, no point objects once filled in bulk. It is drawn through at most two
 // screen points per pixel column of the X axis, so drawing follows the plot's width, not the
@@ -227,8 +243,32 @@ private:
     // The points inside the plot, near ones merged.
     void GatherScatterColumns(const CZUVIRect& plot, double lo, int first, int last,
                               std::vector<XChartLongSeriesData>& data) const;
+    // The line's columns from the values in first..last without the average: those of the last
+    // gathering while they come from the same values, range and X mapping, or gathered again.
+    const std::vector<XChartLongSeriesData>& GetLineColumns(double lo, int span, int first, int last);
     // Column by column: both extremes, the aggregated one, or the kept cloud points.
     void EmitColumns(const std::vector<XChartLongSeriesData>& data, BOOL extremes);
+
+    // What a line's columns were gathered from.
+    struct LineColumnsSource
+    {
+        unsigned long long yChanges = 0;
+        unsigned long long xChanges = 0;
+        int first = 0;
+        int last = -1;
+        double lo = 0.;
+        int span = 0;
+        int emptyPointMode = 0;
+        double emptyValue = 0.;
+        ZUVIChartAxisMappingKey mapping;
+
+        bool operator==(const LineColumnsSource&) const = default;
+    };
+    // Kept for the next layout: a repaint of unchanged data at an unchanged plot does not visit a
+    // million values again.
+    std::vector<XChartLongSeriesData> m_lineColumns;
+    LineColumnsSource m_lineColumnsSource;
+    BOOL m_bLineColumnsKept = FALSE;
 };
 
 // A long-data window of fixed width that new values scroll through.
@@ -292,9 +332,12 @@ public:
     // Category over "number: value (share)"; a nested ring puts its name before the category.
     BOOL OnGetDataPointToolTip(int index, CString& title, CString& description) override;
     using CZUVIChartSeries::AddDataPoint;
-    // The point is given room for its share first: made by the first share computation, that
-    // moved the values of every point of a pie filled point by point to memory of their own.
+    // A point built elsewhere is given room for its share first: made by the first share
+    // computation, that moved the values of every point of a pie filled point by point to memory
+    // of their own.
     int AddDataPoint(CZUVIChartDataPoint* pPoint) override;
+    // The points the series builds come with room for their share.
+    int GetPointValueRoom() const override { return PercentComponent + 1; }
     // Shares need every point: a bulk add never goes to the long-data storage.
     void AddDataPointsOptimized(const double* pY, int count, const double* pX = nullptr, int countX = 0,
                                 const double* pSecond = nullptr, int countSecond = 0, BOOL recalc = TRUE) override;

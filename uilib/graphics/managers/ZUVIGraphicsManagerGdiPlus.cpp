@@ -168,6 +168,22 @@ bool StoresTopRowFirst(HDC dc, const DIBSECTION& dib)
     return topFirst;
 }
 
+// Whether every pixel of the run is opaque. Four pixels a step, each into its own lane: a frame
+// checks every pixel of its surface, and one chain of ANDs waited for each pixel in turn.
+bool IsOpaqueRun(const DWORD* pixels, LONG count)
+{
+    DWORD alphas[4] = {0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000};
+    LONG x = 0;
+    for (; x + 4 <= count; x += 4)
+    {
+        for (int lane = 0; lane < 4; ++lane)
+            alphas[lane] &= pixels[x + lane];
+    }
+    for (; x < count; ++x)
+        alphas[0] &= pixels[x];
+    return (alphas[0] & alphas[1] & alphas[2] & alphas[3]) == 0xFF000000;
+}
+
 // No colour above its pixel's alpha. GDI+ blends onto a context's colours as they are, onto a
 // bitmap's as premultiplied by their alpha: the two agree only on pixels like these. GDI's drawing
 // leaves its colours at alpha 0. Opaque rows, the usual ones, are told by their alphas alone.
@@ -175,10 +191,7 @@ bool IsPremultiplied(const DWORD* row, ptrdiff_t stride, LONG width, LONG height
 {
     for (LONG y = 0; y < height; ++y, row += stride)
     {
-        DWORD alphas = 0xFF000000;
-        for (LONG x = 0; x < width; ++x)
-            alphas &= row[x];
-        if (alphas == 0xFF000000)
+        if (IsOpaqueRun(row, width))
             continue;
         for (LONG x = 0; x < width; ++x)
         {
@@ -299,14 +312,12 @@ public:
     bool IsOpaque(const RECT& pixels) const
     {
         const RECT cut = Cut(pixels);
-        DWORD alphas = 0xFF000000;
         for (LONG y = cut.top; y < cut.bottom; ++y)
         {
-            const DWORD* row = m_pBits + y * m_stride;
-            for (LONG x = cut.left; x < cut.right; ++x)
-                alphas &= row[x];
+            if (!IsOpaqueRun(m_pBits + y * m_stride + cut.left, cut.right - cut.left))
+                return false;
         }
-        return alphas == 0xFF000000;
+        return true;
     }
     // The opaque pixels of the rectangle (as for IsOpaque) blended with a colour through its table,
     // which is what Wine's GDI+ makes of a translucent fill over opaque pixels. A pixel like the

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -20,10 +21,20 @@ namespace
 {
 using charttest::CMeasuredChart;
 
-// Y from y = 400 up to 100 showing 0..10; the X axis is placed by each test.
-struct LongData : testing::Test
+// Where the axes of a long-data chart place its values, and how its empty values count.
+struct LongDataView
 {
-    LongData()
+    double from = 100.;
+    double to = 599.5;
+    double maximum = 19999.;
+    double yMaximum = 10.;
+    int emptyMode = CZUVIChartSeries::EmptyAsZero;
+};
+
+// Y from y = 400 up to 100 showing 0..10; the X axis is placed by each test.
+struct LongDataChart
+{
+    LongDataChart()
     {
         charttest::PlaceVertical(y);
         y.SetFixedDisplayRange(0., 10.);
@@ -42,6 +53,13 @@ struct LongData : testing::Test
         pSeries->OnCalcScreenPoints(pGM.get(), chart.GetDiagramRect());
         return pSeries->GetScreenPoints();
     }
+    std::vector<CZUVIPoint> Show(const LongDataView& view)
+    {
+        y.SetFixedDisplayRange(0., view.yMaximum);
+        pSeries->SetEmptyPointMode(view.emptyMode);
+        const CZUVIPointsArray& points = Decimate(view.from, view.to, view.maximum);
+        return std::vector<CZUVIPoint>(points.GetData(), points.GetData() + points.GetSize());
+    }
     static BOOL HasY(const CZUVIPointsArray& points, double screenY)
     {
         for (INT_PTR i = 0; i < points.GetSize(); ++i)
@@ -55,6 +73,10 @@ struct LongData : testing::Test
     CZUVIChartAxis& y = *chart.GetChartAxis(0);
     CZUVIChartLongSeries* pSeries = nullptr;
     std::unique_ptr<CZUVIGraphicsManager> pGM{CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI)};
+};
+
+struct LongData : testing::Test, LongDataChart
+{
 };
 
 TEST_F(LongData, MillionValuesKeepTwoPointsAColumnAndTheirSpike)
@@ -144,6 +166,67 @@ TEST_F(LongData, ACrowdedColumnKeepsItsExtremesInTheDirectionTheyCame)
             c.emptyMode == CZUVIChartSeries::EmptyAsZero ? 0. : double(std::count(c.head.begin(), c.head.end(), 0.));
         // The mean of the taken indexes, taken .. 39, half a pixel over 39 indexes.
         EXPECT_NEAR(100. + .5 * (taken + 39.) / 2. / 39., points[0].x, 1e-9) << "the taken values' average X";
+    }
+}
+
+// A series keeps its decimated columns from one layout to the next. After every change of what
+// they come from (the values, the X axis' range and place) and of what maps them (the Y axis, the
+// count of empty values) it shows what a series decimating the same values for the first time does.
+TEST_F(LongData, KeptColumnsFollowEveryChangeOfWhatTheyShow)
+{
+    std::vector<double> values(20000);
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = double((i * 7919) % 1000) / 100.;
+    Fill(values);
+    LongDataView view;
+    Show(view);
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"a value",
+         [&]
+         {
+             values[4321] = 9.75;
+             pSeries->SetDataPointValue(4321, 9.75);
+         }},
+        {"values appended",
+         [&]
+         {
+             const std::vector<double> more(700, 9.5);
+             values.insert(values.end(), more.begin(), more.end());
+             pSeries->AddDataPointsOptimized(more.data(), int(more.size()));
+             view.maximum = double(values.size() - 1);
+         }},
+        {"every value replaced by as many others",
+         [&]
+         {
+             for (double& value : values)
+                 value = 10. - value;
+             pSeries->RemoveAllDataPoints();
+             Fill(values);
+         }},
+        {"the X range", [&] { view.maximum = 4999.; }},
+        {"the plot's width", [&] { view.to = 799.5; }},
+        {"the plot moved", [&] { view.from += 50., view.to += 50.; }},
+        {"the Y range", [&] { view.yMaximum = 20.; }},
+        {"empty values left out", [&] { view.emptyMode = CZUVIChartSeries::EmptyGap; }},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        change.apply();
+        const std::vector<CZUVIPoint> kept = Show(view);
+        LongDataChart fresh;
+        fresh.Fill(values);
+        const std::vector<CZUVIPoint> expected = fresh.Show(view);
+        ASSERT_GE(expected.size(), 300u);
+        ASSERT_EQ(expected.size(), kept.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            ASSERT_EQ(expected[i], kept[i]) << i;
     }
 }
 

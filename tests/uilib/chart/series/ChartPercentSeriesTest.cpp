@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -232,6 +233,35 @@ TEST_F(PercentSeries, PointsAddedOneByOneKeepTheirValuesAndTakeTheirShares)
     EXPECT_DOUBLE_EQ(37.5, pie.GetDataPointValue(1, 1).GetValue());
     EXPECT_DOUBLE_EQ(50., pie.GetDataPointValue(2, 1).GetValue());
     EXPECT_DOUBLE_EQ(3., pie.GetDataPointValue(1, 0).GetValue());
+}
+
+// Each share read between changes is that of the values then held: points added, a value changed,
+// a point removed and one added again.
+TEST_F(PercentSeries, SharesReadBetweenChangesFollowTheValues)
+{
+    auto& pie = Add(2, {});
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        std::vector<double> shares;
+    };
+    const Step steps[] = {
+        {"the first point", [&] { pie.AddDataPoint(1.); }, {100.}},
+        {"a second", [&] { pie.AddDataPoint(3.); }, {25., 75.}},
+        {"a third", [&] { pie.AddDataPoint(4.); }, {12.5, 37.5, 50.}},
+        {"the first changed", [&] { pie.SetDataPointValue(0, 3.); }, {30., 30., 40.}},
+        {"the second removed", [&] { pie.RemoveDataPoints(1, 1); }, {300. / 7., 400. / 7.}},
+        {"one added again", [&] { pie.AddDataPoint(CString(_T("East")), 3.); }, {30., 40., 30.}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ASSERT_EQ(int(step.shares.size()), pie.GetDataPointCount());
+        for (int i = 0; i < pie.GetDataPointCount(); ++i)
+            EXPECT_DOUBLE_EQ(step.shares[size_t(i)], pie.GetDataPointValue(i, 1).GetValue()) << i;
+    }
 }
 
 TEST_F(PercentSeries, BulkAddsDrawTheirShapes)
