@@ -18,11 +18,11 @@
 // smaller one, not for itself. The untimed run's figure is printed beside them. The C++ library's
 // own hash map, given the same keys and asked the same way, is timed beside them as the peer.
 //
-// MapsBench [--rounds N] [--leaves N] [--kind K]
+// MapsBench [--rounds N] [--leaves N] [--kind K] [--tree-map]
 // MapsBench --maps
 //   3 rounds, the best counting; 100,000 leaves; every back-end by default (GDI+, the default one
 //   where Direct2D lacks features, then GDI and Direct2D), one kind when asked. With --maps only
-//   the hash maps are timed.
+//   the hash maps are timed, with --tree-map only the tree maps.
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "bench/BenchApart.h"
 #include "bench/BenchCanvas.h"
@@ -436,7 +436,7 @@ void MeasureRegistry()
     row("the rest released with the manager", small.destroy, large.destroy);
 }
 
-void Measure(int kind, int rounds, int leaves)
+void Measure(int kind, int rounds, int leaves, bool treeMapOnly)
 {
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
     if (pGM == nullptr)
@@ -461,6 +461,8 @@ void Measure(int kind, int rounds, int leaves)
         std::printf("tree map, %7d leaves, %-18s %10.1f %10s\n", 2 * leaves, shape, doubled, "-");
         std::printf("tree map, doubling cost, %-19s %10.2f %10s\n", shape, doubled / single, "2.3x");
     }
+    if (treeMapOnly)
+        return;
     std::printf("%-44s %10.1f %10s\n", "tag cloud, 10,000 words by value",
                 Best(rounds, [&](unsigned seed) { return TagCloudMs(gm, 10000, seed); }), "1000 ms");
     const double insertSmall = Best(rounds, [&](unsigned) { return TagCloudInsertMs(gm, 10000); });
@@ -490,18 +492,26 @@ int wmain(int argc, wchar_t** argv)
     int rounds = 3;
     int leaves = 100000;
     std::vector<int> kinds{CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kD2D};
-    for (int i = 1; i + 1 < argc; ++i)
+    bool treeMapOnly = false;
+    for (int i = 1; i < argc; ++i)
     {
-        if (std::wcscmp(argv[i], L"--rounds") == 0)
+        if (std::wcscmp(argv[i], L"--tree-map") == 0)
+            treeMapOnly = true;
+        else if (i + 1 == argc)
+            break;
+        else if (std::wcscmp(argv[i], L"--rounds") == 0)
             rounds = std::max(1, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--leaves") == 0)
             leaves = std::max(100, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--kind") == 0)
             kinds = {_wtoi(argv[++i])};
     }
-    MeasureRegistry();
-    MeasureHashMaps();
+    if (!treeMapOnly)
+    {
+        MeasureRegistry();
+        MeasureHashMaps();
+    }
     for (int kind : kinds)
-        Measure(kind, rounds, leaves);
+        Measure(kind, rounds, leaves, treeMapOnly);
     return 0;
 }

@@ -41,11 +41,6 @@ double OrderKey(const CZUVIBaseTreeMapNode* pItem)
 {
     return std::isnan(pItem->GetValue()) ? -HUGE_VAL : pItem->GetValue();
 }
-
-bool IsGreater(const CZUVIBaseTreeMapNode* a, const CZUVIBaseTreeMapNode* b)
-{
-    return OrderKey(a) > OrderKey(b);
-}
 }  // namespace treemap
 
 // --- any item ------------------------------------------------------------------------------------
@@ -155,13 +150,31 @@ void CZUVITreeMapGroup::MergeAdded() const
         return;
     // The order one insert after the other gives: descending, and of equal values the later
     // first, which a stable sort of the reversed additions keeps, and a merge that takes them
-    // before the equal children already placed.
-    std::reverse(m_arAdded.begin(), m_arAdded.end());
-    std::stable_sort(m_arAdded.begin(), m_arAdded.end(), treemap::IsGreater);
+    // before the equal children already placed. The sort compares keys read once: items come
+    // from all over the heap, and reading each one's value at every comparison misses the cache
+    // log n times an item.
+    struct Keyed
+    {
+        double key;
+        CZUVIBaseTreeMapNode* pItem;
+    };
+    std::vector<Keyed> added;
+    added.reserve(m_arAdded.size());
+    for (auto it = m_arAdded.rbegin(); it != m_arAdded.rend(); ++it)
+        added.push_back({treemap::OrderKey(*it), *it});
+    std::stable_sort(added.begin(), added.end(), [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
     std::vector<CZUVIBaseTreeMapNode*> merged;
-    merged.reserve(m_arChildren.size() + m_arAdded.size());
-    std::merge(m_arAdded.begin(), m_arAdded.end(), m_arChildren.begin(), m_arChildren.end(), std::back_inserter(merged),
-               treemap::IsGreater);
+    merged.reserve(m_arChildren.size() + added.size());
+    auto next = added.begin();
+    for (CZUVIBaseTreeMapNode* pChild : m_arChildren)
+    {
+        const double key = treemap::OrderKey(pChild);
+        for (; next != added.end() && !(key > next->key); ++next)
+            merged.push_back(next->pItem);
+        merged.push_back(pChild);
+    }
+    for (; next != added.end(); ++next)
+        merged.push_back(next->pItem);
     m_arChildren.swap(merged);
     m_arAdded.clear();
 }
