@@ -486,8 +486,14 @@ CZUVIAppointment* CZUVIAppointment::CreateRecurrenceClone(const CZUVIAppointment
 
     const COleDateTimeSpan duration = pClone->m_dtFinish - pClone->m_dtStart;
     const COleDateTime& masterStart = pMaster->m_dtStart;
-    const COleDateTime start(date.GetYear(), date.GetMonth(), date.GetDay(), masterStart.GetHour(),
-                             masterStart.GetMinute(), masterStart.GetSecond());
+    // each date taken apart once, not once for every part; -1 for every part of one that is not valid
+    SYSTEMTIME day{};
+    SYSTEMTIME time{};
+    const bool bDay = date.GetAsSystemTime(day);
+    const bool bTime = masterStart.GetAsSystemTime(time);
+    const auto part = [](bool bValid, WORD wPart) { return bValid ? int(wPart) : -1; };
+    const COleDateTime start(part(bDay, day.wYear), part(bDay, day.wMonth), part(bDay, day.wDay),
+                             part(bTime, time.wHour), part(bTime, time.wMinute), part(bTime, time.wSecond));
     pClone->m_dtStart = start;
     pClone->m_dtFinish = start + duration;
     if (pClone->m_strStart.IsEmpty() || GetMinuteOfDay(start) != GetMinuteOfDay(pMaster->m_dtStart) ||
