@@ -43,11 +43,10 @@ std::tuple<int, LONGLONG> SecondKey(const COleDateTime& date)
     return {0, mfc_rounding::RoundHalfAway(LinearValue(date) * 86400.0)};
 }
 
-std::tuple<int, LONGLONG> DayKey(const COleDateTime& date)
+// The day that holds the second, counted down for seconds before the zero date.
+LONGLONG DayOfSeconds(LONGLONG nSeconds)
 {
-    const auto [nInvalid, nSeconds] = SecondKey(date);
-    const LONGLONG nDay = nSeconds >= 0 ? nSeconds / 86400 : -((-nSeconds + 86399) / 86400);
-    return {nInvalid, nDay};
+    return nSeconds >= 0 ? nSeconds / 86400 : -((-nSeconds + 86399) / 86400);
 }
 
 LONGLONG SpanKey(const COleDateTimeSpan& span)
@@ -76,18 +75,23 @@ int CompareFolded(const CString& a, const CString& b)
 
 int CompareDescriptions(const CString& a, const CString& b)
 {
+    // equal texts, as the occurrences of a series have, need neither folding nor a library call
+    if (a.GetLength() == b.GetLength() && std::equal(a.GetString(), a.GetString() + a.GetLength(), b.GetString()))
+        return 0;
     if (!a.IsEmpty() && !b.IsEmpty() && std::towupper(a[0]) == std::towupper(b[0]))
         return Order(a.Compare(b), 0);
     return CompareFolded(a, b);
 }
 
-// Everything the ordering looks at before the descriptions, worked out once per appointment.
+// Everything the ordering looks at before the descriptions, worked out once per appointment: by
+// resource, a start that is not valid last, with mode 1 by the start's day and long before short
+// on it, then by the start and longer first. Kept small, as a long range's sort moves it often.
 struct SortKey
 {
     UINT nResource = 0;
-    std::tuple<int, LONGLONG> day;  // mode 1 only
-    bool bShort = false;            // mode 1 only
-    std::tuple<int, LONGLONG> start;
+    int nInvalid = 0;
+    LONGLONG nDayShort = 0;  // mode 1 only: the day times two, plus one for a short appointment
+    LONGLONG nStart = 0;
     LONGLONG nShorter = 0;  // the duration negated: longer first
 
     auto operator<=>(const SortKey&) const = default;
@@ -97,12 +101,9 @@ SortKey MakeSortKey(const CZUVIAppointment& app, int nMode)
 {
     SortKey key;
     key.nResource = app.GetResourceID();
+    std::tie(key.nInvalid, key.nStart) = SecondKey(app.GetStart());
     if (nMode == 1)
-    {
-        key.day = DayKey(app.GetStart());
-        key.bShort = !app.IsLong();
-    }
-    key.start = SecondKey(app.GetStart());
+        key.nDayShort = DayOfSeconds(key.nStart) * 2 + (app.IsLong() ? 0 : 1);
     const LONGLONG nDuration = SpanKey(app.GetDuration());
     key.nShorter = nDuration == LLONG_MIN ? LLONG_MAX : -nDuration;
     return key;
@@ -485,8 +486,14 @@ CZUVIAppointment* CZUVIAppointment::CreateRecurrenceClone(const CZUVIAppointment
 
     const COleDateTimeSpan duration = pClone->m_dtFinish - pClone->m_dtStart;
     const COleDateTime& masterStart = pMaster->m_dtStart;
-    const COleDateTime start(date.GetYear(), date.GetMonth(), date.GetDay(), masterStart.GetHour(),
-                             masterStart.GetMinute(), masterStart.GetSecond());
+    // each date taken apart once, not once for every part; -1 for every part of one that is not valid
+    SYSTEMTIME day{};
+    SYSTEMTIME time{};
+    const bool bDay = date.GetAsSystemTime(day);
+    const bool bTime = masterStart.GetAsSystemTime(time);
+    const auto part = [](bool bValid, WORD wPart) { return bValid ? int(wPart) : -1; };
+    const COleDateTime start(part(bDay, day.wYear), part(bDay, day.wMonth), part(bDay, day.wDay),
+                             part(bTime, time.wHour), part(bTime, time.wMinute), part(bTime, time.wSecond));
     pClone->m_dtStart = start;
     pClone->m_dtFinish = start + duration;
     if (pClone->m_strStart.IsEmpty() || GetMinuteOfDay(start) != GetMinuteOfDay(pMaster->m_dtStart) ||
