@@ -354,9 +354,16 @@ void FillPlainBox(CDC* pDC, XPiece& p)
     if (isInside(body))
         fills.Fill(body, p.back);
     const COLORREF clrStrip = Theme()->GetPlannerAppointmentBackColor(p.pApp);
+    // On the planner's own buffer of 32-bit pixels a solid fill of the window's colour gives what
+    // the window's brush gives, without selecting it.
+    const BOOL bOwnPixels = p.pView->GetPaintPixels(pDC).bits != nullptr;
     for (const CRect& rectWindow :
          {CRect(R.left + 1, R.top + 1, B.right, B.top), CRect(R.left + 1, B.bottom, B.right, R.bottom - 1)})
-        if (isInside(rectWindow))
+        if (!isInside(rectWindow))
+            continue;
+        else if (bOwnPixels)
+            fills.Fill(rectWindow, ZUVIGlobalData.windowColor);
+        else
             pDC->FillRect(rectWindow, &ZUVIGlobalData.windowBrush);
     if (B.Height() > 2)
         fills.Fill(CRect(B.left + 1, B.top + 1, B.right, B.bottom - 1), clrStrip);
