@@ -247,6 +247,17 @@ namespace
 // scales it, here where it is not a call for every channel of every pixel.
 void ShadePixel(BYTE* pixel, int percentage, COLORREF baseColor)
 {
+    // Up to 100 per cent a channel stays within 0..255 and neither bound has anything to do: the
+    // arithmetic alone, without a branch, for the many thousands of pixels a paint shades.
+    if (percentage >= 0 && percentage <= 100)
+    {
+        const unsigned part = unsigned(percentage);
+        const auto darken = [part](unsigned c, unsigned b) { return BYTE((3 * (c * part / 100) + b) / 4); };
+        pixel[0] = darken(pixel[0], GetBValue(baseColor));
+        pixel[1] = darken(pixel[1], GetGValue(baseColor));
+        pixel[2] = darken(pixel[2], GetRValue(baseColor));
+        return;
+    }
     const auto shade = [percentage](int c, int b)
     { return BYTE(std::min(255, (3 * std::clamp(c * percentage / 100, 0, 255) + b) / 4)); };
     pixel[0] = shade(pixel[0], GetBValue(baseColor));
@@ -283,23 +294,40 @@ struct TargetPixels
 
     TargetPixels(HDC target, const CZUVIDrawManager::XPixels& pixels)
     {
-        if (pixels.bits == nullptr)
-            return;
-        POINT axes[3] = {{0, 0}, {1, 0}, {0, 1}};
-        if (!LPtoDP(target, axes, 3) || axes[1].x - axes[0].x != 1 || axes[1].y != axes[0].y ||
-            axes[2].x != axes[0].x || axes[2].y - axes[0].y != 1)
+        if (pixels.bits == nullptr || !OriginOf(target, offset))
             return;
         const int kind = GetClipBox(target, &clip);
         if (kind != SIMPLEREGION && kind != NULLREGION)
             return;
         if (kind == NULLREGION)
             clip = RECT{};
-        offset = axes[0];
         OffsetRect(&clip, offset.x, offset.y);
         const RECT bounds = {0, 0, pixels.width, pixels.height};
         IntersectRect(&clip, &clip, &bounds);
         topRow = pixels.bits;
         stride = ptrdiff_t(pixels.width) * 4;
+    }
+
+private:
+    // The device point of the logical origin where coordinates only move. Pixels as units, no
+    // world transform and nothing mirrored make it the two origins' difference, read from the
+    // context's own state rather than transformed by the system.
+    static bool OriginOf(HDC target, POINT& origin)
+    {
+        POINT viewport = {};
+        POINT window = {};
+        if (GetMapMode(target) == MM_TEXT && GetGraphicsMode(target) == GM_COMPATIBLE && GetLayout(target) == 0 &&
+            GetViewportOrgEx(target, &viewport) && GetWindowOrgEx(target, &window))
+        {
+            origin = POINT{viewport.x - window.x, viewport.y - window.y};
+            return true;
+        }
+        POINT axes[3] = {{0, 0}, {1, 0}, {0, 1}};
+        if (!LPtoDP(target, axes, 3) || axes[1].x - axes[0].x != 1 || axes[1].y != axes[0].y ||
+            axes[2].x != axes[0].x || axes[2].y - axes[0].y != 1)
+            return false;
+        origin = axes[0];
+        return true;
     }
 };
 

@@ -80,6 +80,8 @@ struct XPiece
     BOOL bShowTimes = FALSE;
     BOOL bHideMidnight = FALSE;
     BOOL bBandTimes = FALSE;
+    // The box's frame was filled first: what is drawn inside stays off its edges.
+    BOOL bFrameFirst = FALSE;
     int nInset = 4;
     CRect R;
     CRect B;
@@ -225,7 +227,7 @@ void TakeColors(XPiece& p)
                                          p.text);
 }
 
-void DrawShadowAndBody(CDC* pDC, XPiece& p)
+void DrawShadow(CDC* pDC, const XPiece& p)
 {
     if (p.bShadow && (!p.bSelected || p.bThick))
     {
@@ -243,6 +245,10 @@ void DrawShadowAndBody(CDC* pDC, XPiece& p)
         if (origin)
             pDC->SetViewportOrg(*origin);
     }
+}
+
+void DrawBody(CDC* pDC, XPiece& p)
+{
     if (p.bSelected && p.bLong && !p.bThick)
         p.pFills->Fill(p.R, p.back);
     else if (HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL))
@@ -319,6 +325,50 @@ void DrawStrip(CDC* pDC, XPiece& p)
         }
     }
     p.R.left = B.right + 1;
+}
+
+// A framed box of solid fills, with a coloured part in its strip, without images or clock icons,
+// wide enough for its strip: the layers (body, strip, coloured part, separator, frame) filled most
+// pixels two or three times, nine fills a box.
+BOOL IsPlainBox(const XPiece& p)
+{
+    const CRect& R = p.R;
+    const CRect& B = p.B;
+    const BOOL bIcons = p.bShowTimes && p.pView->IsDrawTimeAsIcons() && p.pView->GetClockIconSize() != CSize(0, 0);
+    return !p.bLong && !p.bRegion && !p.bSelected && p.bStrip && !p.bZeroLength && !bIcons &&
+           !HasFlag(p.dwFlags, ZUVI_PLANNER_DRAW_APP_GRADIENT_FILL) && !p.pApp->IsRecurrenceClone() &&
+           p.pApp->GetImages().IsEmpty() && B.Width() > 0 && B.Height() > 0 && R.Height() > 2 && B.right < R.right;
+}
+
+// The same pixels with each filled once: the frame's colour over the whole box (its edges, the
+// separator and the coloured part's frame), then the body right of the separator, the window's
+// colour above and below the coloured part and that part's inside.
+void FillPlainBox(CDC* pDC, XPiece& p)
+{
+    const CRect& R = p.R;
+    const CRect& B = p.B;
+    CSolidFills& fills = *p.pFills;
+    const auto isInside = [](const CRect& rect) { return rect.left < rect.right && rect.top < rect.bottom; };
+    fills.Fill(R, p.frame);
+    const CRect body(B.right + 1, R.top + 1, R.right - 1, R.bottom - 1);
+    if (isInside(body))
+        fills.Fill(body, p.back);
+    const COLORREF clrStrip = Theme()->GetPlannerAppointmentBackColor(p.pApp);
+    // On the planner's own buffer of 32-bit pixels a solid fill of the window's colour gives what
+    // the window's brush gives, without selecting it.
+    const BOOL bOwnPixels = p.pView->GetPaintPixels(pDC).bits != nullptr;
+    for (const CRect& rectWindow :
+         {CRect(R.left + 1, R.top + 1, B.right, B.top), CRect(R.left + 1, B.bottom, B.right, R.bottom - 1)})
+        if (!isInside(rectWindow))
+            continue;
+        else if (bOwnPixels)
+            fills.Fill(rectWindow, ZUVIGlobalData.windowColor);
+        else
+            pDC->FillRect(rectWindow, &ZUVIGlobalData.windowBrush);
+    if (B.Height() > 2)
+        fills.Fill(CRect(B.left + 1, B.top + 1, B.right, B.bottom - 1), clrStrip);
+    p.R.left = B.right + 1;
+    p.bFrameFirst = TRUE;
 }
 
 // A multi-day timed bar shows its times at its real ends, as clock icons or as texts.
@@ -415,7 +465,7 @@ void DrawBoxTimes(CDC* pDC, XPiece& p)
     const COLORREF clrTime = Theme()->GetPlannerAppointmentDurationColor(p.pView, p.pApp);
     CZUVIMeasuredText& time = p.pApp->GetMeasuredTimes();
     time.Measure(*pDC, *p.pWidths, strTime);
-    const CRect rectTime(R.left + 4, R.top + 1, R.right - 1, R.bottom);
+    const CRect rectTime(R.left + 4, R.top + 1, R.right - 1, p.bFrameFirst ? R.bottom - 1 : R.bottom);
     // A box too narrow for any of its times shows none: no colour to set for them.
     if (!rectTime.IsRectEmpty())
     {
@@ -461,6 +511,8 @@ BOOL DrawDescription(CDC* pDC, XPiece& p, const CZUVIMeasuredText& text, BOOL bI
             nFormat |= DT_WORDBREAK;
         }
     }
+    if (p.bFrameFirst)
+        D.bottom = std::min(D.bottom, R.bottom - 1);
     // A line that does not fit shows where it is cut.
     if ((nFormat & DT_WORDBREAK) == 0)
         nFormat |= DT_END_ELLIPSIS;
@@ -639,8 +691,14 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
             p.R.left += p.nInset;
             p.R.right -= 4;
         }
-        DrawShadowAndBody(pDC, p);
-        DrawStrip(pDC, p);
+        DrawShadow(pDC, p);
+        if (IsPlainBox(p))
+            FillPlainBox(pDC, p);
+        else
+        {
+            DrawBody(pDC, p);
+            DrawStrip(pDC, p);
+        }
         {
             CZUVITextColorSelector text(*pDC, p.text);
             m_fontWidths.Update(*pDC);
@@ -659,7 +717,10 @@ void CZUVIPlannerViewDay::OnDrawAppointment(CDC* pDC, CZUVIAppointment* pApp, CZ
                 bCut = TRUE;
         }
         if (!p.bLong)
-            DrawBoxFrame(p, Rp);
+        {
+            if (!p.bFrameFirst)
+                DrawBoxFrame(p, Rp);
+        }
         else if (!p.bRegion)
             DrawBarFrame(pDC, p, Rp);
     }
