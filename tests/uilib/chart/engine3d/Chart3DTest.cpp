@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -681,6 +682,24 @@ void DrawEngineScene(CZUVIEngine3D& engine, TestDib& dib, bool quadrangleFirst)
     pGM->BindDCEx(nullptr, FALSE);
 }
 
+// Runs the body on an OpenGL engine in each surface mode, memory bitmap then window; how many
+// started OpenGL (where it cannot, the factory answers the software engine).
+int ForEachOpenGLEngine(const std::function<void(CZUVIEngine3D&, BOOL)>& body)
+{
+    int started = 0;
+    for (const BOOL windowMode : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(windowMode);
+        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
+        EXPECT_TRUE(pEngine->IsInitialized());
+        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL || !pEngine->IsInitialized())
+            continue;
+        ++started;
+        body(*pEngine, windowMode);
+    }
+    return started;
+}
+
 // Where OpenGL starts, both of its surfaces draw the software engine's picture, but through a
 // depth buffer: the quadrangle drawn last stays behind the nearer triangle.
 TEST(Engine3D, OpenGLDrawsTheSoftwarePictureWithDepth)
@@ -691,27 +710,21 @@ TEST(Engine3D, OpenGLDrawsTheSoftwarePictureWithDepth)
     DrawEngineScene(software, expected, true);
     EXPECT_EQ(0x0000FFu, expected.Pixel(100, 100) & 0xFFFFFF);
     EXPECT_EQ(0xFF0000u, expected.Pixel(45, 45) & 0xFFFFFF);
-    int started = 0;
-    for (const BOOL windowMode : {FALSE, TRUE})
-    {
-        SCOPED_TRACE(windowMode);
-        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
-        ASSERT_TRUE(pEngine->IsInitialized());
-        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
-            continue;
-        ++started;
-        EXPECT_EQ(windowMode, pEngine->IsWindowMode());
-        EXPECT_FALSE(pEngine->NeedsSorting());
-        TestDib drawn(kSceneSize, kSceneSize);
-        DrawEngineScene(*pEngine, drawn, false);
-        EXPECT_EQ(0xFF0000u, drawn.Pixel(45, 45) & 0xFFFFFF) << "the nearer triangle hides the later quadrangle";
-        EXPECT_EQ(0x0000FFu, drawn.Pixel(100, 100) & 0xFFFFFF);
-        EXPECT_EQ(0xFFFFFFu, drawn.Pixel(100, 20) & 0xFFFFFF);
-        const DWORD onLine = drawn.Pixel(60, 115);
-        EXPECT_GT((onLine >> 8) & 0xFF, 2 * ((onLine >> 16) & 0xFF)) << std::hex << onLine;
-        // Fills match; each rasteriser smooths the lines and outlines its own way.
-        EXPECT_LT(charttest::DifferentPixels(expected, drawn, 64), kSceneSize * kSceneSize / 10);
-    }
+    const int started = ForEachOpenGLEngine(
+        [&](CZUVIEngine3D& engine, BOOL windowMode)
+        {
+            EXPECT_EQ(windowMode, engine.IsWindowMode());
+            EXPECT_FALSE(engine.NeedsSorting());
+            TestDib drawn(kSceneSize, kSceneSize);
+            DrawEngineScene(engine, drawn, false);
+            EXPECT_EQ(0xFF0000u, drawn.Pixel(45, 45) & 0xFFFFFF) << "the nearer triangle hides the later quadrangle";
+            EXPECT_EQ(0x0000FFu, drawn.Pixel(100, 100) & 0xFFFFFF);
+            EXPECT_EQ(0xFFFFFFu, drawn.Pixel(100, 20) & 0xFFFFFF);
+            const DWORD onLine = drawn.Pixel(60, 115);
+            EXPECT_GT((onLine >> 8) & 0xFF, 2 * ((onLine >> 16) & 0xFF)) << std::hex << onLine;
+            // Fills match; each rasteriser smooths the lines and outlines its own way.
+            EXPECT_LT(charttest::DifferentPixels(expected, drawn, 64), kSceneSize * kSceneSize / 10);
+        });
     if (started == 0)
         GTEST_SKIP() << "OpenGL does not start here; the factory answered the software engine";
 }
@@ -851,23 +864,19 @@ void DrawCellScene(CZUVIEngine3D& engine, TestDib& dib, bool byVertex)
 // arrays of lines: the picture is the one the same polygons and lines sent a vertex at a time draw.
 TEST(Engine3D, OpenGLFillsPolygonsAndDrawsLinesAsTheContextDoesThemOneByOne)
 {
-    int started = 0;
-    for (const BOOL windowMode : {FALSE, TRUE})
-    {
-        SCOPED_TRACE(windowMode);
-        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
-        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
-            continue;
-        ++started;
-        TestDib gathered(kSceneSize, kSceneSize);
-        DrawCellScene(*pEngine, gathered, false);
-        TestDib oneByOne(kSceneSize, kSceneSize);
-        DrawCellScene(*pEngine, oneByOne, true);
-        EXPECT_EQ(0, charttest::DifferentPixels(gathered, oneByOne, 0));
-        TestDib paper(kSceneSize, kSceneSize);
-        paper.Fill(0xFFFFFF);
-        EXPECT_GT(charttest::DifferentPixels(gathered, paper, 0), kSceneSize * kSceneSize * 9 / 10) << "cells drawn";
-    }
+    const int started = ForEachOpenGLEngine(
+        [&](CZUVIEngine3D& engine, BOOL)
+        {
+            TestDib gathered(kSceneSize, kSceneSize);
+            DrawCellScene(engine, gathered, false);
+            TestDib oneByOne(kSceneSize, kSceneSize);
+            DrawCellScene(engine, oneByOne, true);
+            EXPECT_EQ(0, charttest::DifferentPixels(gathered, oneByOne, 0));
+            TestDib paper(kSceneSize, kSceneSize);
+            paper.Fill(0xFFFFFF);
+            EXPECT_GT(charttest::DifferentPixels(gathered, paper, 0), kSceneSize * kSceneSize * 9 / 10)
+                << "cells drawn";
+        });
     if (started == 0)
         GTEST_SKIP() << "OpenGL does not start here";
 }
@@ -905,26 +914,21 @@ void DrawLineScene(CZUVIEngine3D& engine, TestDib& dib, const CZUVIColor* pAgain
 // itself; the same line in another colour is another line.
 TEST(Engine3D, OpenGLDrawsALineGivenTwiceOnce)
 {
-    int started = 0;
-    for (const BOOL windowMode : {FALSE, TRUE})
-    {
-        SCOPED_TRACE(windowMode);
-        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
-        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
-            continue;
-        ++started;
-        TestDib once(kSceneSize, kSceneSize);
-        DrawLineScene(*pEngine, once, nullptr);
-        const CZUVIColor same(RGB(20, 40, 160));
-        TestDib twice(kSceneSize, kSceneSize);
-        DrawLineScene(*pEngine, twice, &same);
-        EXPECT_EQ(0, charttest::DifferentPixels(once, twice, 0));
-        EXPECT_NE(0xFFFFFFu, once.Pixel(60, 29) & 0xFFFFFF) << "lines drawn";
-        const CZUVIColor other(RGB(200, 40, 20));
-        TestDib overdrawn(kSceneSize, kSceneSize);
-        DrawLineScene(*pEngine, overdrawn, &other);
-        EXPECT_GT(charttest::DifferentPixels(once, overdrawn, 0), 12 * 80);
-    }
+    const int started = ForEachOpenGLEngine(
+        [&](CZUVIEngine3D& engine, BOOL)
+        {
+            TestDib once(kSceneSize, kSceneSize);
+            DrawLineScene(engine, once, nullptr);
+            const CZUVIColor same(RGB(20, 40, 160));
+            TestDib twice(kSceneSize, kSceneSize);
+            DrawLineScene(engine, twice, &same);
+            EXPECT_EQ(0, charttest::DifferentPixels(once, twice, 0));
+            EXPECT_NE(0xFFFFFFu, once.Pixel(60, 29) & 0xFFFFFF) << "lines drawn";
+            const CZUVIColor other(RGB(200, 40, 20));
+            TestDib overdrawn(kSceneSize, kSceneSize);
+            DrawLineScene(engine, overdrawn, &other);
+            EXPECT_GT(charttest::DifferentPixels(once, overdrawn, 0), 12 * 80);
+        });
     if (started == 0)
         GTEST_SKIP() << "OpenGL does not start here";
 }
@@ -986,45 +990,41 @@ TEST(Engine3D, OpenGLThatCannotStartFallsBackToSoftware)
 // software engine: the sides are painted in order through the graphics manager.
 TEST(Engine3D, OpenGLThatLosesItsContextDrawsThroughTheManager)
 {
-    int started = 0;
-    for (const BOOL windowMode : {FALSE, TRUE})
-    {
-        SCOPED_TRACE(windowMode);
-        std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, windowMode));
-        if (pEngine->GetEngineType() != CZUVIEngine3D::EngineOpenGL)
-            continue;
-        ++started;
-        const CZUVIRect rect(0., 0., kSceneSize, kSceneSize);
-        pEngine->SetViewport(rect, 0., 10.);
-        const HMODULE openGL = ::GetModuleHandleW(L"opengl32.dll");
-        ASSERT_NE(nullptr, openGL);
-        const auto currentContext =
-            reinterpret_cast<HGLRC(WINAPI*)()>(::GetProcAddress(openGL, "wglGetCurrentContext"));
-        const auto deleteContext = reinterpret_cast<BOOL(WINAPI*)(HGLRC)>(::GetProcAddress(openGL, "wglDeleteContext"));
-        ASSERT_TRUE(currentContext != nullptr && deleteContext != nullptr);
-        const HGLRC context = currentContext();
-        ASSERT_NE(nullptr, context) << "the engine's context is current after it set its viewport";
-        ASSERT_TRUE(deleteContext(context));
+    const int started = ForEachOpenGLEngine(
+        [&](CZUVIEngine3D& engine, BOOL)
+        {
+            const CZUVIRect rect(0., 0., kSceneSize, kSceneSize);
+            engine.SetViewport(rect, 0., 10.);
+            const HMODULE openGL = ::GetModuleHandleW(L"opengl32.dll");
+            ASSERT_NE(nullptr, openGL);
+            const auto currentContext =
+                reinterpret_cast<HGLRC(WINAPI*)()>(::GetProcAddress(openGL, "wglGetCurrentContext"));
+            const auto deleteContext =
+                reinterpret_cast<BOOL(WINAPI*)(HGLRC)>(::GetProcAddress(openGL, "wglDeleteContext"));
+            ASSERT_TRUE(currentContext != nullptr && deleteContext != nullptr);
+            const HGLRC context = currentContext();
+            ASSERT_NE(nullptr, context) << "the engine's context is current after it set its viewport";
+            ASSERT_TRUE(deleteContext(context));
 
-        std::unique_ptr<CZUVIGraphicsManager> pGM(
-            CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
-        TestDib dib(kSceneSize, kSceneSize);
-        dib.Fill(0xFFFFFF);
-        pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
-        ASSERT_TRUE(pGM->BeginDraw());
-        EXPECT_EQ(pGM.get(), pEngine->BeginDraw(pGM.get()));
-        EXPECT_TRUE(pEngine->NeedsSorting()) << "no depth buffer any more";
-        EXPECT_FALSE(pEngine->IsInitialized());
-        CZUVIBrush red(CZUVIColor(RGB(255, 0, 0))), noLine;
-        pEngine->DrawQuadrangle(CZUVIPoint(20., 20., 1.), CZUVIPoint(100., 20., 1.), CZUVIPoint(100., 100., 1.),
-                                CZUVIPoint(20., 100., 1.), red, noLine, 1.);
-        pEngine->EndDraw(rect, pGM.get());
-        EXPECT_EQ(nullptr, pEngine->GetGraphicsManager());
-        pGM->EndDraw();
-        pGM->BindDCEx(nullptr, FALSE);
-        EXPECT_EQ(0xFF0000u, dib.Pixel(60, 60) & 0xFFFFFF) << "the side reached the manager's bitmap";
-        EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 10) & 0xFFFFFF);
-    }
+            std::unique_ptr<CZUVIGraphicsManager> pGM(
+                CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+            TestDib dib(kSceneSize, kSceneSize);
+            dib.Fill(0xFFFFFF);
+            pGM->BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, kSceneSize, kSceneSize));
+            ASSERT_TRUE(pGM->BeginDraw());
+            EXPECT_EQ(pGM.get(), engine.BeginDraw(pGM.get()));
+            EXPECT_TRUE(engine.NeedsSorting()) << "no depth buffer any more";
+            EXPECT_FALSE(engine.IsInitialized());
+            CZUVIBrush red(CZUVIColor(RGB(255, 0, 0))), noLine;
+            engine.DrawQuadrangle(CZUVIPoint(20., 20., 1.), CZUVIPoint(100., 20., 1.), CZUVIPoint(100., 100., 1.),
+                                  CZUVIPoint(20., 100., 1.), red, noLine, 1.);
+            engine.EndDraw(rect, pGM.get());
+            EXPECT_EQ(nullptr, engine.GetGraphicsManager());
+            pGM->EndDraw();
+            pGM->BindDCEx(nullptr, FALSE);
+            EXPECT_EQ(0xFF0000u, dib.Pixel(60, 60) & 0xFFFFFF) << "the side reached the manager's bitmap";
+            EXPECT_EQ(0xFFFFFFu, dib.Pixel(10, 10) & 0xFFFFFF);
+        });
     if (started == 0)
         GTEST_SKIP() << "OpenGL does not start here; the factory answered the software engine";
 }
