@@ -209,8 +209,10 @@ TEST_F(EngineRun, TheTranscriptFollowsTheDialogue)
     ASSERT_TRUE(run.Run(10s));
     run.Drain(100ms);
     std::vector<std::string> shown;
+    // A reply's line is replaced at once by the next command's: a tick may or may not catch it, so
+    // only the lines that wait on a peer are compared.
     for (const std::string& line : run.Outcome("who@talk.test").transcript)
-        if (!line.empty() && (shown.empty() || shown.back() != line))
+        if (!line.empty() && line.rfind("<< ", 0) != 0 && (shown.empty() || shown.back() != line))
             shown.push_back(line.rfind("Get mx, seq=", 0) == 0 ? "Get mx, seq=*" + line.substr(line.find(' ', 12))
                                                                : line);
     // The first line waits on nothing: the next one may replace it before a tick shows it.
