@@ -563,26 +563,32 @@ void CZUVIColorDialog::RunPickerLoop()
     const BOOL bModal = ContinueModal();
     while (::IsWindow(hWnd) && m_bPickerMode && (!bModal || ContinueModal()))
     {
+        // The message looked at is the one handled: a pump fetching afresh could dispatch a key
+        // or press queued meanwhile past the picker.
         MSG msg = {};
-        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
         {
             ::WaitMessage();
             continue;
         }
+        if (msg.message == WM_QUIT)
+        {
+            // The program quits: the outer loops must see the quit message too, with its exit code.
+            ::PostQuitMessage(int(msg.wParam));
+            break;
+        }
         const BOOL bKey = msg.message == WM_KEYDOWN && (msg.wParam == VK_RETURN || msg.wParam == VK_ESCAPE);
         if (bKey || msg.message == WM_RBUTTONDOWN || msg.message == WM_MBUTTONDOWN)
         {
-            ::PeekMessageW(&msg, nullptr, msg.message, msg.message, PM_REMOVE);
             if (bKey && msg.wParam == VK_ESCAPE)
                 SetNewColor(m_ColorBeforePicking);
             m_bPickerMode = FALSE;
             break;
         }
-        if (!AfxGetThread()->PumpMessage())
+        if (!AfxGetThread()->PreTranslateMessage(&msg))
         {
-            // The program quits: the outer loops must see the quit message too, with its exit code.
-            ::PostQuitMessage(int(AfxGetThread()->m_msgCur.wParam));
-            break;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
         }
     }
     if (::IsWindow(hWnd))

@@ -109,30 +109,34 @@ void CZUVIRibbonCaptionMDITabs::RunDragLoop(TabDrag& drag, HWND hBar)
     const DWORD dwDeadline = ::GetTickCount() + kDragTimeout;
     while (::IsWindow(hBar) && m_bDragging && ::GetTickCount() < dwDeadline)
     {
-        MSG msg;
-        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
-        {
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-            continue;
-        }
-        // Another window took the mouse away: the drag is over.
+        // Another window took the mouse away: the drag is over, and what comes next is theirs.
         if (drag.bStarted && ::GetCapture() != hBar)
         {
             drag.bCancelled = TRUE;
             drag.HideDragWnd();
             return;
         }
-        if (EndsDrag(msg, drag))
+        // The message looked at is the one handled: a pump fetching afresh could dispatch an
+        // Escape or a release queued meanwhile past the drag.
+        MSG msg;
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
         {
-            ::PeekMessageW(&msg, msg.hwnd, msg.message, msg.message, PM_REMOVE);
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            continue;
+        }
+        if (msg.message == WM_QUIT)
+        {
+            ::PostQuitMessage(int(msg.wParam));
             return;
         }
+        if (EndsDrag(msg, drag))
+            return;
         if (msg.message == WM_MOUSEMOVE)
             OnDragMove(drag);
-        if (!pThread->PumpMessage())
+        if (!pThread->PreTranslateMessage(&msg))
         {
-            ::PostQuitMessage(int(pThread->m_msgCur.wParam));
-            return;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
         }
     }
 }

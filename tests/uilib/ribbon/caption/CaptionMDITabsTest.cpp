@@ -336,7 +336,6 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
     const CPoint ptTo = TabCentre(2);
     std::atomic<bool> done{false};
     std::atomic<bool> bMoved{false};
-    std::atomic<bool> bOursAtEscape{false};
     std::thread hand(
         [&]
         {
@@ -354,7 +353,6 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
             // taken before the drag began would leave the drag to drop the tab where it went.
             for (int i = 0; i < 600 && !bMoved; ++i)
                 ::Sleep(50);
-            bOursAtEscape = ::GetForegroundWindow() == m_frame.GetSafeHwnd();
             editstest::SendKey(VK_ESCAPE);
             editstest::SendKey(VK_ESCAPE, KEYEVENTF_KEYUP);
             ::Sleep(150);
@@ -374,10 +372,6 @@ TEST_F(CaptionMDITabsDrag, EscapeDuringADragPutsTheTabBack)
     DragWatch() = nullptr;
     PumpFor(150);
     EXPECT_TRUE(bMoved.load()) << "the drag reordered the tabs before Escape";
-    // Programs tested beside this one share its desktop: one that took the front window took the
-    // key, and the mouse, away from the drag, which then ends as a cancelled drag does.
-    if (!bOursAtEscape)
-        GTEST_SKIP() << "another program's window was in front when Escape went";
     EXPECT_EQ(m_children, Order());
     EXPECT_FALSE(m_pRow->IsDragging());
     EXPECT_EQ(nullptr, ::GetCapture());
