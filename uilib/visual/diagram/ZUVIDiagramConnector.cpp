@@ -352,6 +352,7 @@ BOOL CZUVIDiagramConnector::SetSelected(BOOL bSelect)
     if (bSelect)
     {
         m_rect = CalcBoundingRect();
+        NotifyHitAreaChanged();
         return CZUVIDiagramVisualObject::SetSelected(TRUE);
     }
     const BOOL bDone = CZUVIDiagramVisualObject::SetSelected(FALSE);
@@ -366,6 +367,7 @@ void CZUVIDiagramConnector::SetTrackingRect(const CZUVIRect& rect)
         return;
     m_rectTrack = rect;
     m_mapTrackHandles.RemoveAll();
+    NotifyHitAreaChanged();
     const CZUVIDiagramVisualContainer* pContainer = GetDiagramContainer();
     if (pContainer == nullptr)
         return;
@@ -397,6 +399,7 @@ void CZUVIDiagramConnector::SetTrackingRect(const CZUVIRect& rect)
 void CZUVIDiagramConnector::SetPointHandles()
 {
     m_mapTrackHandles.RemoveAll();
+    NotifyHitAreaChanged();
     CZUVIPointsArray points;
     const int count = GetTrackingPoints(points);
     if (count < 2)

@@ -180,8 +180,10 @@ void CZUVIDiagramElbowConnector::BeginTrackPoint(const CZUVIDiagramAnchorPoint& 
 
 void CZUVIDiagramElbowConnector::SetSegmentHandleMarker()
 {
-    if (!(m_ptTrackSegmentHandle == CZUVIPoint()))
-        m_mapTrackHandles.SetAt(kSegmentHandle, GetHandleRect(m_ptTrackSegmentHandle.x, m_ptTrackSegmentHandle.y));
+    if (m_ptTrackSegmentHandle == CZUVIPoint())
+        return;
+    m_mapTrackHandles.SetAt(kSegmentHandle, GetHandleRect(m_ptTrackSegmentHandle.x, m_ptTrackSegmentHandle.y));
+    NotifyHitAreaChanged();
 }
 
 BOOL CZUVIDiagramElbowConnector::TrackSegment(const CZUVIPoint& pt)

@@ -272,6 +272,7 @@ BOOL CZUVIDiagramVisualContainer::OnMouseDblClick(int button, const CZUVIPoint& 
     CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y)));
     if (pObject == nullptr)
         return FALSE;
+    OnObjectMayCapture(pObject);
     if (pObject->OnMouseDblClick(button, pt))
         return TRUE;
     auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);
