@@ -7,6 +7,7 @@
 #include "uilib/graphics/types/ZUVIPolygonMath.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <algorithm>
 #include <array>
@@ -529,14 +530,8 @@ BOOL CZUVIDiagramConnector::OnSetCursor(const CZUVIPoint& pt)
         cursor = IDC_CROSS;
     if (cursor == nullptr)
         return FALSE;
-    ::SetCursor(::LoadCursorW(nullptr, cursor));
+    visualcursors::SetSystemCursor(cursor);
     return TRUE;
-}
-
-void CZUVIDiagramConnector::OnMouseMove(const CZUVIPoint& pt)
-{
-    OnSetCursor(pt);
-    CZUVIDiagramVisualObject::OnMouseMove(pt);
 }
 
 // --- drawing -------------------------------------------------------------------------------------

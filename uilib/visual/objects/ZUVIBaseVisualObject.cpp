@@ -8,6 +8,7 @@
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <cmath>
 #include <memory>
@@ -329,7 +330,7 @@ BOOL CZUVIBaseVisualObject::OnSetCursor(const CZUVIPoint& pt)
     default:
         return FALSE;
     }
-    ::SetCursor(::LoadCursorW(nullptr, cursor));
+    visualcursors::SetSystemCursor(cursor);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,6 @@ CZUVIRect WindowRectOf(const CZUVIBaseVisualObject& object)
 BOOL IsCornerCode(int code)
 {
     return code == HTTOPLEFT || code == HTTOPRIGHT || code == HTBOTTOMLEFT || code == HTBOTTOMRIGHT;
-}
-
-void SetCursorTo(LPCTSTR cursor)
-{
-    ::SetCursor(::LoadCursorW(nullptr, cursor));
 }
 
 CZUVIRect JoinedRect(const CZUVIRect& a, const CZUVIRect& b)
@@ -313,7 +309,7 @@ void CZUVIVisualContainer::OnMouseMove(const CZUVIPoint& pt)
         return;
     if (m_nNewObjectMode != 0 && !IsDragging())
     {
-        SetCursorTo(IDC_CROSS);
+        visualcursors::SetSystemCursor(IDC_CROSS);
         return;
     }
     if (CZUVIBaseVisualObject* pCaptured = FindCaptured(&pt))
@@ -346,7 +342,7 @@ void CZUVIVisualContainer::OnMouseMove(const CZUVIPoint& pt)
     }
     m_ptDragCurrent = pt;
     if (m_nTrackHitCode == 0)
-        SetCursorTo(IDC_CROSS);
+        visualcursors::SetSystemCursor(IDC_CROSS);
     Redraw();
 }
 
@@ -836,7 +832,7 @@ BOOL CZUVIVisualContainer::OnSetCursor(const CZUVIPoint& pt)
 {
     if (m_nNewObjectMode != 0)
     {
-        SetCursorTo(IDC_CROSS);
+        visualcursors::SetSystemCursor(IDC_CROSS);
         return TRUE;
     }
     CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y)));
