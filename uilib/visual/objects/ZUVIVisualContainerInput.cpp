@@ -99,13 +99,15 @@ BOOL CZUVIVisualContainer::TakesPoint(const CZUVIBaseVisualObject& object, const
 
 void CZUVIVisualContainer::OnObjectHovered(CZUVIBaseVisualObject* pObject)
 {
-    if (std::find(m_arHovered.begin(), m_arHovered.end(), pObject) == m_arHovered.end())
+    // Only objects of the list, which their removal takes out again: no entry outlives its object.
+    if (Contains(pObject) && std::find(m_arHovered.begin(), m_arHovered.end(), pObject) == m_arHovered.end())
         m_arHovered.push_back(pObject);
 }
 
 void CZUVIVisualContainer::OnObjectMayCapture(CZUVIBaseVisualObject* pObject)
 {
-    if (std::find(m_arCaptureCandidates.begin(), m_arCaptureCandidates.end(), pObject) == m_arCaptureCandidates.end())
+    if (Contains(pObject) &&
+        std::find(m_arCaptureCandidates.begin(), m_arCaptureCandidates.end(), pObject) == m_arCaptureCandidates.end())
         m_arCaptureCandidates.push_back(pObject);
 }
 
