@@ -17,7 +17,7 @@
 namespace
 {
 // A pane's own metric, or the theme's while the pane leaves it at -1.
-int PaneMetric(const CZUVITasksPane* pPane, int (CZUVITasksPane::*getter)() const, int nThemeValue)
+int WinXPPaneMetric(const CZUVITasksPane* pPane, int (CZUVITasksPane::*getter)() const, int nThemeValue)
 {
     const int value = pPane != nullptr ? (pPane->*getter)() : -1;
     return value == -1 ? nThemeValue : value;
@@ -57,8 +57,8 @@ void CZUVIWinXPVisualManager::DrawFlatGroupCaption(CDC* pDC, const CZUVITasksPan
     const CZUVIGlobalData& g = ZUVIGlobalData;
     const CRect& caption = group.m_rect;
     const int gap = ZUVIGlobalUtils.ScaleForDpi(4);
-    int x =
-        caption.left + PaneMetric(group.m_pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
+    int x = caption.left +
+            WinXPPaneMetric(group.m_pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
     if (bCollapsible)
     {
         CSize glyph;
@@ -106,7 +106,8 @@ void CZUVIWinXPVisualManager::DrawExplorerGroupCaption(CDC* pDC, const CZUVITask
         hot = fallback;
 
     const CZUVITasksPane* pPane = group.m_pPane;
-    const int horzOffset = PaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
+    const int horzOffset =
+        WinXPPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionHorzOffset, m_nGroupCaptionHorzOffset);
     CRect textRect = caption;
     if (HasFittingIcon(group))
     {
@@ -115,7 +116,7 @@ void CZUVIWinXPVisualManager::DrawExplorerGroupCaption(CDC* pDC, const CZUVITask
     }
     else
         textRect.left += horzOffset;
-    textRect.top += PaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, m_nGroupCaptionVertOffset);
+    textRect.top += WinXPPaneMetric(pPane, &CZUVITasksPane::GetGroupCaptionVertOffset, m_nGroupCaptionVertOffset);
     const int right = caption.right - (bCollapsible ? caption.Height() : horzOffset);
     if (right >= textRect.left)
         textRect.right = right;
@@ -156,7 +157,7 @@ void CZUVIWinXPVisualManager::OnDrawTask(CDC* pDC, CZUVITasksPaneTask* pTask, CI
         const BOOL atTop = pPane != nullptr && pPane->IsWrapTasksEnabled();
         const int y = atTop ? rect.top : rect.top + std::max(0, (rect.Height() - cy) / 2);
         pImageList->Draw(pDC, task.m_nIcon, CPoint(rect.left, y), ILD_TRANSPARENT);
-        textRect.left += cx + PaneMetric(pPane, &CZUVITasksPane::GetTasksIconHorzOffset, m_nTaskIconHorzOffset);
+        textRect.left += cx + WinXPPaneMetric(pPane, &CZUVITasksPane::GetTasksIconHorzOffset, m_nTaskIconHorzOffset);
     }
 
     const CZUVIGlobalData& g = ZUVIGlobalData;

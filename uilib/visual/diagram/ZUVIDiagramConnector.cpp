@@ -7,6 +7,7 @@
 #include "uilib/graphics/types/ZUVIPolygonMath.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <algorithm>
 #include <array>
@@ -352,6 +353,7 @@ BOOL CZUVIDiagramConnector::SetSelected(BOOL bSelect)
     if (bSelect)
     {
         m_rect = CalcBoundingRect();
+        NotifyHitAreaChanged();
         return CZUVIDiagramVisualObject::SetSelected(TRUE);
     }
     const BOOL bDone = CZUVIDiagramVisualObject::SetSelected(FALSE);
@@ -366,6 +368,7 @@ void CZUVIDiagramConnector::SetTrackingRect(const CZUVIRect& rect)
         return;
     m_rectTrack = rect;
     m_mapTrackHandles.RemoveAll();
+    NotifyHitAreaChanged();
     const CZUVIDiagramVisualContainer* pContainer = GetDiagramContainer();
     if (pContainer == nullptr)
         return;
@@ -397,6 +400,7 @@ void CZUVIDiagramConnector::SetTrackingRect(const CZUVIRect& rect)
 void CZUVIDiagramConnector::SetPointHandles()
 {
     m_mapTrackHandles.RemoveAll();
+    NotifyHitAreaChanged();
     CZUVIPointsArray points;
     const int count = GetTrackingPoints(points);
     if (count < 2)
@@ -526,14 +530,8 @@ BOOL CZUVIDiagramConnector::OnSetCursor(const CZUVIPoint& pt)
         cursor = IDC_CROSS;
     if (cursor == nullptr)
         return FALSE;
-    ::SetCursor(::LoadCursorW(nullptr, cursor));
+    visualcursors::SetSystemCursor(cursor);
     return TRUE;
-}
-
-void CZUVIDiagramConnector::OnMouseMove(const CZUVIPoint& pt)
-{
-    OnSetCursor(pt);
-    CZUVIDiagramVisualObject::OnMouseMove(pt);
 }
 
 // --- drawing -------------------------------------------------------------------------------------

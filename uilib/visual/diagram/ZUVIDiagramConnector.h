@@ -93,7 +93,6 @@ public:
     BOOL SetSelected(BOOL bSelect = TRUE) override;
     void OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectClip, DWORD drawFlags) override;
     void CopyFrom(const CZUVIBaseVisualObject& src) override;
-    void OnMouseMove(const CZUVIPoint& pt) override;
     BOOL OnSetCursor(const CZUVIPoint& pt) override;
     int HitTest(const CZUVIPoint& pt) const override;
     double GetHitTestMargin() const override { return kHitTestMargin; }

@@ -2,6 +2,7 @@
 
 #include "uilib/visual/diagram/ZUVIDiagramShelfConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <cmath>
 
@@ -167,7 +168,7 @@ BOOL CZUVIDiagramElbowConnector::OnSetCursor(const CZUVIPoint& pt)
     const int code = HitTest(pt);
     if (code != HTLEFT && code != HTTOP)
         return CZUVIDiagramConnector::OnSetCursor(pt);
-    ::SetCursor(::LoadCursorW(nullptr, code == HTLEFT ? IDC_SIZEWE : IDC_SIZENS));
+    visualcursors::SetSystemCursor(code == HTLEFT ? IDC_SIZEWE : IDC_SIZENS);
     return TRUE;
 }
 
@@ -180,8 +181,10 @@ void CZUVIDiagramElbowConnector::BeginTrackPoint(const CZUVIDiagramAnchorPoint& 
 
 void CZUVIDiagramElbowConnector::SetSegmentHandleMarker()
 {
-    if (!(m_ptTrackSegmentHandle == CZUVIPoint()))
-        m_mapTrackHandles.SetAt(kSegmentHandle, GetHandleRect(m_ptTrackSegmentHandle.x, m_ptTrackSegmentHandle.y));
+    if (m_ptTrackSegmentHandle == CZUVIPoint())
+        return;
+    m_mapTrackHandles.SetAt(kSegmentHandle, GetHandleRect(m_ptTrackSegmentHandle.x, m_ptTrackSegmentHandle.y));
+    NotifyHitAreaChanged();
 }
 
 BOOL CZUVIDiagramElbowConnector::TrackSegment(const CZUVIPoint& pt)

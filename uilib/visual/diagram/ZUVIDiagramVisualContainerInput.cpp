@@ -5,6 +5,7 @@
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualObject.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <tuple>
 #include <vector>
@@ -157,7 +158,7 @@ void CZUVIDiagramVisualContainer::OnMouseMove(const CZUVIPoint& pt)
     {
         TrackConnectorPoints(pt);
         m_ptDragStart = m_ptDragCurrent = pt;
-        ::SetCursor(::LoadCursorW(nullptr, IDC_CROSS));
+        visualcursors::SetSystemCursor(IDC_CROSS);
         Redraw();
         return;
     }
@@ -272,6 +273,7 @@ BOOL CZUVIDiagramVisualContainer::OnMouseDblClick(int button, const CZUVIPoint& 
     CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y)));
     if (pObject == nullptr)
         return FALSE;
+    OnObjectMayCapture(pObject);
     if (pObject->OnMouseDblClick(button, pt))
         return TRUE;
     auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, pObject);

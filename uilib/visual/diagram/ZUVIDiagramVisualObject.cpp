@@ -7,6 +7,7 @@
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -275,7 +276,7 @@ void CZUVIDiagramVisualObject::OnMouseMove(const CZUVIPoint& pt)
         }
         if (area.PtInRect(pt))
         {
-            ::SetCursor(::LoadCursorW(nullptr, IDC_IBEAM));
+            visualcursors::SetSystemCursor(IDC_IBEAM);
             return;
         }
     }

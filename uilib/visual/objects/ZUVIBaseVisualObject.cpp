@@ -8,6 +8,7 @@
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <cmath>
 #include <memory>
@@ -75,6 +76,7 @@ void CZUVIBaseVisualObject::SetRect(const CZUVIRect& rect, BOOL bRedraw)
     if (!(rect == m_rect))
     {
         m_rect = rect;
+        NotifyHitAreaChanged();
         if (!m_bIsScaling && !(m_sizeScaleRatio == CZUVISize(1., 1.)))
             m_rectOriginal = UnsetRect();
         OnRectChanged(old);
@@ -129,6 +131,7 @@ BOOL CZUVIBaseVisualObject::SetSelected(BOOL bSelect)
 {
     if (!IsEditMode())
         return FALSE;
+    NotifyHitAreaChanged();
     if (bSelect)
     {
         SetTrackingRect(m_rect);
@@ -145,6 +148,7 @@ void CZUVIBaseVisualObject::SetTrackingRect(const CZUVIRect& rect)
 {
     const CZUVISize min = GetMinSize();
     m_mapTrackHandles.RemoveAll();
+    NotifyHitAreaChanged();
     if (min.cx != 0. && min.cy != 0. &&
         (min.cx > std::fabs(rect.right - rect.left) || min.cy > std::fabs(rect.bottom - rect.top)))
         return;
@@ -180,9 +184,51 @@ void CZUVIBaseVisualObject::CopyFrom(const CZUVIBaseVisualObject& src)
     m_sizeScaleRatio = src.m_sizeScaleRatio;
     m_rectOriginal = src.m_rectOriginal;
     m_nColorTheme = src.m_nColorTheme;
+    NotifyHitAreaChanged();
     RemoveAllData();
     for (INT_PTR i = 0; i < src.m_arData.GetSize(); ++i)
         AddData(src.m_arData[i]->CreateCopy());
+}
+
+void CZUVIBaseVisualObject::SetScrollOffset(const CZUVIPoint& offset)
+{
+    if (offset == m_ptScrollOffset)
+        return;
+    m_ptScrollOffset = offset;
+    NotifyHitAreaChanged();
+}
+
+void CZUVIBaseVisualObject::SetVisible(BOOL bVisible)
+{
+    if (bVisible == m_bIsVisible)
+        return;
+    m_bIsVisible = bVisible;
+    NotifyHitAreaChanged();
+}
+
+void CZUVIBaseVisualObject::SetInteractive(BOOL bInteractive)
+{
+    m_bIsInteractive = bInteractive;
+    NotifyMayCapture();
+}
+
+void CZUVIBaseVisualObject::SetHovered(BOOL bHovered)
+{
+    m_bIsHovered = bHovered;
+    if (bHovered && m_pParentContainer != nullptr)
+        m_pParentContainer->OnObjectHovered(this);
+}
+
+void CZUVIBaseVisualObject::NotifyHitAreaChanged() const
+{
+    if (m_pParentContainer != nullptr)
+        m_pParentContainer->OnObjectHitAreaChanged(this);
+}
+
+void CZUVIBaseVisualObject::NotifyMayCapture()
+{
+    if (m_pParentContainer != nullptr)
+        m_pParentContainer->OnObjectMayCapture(this);
 }
 
 CWnd* CZUVIBaseVisualObject::GetOwnerWindow() const
@@ -284,7 +330,7 @@ BOOL CZUVIBaseVisualObject::OnSetCursor(const CZUVIPoint& pt)
     default:
         return FALSE;
     }
-    ::SetCursor(::LoadCursorW(nullptr, cursor));
+    visualcursors::SetSystemCursor(cursor);
     return TRUE;
 }
 

@@ -105,7 +105,7 @@ public:
     virtual void OnScroll(CZUVIVisualScrollBar* pBar, double delta) {}
     virtual void SetDrawOffset(const CZUVIPoint& offset) { m_ptDrawOffset = offset; }
     virtual void ResetDrawOffset() { m_ptDrawOffset = CZUVIPoint(); }
-    virtual void SetScrollOffset(const CZUVIPoint& offset) { m_ptScrollOffset = offset; }
+    virtual void SetScrollOffset(const CZUVIPoint& offset);
     virtual void OnVisualManagerChanged() {}
     virtual void SetEnabled(BOOL bEnabled) { m_bIsEnabled = bEnabled; }
     // Whether a finished drag may snap the object to the design grid.
@@ -158,12 +158,12 @@ public:
     UINT GetID() const { return m_nID; }
     void SetID(UINT id) { m_nID = id; }
     BOOL IsVisible() const { return m_bIsVisible; }
-    void SetVisible(BOOL bVisible) { m_bIsVisible = bVisible; }
+    void SetVisible(BOOL bVisible);
     BOOL IsEnabled() const { return m_bIsEnabled; }
     BOOL IsAutoDestroy() const { return m_bIsAutoDestroy; }
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bIsAutoDestroy = bAutoDestroy; }
     BOOL IsInteractive() const { return m_bIsInteractive; }
-    void SetInteractive(BOOL bInteractive) { m_bIsInteractive = bInteractive; }
+    void SetInteractive(BOOL bInteractive);
     UINT GetEditFlags() const { return m_nEditFlags; }
     void SetEditFlags(UINT flags) { m_nEditFlags = flags; }
     int GetAnimationType() const { return m_nAnimationType; }
@@ -175,7 +175,7 @@ public:
     BOOL IsSelected() const { return m_bIsSelected; }
     BOOL IsDirty() const { return m_bIsDirty; }
     BOOL IsHovered() const { return m_bIsHovered; }
-    void SetHovered(BOOL bHovered) { m_bIsHovered = bHovered; }
+    void SetHovered(BOOL bHovered);
     BOOL IsCacheImage() const { return m_bCacheImage; }
     void SetCacheImage(BOOL bCache) { m_bCacheImage = bCache; }
     BOOL IsRedrawEnabled() const { return m_bIsRedrawEnabled; }
@@ -214,6 +214,11 @@ protected:
     CZUVIRect GetWindowRect() const;
     // Repaints the window area at once, or the whole layered content of a layered host.
     void RedrawOwner(const CRect* pRect) const;
+    // Tell the container that the hit area (rectangle, margin, handles, visibility) may differ
+    // from what it knew, and that the object may capture the mouse from now on (IsCaptured):
+    // it asks only the objects it was told of or gave input to.
+    void NotifyHitAreaChanged() const;
+    void NotifyMayCapture();
 
     UINT m_nID = 0;
     CString m_strName;

@@ -101,6 +101,7 @@ void CZUVIVisualContainer::InsertObjectAt(int index, CZUVIBaseVisualObject* pObj
         m_setObjects.RemoveKey(pObject);
         throw;
     }
+    m_HitIndex.Invalidate();
 }
 
 void CZUVIVisualContainer::MoveToBottom(int first)
@@ -108,6 +109,7 @@ void CZUVIVisualContainer::MoveToBottom(int first)
     if (first <= 0 || first >= GetCount())
         return;
     std::rotate(m_arObjects.begin(), m_arObjects.begin() + first, m_arObjects.end());
+    m_HitIndex.Invalidate();
     DropCache();
 }
 
@@ -122,6 +124,8 @@ std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeObjects(
     }
     if (taken.empty())
         return taken;
+    ForgetInputObjects(pick);
+    m_HitIndex.Invalidate();
     int kept = 0;
     for (int i = 0; i < GetCount(); ++i)
     {
@@ -181,6 +185,8 @@ std::deque<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeAll()
 {
     m_lstSel.RemoveAll();
     m_setObjects.RemoveAll();
+    ForgetInputObjects([](const CZUVIBaseVisualObject*) { return true; });
+    m_HitIndex.Invalidate();
     return std::exchange(m_arObjects, {});
 }
 

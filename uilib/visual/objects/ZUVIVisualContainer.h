@@ -8,6 +8,7 @@
 #include "platform/mfc/MfcList.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
+#include "uilib/visual/objects/ZUVIVisualHitIndex.h"
 #include "uilib/visual/parts/ZUVIVisualScrollBar.h"
 
 #include <deque>
@@ -218,6 +219,13 @@ public:
     // Whether the object is a diagram connector (drawn below everything and never rescaled).
     static BOOL IsDiagramConnector(const CZUVIBaseVisualObject* pObject);
 
+    // What an object tells the container it lies in, so that the mouse's way through the
+    // container asks only the objects it concerns: its hit area (rectangle, margin, handles,
+    // visibility) changed; it was marked hovered; it may be capturing the mouse from now on.
+    void OnObjectHitAreaChanged(const CZUVIBaseVisualObject* pObject) { m_HitIndex.NoteChanged(pObject); }
+    void OnObjectHovered(CZUVIBaseVisualObject* pObject);
+    void OnObjectMayCapture(CZUVIBaseVisualObject* pObject);
+
     // --- selection and edit mode ---
     CZUVIBaseVisualObject* GetObjectAtPoint(const CPoint& pt) const;
     void Select(CZUVIBaseVisualObject* pObject, BOOL bAdd = FALSE);
@@ -341,6 +349,18 @@ protected:
     // frame in the first set colour of the two (white when neither is).
     void DrawFrame(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, const CZUVIBrush& first, const CZUVIBrush& second);
     static CZUVIPoint UnsetPoint() { return CZUVIPoint(-1., -1.); }
+    // Whether the object takes the point: the hit rule every search for the object at a point uses.
+    static BOOL TakesPoint(const CZUVIBaseVisualObject& object, const CZUVIPoint& pt);
+    // The objects given a press or a move and the hovered ones, by their places in the list, the
+    // bottom first.
+    std::vector<std::pair<int, CZUVIBaseVisualObject*>> GetInputObjectsInOrder();
+    // Walks those objects as every object was walked: the first captured one is returned; given a
+    // point, each hovered one before it that the point left is told so. Those found not capturing,
+    // or no longer hovered, leave the lists.
+    CZUVIBaseVisualObject* FindCaptured(const CZUVIPoint* pLeftAt);
+    void ForgetUnhovered();
+    // Lets go of the objects the test picks, as they are taken out of the list.
+    void ForgetInputObjects(const std::function<bool(const CZUVIBaseVisualObject*)>& pick);
     void InsertObjectAt(int index, CZUVIBaseVisualObject* pObject);
     // Takes every object the test picks out of the list in one pass, the others keeping their
     // order; the taken ones in list order, still to be released.
@@ -382,6 +402,12 @@ protected:
     // a few large blocks, not one heap block each, so that filling and emptying a large
     // container takes no heap call per object.
     CMap<const CZUVIBaseVisualObject*, const CZUVIBaseVisualObject*, BYTE, BYTE> m_setObjects;
+    // Where the objects may take a point; rebuilt in a query, hence mutable.
+    mutable CZUVIVisualHitIndex m_HitIndex;
+    // The objects marked hovered (and maybe some no longer), and those the container gave a press
+    // or a move to or that told it they may capture: only they can be hovered or captured.
+    std::vector<CZUVIBaseVisualObject*> m_arHovered;
+    std::vector<CZUVIBaseVisualObject*> m_arCaptureCandidates;
     int m_nLayoutBatches = 0;
     BOOL m_bLayoutDue = FALSE;
     CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_lstSel{10};

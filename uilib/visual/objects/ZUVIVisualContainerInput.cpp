@@ -4,6 +4,7 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
+#include "uilib/visual/objects/ZUVIVisualCursors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,6 @@ CZUVIRect WindowRectOf(const CZUVIBaseVisualObject& object)
 BOOL IsCornerCode(int code)
 {
     return code == HTTOPLEFT || code == HTTOPRIGHT || code == HTBOTTOMLEFT || code == HTBOTTOMRIGHT;
-}
-
-void SetCursorTo(LPCTSTR cursor)
-{
-    ::SetCursor(::LoadCursorW(nullptr, cursor));
 }
 
 CZUVIRect JoinedRect(const CZUVIRect& a, const CZUVIRect& b)
@@ -81,23 +77,97 @@ CZUVIBaseVisualObject* CZUVIVisualContainer::GetObjectAtPoint(const CPoint& poin
                 return pObject;
         }
     }
-    for (int i = GetCount() - 1; i >= 0; --i)
+    std::vector<int> places;
+    m_HitIndex.GetCandidates(m_arObjects, pt, places);
+    for (const int place : places)
     {
-        CZUVIBaseVisualObject* pObject = m_arObjects[i];
-        if (!pObject->IsVisible())
-            continue;
-        if (pObject->GetTrackHandles().GetCount() == 0)
-        {
-            const double margin = pObject->GetHitTestMargin();
-            const CZUVIRect rect =
-                margin > 0. ? visualrects::Grown(WindowRectOf(*pObject), margin) : WindowRectOf(*pObject);
-            if (!rect.PtInRect(pt))
-                continue;
-        }
-        if (pObject->HitTest(pt) != HTNOWHERE)
+        CZUVIBaseVisualObject* pObject = m_arObjects[size_t(place)];
+        if (TakesPoint(*pObject, pt))
             return pObject;
     }
     return nullptr;
+}
+
+BOOL CZUVIVisualContainer::TakesPoint(const CZUVIBaseVisualObject& object, const CZUVIPoint& pt)
+{
+    if (!object.IsVisible())
+        return FALSE;
+    if (object.GetTrackHandles().GetCount() == 0 && !CZUVIVisualHitIndex::HitRectOf(object).PtInRect(pt))
+        return FALSE;
+    return object.HitTest(pt) != HTNOWHERE;
+}
+
+void CZUVIVisualContainer::OnObjectHovered(CZUVIBaseVisualObject* pObject)
+{
+    // Only objects of the list, which their removal takes out again: no entry outlives its object.
+    if (Contains(pObject) && std::find(m_arHovered.begin(), m_arHovered.end(), pObject) == m_arHovered.end())
+        m_arHovered.push_back(pObject);
+}
+
+void CZUVIVisualContainer::OnObjectMayCapture(CZUVIBaseVisualObject* pObject)
+{
+    if (Contains(pObject) &&
+        std::find(m_arCaptureCandidates.begin(), m_arCaptureCandidates.end(), pObject) == m_arCaptureCandidates.end())
+        m_arCaptureCandidates.push_back(pObject);
+}
+
+void CZUVIVisualContainer::ForgetInputObjects(const std::function<bool(const CZUVIBaseVisualObject*)>& pick)
+{
+    for (auto* pList : {&m_arHovered, &m_arCaptureCandidates})
+        pList->erase(std::remove_if(pList->begin(), pList->end(), pick), pList->end());
+}
+
+void CZUVIVisualContainer::ForgetUnhovered()
+{
+    m_arHovered.erase(std::remove_if(m_arHovered.begin(), m_arHovered.end(),
+                                     [](const CZUVIBaseVisualObject* pObject) { return !pObject->IsHovered(); }),
+                      m_arHovered.end());
+}
+
+std::vector<std::pair<int, CZUVIBaseVisualObject*>> CZUVIVisualContainer::GetInputObjectsInOrder()
+{
+    std::vector<std::pair<int, CZUVIBaseVisualObject*>> ordered;
+    for (const auto* pList : {&m_arCaptureCandidates, &m_arHovered})
+    {
+        for (CZUVIBaseVisualObject* pObject : *pList)
+        {
+            const int place = m_HitIndex.PlaceOf(m_arObjects, pObject);
+            if (place >= 0)
+                ordered.emplace_back(place, pObject);
+        }
+    }
+    std::sort(ordered.begin(), ordered.end());
+    ordered.erase(std::unique(ordered.begin(), ordered.end()), ordered.end());
+    return ordered;
+}
+
+CZUVIBaseVisualObject* CZUVIVisualContainer::FindCaptured(const CZUVIPoint* pLeftAt)
+{
+    CZUVIBaseVisualObject* pCaptured = nullptr;
+    std::vector<const CZUVIBaseVisualObject*> notCapturing;
+    for (const auto& [place, pObject] : GetInputObjectsInOrder())
+    {
+        // A leave notice before may have taken objects out of the list.
+        if (place >= GetCount() || m_arObjects[size_t(place)] != pObject)
+            continue;
+        if (pObject->IsCaptured())
+        {
+            pCaptured = pObject;
+            break;
+        }
+        notCapturing.push_back(pObject);
+        if (pLeftAt != nullptr && pObject->IsHovered() && !WindowRectOf(*pObject).PtInRect(*pLeftAt))
+        {
+            pObject->SetHovered(FALSE);
+            pObject->OnMouseLeave();
+        }
+    }
+    const auto answered = [&notCapturing](const CZUVIBaseVisualObject* pObject)
+    { return std::find(notCapturing.begin(), notCapturing.end(), pObject) != notCapturing.end(); };
+    m_arCaptureCandidates.erase(std::remove_if(m_arCaptureCandidates.begin(), m_arCaptureCandidates.end(), answered),
+                                m_arCaptureCandidates.end());
+    ForgetUnhovered();
+    return pCaptured;
 }
 
 void CZUVIVisualContainer::Select(CZUVIBaseVisualObject* pObject, BOOL bAdd)
@@ -168,6 +238,8 @@ BOOL CZUVIVisualContainer::OnMouseDown(int button, const CZUVIPoint& pt)
 {
     m_ptMouseDown = pt;
     CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y)));
+    if (pObject != nullptr)
+        OnObjectMayCapture(pObject);
     if (pObject != nullptr && pObject->OnMouseDown(button, pt))
         return TRUE;
     if (!m_bHostedByCtrl && OnScrollBarsMouseDownInside(pt))
@@ -239,25 +311,17 @@ void CZUVIVisualContainer::OnMouseMove(const CZUVIPoint& pt)
         return;
     if (m_nNewObjectMode != 0 && !IsDragging())
     {
-        SetCursorTo(IDC_CROSS);
+        visualcursors::SetSystemCursor(IDC_CROSS);
         return;
     }
-    for (int i = 0; i < GetCount(); ++i)
+    if (CZUVIBaseVisualObject* pCaptured = FindCaptured(&pt))
     {
-        CZUVIBaseVisualObject* pObject = m_arObjects[i];
-        if (pObject->IsCaptured())
-        {
-            pObject->OnMouseMove(pt);
-            return;
-        }
-        if (pObject->IsHovered() && !WindowRectOf(*pObject).PtInRect(pt))
-        {
-            pObject->SetHovered(FALSE);
-            pObject->OnMouseLeave();
-        }
+        pCaptured->OnMouseMove(pt);
+        return;
     }
     if (CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y))))
     {
+        OnObjectMayCapture(pObject);
         pObject->OnMouseMove(pt);
         pObject->SetHovered(TRUE);
     }
@@ -280,7 +344,7 @@ void CZUVIVisualContainer::OnMouseMove(const CZUVIPoint& pt)
     }
     m_ptDragCurrent = pt;
     if (m_nTrackHitCode == 0)
-        SetCursorTo(IDC_CROSS);
+        visualcursors::SetSystemCursor(IDC_CROSS);
     Redraw();
 }
 
@@ -561,13 +625,10 @@ void CZUVIVisualContainer::OnMouseUp(int button, const CZUVIPoint& pt)
     m_bHitSelectedFirst = FALSE;
     m_ScrollBarVert.OnCancel();
     m_ScrollBarHorz.OnCancel();
-    for (int i = 0; i < GetCount(); ++i)
+    if (CZUVIBaseVisualObject* pCaptured = FindCaptured(nullptr))
     {
-        if (m_arObjects[i]->IsCaptured())
-        {
-            m_arObjects[i]->OnMouseUp(button, pt);
-            return;
-        }
+        pCaptured->OnMouseUp(button, pt);
+        return;
     }
     if (CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y))))
         pObject->OnMouseUp(button, pt);
@@ -773,7 +834,7 @@ BOOL CZUVIVisualContainer::OnSetCursor(const CZUVIPoint& pt)
 {
     if (m_nNewObjectMode != 0)
     {
-        SetCursorTo(IDC_CROSS);
+        visualcursors::SetSystemCursor(IDC_CROSS);
         return TRUE;
     }
     CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y)));
@@ -856,13 +917,14 @@ void CZUVIVisualContainer::OnMouseLeave()
 {
     m_ScrollBarVert.OnMouseLeave();
     m_ScrollBarHorz.OnMouseLeave();
-    for (int i = 0; i < GetCount(); ++i)
+    for (const auto& [place, pObject] : GetInputObjectsInOrder())
     {
-        if (!m_arObjects[i]->IsHovered())
+        if (place >= GetCount() || m_arObjects[size_t(place)] != pObject || !pObject->IsHovered())
             continue;
-        m_arObjects[i]->SetHovered(FALSE);
-        m_arObjects[i]->OnMouseLeave();
+        pObject->SetHovered(FALSE);
+        pObject->OnMouseLeave();
     }
+    ForgetUnhovered();
 }
 
 void CZUVIVisualContainer::OnCancelMode()

@@ -120,6 +120,7 @@ BOOL CZUVIWinUITiles::OnMouseDown(int button, const CZUVIPoint& pt)
 {
     if (winuitilesinput::IsMenuOpen() || button != 0)
         return FALSE;
+    NotifyMayCapture();
     if (m_ScrollBar.OnMouseDown(pt))
     {
         m_pPressed = nullptr;

@@ -104,6 +104,7 @@ BOOL CZUVIGaugeImpl::OnMouseDown(int button, const CZUVIPoint& pt)
     if (button != 0 || !m_bIsInteractive)
         return FALSE;
     m_nTrackingScale = 0;
+    NotifyMayCapture();
     BOOL onPointer = FALSE;
     m_nTrackedPointer = HitTestPointer(pt, m_nTrackingScale, onPointer);
     double value = 0.;
