@@ -530,7 +530,7 @@ BOOL CZUVIDiagramConnector::OnSetCursor(const CZUVIPoint& pt)
         cursor = IDC_CROSS;
     if (cursor == nullptr)
         return FALSE;
-    visualcursors::SetSystemCursor(cursor);
+    visualcursors::SetStandardCursor(cursor);
     return TRUE;
 }
 

@@ -168,7 +168,7 @@ BOOL CZUVIDiagramElbowConnector::OnSetCursor(const CZUVIPoint& pt)
     const int code = HitTest(pt);
     if (code != HTLEFT && code != HTTOP)
         return CZUVIDiagramConnector::OnSetCursor(pt);
-    visualcursors::SetSystemCursor(code == HTLEFT ? IDC_SIZEWE : IDC_SIZENS);
+    visualcursors::SetStandardCursor(code == HTLEFT ? IDC_SIZEWE : IDC_SIZENS);
     return TRUE;
 }
 

@@ -158,7 +158,7 @@ void CZUVIDiagramVisualContainer::OnMouseMove(const CZUVIPoint& pt)
     {
         TrackConnectorPoints(pt);
         m_ptDragStart = m_ptDragCurrent = pt;
-        visualcursors::SetSystemCursor(IDC_CROSS);
+        visualcursors::SetStandardCursor(IDC_CROSS);
         Redraw();
         return;
     }

@@ -276,7 +276,7 @@ void CZUVIDiagramVisualObject::OnMouseMove(const CZUVIPoint& pt)
         }
         if (area.PtInRect(pt))
         {
-            visualcursors::SetSystemCursor(IDC_IBEAM);
+            visualcursors::SetStandardCursor(IDC_IBEAM);
             return;
         }
     }

@@ -330,7 +330,7 @@ BOOL CZUVIBaseVisualObject::OnSetCursor(const CZUVIPoint& pt)
     default:
         return FALSE;
     }
-    visualcursors::SetSystemCursor(cursor);
+    visualcursors::SetStandardCursor(cursor);
     return TRUE;
 }
 

@@ -311,7 +311,7 @@ void CZUVIVisualContainer::OnMouseMove(const CZUVIPoint& pt)
         return;
     if (m_nNewObjectMode != 0 && !IsDragging())
     {
-        visualcursors::SetSystemCursor(IDC_CROSS);
+        visualcursors::SetStandardCursor(IDC_CROSS);
         return;
     }
     if (CZUVIBaseVisualObject* pCaptured = FindCaptured(&pt))
@@ -344,7 +344,7 @@ void CZUVIVisualContainer::OnMouseMove(const CZUVIPoint& pt)
     }
     m_ptDragCurrent = pt;
     if (m_nTrackHitCode == 0)
-        visualcursors::SetSystemCursor(IDC_CROSS);
+        visualcursors::SetStandardCursor(IDC_CROSS);
     Redraw();
 }
 
@@ -834,7 +834,7 @@ BOOL CZUVIVisualContainer::OnSetCursor(const CZUVIPoint& pt)
 {
     if (m_nNewObjectMode != 0)
     {
-        visualcursors::SetSystemCursor(IDC_CROSS);
+        visualcursors::SetStandardCursor(IDC_CROSS);
         return TRUE;
     }
     CZUVIBaseVisualObject* pObject = GetObjectAtPoint(CPoint(int(pt.x), int(pt.y)));

@@ -9,7 +9,7 @@
 
 namespace visualcursors
 {
-inline HCURSOR SystemCursor(LPCTSTR id)
+inline HCURSOR StandardCursor(LPCTSTR id)
 {
     struct Loaded
     {
@@ -34,8 +34,8 @@ inline HCURSOR SystemCursor(LPCTSTR id)
     return cursor;
 }
 
-inline void SetSystemCursor(LPCTSTR id)
+inline void SetStandardCursor(LPCTSTR id)
 {
-    ::SetCursor(SystemCursor(id));
+    ::SetCursor(StandardCursor(id));
 }
 }  // namespace visualcursors
