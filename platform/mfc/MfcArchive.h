@@ -25,6 +25,34 @@
 
 class CDocument;
 
+namespace MfcArchiveDetail
+{
+// The indices of the class records and objects an archive wrote, by address: one flat table, as an
+// archive of hundreds of thousands of objects (a grid's cells) spent more on a heap node for each
+// entry, and on freeing them again, than on writing the objects.
+class StoreMap
+{
+public:
+    // The entry's index; 0 when it was not written.
+    DWORD Find(const void* pEntry) const;
+    // Enters an entry that is not in the map under a non-zero index.
+    void Add(const void* pEntry, DWORD nIndex);
+
+private:
+    struct Slot
+    {
+        const void* pEntry = nullptr;
+        DWORD nIndex = 0;
+    };
+    std::size_t SlotOf(const void* pEntry) const;
+    void Grow();
+
+    std::vector<Slot> m_slots;  // a power of two of them, at most half taken; null is a free slot
+    int m_nSlotBits = 0;
+    std::size_t m_nCount = 0;
+};
+}  // namespace MfcArchiveDetail
+
 class CArchive
 {
 public:
@@ -198,8 +226,8 @@ private:
     std::size_t m_nBufEnd = 0;  // loading: end of the bytes read ahead
     UINT m_nObjectSchema = UINT(-1);
     DWORD m_nMapCount = 1;
-    std::unordered_map<const void*, DWORD> m_storeMap;  // class records and objects written
-    std::vector<LoadEntry> m_loadArray;                 // classes and objects read, by index
+    MfcArchiveDetail::StoreMap m_storeMap;  // class records and objects written
+    std::vector<LoadEntry> m_loadArray;     // classes and objects read, by index
 };
 
 CArchive& operator<<(CArchive& ar, const CStringW& str);

@@ -529,6 +529,36 @@ TEST(Archive, ClosingALoadingArchiveLeavesTheFileAfterItsData)
     EXPECT_EQ(file.GetPosition(), 4u);
 }
 
+TEST(Archive, EveryObjectWrittenAgainIsAReferenceToItself)
+{
+    // Enough objects that the archive's record of them grows many times over.
+    std::vector<std::unique_ptr<COtherRecord>> objects;
+    for (int i = 0; i < 5000; ++i)
+        objects.push_back(std::make_unique<COtherRecord>());
+    const auto bytes = StoreBytes(
+        [&](CArchive& ar)
+        {
+            for (const auto& pObject : objects)
+                ar << pObject.get();
+            for (auto it = objects.rbegin(); it != objects.rend(); ++it)
+                ar << it->get();
+        });
+    // The class record and the first object, then a class reference for each further object, then
+    // a reference for each object written again.
+    EXPECT_EQ(bytes.size(), 6 + 12 + (objects.size() - 1) * 2 + objects.size() * 2);
+
+    std::vector<std::unique_ptr<CObject>> loaded;
+    LoadBytes(bytes,
+              [&](CArchive& ar)
+              {
+                  for (size_t i = 0; i < objects.size(); ++i)
+                      loaded.emplace_back(ar.ReadObject(RUNTIME_CLASS(COtherRecord)));
+                  for (size_t i = objects.size(); i-- > 0;)
+                      ASSERT_EQ(ar.ReadObject(RUNTIME_CLASS(COtherRecord)), loaded[i].get()) << i;
+              });
+    EXPECT_EQ(loaded.size(), objects.size());
+}
+
 TEST(Archive, IndexesFrom0x7FFFOnAreWrittenAsBigTags)
 {
     // 0x8000 objects of one class: the class is index 1, the objects 2 to 0x8001

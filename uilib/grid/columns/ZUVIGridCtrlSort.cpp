@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <typeinfo>
 
 namespace grid_ctrl_sort
 {
@@ -81,6 +82,16 @@ int CompareStrings(BSTR left, BSTR right)
         return Compare(wcscmp(left, right), 0);
     }
 }
+
+// A row of a sort whose comparisons are the grid's own, with the key of its text in the leading
+// compare column; no key where the full comparison decides (a group row, a row of a class that may
+// answer IsEnabled its own way, no item there, a value of another type or an empty text).
+struct KeyedRow
+{
+    const char* pKey = nullptr;
+    UINT nKey = 0;
+    CZUVIGridRow* pRow = nullptr;
+};
 
 BOOL IsSigned32(VARTYPE vt)
 {
@@ -455,8 +466,11 @@ void CZUVIGridCtrl::SortByCompareColumns(std::vector<CZUVIGridRow*>::iterator fi
     if (last - first < 2)
         return;
     MakeSortKeys(first, last);
-    std::stable_sort(first, last,
-                     [this](CZUVIGridRow* pRow1, CZUVIGridRow* pRow2) { return DoCompareRows(pRow1, pRow2) < 0; });
+    if (CanSortByLeadingKeys(first, last))
+        SortByLeadingKeys(first, last);
+    else
+        std::stable_sort(first, last,
+                         [this](CZUVIGridRow* pRow1, CZUVIGridRow* pRow2) { return DoCompareRows(pRow1, pRow2) < 0; });
     for (auto it = first; it != last; ++it)
         (*it)->m_nSortSlot = -1;
     m_sortKeyBytes.clear();
@@ -481,6 +495,68 @@ void CZUVIGridCtrl::MakeSortKeys(std::vector<CZUVIGridRow*>::iterator first, std
                 nStart, AppendSortKey(pItem->GetValue().bstrVal, m_sortKeyBytes)};
         }
     }
+}
+
+BOOL CZUVIGridCtrl::CanSortByLeadingKeys(std::vector<CZUVIGridRow*>::iterator first,
+                                         std::vector<CZUVIGridRow*>::iterator last) const
+{
+    // Only where no comparison hook is another class's can the comparisons be taken apart here.
+    if (typeid(*this) != typeid(CZUVIGridCtrl))
+        return FALSE;
+    const int nColumn = m_arrCompareColumns.front();
+    if (m_Columns.GetColumnState(nColumn) == 0 && !m_Columns.IsGroupColumn(nColumn))
+        return FALSE;
+    // Ungrouped rows of different parents compare by their places, not by their keys.
+    const CZUVIGridRow* pParent = (*first)->GetParent();
+    return IsGrouped() ||
+           std::all_of(first, last, [pParent](const CZUVIGridRow* pRow) { return pRow->GetParent() == pParent; });
+}
+
+// The order DoCompareRows gives, with the leading column's key comparison made on a compact copy:
+// the rows and items lie all over the heap, and reading them for each of the n log n comparisons
+// missed the cache at every step.
+void CZUVIGridCtrl::SortByLeadingKeys(std::vector<CZUVIGridRow*>::iterator first,
+                                      std::vector<CZUVIGridRow*>::iterator last)
+{
+    const int nColumn = m_arrCompareColumns.front();
+    const int nSign = m_Columns.GetColumnState(nColumn) == -1 ? -1 : 1;
+    const BOOL bOnlyColumn = m_arrCompareColumns.size() == 1;
+    const size_t nColumns = m_arrCompareColumns.size();
+    const auto MakeKeyedRow = [&](CZUVIGridRow* pRow)
+    {
+        KeyedRow row;
+        row.pRow = pRow;
+        if (pRow->IsGroup() || typeid(*pRow) != typeid(CZUVIGridRow))
+            return row;
+        const CZUVIGridItem* pItem = pRow->GetItem(nColumn);
+        if (pItem == nullptr || pItem->GetValue().vt != VT_BSTR || pItem->GetColumnId() != nColumn ||
+            pItem->GetParentRow() != pRow)
+            return row;
+        // The leading column's span comes first in the row's slot.
+        const std::pair<UINT, UINT>& span = m_sortKeySpans[size_t(pRow->m_nSortSlot) * nColumns];
+        if (span.second > 0)
+        {
+            row.pKey = &m_sortKeyBytes[span.first];
+            row.nKey = span.second;
+        }
+        return row;
+    };
+    std::vector<KeyedRow> rows;
+    rows.reserve(size_t(last - first));
+    for (auto it = first; it != last; ++it)
+        rows.push_back(MakeKeyedRow(*it));
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this, nSign, bOnlyColumn](const KeyedRow& row1, const KeyedRow& row2)
+                     {
+                         if (row1.nKey > 0 && row2.nKey > 0)
+                         {
+                             const int nResult = nSign * CompareKeys(row1.pKey, row1.nKey, row2.pKey, row2.nKey);
+                             if (nResult != 0 || bOnlyColumn)
+                                 return nResult < 0;
+                         }
+                         return DoCompareRows(row1.pRow, row2.pRow) < 0;
+                     });
+    std::transform(rows.begin(), rows.end(), first, [](const KeyedRow& row) { return row.pRow; });
 }
 
 const std::pair<UINT, UINT>* CZUVIGridCtrl::FindSortKey(const CZUVIGridItem* pItem) const

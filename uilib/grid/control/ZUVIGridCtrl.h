@@ -1211,6 +1211,11 @@ protected:
     // The key of a string item of a row in the running sort; null when it has none.
     const std::pair<UINT, UINT>* FindSortKey(const CZUVIGridItem* pItem) const;
     void MakeSortKeys(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
+    // Whether the rows can be sorted by SortByLeadingKeys: the comparison hooks are this class's
+    // own, the leading column orders and the rows' places do not decide.
+    BOOL CanSortByLeadingKeys(std::vector<CZUVIGridRow*>::iterator first,
+                              std::vector<CZUVIGridRow*>::iterator last) const;
+    void SortByLeadingKeys(std::vector<CZUVIGridRow*>::iterator first, std::vector<CZUVIGridRow*>::iterator last);
 
     // Filtering
     // One edit for every column that has none, while the bar is on and the window exists.

@@ -90,11 +90,16 @@ BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
     int nDelta = 0;
     int yDescendant = pRow->GetRect().bottom;
     m_idRowNumber = int(nPos) + 1;
+    // Which descendants show is noted as they are placed: their rectangles keep still below, and
+    // the index of shown rows is made from the notes, not by reading every descendant again.
+    std::vector<char> descendantShown(nEnd - nPos - 1);
     for (size_t n = nPos + 1; n < nEnd; ++n)
     {
         const int nOldHeight = rows[n]->GetRect().Height();
         rows[n]->Reposition(yDescendant);
-        nDelta += rows[n]->GetRect().Height() - nOldHeight;
+        const CRect rectPlaced = rows[n]->GetRect();
+        nDelta += rectPlaced.Height() - nOldHeight;
+        descendantShown[n - nPos - 1] = !rectPlaced.IsRectEmpty();
     }
     const int nTotal = m_nVertScrollTotal + nDelta;
     if (nTotal <= m_nVertScrollPage + GetHorzBarHeight() || m_nVertScrollOffset > nTotal - m_nVertScrollPage + 1)
@@ -135,7 +140,7 @@ BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
     int nNext = int(nextShown(nEnd));
     for (size_t n = nEnd; n-- > nPos + 1;)
     {
-        if (!rows[n]->GetRect().IsRectEmpty())
+        if (descendantShown[n - nPos - 1])
             nNext = int(n);
         m_arrNextShownRow[n] = nNext;
     }

@@ -5,7 +5,7 @@
 
 void CZUVIGridItem::ExportToHTML(CString& strHTML, DWORD)
 {
-    strHTML = FormatItem();
+    FormatItemInto(strHTML);
     if (strHTML.IsEmpty())
     {
         strHTML = L"&nbsp;";

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <utility>
 
 namespace grid_ctrl_export
 {
@@ -28,6 +29,26 @@ bool NeedsQuotes(const CString& strValue, BOOL bQuoted)
                            return ch < L'<' && (ch == L'\t' || ch == L'\r' || ch == L'\n' ||
                                                 (bQuoted && (ch == L';' || ch == L',' || ch == L'"')));
                        });
+}
+
+// The entity that stands for a character HTML gives a meaning; null for any other.
+LPCTSTR HTMLEntityOf(wchar_t ch)
+{
+    switch (ch)
+    {
+    case L'&':
+        return L"&amp;";
+    case L'<':
+        return L"&lt;";
+    case L'>':
+        return L"&gt;";
+    case L'"':
+        return L"&quot;";
+    case L'\'':
+        return L"&#39;";
+    default:
+        return nullptr;
+    }
 }
 
 // "color:#rrggbb;" with the colour's channels in lower-case hexadecimal.
@@ -127,14 +148,26 @@ CString CZUVIGridCtrl::GetTextSeparator(DWORD dwFlags) const
     return CString();
 }
 
-// Cell texts and captions become markup: every character HTML gives a meaning is escaped.
+// Cell texts and captions become markup: every character HTML gives a meaning is escaped, in one
+// walk (a copy asks this of hundreds of thousands of texts, most of which need nothing).
 void CZUVIGridCtrl::OnPrepareHTMLText(CString& strText)
 {
-    strText.Replace(L"&", L"&amp;");
-    strText.Replace(L"<", L"&lt;");
-    strText.Replace(L">", L"&gt;");
-    strText.Replace(L"\"", L"&quot;");
-    strText.Replace(L"'", L"&#39;");
+    const LPCTSTR pText = strText.GetString();
+    const LPCTSTR pEnd = pText + strText.GetLength();
+    const LPCTSTR pFirst = std::find_if(pText, pEnd, [](wchar_t ch) { return HTMLEntityOf(ch) != nullptr; });
+    if (pFirst == pEnd)
+        return;
+    CString strEscaped;
+    strEscaped.Preallocate(int(pEnd - pText) + 16);
+    strEscaped.Append(pText, int(pFirst - pText));
+    for (LPCTSTR p = pFirst; p != pEnd; ++p)
+    {
+        if (const LPCTSTR lpszEntity = HTMLEntityOf(*p))
+            strEscaped.Append(lpszEntity);
+        else
+            strEscaped.AppendChar(*p);
+    }
+    strText = std::move(strEscaped);
 }
 
 void CZUVIGridCtrl::OnPrepareTextValue(CString& strValue, DWORD dwFlags)
@@ -199,7 +232,10 @@ void CZUVIGridCtrl::ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& ra
         return nCount;
     };
 
+    // The cell's strings keep their buffers from cell to cell.
     CString strCells;
+    CString strText;
+    CString strStyle;
     const auto ExportCell = [&](CZUVIGridItem* pItem)
     {
         if (IsExcluded(excluded, pItem->GetColumnId()))
@@ -216,10 +252,10 @@ void CZUVIGridCtrl::ExportRangeToHTML(CString& strHTML, const CZUVIGridRange& ra
                 nColSpan = ExportedSpan(merged.m_nLeft, merged.m_nRight);
             nRowSpan = merged.m_nBottom - merged.m_nTop + 1;
         }
-        CString strText;
+        strText.Empty();
         pItem->ExportToHTML(strText, dwFlags);
 
-        CString strStyle;
+        strStyle.Empty();
         COLORREF clrText = pItem->GetTextColor();
         COLORREF clrBackground = pItem->GetBackgroundColor();
         // A colour-scale cell is exported in the colours it shows.

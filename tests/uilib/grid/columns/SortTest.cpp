@@ -41,6 +41,61 @@ protected:
     CComparingGrid m_grid;
 };
 
+// A row that takes no part in comparisons by its own answer.
+class CLockedRow : public CZUVIGridRow
+{
+public:
+    BOOL IsEnabled() override { return FALSE; }
+};
+
+// A grid whose item comparison puts shorter texts first.
+class CByLengthGrid : public CZUVIGridCtrl
+{
+public:
+    int CompareItems(CZUVIGridItem* pItem1, CZUVIGridItem* pItem2) override
+    {
+        const int nLength1 = pItem1->GetLabel().GetLength();
+        const int nLength2 = pItem2->GetLabel().GetLength();
+        return nLength1 != nLength2 ? nLength1 - nLength2 : CZUVIGridCtrl::CompareItems(pItem1, pItem2);
+    }
+};
+
+// Fills a grid with rows of a text and a number, each row's data its place in the list: equal
+// texts (for stability), texts that differ in case only, an empty text, a number where texts
+// stand, a row without items and a row that takes no part in comparisons.
+void AddMixedRows(CZUVIGridCtrl& grid)
+{
+    const std::vector<std::pair<const wchar_t*, long>> rows = {
+        {L"pear", 2}, {L"Apple", 3}, {L"pear", 1}, {L"", 5},    {L"apple", 1},  {L"fig", 3},
+        {nullptr, 4}, {L"pear", 3},  {L"fig", 2},  {L"Fig", 9}, {L"éclair", 4}, {L"apple", 2}};
+    DWORD_PTR nData = 0;
+    for (const auto& [text, number] : rows)
+    {
+        CZUVIGridRow* pRow = grid.CreateRow(2);
+        pRow->GetItem(0)->SetValue(text != nullptr ? COleVariant(text) : COleVariant(number, VT_I4), FALSE);
+        pRow->GetItem(1)->SetValue(COleVariant(number, VT_I4), FALSE);
+        pRow->SetData(++nData);
+        grid.AddRow(pRow, FALSE);
+    }
+    CZUVIGridRow* pNoItems = grid.CreateRow(0);
+    pNoItems->SetData(++nData);
+    grid.AddRow(pNoItems, FALSE);
+    CZUVIGridRow* pLocked = new CLockedRow;
+    grid.SetupRow(pLocked, 2, 0);
+    pLocked->GetItem(0)->SetValue(COleVariant(L"apple"), FALSE);
+    pLocked->SetData(++nData);
+    grid.AddRow(pLocked, FALSE);
+}
+
+// The rows' data in display order.
+std::vector<DWORD_PTR> DisplayedData(CZUVIGridCtrl& grid)
+{
+    std::vector<DWORD_PTR> order;
+    for (int nIndex = 0; nIndex < grid.GetRowCount(); ++nIndex)
+        order.push_back(grid.GetRow(nIndex)->GetData());
+    return order;
+}
+
 ULONGLONG ThreadMilliseconds()
 {
     FILETIME created{}, exited{}, kernel{}, user{};
@@ -198,6 +253,71 @@ TEST_F(SortTest, ValuesOfAnyTypeOrderTotally)
     for (int nIndex = 0; nIndex < m_grid.GetRowCount(); ++nIndex)
         descending.push_back(m_grid.GetRow(nIndex)->GetData());
     EXPECT_EQ(descending, std::vector<DWORD_PTR>(expected.rbegin(), expected.rend()));
+}
+
+// A grid of this class compares its own way where its hooks are its own; a derived grid takes
+// every comparison through the hooks. Both must give one order.
+TEST_F(SortTest, APlainGridOrdersAsTheComparisonHooksDo)
+{
+    CreateGrid(m_grid, 2);
+    CZUVIGridCtrl plain;
+    plain.InsertColumn(0, L"Column 0", 100);
+    plain.InsertColumn(1, L"Column 1", 100);
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 490, 290), &m_host, kGridId + 1));
+    AddMixedRows(m_grid);
+    AddMixedRows(plain);
+    plain.EnableMultipleSort(TRUE);
+    m_grid.EnableMultipleSort(TRUE);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(CZUVIGridCtrl&)> apply;
+    };
+    const std::vector<Case> cases = {
+        {"text ascending", [](CZUVIGridCtrl& grid) { grid.Sort(0, TRUE); }},
+        {"text descending", [](CZUVIGridCtrl& grid) { grid.Sort(0, FALSE); }},
+        {"text, then number descending",
+         [](CZUVIGridCtrl& grid)
+         {
+             grid.Sort(0, TRUE);
+             grid.Sort(1, FALSE, TRUE);
+         }},
+        {"grouped by text, number ascending",
+         [](CZUVIGridCtrl& grid)
+         {
+             grid.Sort(1, TRUE);
+             grid.InsertGroupColumn(0, 0);
+         }},
+    };
+    for (const Case& sortCase : cases)
+    {
+        SCOPED_TRACE(sortCase.name);
+        for (CZUVIGridCtrl* pGrid : {static_cast<CZUVIGridCtrl*>(&m_grid), &plain})
+        {
+            pGrid->RemoveGroupColumn(0);
+            pGrid->RemoveSortColumn(0);
+            pGrid->RemoveSortColumn(1);
+            sortCase.apply(*pGrid);
+            pGrid->AdjustLayout();
+        }
+        const std::vector<DWORD_PTR> expected = DisplayedData(m_grid);
+        EXPECT_EQ(DisplayedData(plain), expected);
+        EXPECT_EQ(DisplayTexts(plain, 0), DisplayTexts(m_grid, 0));
+    }
+    plain.DestroyWindow();
+}
+
+TEST_F(SortTest, AnItemComparisonOfADerivedGridDecides)
+{
+    CByLengthGrid grid;
+    CreateGrid(grid, 1);
+    for (const wchar_t* text : {L"ccc", L"a", L"bb", L"aaaa", L"b"})
+        AddTextRow(grid, {text});
+    grid.Sort(0);
+    EXPECT_EQ(DisplayTexts(grid, 0), (std::vector<std::wstring>{L"a", L"b", L"bb", L"ccc", L"aaaa"}));
+    TearDown();
+    m_pGrid = nullptr;
 }
 
 TEST_F(SortTest, ChildRowsAreSortedUnderTheirParent)
