@@ -435,6 +435,9 @@ private:
     CZUVIOffScreenSurface m_offScreen;
     std::unique_ptr<GraphicsHolder> m_pGraphics;
     std::vector<std::unique_ptr<MatrixHolder>> m_transforms;
+    // What GetWorldElements reads the world transform into, kept: a 3-D frame reads it for each of
+    // thousands of sides.
+    mutable std::unique_ptr<MatrixHolder> m_pWorldRead;
     // The clips that the open clip areas replaced, in device units, innermost last.
     std::vector<std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>>> m_clips;
     std::vector<Layer> m_layers;

@@ -84,11 +84,15 @@ BOOL FillPixelsByGdi(HDC dc, const std::vector<CZUVIRect>& rects, DWORD argb)
     return TRUE;
 }
 
-// Two opaque colours mixed as Wine's GDI+ mixes a gradient's: the offset from the first to the last
-// in 255 steps rounded half up, each channel rounded down.
-DWORD GdiPlusMix(DWORD first, DWORD last, double offset)
+// Where Wine's GDI+ puts an offset of a gradient: one of 255 steps, rounded half up.
+DWORD GdiPlusStep(double offset)
 {
-    const DWORD step = DWORD(std::floor(offset * 255. + .5));
+    return DWORD(std::floor(offset * 255. + .5));
+}
+
+// Two opaque colours mixed as Wine's GDI+ mixes a gradient's at a step, each channel rounded down.
+DWORD GdiPlusMix(DWORD first, DWORD last, DWORD step)
+{
     DWORD mixed = 0xff000000;
     for (const int shift : {16, 8, 0})
         mixed |= (((first >> shift) & 0xff) * (255 - step) + ((last >> shift) & 0xff) * step) / 255 << shift;
@@ -107,7 +111,7 @@ struct GdiPlusAxisGradient
     DWORD At(double position) const
     {
         double offset = (position - start) / length;
-        return GdiPlusMix(first, last, offset - std::floor(offset));
+        return GdiPlusMix(first, last, GdiPlusStep(offset - std::floor(offset)));
     }
 };
 
@@ -116,8 +120,14 @@ struct GdiPlusAxisGradient
 // the ray through it. A pixel outside the ellipse takes nothing.
 struct GdiPlusRadialGradient
 {
-    DWORD edge = 0;
-    DWORD centre = 0;
+    GdiPlusRadialGradient(DWORD edge, DWORD centre)
+    {
+        // A wall's pixels take a few hundred thousand colours a frame from these.
+        for (DWORD step = 0; step < 256; ++step)
+            colours[step] = GdiPlusMix(edge, centre, step);
+    }
+
+    DWORD colours[256];
     CZUVIPoint middle;
     CZUVIPoint radii;
     // In radii from the middle.
@@ -139,7 +149,7 @@ struct GdiPlusRadialGradient
                 return false;
             offset = 1. - 1. / reach;
         }
-        argb = GdiPlusMix(edge, centre, offset);
+        argb = colours[std::min(GdiPlusStep(offset), DWORD(255))];
         return true;
     }
 };
@@ -1223,7 +1233,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteRadialPixels(const std::vector<RECT>& are
     if (!(scale.x > 0.) || !(scale.y > 0.))
         return FALSE;
     // As GDI+ places the brush: its scale and move in single precision.
-    GdiPlusRadialGradient gradient{ColorToArgb(brush.GetColor()), ColorToArgb(brush.GetGradientColor())};
+    GdiPlusRadialGradient gradient(ColorToArgb(brush.GetColor()), ColorToArgb(brush.GetGradientColor()));
     gradient.middle = CZUVIPoint(double(GdiPlusReal(translation.x)) + dx, double(GdiPlusReal(translation.y)) + dy);
     gradient.radii = CZUVIPoint(GdiPlusReal(scale.x), GdiPlusReal(scale.y));
     gradient.focus = CZUVIPoint(focus.X, focus.Y);
