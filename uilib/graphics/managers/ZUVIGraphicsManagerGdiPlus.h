@@ -438,6 +438,10 @@ private:
     // What GetWorldElements reads the world transform into, kept: a 3-D frame reads it for each of
     // thousands of sides.
     mutable std::unique_ptr<MatrixHolder> m_pWorldRead;
+    // The pixel runs a plain fill or thin line written into the canvas covers and their pieces
+    // under the clip, kept for the next: a 3-D frame writes tens of thousands.
+    std::vector<RECT> m_canvasRuns;
+    std::vector<RECT> m_canvasPieces;
     // The clips that the open clip areas replaced, in device units, innermost last.
     std::vector<std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>>> m_clips;
     std::vector<Layer> m_layers;

@@ -730,17 +730,17 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteThinLines(std::vector<CZUVIPoint>& ends, 
     };
     const CSize size = CanvasSize();
     const RECT bounds{0, 0, size.cx, size.cy};
-    std::vector<RECT> written;
+    std::vector<RECT>& written = m_canvasRuns;
+    written.clear();
     std::vector<CZUVIPoint> left;
     for (size_t i = 0; i + 1 < ends.size(); i += 2)
     {
         if (!ZUVIThinLinePixels::Append(device(ends[i]), device(ends[i + 1]), bounds, written))
             left.insert(left.end(), {ends[i], ends[i + 1]});
     }
-    std::vector<RECT> pieces;
-    if (!CutByClip(written, pieces))
+    if (!CutByClip(written, m_canvasPieces))
         return FALSE;
-    for (const RECT& piece : pieces)
+    for (const RECT& piece : m_canvasPieces)
         SetCanvasPixels(piece, argb);
     ends.swap(left);
     return TRUE;
@@ -925,11 +925,9 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillOnCanvas(const std::vector<CZUVIRect>& rec
 
 BOOL CZUVIGraphicsManagerGdiPlus::WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb)
 {
-    std::vector<RECT> pixels;
-    std::vector<RECT> pieces;
-    if (!GetFilledPixels(rects, pixels) || !CutByClip(pixels, pieces))
+    if (!GetFilledPixels(rects, m_canvasRuns) || !CutByClip(m_canvasRuns, m_canvasPieces))
         return FALSE;
-    for (const RECT& piece : pieces)
+    for (const RECT& piece : m_canvasPieces)
         SetCanvasPixels(piece, argb);
     return TRUE;
 }
