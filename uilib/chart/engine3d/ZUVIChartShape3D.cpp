@@ -229,13 +229,15 @@ void CZUVIChartSide3D::Draw(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
     if (pEngine == nullptr || m_pOwner == nullptr || m_bHidden || m_bDrawn)
         return;
     // Depth first through the draw-before lists, on a stack of its own: a long chain of sides
-    // lying one behind the other must not exhaust the thread's stack.
+    // lying one behind the other must not exhaust the thread's stack. The stack's storage is kept
+    // from side to side, thousands a frame; drawing a side draws no other through this.
     struct Pending
     {
         CZUVIChartSide3D* pSide;
         size_t next;
     };
-    std::vector<Pending> pending{{this, 0}};
+    thread_local std::vector<Pending> pending;
+    pending.assign(1, Pending{this, 0});
     m_bDrawn = TRUE;
     while (!pending.empty())
     {
@@ -269,7 +271,8 @@ void CZUVIChartSide3D::DrawSelf(CZUVIEngine3D* pEngine, BOOL fill, BOOL outline)
     CZUVIBrush* const pFill = m_pFill;
     CZUVIBrush* const pLine = m_pLine;
     const double width = m_dblLineWidth;
-    CZUVIPointsArray points;
+    // Kept from side to side, as the stack above.
+    thread_local CZUVIPointsArray points;
     m_pOwner->GetSidePoints(points, m_nIndex, CZUVIChartShape3D::PointsScreen);
     if (points.GetSize() != 4)
         return;

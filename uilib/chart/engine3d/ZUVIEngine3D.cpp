@@ -63,26 +63,40 @@ std::vector<CZUVIPoint> ClipToRegionSquare(std::vector<CZUVIPoint> polygon)
     return polygon;
 }
 
-// The polygon's corners in whole pixels (to the nearest, halves upwards), cut to the square; empty
-// when a corner is undefined or too little is left to fill.
-std::vector<POINT> DeviceCorners(const CZUVIPointsArray& points)
+POINT DevicePoint(const CZUVIPoint& point)
 {
+    return POINT{LONG(std::floor(point.x + .5)), LONG(std::floor(point.y + .5))};
+}
+
+// The polygon's corners in whole pixels (to the nearest, halves upwards), cut to the square; none
+// when a corner is undefined or too little is left to fill.
+void DeviceCorners(const CZUVIPointsArray& points, std::vector<POINT>& corners)
+{
+    corners.clear();
     // Projected corners may lie far off screen or be undefined: an undefined one fills nothing,
     // far ones are cut to what a region can hold before they become integers.
-    std::vector<CZUVIPoint> polygon(size_t(points.GetSize()));
-    for (size_t i = 0; i < polygon.size(); ++i)
+    bool within = true;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i)
     {
-        polygon[i] = points[INT_PTR(i)];
-        if (!std::isfinite(polygon[i].x) || !std::isfinite(polygon[i].y))
-            return {};
+        const CZUVIPoint& point = points[i];
+        if (!std::isfinite(point.x) || !std::isfinite(point.y))
+            return;
+        within = within && std::fabs(point.x) <= kEngineRegionLimit && std::fabs(point.y) <= kEngineRegionLimit;
     }
-    polygon = ClipToRegionSquare(std::move(polygon));
-    if (polygon.size() < 3)
-        return {};
-    std::vector<POINT> corners(polygon.size());
-    for (size_t i = 0; i < corners.size(); ++i)
-        corners[i] = POINT{LONG(std::floor(polygon[i].x + .5)), LONG(std::floor(polygon[i].y + .5))};
-    return corners;
+    // Nearly every side lies within the square, and a frame has thousands: those go as they are.
+    if (within)
+    {
+        for (INT_PTR i = 0; i < points.GetSize(); ++i)
+            corners.push_back(DevicePoint(points[i]));
+    }
+    else
+    {
+        for (const CZUVIPoint& point :
+             ClipToRegionSquare(std::vector<CZUVIPoint>(points.GetData(), points.GetData() + points.GetSize())))
+            corners.push_back(DevicePoint(point));
+    }
+    if (corners.size() < 3)
+        corners.clear();
 }
 
 // The rectangles of a polygon's region and their bounds; none when the polygon covers nothing or
@@ -242,15 +256,16 @@ void CZUVIEngine3D::FillPolygon(const CZUVIPointsArray& points, CZUVIBrush& brus
 
 void CZUVIEngine3D::FillPolygonByRegion(const CZUVIPointsArray& points, CZUVIBrush& brush)
 {
-    const CZUVIRegionRects region = RegionOf(DeviceCorners(points));
+    DeviceCorners(points, m_deviceCorners);
+    const CZUVIRegionRects region = RegionOf(m_deviceCorners);
     if (region.rects.empty())
         return;
     // One gradient over the whole polygon, not one per rectangle.
     const CZUVIRect previousBounds = m_pGM->GetFillBounds();
     m_pGM->SetFillBounds(CZUVIRect(region.box.left, region.box.top, region.box.right, region.box.bottom));
     // In one call: a manager that can fills a plain colour's rectangles at once.
-    std::vector<CZUVIRect> rects;
-    rects.reserve(region.rects.size());
+    std::vector<CZUVIRect>& rects = m_regionRects;
+    rects.clear();
     for (const RECT& rect : region.rects)
         rects.emplace_back(rect.left, rect.top, rect.right, rect.bottom);
     m_pGM->FillRectangles(rects, brush);
@@ -276,6 +291,7 @@ BOOL CZUVIEngine3D::FillOnDevice(const CZUVIPointsArray& points, const CZUVIBrus
         IsFading(GetPassOpacityFactor()) || pGDI->IsGloballyTranslucent() || CZUVIToolBarImages::IsDrawOnGlass())
         return FALSE;
     // A side with an undefined corner, or that covers no pixel, fills nothing.
-    const CZUVIRegionRects region = RegionOf(DeviceCorners(points));
+    DeviceCorners(points, m_deviceCorners);
+    const CZUVIRegionRects region = RegionOf(m_deviceCorners);
     return region.rects.empty() || CZUVISideDibFill::Fill(hDC, region.rects, region.box, brush, m_knownRows);
 }

@@ -9,6 +9,8 @@
 #include "uilib/graphics/types/ZUVIPointsArray.h"
 #include "uilib/graphics/types/ZUVIRect.h"
 
+#include <vector>
+
 class CZUVIBrush;
 class CZUVIGeometry;
 class CZUVIGraphicsManager;
@@ -95,5 +97,9 @@ protected:
 private:
     // The corners DrawQuadrangle hands on, kept so that their storage is reused.
     CZUVIPointsArray m_arQuadrangle;
+    // A polygon's corners in device pixels and its region's rectangles, kept as those above: a
+    // surface fills tens of thousands of polygons a frame.
+    std::vector<POINT> m_deviceCorners;
+    std::vector<CZUVIRect> m_regionRects;
     static inline BOOL s_bOpenGLWindowMode = FALSE;
 };

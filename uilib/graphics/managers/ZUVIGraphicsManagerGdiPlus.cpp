@@ -810,9 +810,10 @@ void CZUVIGraphicsManagerGdiPlus::AppendSurfaceOffset(MatrixHolder& matrix) cons
 
 BOOL CZUVIGraphicsManagerGdiPlus::GetWorldElements(float (&elements)[6]) const
 {
-    const auto world = GdiPlusNewMatrix();
-    return world != nullptr && m_pGraphics->Call(GdipGetWorldTransform, world->Get()) == Gdiplus::Ok &&
-           world->Call(GdipGetMatrixElements, elements) == Gdiplus::Ok;
+    if (m_pWorldRead == nullptr)
+        m_pWorldRead = GdiPlusNewMatrix();
+    return m_pWorldRead != nullptr && m_pGraphics->Call(GdipGetWorldTransform, m_pWorldRead->Get()) == Gdiplus::Ok &&
+           m_pWorldRead->Call(GdipGetMatrixElements, elements) == Gdiplus::Ok;
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::IsUntransformed() const

@@ -332,12 +332,25 @@ private:
     // corner, cut by the clip. False without a canvas, under a transform other than whole-pixel
     // moves, on a page not in pixels, when the clip cannot be had or for another brush.
     BOOL WritePolygonPixels(const CZUVIPointsArray& points, const CZUVIBrush& brush);
+    // The region's pixels in a two-colour radial gradient of a kind laid over the shape, moved by
+    // (dx, dy); FALSE where the shape has no area.
+    BOOL WriteRadialPixels(const std::vector<RECT>& area, const CZUVIRect& shape, float dx, float dy,
+                           const CZUVIBrush& brush);
+    // The pixels of a few polygons at awkward fractions, scaled up by the factor, in the brush on
+    // a small surface, written into the canvas or filled by GDI+ without smoothing, as they are or
+    // under a clip.
+    static std::vector<DWORD> TestPolygonsPixels(BOOL byCanvas, const CZUVIBrush& model, BOOL clipped, int scale);
     // Asked once, on small surfaces: polygons at awkward fractions in a plain colour and in
     // gradients of kinds 1 and 2 come out alike written into the canvas and filled by GDI+ without
     // smoothing, as they are and under a clip.
     static BOOL FillsPolygonsByCorners();
+    // Asked once, as above, for two-colour radial gradients with the spot off the middle: the same
+    // pixels filled, each within three levels of GDI+'s colour (it shades along a flattened curve).
+    static BOOL ShadesRadialsAsGdiPlus();
     // The start and end of a two-colour line gradient of the kind laid over the rectangle.
     static void LineGradientEnds(int kind, const CZUVIRect& rect, CZUVIPoint& start, CZUVIPoint& end);
+    // Where a radial kind (7 to 15) puts its bright spot, in radii from the centre; FALSE for another kind.
+    static BOOL GetRadialKindFocus(int kind, Gdiplus::PointF& focus);
     // False without a canvas, under a transform that turns or slants, on a page not in pixels or
     // when the clip cannot be had.
     BOOL WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb);
@@ -422,6 +435,13 @@ private:
     CZUVIOffScreenSurface m_offScreen;
     std::unique_ptr<GraphicsHolder> m_pGraphics;
     std::vector<std::unique_ptr<MatrixHolder>> m_transforms;
+    // What GetWorldElements reads the world transform into, kept: a 3-D frame reads it for each of
+    // thousands of sides.
+    mutable std::unique_ptr<MatrixHolder> m_pWorldRead;
+    // The pixel runs a plain fill or thin line written into the canvas covers and their pieces
+    // under the clip, kept for the next: a 3-D frame writes tens of thousands.
+    std::vector<RECT> m_canvasRuns;
+    std::vector<RECT> m_canvasPieces;
     // The clips that the open clip areas replaced, in device units, innermost last.
     std::vector<std::unique_ptr<CZUVIGdiPlusObject<Gdiplus::GpRegion>>> m_clips;
     std::vector<Layer> m_layers;

@@ -84,8 +84,23 @@ BOOL FillPixelsByGdi(HDC dc, const std::vector<CZUVIRect>& rects, DWORD argb)
     return TRUE;
 }
 
+// Where Wine's GDI+ puts an offset of a gradient: one of 255 steps, rounded half up.
+DWORD GdiPlusStep(double offset)
+{
+    return DWORD(std::floor(offset * 255. + .5));
+}
+
+// Two opaque colours mixed as Wine's GDI+ mixes a gradient's at a step, each channel rounded down.
+DWORD GdiPlusMix(DWORD first, DWORD last, DWORD step)
+{
+    DWORD mixed = 0xff000000;
+    for (const int shift : {16, 8, 0})
+        mixed |= (((first >> shift) & 0xff) * (255 - step) + ((last >> shift) & 0xff) * step) / 255 << shift;
+    return mixed;
+}
+
 // A two-colour line gradient along one device axis as Wine's GDI+ shades a pixel: the offset of
-// the pixel's corner between the ends, tiled, in 255 steps rounded half up, mixing the colours.
+// the pixel's corner between the ends, tiled.
 struct GdiPlusAxisGradient
 {
     DWORD first = 0;
@@ -96,12 +111,46 @@ struct GdiPlusAxisGradient
     DWORD At(double position) const
     {
         double offset = (position - start) / length;
-        offset -= std::floor(offset);
-        const DWORD step = DWORD(std::floor(offset * 255. + .5));
-        DWORD mixed = 0xff000000;
-        for (const int shift : {16, 8, 0})
-            mixed |= (((first >> shift) & 0xff) * (255 - step) + ((last >> shift) & 0xff) * step) / 255 << shift;
-        return mixed;
+        return GdiPlusMix(first, last, GdiPlusStep(offset - std::floor(offset)));
+    }
+};
+
+// A two-colour radial gradient over an upright ellipse as Wine's GDI+ shades a pixel: the pixel's
+// corner on its way from the focus (the centre colour) out to the ellipse (the edge colour) along
+// the ray through it. A pixel outside the ellipse takes nothing.
+struct GdiPlusRadialGradient
+{
+    GdiPlusRadialGradient(DWORD edge, DWORD centre)
+    {
+        // A wall's pixels take a few hundred thousand colours a frame from these.
+        for (DWORD step = 0; step < 256; ++step)
+            colours[step] = GdiPlusMix(edge, centre, step);
+    }
+
+    DWORD colours[256];
+    CZUVIPoint middle;
+    CZUVIPoint radii;
+    // In radii from the middle.
+    CZUVIPoint focus;
+
+    bool At(double x, double y, DWORD& argb) const
+    {
+        const double ux = (x - middle.x) / radii.x - focus.x;
+        const double uy = (y - middle.y) / radii.y - focus.y;
+        const double along = ux * ux + uy * uy;
+        double offset = 1.;
+        if (along > 0.)
+        {
+            // The ray from the focus meets the ellipse at this many times the pixel's distance.
+            const double b = focus.x * ux + focus.y * uy;
+            const double c = focus.x * focus.x + focus.y * focus.y - 1.;
+            const double reach = (-b + std::sqrt(b * b - along * c)) / along;
+            if (!(reach >= 1.))
+                return false;
+            offset = 1. - 1. / reach;
+        }
+        argb = colours[std::min(GdiPlusStep(offset), DWORD(255))];
+        return true;
     }
 };
 
@@ -681,17 +730,17 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteThinLines(std::vector<CZUVIPoint>& ends, 
     };
     const CSize size = CanvasSize();
     const RECT bounds{0, 0, size.cx, size.cy};
-    std::vector<RECT> written;
+    std::vector<RECT>& written = m_canvasRuns;
+    written.clear();
     std::vector<CZUVIPoint> left;
     for (size_t i = 0; i + 1 < ends.size(); i += 2)
     {
         if (!ZUVIThinLinePixels::Append(device(ends[i]), device(ends[i + 1]), bounds, written))
             left.insert(left.end(), {ends[i], ends[i + 1]});
     }
-    std::vector<RECT> pieces;
-    if (!CutByClip(written, pieces))
+    if (!CutByClip(written, m_canvasPieces))
         return FALSE;
-    for (const RECT& piece : pieces)
+    for (const RECT& piece : m_canvasPieces)
         SetCanvasPixels(piece, argb);
     ends.swap(left);
     return TRUE;
@@ -876,11 +925,9 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillOnCanvas(const std::vector<CZUVIRect>& rec
 
 BOOL CZUVIGraphicsManagerGdiPlus::WriteCanvasPixels(const std::vector<CZUVIRect>& rects, DWORD argb)
 {
-    std::vector<RECT> pixels;
-    std::vector<RECT> pieces;
-    if (!GetFilledPixels(rects, pixels) || !CutByClip(pixels, pieces))
+    if (!GetFilledPixels(rects, m_canvasRuns) || !CutByClip(m_canvasRuns, m_canvasPieces))
         return FALSE;
-    for (const RECT& piece : pieces)
+    for (const RECT& piece : m_canvasPieces)
         SetCanvasPixels(piece, argb);
     return TRUE;
 }
@@ -1096,8 +1143,9 @@ void CZUVIGraphicsManagerGdiPlus::FillRectanglesPath(const std::vector<CZUVIRect
 
 BOOL CZUVIGraphicsManagerGdiPlus::FillPolygonOnCanvas(const CZUVIPointsArray& points, CZUVIBrush& brush)
 {
+    Gdiplus::PointF focus{};
     if (m_pCanvas == nullptr || !m_layers.empty() || IsShadowMode() || IsAntialiasingEnabled() || !CanDraw(brush) ||
-        !FillsPolygonsByCorners())
+        !FillsPolygonsByCorners() || (GetRadialKindFocus(brush.GetGradientType(), focus) && !ShadesRadialsAsGdiPlus()))
         return FALSE;
     const double global = GetGlobalOpacity();
     if (brush.GetOpacity() < 1. || (global >= 0. && global < 1.))
@@ -1110,9 +1158,12 @@ BOOL CZUVIGraphicsManagerGdiPlus::FillPolygonOnCanvas(const CZUVIPointsArray& po
 BOOL CZUVIGraphicsManagerGdiPlus::WritePolygonPixels(const CZUVIPointsArray& points, const CZUVIBrush& brush)
 {
     const int kind = brush.GetGradientType();
-    if (!brush.GetTexture().IsEmpty() || (kind != 0 && kind != 1 && kind != 2) || !brush.GetGradientStops().IsEmpty() ||
-        !brush.GetTransforms().IsEmpty() || brush.GetExtendMode() == 2 || brush.GetColor().a < 1. ||
-        (kind != 0 && brush.GetGradientColor().a < 1.) || points.GetSize() < 3)
+    // A spot in the middle is where GDI+ puts the path's own centre, which it finds its own way.
+    Gdiplus::PointF focus{};
+    const BOOL radial = GetRadialKindFocus(kind, focus) && (focus.X != 0.f || focus.Y != 0.f);
+    if (!brush.GetTexture().IsEmpty() || (kind != 0 && kind != 1 && kind != 2 && !radial) ||
+        !brush.GetGradientStops().IsEmpty() || !brush.GetTransforms().IsEmpty() || brush.GetExtendMode() == 2 ||
+        brush.GetColor().a < 1. || (kind != 0 && brush.GetGradientColor().a < 1.) || points.GetSize() < 3)
         return FALSE;
     Gdiplus::REAL dx = 0.f, dy = 0.f;
     CRgn clip;
@@ -1140,6 +1191,8 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritePolygonPixels(const CZUVIPointsArray& poi
     const CZUVIRect& fillBounds = GetFillBounds();
     const CZUVIRect shape =
         fillBounds.IsRectEmpty() ? CZUVIRect(box.X, box.Y, box.X + box.Width, box.Y + box.Height) : fillBounds;
+    if (radial)
+        return WriteRadialPixels(CZUVIRegionRects::Read(area).rects, shape, dx, dy, brush);
     CZUVIPoint start, end;
     LineGradientEnds(kind, shape, start, end);
     const BOOL down = kind == 1;
@@ -1168,54 +1221,138 @@ BOOL CZUVIGraphicsManagerGdiPlus::WritePolygonPixels(const CZUVIPointsArray& poi
     return TRUE;
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::WriteRadialPixels(const std::vector<RECT>& area, const CZUVIRect& shape, float dx,
+                                                    float dy, const CZUVIBrush& brush)
+{
+    CZUVIPoint scale, translation;
+    Gdiplus::PointF focus{};
+    GetRadialKindFocus(brush.GetGradientType(), focus);
+    GetPathGradientFrame(brush, shape, scale, translation, focus);
+    if (!(scale.x > 0.) || !(scale.y > 0.))
+        return FALSE;
+    // As GDI+ places the brush: its scale and move in single precision.
+    GdiPlusRadialGradient gradient(ColorToArgb(brush.GetColor()), ColorToArgb(brush.GetGradientColor()));
+    gradient.middle = CZUVIPoint(double(GdiPlusReal(translation.x)) + dx, double(GdiPlusReal(translation.y)) + dy);
+    gradient.radii = CZUVIPoint(GdiPlusReal(scale.x), GdiPlusReal(scale.y));
+    gradient.focus = CZUVIPoint(focus.X, focus.Y);
+    // What GDI drew on the canvas's context is in its memory before these pixels go there.
+    ::GdiFlush();
+    for (const RECT& rect : area)
+    {
+        for (LONG y = rect.top; y < rect.bottom; ++y)
+        {
+            // A run of one colour at a time: the colour changes a step every few pixels.
+            for (LONG x = rect.left; x < rect.right;)
+            {
+                DWORD colour = 0;
+                if (!gradient.At(x, y, colour))
+                {
+                    ++x;
+                    continue;
+                }
+                LONG end = x + 1;
+                for (DWORD next = 0; end < rect.right && gradient.At(end, y, next) && next == colour;)
+                    ++end;
+                SetCanvasPixels(RECT{x, y, end, y + 1}, colour);
+                x = end;
+            }
+        }
+    }
+    return TRUE;
+}
+
+std::vector<DWORD> CZUVIGraphicsManagerGdiPlus::TestPolygonsPixels(BOOL byCanvas, const CZUVIBrush& model, BOOL clipped,
+                                                                   int scale)
+{
+    const SIZE surface{40 * scale, 30 * scale};
+    // Corners at halves and other fractions; gradients whose ends round inside the polygon tile
+    // over its edge pixels.
+    static const std::vector<std::vector<CZUVIPoint>> polygons{{{2.5, 1.5}, {17.3, 3.7}, {15.5, 27.49}, {3.2, 24.51}},
+                                                               {{20.25, 2.75}, {38.6, 6.1}, {36.5, 28.5}, {22.9, 14.2}},
+                                                               {{5.7, 20.1}, {34.2, 18.8}, {30.05, 29.6}}};
+    const auto draw = [&](CZUVIBitmapDC& dc)
+    {
+        CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
+        manager.EnableAntialiasing(FALSE);
+        if (clipped)
+            manager.SetClipRect(CZUVIRect(4.4 * scale, 3.6 * scale, 33.7 * scale, 25.2 * scale));
+        CZUVIBrush brush(model);
+        BOOL filled = manager.IsDrawing();
+        for (std::vector<CZUVIPoint> corners : polygons)
+        {
+            CZUVIPointsArray points;
+            for (CZUVIPoint& corner : corners)
+            {
+                corner = CZUVIPoint(corner.x * scale, corner.y * scale);
+                points.Add(corner);
+            }
+            if (byCanvas)
+                filled = filled && manager.WritePolygonPixels(points, brush);
+            else if (filled)
+            {
+                CZUVIComplexGeometry polygon(corners.front());
+                for (size_t i = 1; i < corners.size(); ++i)
+                    polygon.AddLine(corners[i]);
+                manager.FillGeometry(polygon, brush);
+            }
+        }
+        return filled;
+    };
+    return ZUVIPixelsDrawnOnSurface(surface, {}, draw);
+}
+
 BOOL CZUVIGraphicsManagerGdiPlus::FillsPolygonsByCorners()
 {
     static const BOOL alike = []
     {
-        constexpr SIZE kSurface{40, 30};
-        // Corners at halves and other fractions; gradients whose ends round inside the polygon tile
-        // over its edge pixels.
-        const std::vector<std::vector<CZUVIPoint>> polygons{{{2.5, 1.5}, {17.3, 3.7}, {15.5, 27.49}, {3.2, 24.51}},
-                                                            {{20.25, 2.75}, {38.6, 6.1}, {36.5, 28.5}, {22.9, 14.2}},
-                                                            {{5.7, 20.1}, {34.2, 18.8}, {30.05, 29.6}}};
         const CZUVIBrush brushes[] = {CZUVIBrush(CZUVIColor(RGB(200, 40, 10)), CZUVIColor(RGB(10, 100, 250)), 1),
                                       CZUVIBrush(CZUVIColor(RGB(30, 220, 90)), CZUVIColor(RGB(250, 5, 120)), 2),
                                       CZUVIBrush(CZUVIColor(RGB(16, 32, 48)))};
-        const auto fill = [&](BOOL byCanvas, const CZUVIBrush& model, BOOL clipped)
+        for (const CZUVIBrush& brush : brushes)
         {
-            const auto draw = [&](CZUVIBitmapDC& dc)
+            for (const BOOL clipped : {FALSE, TRUE})
             {
-                CZUVIGraphicsManagerGdiPlus manager(&dc.Cdc(), FALSE);
-                manager.EnableAntialiasing(FALSE);
-                if (clipped)
-                    manager.SetClipRect(CZUVIRect(4.4, 3.6, 33.7, 25.2));
-                CZUVIBrush brush(model);
-                BOOL filled = manager.IsDrawing();
-                for (const auto& corners : polygons)
-                {
-                    CZUVIPointsArray points;
-                    for (const CZUVIPoint& corner : corners)
-                        points.Add(corner);
-                    if (byCanvas)
-                        filled = filled && manager.WritePolygonPixels(points, brush);
-                    else if (filled)
-                    {
-                        CZUVIComplexGeometry polygon(corners.front());
-                        for (size_t i = 1; i < corners.size(); ++i)
-                            polygon.AddLine(corners[i]);
-                        manager.FillGeometry(polygon, brush);
-                    }
-                }
-                return filled;
-            };
-            return ZUVIPixelsDrawnOnSurface(kSurface, {}, draw);
+                const std::vector<DWORD> byCanvas = TestPolygonsPixels(TRUE, brush, clipped, 1);
+                if (byCanvas.empty() || byCanvas != TestPolygonsPixels(FALSE, brush, clipped, 1))
+                    return FALSE;
+            }
+        }
+        return TRUE;
+    }();
+    return alike;
+}
+
+BOOL CZUVIGraphicsManagerGdiPlus::ShadesRadialsAsGdiPlus()
+{
+    static const BOOL alike = []
+    {
+        // GDI+ follows a flattened ellipse: over these polygons and colours its chords part from the
+        // curve by up to three levels.
+        constexpr int kLevels = 3;
+        constexpr int kScale = 3;
+        // The spot above right, below left and above.
+        const CZUVIBrush brushes[] = {CZUVIBrush(CZUVIColor(RGB(200, 40, 10)), CZUVIColor(RGB(10, 100, 250)), 13),
+                                      CZUVIBrush(CZUVIColor(RGB(30, 220, 90)), CZUVIColor(RGB(250, 5, 120)), 14),
+                                      CZUVIBrush(CZUVIColor(RGB(16, 32, 48)), CZUVIColor(RGB(240, 250, 255)), 7)};
+        const auto withinLevels = [](DWORD a, DWORD b)
+        {
+            if ((a >> 24) != (b >> 24))
+                return false;
+            for (const int shift : {16, 8, 0})
+            {
+                if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > kLevels)
+                    return false;
+            }
+            return true;
         };
         for (const CZUVIBrush& brush : brushes)
         {
             for (const BOOL clipped : {FALSE, TRUE})
             {
-                const std::vector<DWORD> byCanvas = fill(TRUE, brush, clipped);
-                if (byCanvas.empty() || byCanvas != fill(FALSE, brush, clipped))
+                const std::vector<DWORD> byCanvas = TestPolygonsPixels(TRUE, brush, clipped, kScale);
+                const std::vector<DWORD> byGdiPlus = TestPolygonsPixels(FALSE, brush, clipped, kScale);
+                if (byCanvas.empty() || byCanvas.size() != byGdiPlus.size() ||
+                    !std::equal(byCanvas.begin(), byCanvas.end(), byGdiPlus.begin(), withinLevels))
                     return FALSE;
             }
         }

@@ -247,6 +247,14 @@ void CZUVIGraphicsManagerGdiPlus::LineGradientEnds(int kind, const CZUVIRect& re
     GdiPlusLineEnds(kind, rect, start, end);
 }
 
+BOOL CZUVIGraphicsManagerGdiPlus::GetRadialKindFocus(int kind, Gdiplus::PointF& focus)
+{
+    if (!GdiPlusIsRadialKind(kind))
+        return FALSE;
+    focus = kGdiPlusRadialFocus[kind - 7];
+    return TRUE;
+}
+
 DWORD CZUVIGraphicsManagerGdiPlus::ColorToArgb(const CZUVIColor& color, double opacity)
 {
     const auto byte = [](double value) { return DWORD(std::clamp(value * 255., 0., 255.)); };

@@ -1176,7 +1176,8 @@ IMPLEMENT_DYNAMIC(CSidesThroughGdiPlus, CZUVIGraphicsManagerGdiPlus)
 }  // namespace
 
 // A frame of many gradient-shaded bars, their sides written into the canvas, is pixel for pixel the
-// frame whose sides GDI+ fills, at several turns and with the plot's clip cutting the solids.
+// frame whose sides GDI+ fills, at several turns and with the plot's clip cutting the solids; the
+// walls' radial shading, which GDI+ lays along a flattened ellipse, within two levels of it.
 TEST(Chart3DDraw, SidesWrittenIntoTheGdiPlusCanvasLookAsGdiPlusFillsThem)
 {
     for (const double turn : {20., 47., 133.})
@@ -1197,7 +1198,9 @@ TEST(Chart3DDraw, SidesWrittenIntoTheGdiPlusCanvasLookAsGdiPlusFillsThem)
         TestDib filled(kView3DWidth, -kView3DHeight);
         CSidesThroughGdiPlus throughGdiPlus;
         ASSERT_TRUE(charttest::DrawInto(chart, filled, throughGdiPlus, kPaper, 1));
-        EXPECT_EQ(charttest::DifferentPixels(written, filled, 0), 0);
+        EXPECT_EQ(charttest::DifferentPixels(written, filled, 2), 0);
+        // Only a rounding here and there of the walls' shading differs.
+        EXPECT_LT(charttest::DifferentPixels(written, filled, 0), written.Width() * written.Height() / 50);
         // The bars' gradients drew: the picture holds far more colours than the solids' faces.
         std::set<DWORD> colours;
         for (int y = 0; y < written.Height(); ++y)

@@ -1864,8 +1864,49 @@ TEST(GraphicsManagerGdiPlusCanvas, PolygonsWrittenIntoTheCanvasAreThoseGdiPlusFi
     }
 }
 
+// A 3-D chart's walls shade from a spot off their middle: written into the canvas, the same pixels
+// as GDI+ fills, each channel within two levels of its colour (GDI+ follows a flattened ellipse).
+TEST(GraphicsManagerGdiPlusCanvas, RadialGradientsWrittenIntoTheCanvasAreWithinTwoLevelsOfGdiPlus)
+{
+    const CZUVIColor dark(RGB(40, 60, 90));
+    const CZUVIColor light(RGB(230, 240, 250));
+    const CanvasPolygonCase cases[] = {{"spot above right", CZUVIBrush(dark, light, 13), false, false, false},
+                                       {"spot below left", CZUVIBrush(light, dark, 14), false, false, false},
+                                       {"spot above", CZUVIBrush(dark, light, 7), false, false, false},
+                                       {"under both clips", CZUVIBrush(dark, light, 13), true, true, false},
+                                       {"over fill bounds", CZUVIBrush(dark, light, 14), false, false, true}};
+    for (const CanvasPolygonCase& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        BOOL written = FALSE;
+        const std::vector<DWORD> byCanvas = CanvasPolygonPixels(test, true, written);
+        ASSERT_TRUE(written);
+        BOOL unused = FALSE;
+        const std::vector<DWORD> byGdiPlus = CanvasPolygonPixels(test, false, unused);
+        ASSERT_EQ(byCanvas.size(), byGdiPlus.size());
+        int worst = 0, shaded = 0, levels = 0;
+        for (size_t i = 0; i < byCanvas.size(); ++i)
+        {
+            EXPECT_EQ(byCanvas[i] == 0xFF336699u, byGdiPlus[i] == 0xFF336699u) << "pixel " << i;
+            EXPECT_EQ(byCanvas[i] >> 24, byGdiPlus[i] >> 24) << "pixel " << i;
+            shaded += byGdiPlus[i] != 0xFF336699u ? 1 : 0;
+            for (const int shift : {16, 8, 0})
+            {
+                const int difference =
+                    std::abs(int((byCanvas[i] >> shift) & 0xff) - int((byGdiPlus[i] >> shift) & 0xff));
+                worst = std::max(worst, difference);
+                levels += difference;
+            }
+        }
+        EXPECT_GT(shaded, 1000);
+        EXPECT_LE(worst, 2);
+        EXPECT_LT(double(levels) / (3. * shaded), .5);
+    }
+}
+
 // What the canvas cannot take as GDI+ fills it is left to GDI+: smoothed edges, translucent colours,
-// gradients of three colours or across the axes, and passes without a canvas.
+// gradients of three colours or across the axes, radials about the middle, and passes without a
+// canvas.
 TEST(GraphicsManagerGdiPlusCanvas, PolygonsTheCanvasCannotTakeAsGdiPlusFillsAreLeft)
 {
     const CZUVIPoint corners[] = {{3.5, 2.25}, {41.7, 9.5}, {37.49, 58.6}};
@@ -1882,7 +1923,8 @@ TEST(GraphicsManagerGdiPlusCanvas, PolygonsTheCanvasCannotTakeAsGdiPlusFillsAreL
     } cases[] = {{"smoothed", CZUVIBrush(colour), TRUE},
                  {"translucent", CZUVIBrush(colour, .5), FALSE},
                  {"three colours", CZUVIBrush(colour, other, 5), FALSE},
-                 {"diagonal", CZUVIBrush(colour, other, 3), FALSE}};
+                 {"diagonal", CZUVIBrush(colour, other, 3), FALSE},
+                 {"radial about the middle", CZUVIBrush(colour, other, 8), FALSE}};
     for (auto& test : cases)
     {
         SCOPED_TRACE(test.name);
