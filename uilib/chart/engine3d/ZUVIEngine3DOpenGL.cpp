@@ -9,7 +9,8 @@
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 
 IMPLEMENT_DYNCREATE(CZUVIEngine3DOpenGL, CZUVIEngine3D)
@@ -187,7 +188,7 @@ void CZUVIEngine3DOpenGL::Release()
     m_nOpenPrimitive = kGlNoPrimitive;
     m_arBatch.clear();
     m_arBatchIndices.clear();
-    m_drawnLines.clear();
+    m_drawnLines.Clear();
     if (m_hRC != nullptr)
     {
         gl.wglMakeCurrent(nullptr, nullptr);
@@ -428,7 +429,7 @@ void CZUVIEngine3DOpenGL::SetViewport(const CZUVIRect& rect, double nearest, dou
         return;
     ClosePrimitives();
     // The same corners fall elsewhere in the new placing.
-    m_drawnLines.clear();
+    m_drawnLines.Clear();
     gl.glViewport(0, 0, width, height);
     gl.glMatrixMode(kGlProjection);
     gl.glLoadIdentity();
@@ -467,7 +468,7 @@ CZUVIGraphicsManager* CZUVIEngine3DOpenGL::BeginDraw(CZUVIGraphicsManager* pGM)
     if (m_bWindowMode)
         gl.glDrawBuffer(kGlBack);
     m_pGM = pGM;
-    m_drawnLines.clear();
+    m_drawnLines.Clear();
     gl.glClear(kGlColorBufferBit | kGlDepthBufferBit);
     return pGM;
 }
@@ -522,7 +523,7 @@ BOOL CZUVIEngine3DOpenGL::EnableAntialiasing(BOOL enable)
     const BOOL previous = gl.glIsEnabled(kGlLineSmooth) != 0;
     // A line drawn smoothed is another line than the same one drawn plain.
     if (enable != previous)
-        m_drawnLines.clear();
+        m_drawnLines.Clear();
     if (enable)
         gl.glEnable(kGlLineSmooth);
     else
@@ -692,16 +693,66 @@ BOOL CZUVIEngine3DOpenGL::AddDrawnLine(const CZUVIPoint& from, const CZUVIPoint&
     ColourOf(brush, rgba);
     const DrawnLine line{first[0],       first[1],       first[2],       second[0],      second[1],   second[2],
                          float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3]), float(width)};
-    return m_drawnLines.insert(line).second;
+    return m_drawnLines.Insert(line);
 }
 
-size_t CZUVIEngine3DOpenGL::DrawnLineHash::operator()(const DrawnLine& line) const
+BOOL CZUVIEngine3DOpenGL::DrawnLineSet::Insert(const DrawnLine& line)
 {
-    // By value, so that the zeros of either sign, which compare equal, hash alike.
-    size_t hash = 0;
+    if ((m_count + 1) * 2 > m_slots.size())
+        Grow();
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = HashOf(line) & mask;; i = (i + 1) & mask)
+    {
+        Slot& slot = m_slots[i];
+        if (slot.stamp != m_stamp)
+        {
+            slot.line = line;
+            slot.stamp = m_stamp;
+            ++m_count;
+            return TRUE;
+        }
+        if (slot.line == line)
+            return FALSE;
+    }
+}
+
+void CZUVIEngine3DOpenGL::DrawnLineSet::Clear()
+{
+    m_count = 0;
+    if (++m_stamp != 0)
+        return;
+    // Once in four billion clears the stamps start again.
+    for (Slot& slot : m_slots)
+        slot.stamp = 0;
+    m_stamp = 1;
+}
+
+size_t CZUVIEngine3DOpenGL::DrawnLineSet::HashOf(const DrawnLine& line)
+{
+    uint32_t hash = 2166136261u;
     for (const float value : line)
-        hash = hash * 31u + std::hash<float>()(value);
-    return hash;
+    {
+        // The zeros of either sign compare equal, so they hash alike.
+        const float same = value == 0.f ? 0.f : value;
+        uint32_t bits = 0;
+        std::memcpy(&bits, &same, sizeof(bits));
+        hash = (hash ^ bits) * 16777619u;
+    }
+    // The low bits pick the slot: the high ones are folded into them.
+    return size_t(hash ^ hash >> 15);
+}
+
+void CZUVIEngine3DOpenGL::DrawnLineSet::Grow()
+{
+    const std::vector<Slot> previous = std::move(m_slots);
+    m_slots.assign(std::max<size_t>(previous.size() * 2, 1024), Slot());
+    const unsigned stamp = m_stamp;
+    m_count = 0;
+    for (const Slot& slot : previous)
+    {
+        if (slot.stamp == stamp)
+            Insert(slot.line);
+    }
 }
 
 void CZUVIEngine3DOpenGL::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,

@@ -6,7 +6,6 @@
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
 #include <array>
-#include <unordered_set>
 #include <vector>
 
 class CZUVIEngine3DOpenGL : public CZUVIEngine3D
@@ -118,9 +117,29 @@ private:
     // single precision (the lesser first, so that a line given from either end is one), its colour
     // and its width.
     using DrawnLine = std::array<float, 11>;
-    struct DrawnLineHash
+    // A set of lines kept in slots reused from picture to picture: a surface gives thousands of
+    // lines a frame, which a set of nodes would allocate and free one by one.
+    class DrawnLineSet
     {
-        size_t operator()(const DrawnLine& line) const;
+    public:
+        // FALSE where the line is in the set already.
+        BOOL Insert(const DrawnLine& line);
+        void Clear();
+
+    private:
+        struct Slot
+        {
+            DrawnLine line{};
+            // The slot holds a line of the set where this is the set's stamp.
+            unsigned stamp = 0;
+        };
+        static size_t HashOf(const DrawnLine& line);
+        void Grow();
+
+        // A power of two of them, at most half taken.
+        std::vector<Slot> m_slots;
+        unsigned m_stamp = 1;
+        size_t m_count = 0;
     };
-    std::unordered_set<DrawnLine, DrawnLineHash> m_drawnLines;
+    DrawnLineSet m_drawnLines;
 };

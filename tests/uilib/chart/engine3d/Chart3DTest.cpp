@@ -882,8 +882,9 @@ TEST(Engine3D, OpenGLFillsPolygonsAndDrawsLinesAsTheContextDoesThemOneByOne)
 }
 
 // Lines of a translucent colour across a white scene, each drawn again after the others as given
-// (the second time from its other end) or not at all.
-void DrawLineScene(CZUVIEngine3D& engine, TestDib& dib, const CZUVIColor* pAgain)
+// (the second time from its other end) or not at all, with as many other lines out of sight drawn
+// between as asked.
+void DrawLineScene(CZUVIEngine3D& engine, TestDib& dib, const CZUVIColor* pAgain, int unseenBetween = 0)
 {
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
     dib.Fill(0xFFFFFF);
@@ -898,6 +899,8 @@ void DrawLineScene(CZUVIEngine3D& engine, TestDib& dib, const CZUVIColor* pAgain
     const auto end = [](int i, bool start) { return CZUVIPoint(start ? 10. : 110., 10. + i * 9.5, 1.); };
     for (int i = 0; i < 12; ++i)
         engine.DrawLine(end(i, true), end(i, false), line, 1.);
+    for (int i = 0; i < unseenBetween; ++i)
+        engine.DrawLine(CZUVIPoint(10., -50. - i, 1.), CZUVIPoint(110., -50. - i, 1.), line, 1.);
     if (pAgain != nullptr)
     {
         CZUVIBrush again(*pAgain);
@@ -911,7 +914,8 @@ void DrawLineScene(CZUVIEngine3D& engine, TestDib& dib, const CZUVIColor* pAgain
 }
 
 // A line drawn twice in one picture (the edge two cells share) is drawn once, not blended over
-// itself; the same line in another colour is another line.
+// itself, also with thousands of other lines drawn between; the same line in another colour is
+// another line.
 TEST(Engine3D, OpenGLDrawsALineGivenTwiceOnce)
 {
     const int started = ForEachOpenGLEngine(
@@ -920,9 +924,12 @@ TEST(Engine3D, OpenGLDrawsALineGivenTwiceOnce)
             TestDib once(kSceneSize, kSceneSize);
             DrawLineScene(engine, once, nullptr);
             const CZUVIColor same(RGB(20, 40, 160));
-            TestDib twice(kSceneSize, kSceneSize);
-            DrawLineScene(engine, twice, &same);
-            EXPECT_EQ(0, charttest::DifferentPixels(once, twice, 0));
+            for (const int unseenBetween : {0, 3000})
+            {
+                TestDib twice(kSceneSize, kSceneSize);
+                DrawLineScene(engine, twice, &same, unseenBetween);
+                EXPECT_EQ(0, charttest::DifferentPixels(once, twice, 0)) << unseenBetween << " lines between";
+            }
             EXPECT_NE(0xFFFFFFu, once.Pixel(60, 29) & 0xFFFFFF) << "lines drawn";
             const CZUVIColor other(RGB(200, 40, 20));
             TestDib overdrawn(kSceneSize, kSceneSize);
