@@ -184,22 +184,40 @@ bool IsOpaqueRun(const DWORD* pixels, LONG count)
     return (alphas[0] & alphas[1] & alphas[2] & alphas[3]) == 0xFF000000;
 }
 
+// What lies above a pixel's alpha: the alpha less each colour, below zero (its top bit set) for a
+// colour above it.
+DWORD ColoursAboveAlpha(DWORD pixel)
+{
+    const DWORD alpha = pixel >> 24;
+    return (alpha - (pixel & 0xFF)) | (alpha - ((pixel >> 8) & 0xFF)) | (alpha - ((pixel >> 16) & 0xFF));
+}
+
+// Whether no colour of the run is above its pixel's alpha. Four pixels a step, each into its own
+// lane and without a branch: a chart's surface has rows of translucent pixels, and tested colour
+// by colour they took a fifth of its repaint.
+bool IsPremultipliedRun(const DWORD* pixels, LONG count)
+{
+    DWORD above[4] = {0, 0, 0, 0};
+    LONG x = 0;
+    for (; x + 4 <= count; x += 4)
+    {
+        for (int lane = 0; lane < 4; ++lane)
+            above[lane] |= ColoursAboveAlpha(pixels[x + lane]);
+    }
+    for (; x < count; ++x)
+        above[0] |= ColoursAboveAlpha(pixels[x]);
+    return ((above[0] | above[1] | above[2] | above[3]) >> 31) == 0;
+}
+
 // No colour above its pixel's alpha. GDI+ blends onto a context's colours as they are, onto a
 // bitmap's as premultiplied by their alpha: the two agree only on pixels like these. GDI's drawing
-// leaves its colours at alpha 0. Opaque rows, the usual ones, are told by their alphas alone.
+// leaves its colours at alpha 0. Each row is read once: a surface's pixels mostly come from memory.
 bool IsPremultiplied(const DWORD* row, ptrdiff_t stride, LONG width, LONG height)
 {
     for (LONG y = 0; y < height; ++y, row += stride)
     {
-        if (IsOpaqueRun(row, width))
-            continue;
-        for (LONG x = 0; x < width; ++x)
-        {
-            const DWORD pixel = row[x];
-            const DWORD alpha = pixel >> 24;
-            if ((pixel & 0xFF) > alpha || ((pixel >> 8) & 0xFF) > alpha || ((pixel >> 16) & 0xFF) > alpha)
-                return false;
-        }
+        if (!IsPremultipliedRun(row, width))
+            return false;
     }
     return true;
 }

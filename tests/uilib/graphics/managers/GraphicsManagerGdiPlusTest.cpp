@@ -1720,6 +1720,63 @@ TEST(GraphicsManagerGdiPlusCanvas, ScenesComeOutAsDrawnStraightOntoTheContext)
     }
 }
 
+// One pixel whose colour is above its alpha, wherever it lies in its row, keeps the pass off a
+// canvas: GDI+ blends onto it as the context's colour, not as a premultiplied one.
+TEST(GraphicsManagerGdiPlusCanvas, APixelAboveItsAlphaAnywhereKeepsThePassOnTheContext)
+{
+    using namespace Gdiplus::DllExports;
+    // Rows of thirteen: whole steps of four pixels and one over.
+    constexpr int kWidth = 13;
+    constexpr int kHeight = 3;
+    const DWORD halfBlue = CZUVIGraphicsManagerGdiPlus::ColorToArgb(CZUVIColor(RGB(0, 0, 255)), .5);
+    const auto paint = [&](TestDib& dib)
+    {
+        CZUVIGraphicsManagerGdiPlus manager(CDC::FromHandle(dib.Dc()), FALSE);
+        CZUVIBrush brush{CZUVIColor(RGB(0, 0, 255), .5)};
+        manager.FillRectangle(CZUVIRect(0., 0., kWidth, kHeight), brush);
+        manager.EndDraw();
+    };
+    // What GDI+ makes of the fill over the pixel taken as premultiplied, as on a canvas.
+    const auto onCanvas = [&](DWORD pixel)
+    {
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        GdipCreateBitmapFromScan0(1, 1, 4, PixelFormat32bppPARGB, reinterpret_cast<BYTE*>(&pixel), &bitmap);
+        const auto bitmapHolder = CZUVIGdiPlusObject<Gdiplus::GpBitmap>::Wrap(bitmap);
+        Gdiplus::GpGraphics* graphics = nullptr;
+        if (bitmapHolder != nullptr && GdipGetImageGraphicsContext(bitmap, &graphics) == Gdiplus::Ok)
+        {
+            const auto graphicsHolder = CZUVIGdiPlusObject<Gdiplus::GpGraphics>::Wrap(graphics);
+            Gdiplus::GpSolidFill* brush = nullptr;
+            GdipCreateSolidFill(Gdiplus::ARGB(halfBlue), &brush);
+            const auto brushHolder = CZUVIGdiPlusObject<Gdiplus::GpSolidFill>::Wrap(brush);
+            GdipFillRectangle(graphics, brush, 0.f, 0.f, 1.f, 1.f);
+        }
+        return pixel;
+    };
+    // Each colour just above the alpha, and one that GDI drew (alpha 0).
+    const DWORD aboveAlpha[] = {Argb(0x80, 0x81, 0, 0), Argb(0x80, 0, 0x81, 0), Argb(0x80, 0, 0, 0x81),
+                                Argb(0, 0xC0, 0x80, 0x40)};
+    const CPoint places[] = {{0, 0}, {3, 0}, {5, 1}, {11, 2}, {12, 2}};
+    for (const DWORD odd : aboveAlpha)
+    {
+        // Every pixel like it: the pass has no canvas.
+        TestDib uniform(kWidth, kHeight);
+        uniform.Fill(odd);
+        paint(uniform);
+        const DWORD onContext = uniform.Pixel(6, 1);
+        ASSERT_NE(onCanvas(odd), onContext) << std::hex << odd << ": a canvas would draw it otherwise";
+        for (const CPoint& place : places)
+        {
+            TestDib dib(kWidth, kHeight);
+            dib.Fill(Argb(0x80, 0x40, 0x20, 0x10));
+            dib.SetPixel(place.x, place.y, odd);
+            paint(dib);
+            EXPECT_EQ(dib.Pixel(place.x, place.y), onContext)
+                << std::hex << odd << std::dec << " at " << place.x << "," << place.y;
+        }
+    }
+}
+
 // A pass begun inside another on the same context (another manager, an off-screen one) starts from
 // what the outer pass drew so far, and the outer pass keeps what the inner one drew.
 TEST(GraphicsManagerGdiPlusCanvas, PassesInsideAPassSeeAndKeepEachOthersDrawing)
