@@ -618,6 +618,8 @@ void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
         const int yRow = y + rows[INT_PTR(i)] * (m_nRowHeight + 2);
         for (int d = entry.nFirst; d <= entry.nLast; ++d)
             entry.pApp->SetDrawRect(DayBar(d, yRow), m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
+        entry.nPlacedTop = yRow;
+        entry.nPlacedBottom = yRow + m_nRowHeight;
     }
 }
 
@@ -717,7 +719,7 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
                     const CRect rectApp = pApp->GetDrawRect(date);
                     const CRect& rect = rects[size_t(d)];
                     if (nPass == 0)
-                        bits[size_t(d)] |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
+                        bits[size_t(d)] |= BandIconBits(rectApp.top, rectApp.bottom, rect);
                     else
                         bits[size_t(d)] |= TimedIconBits(rectApp.top, rectApp.bottom, rect);
                     if (bits[size_t(d)] == 3)
@@ -737,9 +739,21 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
 
 BOOL CZUVIPlannerViewDay::AddsNoBit(const XPlaced& entry, const std::vector<CRect>& rects, const std::vector<int>& bits)
 {
-    // Placed by this pass, a one-day piece is where it was put: its bits are known without reading
-    // it, and one that tells its day nothing new is not read at all.
-    if (!entry.IsPlaced() || entry.nFirst != entry.nLast)
+    // Placed by this pass, a one-day piece is where it was put, and a bar's pieces on its row: their
+    // bits are known without reading them, and one that tells its days nothing new is not read at all.
+    if (!entry.IsPlaced())
+        return FALSE;
+    if (entry.bAllDayLike)
+    {
+        for (int d = entry.nFirst; d <= entry.nLast; ++d)
+        {
+            const int nDayBits = bits[size_t(d)];
+            if ((nDayBits | BandIconBits(entry.nPlacedTop, entry.nPlacedBottom, rects[size_t(d)])) != nDayBits)
+                return FALSE;
+        }
+        return TRUE;
+    }
+    if (entry.nFirst != entry.nLast)
         return FALSE;
     const int nDayBits = bits[size_t(entry.nFirst)];
     return (nDayBits | TimedIconBits(entry.nPlacedTop, entry.nPlacedBottom, rects[size_t(entry.nFirst)])) == nDayBits;
