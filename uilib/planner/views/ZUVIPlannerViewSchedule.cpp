@@ -553,6 +553,8 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
     const CPlacedList& placed = PlacedOf(apps, own[0]);
     const CPlacedList* pPreview = bPreview ? &PlacedOf(m_arDragApps, own[1]) : nullptr;
     CDayList asking;
+    // the row's area of each of them, looked up once
+    std::vector<CRect> askingAreas;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
@@ -566,14 +568,22 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         // The control's appointments, then the preview; those a move carried off do not count. A bar
         // whose row is off screen asks for nothing, so only the others are read.
         asking.clear();
+        askingAreas.clear();
         for (const XPlaced& entry : placed)
-            if (IsPlacedInDate(entry, nDay, date) && !IconAreaOf(entry, rows, areas).IsRectNull())
-                asking.push_back(&entry);
+        {
+            if (!IsPlacedInDate(entry, nDay, date))
+                continue;
+            const CRect area = IconAreaOf(entry, rows, areas);
+            if (area.IsRectNull())
+                continue;
+            asking.push_back(&entry);
+            askingAreas.push_back(area);
+        }
         for (size_t i = 0; i < asking.size(); ++i)
         {
             PrefetchAhead(asking, i);
             if (!(bPreview && IsHiddenByMove(asking[i]->pApp)))
-                AddIconFor(asking[i]->pApp, IconAreaOf(*asking[i], rows, areas), date, bFull);
+                AddIconFor(asking[i]->pApp, askingAreas[i], date, bFull);
         }
         if (pPreview != nullptr)
             for (const XPlaced& entry : *pPreview)
