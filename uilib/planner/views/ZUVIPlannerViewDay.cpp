@@ -5,6 +5,7 @@
 
 #include "uilib/core/globals/ZUVIGlobalUtils.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/views/ZUVIPlannerLanes.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
@@ -248,69 +249,6 @@ void CZUVIPlannerViewDay::AdjustScrollSizes()
 
 namespace
 {
-// The last appointment of each lane as a vertical span, so that the first lane a new appointment
-// does not overlap is found in log time: a node holds such a lane when its lowest bottom lies at
-// or above the new top, or its highest top at or below the new bottom. A lane not used yet, or
-// whose last appointment is empty, overlaps nothing.
-class CLaneEnds
-{
-public:
-    int FirstFree(const CRect& rect) const
-    {
-        if (rect.IsRectEmpty())
-            return 0;
-        if (!IsFree(1, rect))
-            return int(m_nSize);  // every lane held: a new one
-        INT_PTR node = 1;
-        while (node < m_nSize)
-            node = IsFree(2 * node, rect) ? 2 * node : 2 * node + 1;
-        return int(node - m_nSize);
-    }
-
-    void Set(int nLane, const CRect& rect)
-    {
-        if (nLane >= m_nSize)
-            Grow();
-        INT_PTR node = m_nSize + nLane;
-        m_minBottom[size_t(node)] = rect.IsRectEmpty() ? INT_MIN : int(rect.bottom);
-        m_maxTop[size_t(node)] = rect.IsRectEmpty() ? INT_MIN : int(rect.top);
-        for (node /= 2; node >= 1; node /= 2)
-        {
-            m_minBottom[size_t(node)] = std::min(m_minBottom[size_t(2 * node)], m_minBottom[size_t(2 * node + 1)]);
-            m_maxTop[size_t(node)] = std::max(m_maxTop[size_t(2 * node)], m_maxTop[size_t(2 * node + 1)]);
-        }
-    }
-
-private:
-    BOOL IsFree(INT_PTR node, const CRect& rect) const
-    {
-        return m_minBottom[size_t(node)] <= rect.top || m_maxTop[size_t(node)] >= rect.bottom;
-    }
-
-    // Sized by the lanes in use, not by the appointments: a row of thousands of bars in a few
-    // lanes keeps a tree that stays in the cache.
-    void Grow()
-    {
-        const INT_PTR nOld = m_nSize;
-        m_nSize *= 2;
-        std::vector<int> minBottom(size_t(2 * m_nSize), INT_MIN);
-        std::vector<int> maxTop(size_t(2 * m_nSize), INT_MIN);
-        std::copy(m_minBottom.begin() + nOld, m_minBottom.end(), minBottom.begin() + m_nSize);
-        std::copy(m_maxTop.begin() + nOld, m_maxTop.end(), maxTop.begin() + m_nSize);
-        for (INT_PTR node = m_nSize - 1; node >= 1; --node)
-        {
-            minBottom[size_t(node)] = std::min(minBottom[size_t(2 * node)], minBottom[size_t(2 * node + 1)]);
-            maxTop[size_t(node)] = std::max(maxTop[size_t(2 * node)], maxTop[size_t(2 * node + 1)]);
-        }
-        m_minBottom.swap(minBottom);
-        m_maxTop.swap(maxTop);
-    }
-
-    INT_PTR m_nSize = 1;
-    std::vector<int> m_minBottom = std::vector<int>(2, INT_MIN);
-    std::vector<int> m_maxTop = std::vector<int>(2, INT_MIN);
-};
-
 // The smallest lane among the spans laid over each pixel row, for the first lane to the right
 // that overlaps an appointment. Lanes are laid from the right, so a span only ever lowers it.
 class CLaneCover
@@ -369,7 +307,7 @@ void CZUVIPlannerViewDay::AssignLanes(const CArray<CRect, CRect&>& rects, CArray
 {
     // The lowest lane whose last appointment it does not overlap: the lane the column sweep
     // would leave it in, in one pass.
-    CLaneEnds ends;
+    CZUVIPlannerLaneEnds ends;
     lanes.SetSize(rects.GetSize());
     for (INT_PTR i = 0; i < rects.GetSize(); ++i)
     {
@@ -403,31 +341,26 @@ void CZUVIPlannerViewDay::FindNextOverlaps(const CArray<CRect, CRect&>& rects, c
 
 void CZUVIPlannerViewDay::StackBars(const CArray<CRect, CRect&>& bars, CArray<int, int>& lanes)
 {
+    lanes.SetSize(bars.GetSize());
+    // The all-day band and a schedule row hand their bars over mostly in order already: then each
+    // one's lane is known as it comes.
+    CZUVIPlannerBarLanes inOrder;
+    INT_PTR nInOrder = 0;
+    while (nInOrder < bars.GetSize() && (lanes[nInOrder] = inOrder.Add(bars[nInOrder])) >= 0)
+        ++nInOrder;
+    if (nInOrder == bars.GetSize())
+        return;
     std::vector<INT_PTR> order;
     order.reserve(size_t(bars.GetSize()));
     for (INT_PTR i = 0; i < bars.GetSize(); ++i)
         if (!bars[i].IsRectEmpty())
             order.push_back(i);
-    // The all-day band and a schedule row hand their bars over mostly in order already.
-    const auto byLeft = [&bars](INT_PTR a, INT_PTR b) { return bars[a].left < bars[b].left; };
-    if (!std::is_sorted(order.begin(), order.end(), byLeft))
-        std::stable_sort(order.begin(), order.end(), byLeft);
-    // Taken by left edge, a bar overlaps an earlier one in a lane only if it overlaps the lane's
-    // last: the lane search of the time rows, with the bars turned on their side.
-    CArray<CRect, CRect&> spans;
-    spans.SetSize(INT_PTR(order.size()));
-    for (size_t k = 0; k < order.size(); ++k)
-    {
-        const CRect& rect = bars[order[k]];
-        spans[INT_PTR(k)] = CRect(rect.top, rect.left, rect.bottom, rect.right);
-    }
-    CArray<int, int> sorted;
-    AssignLanes(spans, sorted);
-    lanes.SetSize(bars.GetSize());
+    std::stable_sort(order.begin(), order.end(), [&bars](INT_PTR a, INT_PTR b) { return bars[a].left < bars[b].left; });
+    CZUVIPlannerBarLanes sorted;
     for (INT_PTR i = 0; i < lanes.GetSize(); ++i)
         lanes[i] = 0;
-    for (size_t k = 0; k < order.size(); ++k)
-        lanes[order[k]] = sorted[INT_PTR(k)];
+    for (const INT_PTR i : order)
+        lanes[i] = sorted.Add(bars[i]);
 }
 
 void CZUVIPlannerViewDay::AdjustAppointments()
@@ -685,6 +618,8 @@ void CZUVIPlannerViewDay::StackAllDay(const CDayList& allDay)
         const int yRow = y + rows[INT_PTR(i)] * (m_nRowHeight + 2);
         for (int d = entry.nFirst; d <= entry.nLast; ++d)
             entry.pApp->SetDrawRect(DayBar(d, yRow), m_DateStart + COleDateTimeSpan(d, 0, 0, 0));
+        entry.nPlacedTop = yRow;
+        entry.nPlacedBottom = yRow + m_nRowHeight;
     }
 }
 
@@ -784,7 +719,7 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
                     const CRect rectApp = pApp->GetDrawRect(date);
                     const CRect& rect = rects[size_t(d)];
                     if (nPass == 0)
-                        bits[size_t(d)] |= rectApp.top < rect.top ? 1 : (rectApp.bottom > rect.bottom ? 2 : 0);
+                        bits[size_t(d)] |= BandIconBits(rectApp.top, rectApp.bottom, rect);
                     else
                         bits[size_t(d)] |= TimedIconBits(rectApp.top, rectApp.bottom, rect);
                     if (bits[size_t(d)] == 3)
@@ -804,9 +739,21 @@ int CZUVIPlannerViewDay::AdjustUpDownIcons(BOOL)
 
 BOOL CZUVIPlannerViewDay::AddsNoBit(const XPlaced& entry, const std::vector<CRect>& rects, const std::vector<int>& bits)
 {
-    // Placed by this pass, a one-day piece is where it was put: its bits are known without reading
-    // it, and one that tells its day nothing new is not read at all.
-    if (!entry.IsPlaced() || entry.nFirst != entry.nLast)
+    // Placed by this pass, a one-day piece is where it was put, and a bar's pieces on its row: their
+    // bits are known without reading them, and one that tells its days nothing new is not read at all.
+    if (!entry.IsPlaced())
+        return FALSE;
+    if (entry.bAllDayLike)
+    {
+        for (int d = entry.nFirst; d <= entry.nLast; ++d)
+        {
+            const int nDayBits = bits[size_t(d)];
+            if ((nDayBits | BandIconBits(entry.nPlacedTop, entry.nPlacedBottom, rects[size_t(d)])) != nDayBits)
+                return FALSE;
+        }
+        return TRUE;
+    }
+    if (entry.nFirst != entry.nLast)
         return FALSE;
     const int nDayBits = bits[size_t(entry.nFirst)];
     return (nDayBits | TimedIconBits(entry.nPlacedTop, entry.nPlacedBottom, rects[size_t(entry.nFirst)])) == nDayBits;

@@ -154,7 +154,8 @@ protected:
         short nStartMinute = 0;
         short nFinishMinute = 0;
         BOOL bAllDayLike = FALSE;
-        // the top and bottom this placement gave a one-day timed appointment, written as it places it
+        // the top and bottom this placement gave a one-day timed appointment or a bar of the all-day
+        // band, written as it places it
         mutable int nPlacedTop = 0;
         mutable int nPlacedBottom = INT_MIN;
 
@@ -239,7 +240,13 @@ protected:
     {
         return bottom <= rectRows.top ? 1 : (top + 1 >= rectRows.bottom ? 2 : 0);
     }
-    // Whether a timed appointment's piece can add nothing to the bits its day has gathered.
+    // What a hidden bar from top to bottom tells of its day's part of the all-day band: 1 when it
+    // starts above it, 2 when it ends below it, else 0.
+    static int BandIconBits(int top, int bottom, const CRect& rectBand)
+    {
+        return top < rectBand.top ? 1 : (bottom > rectBand.bottom ? 2 : 0);
+    }
+    // Whether an appointment's pieces can add nothing to the bits their days have gathered.
     static BOOL AddsNoBit(const XPlaced& entry, const std::vector<CRect>& rects, const std::vector<int>& bits);
     BOOL ScrollTo(XScroll& state, int nPos, CScrollBar* pScrollBar);
     // A scroll of the time rows by dy pixels without a new layout: the laid-out pieces move, the

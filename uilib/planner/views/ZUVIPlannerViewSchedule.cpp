@@ -8,6 +8,7 @@
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
 #include "uilib/planner/model/ZUVIPlannerDates.h"
+#include "uilib/planner/views/ZUVIPlannerLanes.h"
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
@@ -446,24 +447,42 @@ void CZUVIPlannerViewSchedule::PlaceRow(const CZUVIAppointmentArray& apps, const
     const std::pair<INT_PTR, INT_PTR> run = RunOf(apps, runs, nRow);
     std::vector<XPlacedBar> bars;
     bars.reserve(size_t(run.second - run.first));
+    // A run sorted by start hands its bars over by left edge: each one's lane is known as it is
+    // placed, and it is stored while its appointment is in the cache. Should one come left of an
+    // earlier bar, the row is stacked whole and stored again.
+    CZUVIPlannerBarLanes lanes;
+    BOOL bInOrder = TRUE;
     for (INT_PTR i = run.first; i < run.second; ++i)
     {
         // ahead in the list, not the run: a run of a few bars then finds the next run's in the cache
         PrefetchAhead(apps, i);
-        if (apps[i] != nullptr)
-            bars.push_back({apps[i], PlaceBar(apps[i], nRow) + offset});
+        if (apps[i] == nullptr)
+            continue;
+        bars.push_back({apps[i], PlaceBar(apps[i], nRow) + offset});
+        const int nLane = bInOrder ? lanes.Add(bars.back().rect) : -1;
+        if (nLane >= 0)
+            StoreBar(bars.back(), nLane);
+        else
+            bInOrder = FALSE;
     }
+    if (bInOrder)
+        return;
     StackLanes(bars);
-    // Clipped at the view's left; a bar that ends left of it keeps its whole rectangle.
     for (size_t i = 0; i < bars.size(); ++i)
     {
         if (i + kPrefetchAhead < bars.size())
             bars[i + kPrefetchAhead].pApp->PrefetchLayout();
-        const XPlacedBar& bar = bars[i];
-        CRect clipped = bar.rect;
-        clipped.left = std::max(clipped.left, m_rectApps.left);
-        bar.pApp->SetDrawRect(clipped.Width() > 0 ? clipped : bar.rect, ZeroDate());
+        StoreBar(bars[i], 0);
     }
+}
+
+void CZUVIPlannerViewSchedule::StoreBar(const XPlacedBar& bar, int nLane) const
+{
+    const CRect rect = bar.rect + CPoint(0, nLane * m_nRowHeight);
+    // Clipped at the view's left; a bar that ends left of it keeps its whole rectangle.
+    CRect clipped = rect;
+    clipped.left = std::max(clipped.left, m_rectApps.left);
+    bar.pApp->SetDrawRect(clipped.Width() > 0 ? clipped : rect, ZeroDate());
 }
 
 void CZUVIPlannerViewSchedule::CheckVisibleAppointments(const COleDateTime& date, const CRect& rect, BOOL bFull)
@@ -534,6 +553,8 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
     const CPlacedList& placed = PlacedOf(apps, own[0]);
     const CPlacedList* pPreview = bPreview ? &PlacedOf(m_arDragApps, own[1]) : nullptr;
     CDayList asking;
+    // the row's area of each of them, looked up once
+    std::vector<CRect> askingAreas;
     for (int d = 0; d < m_ViewRects.GetSize(); ++d)
     {
         const COleDateTime date = CutToDay(m_DateStart) + COleDateTimeSpan(d, 0, 0, 0);
@@ -547,14 +568,22 @@ int CZUVIPlannerViewSchedule::AdjustUpDownIcons(BOOL bFull)
         // The control's appointments, then the preview; those a move carried off do not count. A bar
         // whose row is off screen asks for nothing, so only the others are read.
         asking.clear();
+        askingAreas.clear();
         for (const XPlaced& entry : placed)
-            if (IsPlacedInDate(entry, nDay, date) && !IconAreaOf(entry, rows, areas).IsRectNull())
-                asking.push_back(&entry);
+        {
+            if (!IsPlacedInDate(entry, nDay, date))
+                continue;
+            const CRect area = IconAreaOf(entry, rows, areas);
+            if (area.IsRectNull())
+                continue;
+            asking.push_back(&entry);
+            askingAreas.push_back(area);
+        }
         for (size_t i = 0; i < asking.size(); ++i)
         {
             PrefetchAhead(asking, i);
             if (!(bPreview && IsHiddenByMove(asking[i]->pApp)))
-                AddIconFor(asking[i]->pApp, IconAreaOf(*asking[i], rows, areas), date, bFull);
+                AddIconFor(asking[i]->pApp, askingAreas[i], date, bFull);
         }
         if (pPreview != nullptr)
             for (const XPlaced& entry : *pPreview)

@@ -116,6 +116,8 @@ protected:
         CRect rect;
     };
     void StackLanes(std::vector<XPlacedBar>& bars) const;
+    // Stores the bar's rectangle moved down by nLane lanes, clipped at the view's left.
+    void StoreBar(const XPlacedBar& bar, int nLane) const;
     // Places the bars of one list in a row and stacks them in their own lanes.
     void PlaceRow(const CZUVIAppointmentArray& apps, const CRuns& runs, int nRow) const;
     // The row of each resource id: the first record holding it, as FindResourceIndex answers.

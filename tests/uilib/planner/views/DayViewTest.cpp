@@ -55,6 +55,44 @@ TEST(DayViewLanes, EachAppointmentTakesTheLowestLaneFreeOfOverlap)
     }
 }
 
+// Bars are taken by left edge, those of equal left in the order given; an empty bar keeps the
+// first lane. Bars handed over by left edge and bars out of it must stack alike.
+TEST(DayViewLanes, BarsStackByLeftEdgeInWhateverOrderTheyCome)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<CRect> bars;
+        std::vector<int> lanes;
+    };
+    const Case cases[] = {
+        {"in order, a freed lane taken again",
+         {{0, 0, 50, 10}, {20, 0, 70, 10}, {50, 0, 60, 10}, {80, 0, 90, 10}},
+         {0, 1, 0, 0}},
+        {"out of order: the later bar by left edge comes first",
+         {{20, 0, 70, 10}, {0, 0, 50, 10}, {50, 0, 60, 10}},
+         {1, 0, 0}},
+        {"out of order after bars placed in order",
+         {{0, 0, 30, 10}, {10, 0, 40, 10}, {40, 0, 50, 10}, {5, 0, 45, 10}},
+         {0, 2, 0, 1}},
+        {"equal lefts keep their order, empty bars the first lane",
+         {{30, 0, 60, 10}, {30, 0, 30, 10}, {0, 0, 40, 10}, {30, 0, 50, 10}},
+         {1, 0, 0, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CArray<CRect, CRect&> bars;
+        for (CRect bar : c.bars)
+            bars.Add(bar);
+        CArray<int, int> lanes;
+        CZUVIPlannerViewDay::StackBars(bars, lanes);
+        ASSERT_EQ(INT_PTR(c.lanes.size()), lanes.GetSize());
+        for (size_t i = 0; i < c.lanes.size(); ++i)
+            EXPECT_EQ(c.lanes[i], lanes[INT_PTR(i)]) << i;
+    }
+}
+
 TEST_F(PlannerWindowTest, OverlappingAppointmentsStandSideBySide)
 {
     planner->SetTimeDelta(ZUVI_PLANNER_TIME_DELTA_30);
