@@ -12,6 +12,9 @@
 //
 // With --each it also prints every file's milliseconds at each size, after its back-end's rows.
 //
+// With --dump DIR it writes instead every file's transparent render at each size through each
+// back-end into DIR, as raw premultiplied bytes (KIND-SIZE-FILE.bgra), for comparing two builds.
+//
 // With --compare it prints instead, for every file at 16 and 32 px, how the image's own rasteriser
 // draws it beside GDI+ alone: the mean and the largest difference of a channel and how many pixels
 // differ by more than 16 in some channel.
@@ -20,6 +23,7 @@
 //   (every back-end, or kind K: 1 GDI, 2 Direct2D, 3 GDI+; at 16, 32 and 256 px, or S px alone)
 // SvgBench --hostile
 // SvgBench --compare FILE...
+// SvgBench --dump DIR [--kind K] [--size S] FILE...
 #include "tests/uilib/graphics/BackendScenes.h"
 #include "tests/uilib/graphics/HostileSvgDocuments.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerGDI.h"
@@ -47,6 +51,7 @@ struct Options
     bool bHostile = false;
     bool bEach = false;
     bool bCompare = false;
+    const wchar_t* pDumpFolder = nullptr;
     int iterations = 30;
     int kind = -1;
     std::vector<int> sizes{16, 32, 256};
@@ -64,6 +69,8 @@ Options ParseOptions(int argc, wchar_t** argv)
             options.bEach = true;
         else if (std::wcscmp(argv[i], L"--compare") == 0)
             options.bCompare = true;
+        else if (std::wcscmp(argv[i], L"--dump") == 0 && i + 1 < argc)
+            options.pDumpFolder = argv[++i];
         else if (std::wcscmp(argv[i], L"--iterations") == 0 && i + 1 < argc)
             options.iterations = std::max(1, _wtoi(argv[++i]));
         else if (std::wcscmp(argv[i], L"--kind") == 0 && i + 1 < argc)
@@ -479,6 +486,36 @@ void CompareOwnRaster(const Options& options)
                     (long long)(side)*side * (long long)(compared));
     }
 }
+
+// Every file's render at each size through each back-end asked, its bytes written to a file of its own.
+void DumpRenders(const Options& options)
+{
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus, CZUVIGraphicsManager::kD2D})
+    {
+        if (options.kind >= 0 && options.kind != kind)
+            continue;
+        std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        if (manager == nullptr || !manager->IsValid())
+            continue;
+        auto images = LoadImages(options.files);
+        for (size_t i = 0; i < images.size() && images.size() == options.files.size(); i++)
+        {
+            images[i]->SetGraphicsManager(manager.get());
+            for (const int side : options.sizes)
+            {
+                const std::vector<BYTE> bytes = RenderBytes(*images[i], side, TRUE);
+                wchar_t path[MAX_PATH];
+                std::swprintf(path, MAX_PATH, L"%ls\\%d-%d-%ls.bgra", options.pDumpFolder, kind, side,
+                              FileName(options.files[i]));
+                if (FILE* file = _wfopen(path, L"wb"))
+                {
+                    std::fwrite(bytes.data(), 1, bytes.size(), file);
+                    std::fclose(file);
+                }
+            }
+        }
+    }
+}
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -493,6 +530,11 @@ int wmain(int argc, wchar_t** argv)
     if (options.bCompare)
     {
         CompareOwnRaster(options);
+        return 0;
+    }
+    if (options.pDumpFolder != nullptr)
+    {
+        DumpRenders(options);
         return 0;
     }
     if (options.files.empty())

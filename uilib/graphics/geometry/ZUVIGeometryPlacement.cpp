@@ -20,6 +20,8 @@ std::unique_ptr<CZUVIGeometry> PlacedPath(const CZUVIComplexGeometry& path, cons
         return std::make_unique<CZUVIComplexGeometry>(CZUVIComplexGeometry::kNoStart, path.IsClosed());
     const auto place = [&affine](const CZUVIPoint& point) { return CZUVIGeometryPlacement::Apply(affine, point); };
     auto placed = std::make_unique<CZUVIComplexGeometry>(place(path.GetStart()), path.IsClosed());
+    // A shape is placed for each fill and stroke it draws: its list is made once, not grown.
+    placed->ReserveSegments(path.GetSegments().size());
     CZUVIPoint current = path.GetStart();
     CZUVIPointsArray beziers;
     for (const auto& segment : path.GetSegments())
@@ -55,6 +57,7 @@ public:
         AddGeometry(member.get());
         m_members.push_back(std::move(member));
     }
+    void ReserveMembers(size_t count) { m_members.reserve(count); }
 
 private:
     std::vector<std::unique_ptr<CZUVIGeometry>> m_members;
@@ -117,6 +120,7 @@ std::unique_ptr<CZUVIGeometry> PlacedKind(CZUVIGeometry& geometry, const Affine&
     {
         auto placed = std::make_unique<PlacedGeometryGroup>();
         placed->SetUniting(group->UnitesMembers());
+        placed->ReserveMembers(size_t(group->GetGeometries().GetSize()));
         for (INT_PTR i = 0; i < group->GetGeometries().GetSize(); ++i)
         {
             if (group->GetGeometries()[i] == nullptr)

@@ -1000,10 +1000,12 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         if (placed == nullptr)
             return;
         // A bounding-box gradient spans the shape's own box, not the wider box of its turned
-        // outline on the device.
+        // outline on the device. Only a turned world needs that box, which flattens the geometry.
         const CZUVIRect* previousBox = m_pGradientBox;
-        const CZUVIRect ownBox = OutlineBox(geometry);
-        if (m_pGradientBox == nullptr && !ownBox.IsRectEmpty() && !CZUVIGeometryPlacement::IsAxisAligned(m_world.Get()))
+        const CZUVIRect ownBox = m_pGradientBox == nullptr && !CZUVIGeometryPlacement::IsAxisAligned(m_world.Get())
+                                     ? OutlineBox(geometry)
+                                     : CZUVIRect();
+        if (!ownBox.IsRectEmpty())
             m_pGradientBox = &ownBox;
         OnDevice([&] { FillPlaced(*placed, brush); });
         m_pGradientBox = previousBox;

@@ -91,6 +91,8 @@ public:
     void AddPoints(const CZUVIPointsArray& points, BOOL bezier = FALSE);
     // The start, the closed flag and the line, Bezier and arc segments.
     void CopyFrom(const CZUVIComplexGeometry& other);
+    // Room for that many segments, for a path built from another of a known length.
+    void ReserveSegments(size_t count) { m_arSegments.reserve(count); }
 
     void SetStart(const CZUVIPoint& point) { m_ptStart = point; }
     const CZUVIPoint& GetStart() const { return m_ptStart; }

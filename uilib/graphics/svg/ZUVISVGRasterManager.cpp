@@ -238,6 +238,7 @@ double CZUVISVGRasterManager::UserTolerance() const
 BOOL CZUVISVGRasterManager::FlattenInUserSpace(const CZUVIGeometry& geometry,
                                                std::vector<CZUVISVGRasterPath::Figure>& figures)
 {
+    figures.clear();
     if (CZUVISVGRasterPath::Flatten(geometry, CZUVIGeometryPlacement::kIdentity, UserTolerance(), figures))
         return TRUE;
     MarkInexact();
@@ -284,29 +285,27 @@ CZUVISVGCoverage::Box CZUVISVGRasterManager::FillCoverage(bool bNonZero)
 
 void CZUVISVGRasterManager::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush)
 {
-    std::vector<CZUVISVGRasterPath::Figure> figures;
-    if (brush.IsEmpty() || !FlattenInUserSpace(geometry, figures))
+    if (brush.IsEmpty() || !FlattenInUserSpace(geometry, m_figures))
         return;
-    for (const auto& figure : figures)
+    for (const auto& figure : m_figures)
         AddDeviceRing(figure.points);
-    Paint(FillCoverage(geometry.IsWinding() != 0), brush, BoundsOf(figures));
+    Paint(FillCoverage(geometry.IsWinding() != 0), brush, BoundsOf(m_figures));
 }
 
 void CZUVISVGRasterManager::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
                                          const CZUVIStrokeStyle* pStyle)
 {
-    std::vector<CZUVISVGRasterPath::Figure> figures;
-    if (brush.IsEmpty() || !(width > 0.) || !FlattenInUserSpace(geometry, figures))
+    if (brush.IsEmpty() || !(width > 0.) || !FlattenInUserSpace(geometry, m_figures))
         return;
-    std::vector<Ring> rings;
-    if (!CZUVISVGRasterPath::Stroke(figures, width, pStyle, UserTolerance(), rings))
+    m_rings.clear();
+    if (!CZUVISVGRasterPath::Stroke(m_figures, width, pStyle, UserTolerance(), m_rings))
     {
         MarkInexact();
         return;
     }
-    for (const Ring& ring : rings)
+    for (const Ring& ring : m_rings)
         AddDeviceRing(ring);
-    Paint(FillCoverage(true), brush, BoundsOf(figures));
+    Paint(FillCoverage(true), brush, BoundsOf(m_figures));
 }
 
 void CZUVISVGRasterManager::DrawLine(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
@@ -461,13 +460,12 @@ void CZUVISVGRasterManager::PaintGradient(const CZUVISVGCoverage::Box& box, cons
 
 void CZUVISVGRasterManager::SetClipArea(CZUVIGeometry& geometry, int combineMode)
 {
-    std::vector<CZUVISVGRasterPath::Figure> figures;
     // The document only ever narrows its clips.
     if (combineMode != 1)
         MarkInexact();
-    if (combineMode != 1 || !FlattenInUserSpace(geometry, figures))
+    if (combineMode != 1 || !FlattenInUserSpace(geometry, m_figures))
         return;
-    for (const auto& figure : figures)
+    for (const auto& figure : m_figures)
         AddDeviceRing(figure.points);
     std::vector<float> clip(size_t(m_width) * size_t(m_height), 0.f);
     // Outside the box it returns the clip stays empty. GDI+ clips to a region, which takes whole

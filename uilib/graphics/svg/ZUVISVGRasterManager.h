@@ -141,7 +141,9 @@ private:
     CZUVIWorldTransform m_world;
     CZUVISVGCoverage m_coverage;
     std::vector<float> m_covered;
-    // A ring placed on the surface, kept for the next one.
+    // A ring placed on the surface, and the figures and stroke rings of a call, kept for the next one.
     Ring m_placed;
+    std::vector<CZUVISVGRasterPath::Figure> m_figures;
+    std::vector<Ring> m_rings;
     BOOL m_bInexact = FALSE;
 };

@@ -44,6 +44,9 @@ BOOL FlattenPath(const CZUVIComplexGeometry& path, const Affine& affine, double 
     const auto place = [&affine](const CZUVIPoint& point) { return CZUVIGeometryPlacement::Apply(affine, point); };
     Figure figure;
     figure.bClosed = path.IsClosed() != 0;
+    // Room for a few points a segment, which lines and small curves keep within: under Wine each
+    // growth of the list costs more than placing its points.
+    figure.points.reserve(1 + 8 * path.GetSegments().size());
     figure.points.push_back(place(path.GetStart()));
     CZUVIPoint current = path.GetStart();
     CZUVIPointsArray beziers;
@@ -80,6 +83,7 @@ void FlattenPolygon(const CZUVIPolygonGeometry& polygon, const Affine& affine, d
     const auto place = [&affine](const CZUVIPoint& point) { return CZUVIGeometryPlacement::Apply(affine, point); };
     Figure figure;
     figure.bClosed = polygon.IsClosed() != 0;
+    figure.points.reserve(size_t(points.GetSize()) * (polygon.IsCurve() != 0 ? 8 : 1));
     figure.points.push_back(place(points[0]));
     if (polygon.IsCurve() != 0)
     {
@@ -97,6 +101,7 @@ void FlattenPolygon(const CZUVIPolygonGeometry& polygon, const Affine& affine, d
 void FlattenRectangle(const CZUVIRect& r, const Affine& affine, std::vector<Figure>& figures)
 {
     Figure figure;
+    figure.points.reserve(4);
     for (const CZUVIPoint& corner : {CZUVIPoint(r.left, r.top), CZUVIPoint(r.right, r.top),
                                      CZUVIPoint(r.right, r.bottom), CZUVIPoint(r.left, r.bottom)})
         figure.points.push_back(CZUVIGeometryPlacement::Apply(affine, corner));
@@ -204,6 +209,7 @@ void AddCap(const Pen& pen, int cap, const CZUVIPoint& end, const CZUVIPoint& aw
 Ring DistinctPoints(const Figure& figure)
 {
     Ring points;
+    points.reserve(figure.points.size());
     for (const CZUVIPoint& point : figure.points)
     {
         if (points.empty() || point.x != points.back().x || point.y != points.back().y)
@@ -243,12 +249,16 @@ bool StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings
     if (n < 2)
         return points.empty();
     const bool bClosed = figure.bClosed && n > 2;
+    // A side takes up to three points a vertex; round joins and caps more, which the list grows for.
+    const size_t sideRoom = 3 * n + 8;
     Ring outline;
+    outline.reserve(bClosed ? sideRoom : 2 * sideRoom);
     AddSide(pen, points, bClosed, outline);
     if (bClosed)
     {
         rings.push_back(std::move(outline));
         outline = Ring();
+        outline.reserve(sideRoom);
     }
     else
         AddCap(pen, pen.endCap, points[n - 1], Unit(points[n - 2], points[n - 1]), outline);
