@@ -4,7 +4,6 @@
 #include "platform/mfc/MfcWndEndWatch.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -336,53 +335,6 @@ void CArchive::ReadPrefixedString(CStringA& str)
 
 // --- classes and objects -------------------------------------------------------------------------
 
-namespace MfcArchiveDetail
-{
-DWORD StoreMap::Find(const void* pEntry) const
-{
-    if (m_slots.empty())
-        return 0;
-    for (std::size_t n = SlotOf(pEntry);; n = (n + 1) & (m_slots.size() - 1))
-    {
-        if (m_slots[n].pEntry == pEntry)
-            return m_slots[n].nIndex;
-        if (m_slots[n].pEntry == nullptr)
-            return 0;
-    }
-}
-
-void StoreMap::Add(const void* pEntry, DWORD nIndex)
-{
-    if ((m_nCount + 1) * 2 > m_slots.size())
-        Grow();
-    std::size_t n = SlotOf(pEntry);
-    while (m_slots[n].pEntry != nullptr)
-        n = (n + 1) & (m_slots.size() - 1);
-    m_slots[n] = {pEntry, nIndex};
-    ++m_nCount;
-}
-
-std::size_t StoreMap::SlotOf(const void* pEntry) const
-{
-    // The address's low bits are alignment: the multiplication spreads every bit over the top ones.
-    return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(pEntry)) * 0x9E3779B97F4A7C15ull) >>
-                       (64 - m_nSlotBits));
-}
-
-void StoreMap::Grow()
-{
-    std::vector<Slot> old = std::move(m_slots);
-    m_nSlotBits = std::max(m_nSlotBits + 1, 6);
-    m_slots.assign(std::size_t(1) << m_nSlotBits, Slot{});
-    m_nCount = 0;
-    for (const Slot& slot : old)
-    {
-        if (slot.pEntry != nullptr)
-            Add(slot.pEntry, slot.nIndex);
-    }
-}
-}  // namespace MfcArchiveDetail
-
 void CArchive::WriteReference(DWORD nIndex, DWORD dwFlag)
 {
     if (nIndex < wBigObjectTag)
@@ -395,7 +347,7 @@ void CArchive::MapObject(const CObject* pOb)
 {
     if (IsStoring())
     {
-        if (pOb != nullptr && m_storeMap.Find(pOb) == 0)
+        if (pOb != nullptr && m_storeMap.Find(pOb) == nullptr)
             AddStoreEntry(pOb);
     }
     else
@@ -414,7 +366,7 @@ void CArchive::AddStoreEntry(const void* pEntry)
 {
     if (m_nMapCount >= nMaxMapCount)
         Fail(CArchiveException::badIndex);
-    m_storeMap.Add(pEntry, m_nMapCount++);
+    m_storeMap.Insert(pEntry, m_nMapCount++);
 }
 
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
@@ -422,9 +374,9 @@ void CArchive::WriteClass(const CRuntimeClass* pClassRef)
     RequireStoring();
     if (pClassRef == nullptr || pClassRef->m_wSchema == wNotSerializable)
         AfxThrowNotSupportedException();
-    if (const DWORD nIndex = m_storeMap.Find(pClassRef))
+    if (const DWORD* pIndex = m_storeMap.Find(pClassRef))
     {
-        WriteReference(nIndex, dwBigClassTag);
+        WriteReference(*pIndex, dwBigClassTag);
         return;
     }
     *this << wNewClassTag;
@@ -440,9 +392,9 @@ void CArchive::WriteObject(const CObject* pOb)
         *this << wNullTag;
         return;
     }
-    if (const DWORD nIndex = m_storeMap.Find(pOb))
+    if (const DWORD* pIndex = m_storeMap.Find(pOb))
     {
-        WriteReference(nIndex, 0);
+        WriteReference(*pIndex, 0);
         return;
     }
     WriteClass(pOb->GetRuntimeClass());

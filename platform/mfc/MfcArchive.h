@@ -15,41 +15,27 @@
 // ReadObject for a failed read is deleted again.
 
 #include "platform/mfc/MfcExceptions.h"
+#include "platform/mfc/MfcFlatTable.h"
 #include "platform/mfc/MfcFile.h"
 #include "platform/mfc/MfcGeometry.h"
 #include "platform/mfc/MfcObject.h"
 #include "platform/mfc/MfcString.h"
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 class CDocument;
 
 namespace MfcArchiveDetail
 {
-// The indices of the class records and objects an archive wrote, by address: one flat table, as an
-// archive of hundreds of thousands of objects (a grid's cells) spent more on a heap node for each
-// entry, and on freeing them again, than on writing the objects.
-class StoreMap
+// Addresses as keys: their low bits are alignment, so the multiplication's high bits pick the slot.
+struct AddressTraits
 {
-public:
-    // The entry's index; 0 when it was not written.
-    DWORD Find(const void* pEntry) const;
-    // Enters an entry that is not in the map under a non-zero index.
-    void Add(const void* pEntry, DWORD nIndex);
-
-private:
-    struct Slot
+    static std::size_t Hash(const void* pEntry)
     {
-        const void* pEntry = nullptr;
-        DWORD nIndex = 0;
-    };
-    std::size_t SlotOf(const void* pEntry) const;
-    void Grow();
-
-    std::vector<Slot> m_slots;  // a power of two of them, at most half taken; null is a free slot
-    int m_nSlotBits = 0;
-    std::size_t m_nCount = 0;
+        return std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(pEntry)) * 0x9E3779B97F4A7C15ull) >> 32);
+    }
+    static bool Equal(const void* a, const void* b) { return a == b; }
 };
 }  // namespace MfcArchiveDetail
 
@@ -226,8 +212,10 @@ private:
     std::size_t m_nBufEnd = 0;  // loading: end of the bytes read ahead
     UINT m_nObjectSchema = UINT(-1);
     DWORD m_nMapCount = 1;
-    MfcArchiveDetail::StoreMap m_storeMap;  // class records and objects written
-    std::vector<LoadEntry> m_loadArray;     // classes and objects read, by index
+    // The class records and objects written, by address: an archive of hundreds of thousands of
+    // objects (a grid's cells) spent more on a heap node for each than on writing them.
+    CFlatTable<const void*, DWORD, MfcArchiveDetail::AddressTraits> m_storeMap;
+    std::vector<LoadEntry> m_loadArray;  // classes and objects read, by index
 };
 
 CArchive& operator<<(CArchive& ar, const CStringW& str);

@@ -693,41 +693,10 @@ BOOL CZUVIEngine3DOpenGL::AddDrawnLine(const CZUVIPoint& from, const CZUVIPoint&
     ColourOf(brush, rgba);
     const DrawnLine line{first[0],       first[1],       first[2],       second[0],      second[1],   second[2],
                          float(rgba[0]), float(rgba[1]), float(rgba[2]), float(rgba[3]), float(width)};
-    return m_drawnLines.Insert(line);
+    return m_drawnLines.Insert(line, true);
 }
 
-BOOL CZUVIEngine3DOpenGL::DrawnLineSet::Insert(const DrawnLine& line)
-{
-    if ((m_count + 1) * 2 > m_slots.size())
-        Grow();
-    const size_t mask = m_slots.size() - 1;
-    for (size_t i = HashOf(line) & mask;; i = (i + 1) & mask)
-    {
-        Slot& slot = m_slots[i];
-        if (slot.stamp != m_stamp)
-        {
-            slot.line = line;
-            slot.stamp = m_stamp;
-            ++m_count;
-            return TRUE;
-        }
-        if (slot.line == line)
-            return FALSE;
-    }
-}
-
-void CZUVIEngine3DOpenGL::DrawnLineSet::Clear()
-{
-    m_count = 0;
-    if (++m_stamp != 0)
-        return;
-    // Once in four billion clears the stamps start again.
-    for (Slot& slot : m_slots)
-        slot.stamp = 0;
-    m_stamp = 1;
-}
-
-size_t CZUVIEngine3DOpenGL::DrawnLineSet::HashOf(const DrawnLine& line)
+size_t CZUVIEngine3DOpenGL::DrawnLineTraits::Hash(const DrawnLine& line)
 {
     uint32_t hash = 2166136261u;
     for (const float value : line)
@@ -740,19 +709,6 @@ size_t CZUVIEngine3DOpenGL::DrawnLineSet::HashOf(const DrawnLine& line)
     }
     // The low bits pick the slot: the high ones are folded into them.
     return size_t(hash ^ hash >> 15);
-}
-
-void CZUVIEngine3DOpenGL::DrawnLineSet::Grow()
-{
-    const std::vector<Slot> previous = std::move(m_slots);
-    m_slots.assign(std::max<size_t>(previous.size() * 2, 1024), Slot());
-    const unsigned stamp = m_stamp;
-    m_count = 0;
-    for (const Slot& slot : previous)
-    {
-        if (slot.stamp == stamp)
-            Insert(slot.line);
-    }
 }
 
 void CZUVIEngine3DOpenGL::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,

@@ -3,6 +3,7 @@
 // copies the picture into the chart's graphics manager. OpenGL is loaded at run time, so where it
 // is missing or does not start the factory answers the software engine instead.
 
+#include "platform/mfc/MfcFlatTable.h"
 #include "uilib/chart/engine3d/ZUVIEngine3D.h"
 
 #include <array>
@@ -117,29 +118,13 @@ private:
     // single precision (the lesser first, so that a line given from either end is one), its colour
     // and its width.
     using DrawnLine = std::array<float, 11>;
-    // A set of lines kept in slots reused from picture to picture: a surface gives thousands of
-    // lines a frame, which a set of nodes would allocate and free one by one.
-    class DrawnLineSet
+    // The zeros of either sign compare equal, so they hash alike.
+    struct DrawnLineTraits
     {
-    public:
-        // FALSE where the line is in the set already.
-        BOOL Insert(const DrawnLine& line);
-        void Clear();
-
-    private:
-        struct Slot
-        {
-            DrawnLine line{};
-            // The slot holds a line of the set where this is the set's stamp.
-            unsigned stamp = 0;
-        };
-        static size_t HashOf(const DrawnLine& line);
-        void Grow();
-
-        // A power of two of them, at most half taken.
-        std::vector<Slot> m_slots;
-        unsigned m_stamp = 1;
-        size_t m_count = 0;
+        static size_t Hash(const DrawnLine& line);
+        static bool Equal(const DrawnLine& a, const DrawnLine& b) { return a == b; }
     };
-    DrawnLineSet m_drawnLines;
+    // A surface gives thousands of lines a frame, which a set of nodes would allocate and free one
+    // by one: the table keeps its slots from picture to picture.
+    CFlatTable<DrawnLine, bool, DrawnLineTraits> m_drawnLines;
 };
