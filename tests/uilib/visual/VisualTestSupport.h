@@ -108,12 +108,14 @@ inline COLORREF PixelOf(HBITMAP hBitmap, int x, int y)
     return pixel;
 }
 
-// A host window of the given kind with a container window filling it; the container in edit mode
-// when asked.
+// A host window of the given kind with a container window filling it; the container of the given
+// class, or the library's own.
 template <class Host>
 class HostedContainerFixture : public testing::Test
 {
 protected:
+    explicit HostedContainerFixture(CRuntimeClass* pContainerClass = nullptr) : m_ctrl(pContainerClass) {}
+
     void TearDown() override
     {
         if (m_ctrl.GetSafeHwnd() != nullptr)

@@ -202,17 +202,10 @@ private:
 };
 IMPLEMENT_DYNCREATE(CCheckedContainer, CZUVIVisualContainer)
 
-class ContainerMouseWindowTest : public testing::Test
+class ContainerMouseWindowTest : public visualtest::ContainerFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (m_ctrl.GetSafeHwnd() != nullptr)
-            m_ctrl.DestroyWindow();
-        if (m_host.GetSafeHwnd() != nullptr)
-            m_host.DestroyWindow();
-        editstest::PumpFor(20);
-    }
+    ContainerMouseWindowTest() : visualtest::ContainerFixture(RUNTIME_CLASS(CCheckedContainer)) {}
 
     CCheckedContainer& Create()
     {
@@ -225,13 +218,6 @@ protected:
         return container;
     }
 
-    CPoint Screen(double x, double y)
-    {
-        CPoint point{int(x), int(y)};
-        m_ctrl.ClientToScreen(&point);
-        return point;
-    }
-
     // Moves across the rows and back down a diagonal, through most of the boxes.
     void Sweep()
     {
@@ -240,9 +226,6 @@ protected:
         for (int step = 0; step <= 12; ++step)
             editstest::MoveMouse(Screen(430. - step * 34., 10. + step * 26.));
     }
-
-    visualtest::CVisualHostWnd m_host;
-    CZUVIVisualContainerCtrl m_ctrl{RUNTIME_CLASS(CCheckedContainer)};
 };
 }  // namespace
 
