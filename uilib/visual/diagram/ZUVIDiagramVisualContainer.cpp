@@ -308,34 +308,36 @@ void CZUVIDiagramVisualContainer::DrawElements(CZUVIGraphicsManager* pGM, const 
                                                const CZUVIPoint& offset)
 {
     using namespace diagrampaint;
-    // The elements whose drawing reaches neither the clip nor the repainted areas are left out for
-    // this pass: nothing they draw would reach the screen. The others are passed the clip widened
-    // by the farthest reach among them, and the clip itself through GetPassClip for their parts.
     const BOOL bClip = !rectClip.IsRectEmpty();
-    double reach = 0.;
-    std::vector<CZUVIBaseVisualObject*> leftOut;
-    for (int i = 0; (bClip || !m_arPaintAreas.empty()) && i < GetCount(); ++i)
+    const CZUVIRect savedClip = std::exchange(m_rectPassClip, rectClip);
+    if (!bClip && m_arPaintAreas.empty())
     {
-        CZUVIBaseVisualObject* pObject = m_arObjects[i];
+        CZUVIVisualContainer::OnDrawObjects(pGM, rectClip, drawFlags, offset);
+        m_rectPassClip = savedClip;
+        return;
+    }
+    // The elements whose drawing reaches neither the clip nor the repainted areas are left out for
+    // this pass: nothing they draw would reach the screen. The others, in their order, are passed
+    // the clip widened by the farthest reach among them, and the clip itself through GetPassClip
+    // for their parts. Only they are walked again, and nothing of the others changes.
+    double reach = 0.;
+    std::vector<CZUVIBaseVisualObject*> drawn;
+    for (CZUVIBaseVisualObject* pObject : m_arObjects)
+    {
         if (!pObject->IsVisible())
             continue;
         const double overhang = GetDrawOverhang(*pObject);
-        const CZUVIRect drawn =
+        const CZUVIRect area =
             visualrects::Shifted(visualrects::Grown(visualrects::Normalized(pObject->GetRect()), overhang), offset);
-        if ((bClip && !Overlap(drawn, rectClip)) || !MeetsPaintAreas(drawn))
-        {
-            pObject->SetVisible(FALSE);
-            leftOut.push_back(pObject);
+        if ((bClip && !Overlap(area, rectClip)) || !MeetsPaintAreas(area))
             continue;
-        }
         reach = std::max(reach, overhang);
+        drawn.push_back(pObject);
     }
-    const CZUVIRect savedClip = std::exchange(m_rectPassClip, rectClip);
-    CZUVIVisualContainer::OnDrawObjects(pGM, reach > 0. ? visualrects::Grown(rectClip, reach) : rectClip, drawFlags,
-                                        offset);
+    const CZUVIRect clip = reach > 0. ? visualrects::Grown(rectClip, reach) : rectClip;
+    for (CZUVIBaseVisualObject* pObject : drawn)
+        DrawObject(pGM, pObject, clip, drawFlags, offset);
     m_rectPassClip = savedClip;
-    for (CZUVIBaseVisualObject* pObject : leftOut)
-        pObject->SetVisible(TRUE);
 }
 
 BOOL CZUVIDiagramVisualContainer::MeetsPaintAreas(const CZUVIRect& drawn) const

@@ -518,31 +518,34 @@ void CZUVIVisualContainer::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& re
 void CZUVIVisualContainer::OnDrawObjects(CZUVIGraphicsManager* pGM, CZUVIRect rectClip, DWORD drawFlags,
                                          const CZUVIPoint& offset)
 {
+    for (int i = 0; i < GetCount(); ++i)
+        DrawObject(pGM, m_arObjects[i], rectClip, drawFlags, offset);
+}
+
+void CZUVIVisualContainer::DrawObject(CZUVIGraphicsManager* pGM, CZUVIBaseVisualObject* pObject,
+                                      const CZUVIRect& rectClip, DWORD drawFlags, const CZUVIPoint& offset)
+{
     const BOOL bForceNoCache = m_bCacheImage || !m_bDrawDynamicObjectsOnTop;
     const BOOL bShift = offset.x != 0. || offset.y != 0.;
-    for (int i = 0; i < GetCount(); ++i)
+    const BOOL savedCache = pObject->IsCacheImage();
+    if (bForceNoCache)
+        pObject->SetCacheImage(FALSE);
+    const CZUVIRect saved = pObject->GetRect();
+    if (bShift)
+        pObject->m_rect = visualrects::Offset(saved, -offset.x, -offset.y);
+    const CZUVIRect rect = visualrects::Normalized(pObject->GetRect());
+    const BOOL bIntersects = std::max(rect.left, rectClip.left) < std::min(rect.right, rectClip.right) &&
+                             std::max(rect.top, rectClip.top) < std::min(rect.bottom, rectClip.bottom);
+    if (!rect.IsRectEmpty() && pObject->IsVisible() && bIntersects)
     {
-        CZUVIBaseVisualObject* pObject = m_arObjects[i];
-        const BOOL savedCache = pObject->IsCacheImage();
-        if (bForceNoCache)
-            pObject->SetCacheImage(FALSE);
-        const CZUVIRect saved = pObject->GetRect();
-        if (bShift)
-            pObject->m_rect = visualrects::Offset(saved, -offset.x, -offset.y);
-        const CZUVIRect rect = visualrects::Normalized(pObject->GetRect());
-        const BOOL bIntersects = std::max(rect.left, rectClip.left) < std::min(rect.right, rectClip.right) &&
-                                 std::max(rect.top, rectClip.top) < std::min(rect.bottom, rectClip.bottom);
-        if (!rect.IsRectEmpty() && pObject->IsVisible() && bIntersects)
-        {
-            pObject->SetDrawOffset(CZUVIPoint(-offset.x, -offset.y));
-            pObject->OnDraw(pGM, rectClip, drawFlags);
-            pObject->ResetDrawOffset();
-            pObject->SetDirty(FALSE, FALSE);
-        }
-        if (bShift)
-            pObject->m_rect = saved;
-        pObject->SetCacheImage(savedCache);
+        pObject->SetDrawOffset(CZUVIPoint(-offset.x, -offset.y));
+        pObject->OnDraw(pGM, rectClip, drawFlags);
+        pObject->ResetDrawOffset();
+        pObject->SetDirty(FALSE, FALSE);
     }
+    if (bShift)
+        pObject->m_rect = saved;
+    pObject->SetCacheImage(savedCache);
 }
 
 void CZUVIVisualContainer::OnFillBackground(CZUVIGraphicsManager* pGM)

@@ -331,6 +331,10 @@ protected:
     static void DrawCachedPictureWithinClip(CZUVIGraphicsManager* pGM, CZUVIImage& picture, const CZUVIPoint& origin,
                                             const CZUVIRect& rectClip);
     void DrawRubberBand(CZUVIGraphicsManager* pGM);
+    // One object as OnDrawObjects draws each: when it is visible and its rectangle, moved by the
+    // offset, meets the clip.
+    void DrawObject(CZUVIGraphicsManager* pGM, CZUVIBaseVisualObject* pObject, const CZUVIRect& rectClip,
+                    DWORD drawFlags, const CZUVIPoint& offset);
     CZUVIRect GetRubberBand() const;
     // Repaints the two areas (window coordinates) at once, not the whole window.
     void RedrawAreas(const CZUVIRect& before, const CZUVIRect& after);
