@@ -279,14 +279,17 @@ void CZUVIBarChart3DImpl::OnCalcScreenPosition(CZUVIChartDataPoint* pPoint, cons
     CZUVIChartDiagram3D* pDiagram = DiagramOf(m_pChart);
     if (pDiagram == nullptr || pSeries == nullptr)
         return;
-    pSeries->SetDataPointShape3D(index, nullptr);
     pSeries->SetDataPointScreenRect(index, CZUVIRect());
     // The bar's rect in model space, laid out as in 2-D: clusters, overlap, custom width and offset.
     CZUVIBarChartImpl::OnCalcScreenPosition(pPoint, plot, pSeries, index);
     const CZUVIChartAxis* pX = pSeries->GetAxis(0);
     const CZUVIChartAxis* pZ = pSeries->GetAxis(2);
+    // A bar placed again keeps its solid for the new one to be copied over.
     if (pX == nullptr || pSeries->IsDataPointEmpty(index))
+    {
+        pSeries->SetDataPointShape3D(index, nullptr);
         return;
+    }
     const BOOL horizontal = pX->IsVertical();
     const CZUVIRect rect = Normalized(pSeries->GetDataPointScreenRect(index));
     double depth = horizontal ? rect.Height() : rect.Width();

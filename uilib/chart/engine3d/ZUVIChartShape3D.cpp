@@ -358,11 +358,18 @@ void CZUVIChartShape3D::CopyFrom(const CZUVIChartShape3D& source)
     SetRotatedPoints(source.m_arRotated);
     m_pSeries = source.m_pSeries;
     m_nPointIndex = source.m_nPointIndex;
-    m_arSides.clear();
-    for (const CZUVIChartSide3D& side : source.m_arSides)
+    // Sides kept are copied over as new ones, so that their lists keep their storage.
+    if (m_arSides.size() != source.m_arSides.size())
     {
-        m_arSides.emplace_back(this, side.m_nIndex);
-        m_arSides.back().CopyFrom(side);
+        m_arSides.clear();
+        for (const CZUVIChartSide3D& side : source.m_arSides)
+            m_arSides.emplace_back(this, side.m_nIndex);
+    }
+    for (size_t i = 0; i < m_arSides.size(); ++i)
+    {
+        m_arSides[i].ResetDrawn(FALSE);
+        m_arSides[i].ResetBrushes();
+        m_arSides[i].CopyFrom(source.m_arSides[i]);
     }
     m_bVisible = source.m_bVisible;
     m_dblMinDepth = source.m_dblMinDepth;

@@ -203,18 +203,24 @@ void CZUVIChartSeries::CopyDataPointShape3D(int index, const CZUVIChartShape3D& 
     CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
     if (pPoint == nullptr)
         return;
-    // A copy of the shape's own kind, made by its class name.
-    std::unique_ptr<CObject> pObject(shape.GetRuntimeClass()->CreateObject());
-    auto* pShape = DYNAMIC_DOWNCAST(CZUVIChartShape3D, pObject.get());
-    if (pShape == nullptr)
-        return;
-    pObject.release();
-    std::unique_ptr<CZUVIChartShape3D> pCopy(pShape);
+    // A solid of the same kind takes the copy itself: a turning view places thousands of bars
+    // again every frame, and a new solid is a handful of heap blocks.
+    CZUVIChartShape3D* pCopy = pPoint->GetShape3D();
+    if (pCopy == nullptr || pCopy->GetRuntimeClass() != shape.GetRuntimeClass())
+    {
+        // A copy of the shape's own kind, made by its class name.
+        std::unique_ptr<CObject> pObject(shape.GetRuntimeClass()->CreateObject());
+        auto* pShape = DYNAMIC_DOWNCAST(CZUVIChartShape3D, pObject.get());
+        if (pShape == nullptr)
+            return;
+        pObject.release();
+        pPoint->SetShape3D(std::unique_ptr<CZUVIChartShape3D>(pShape));
+        pCopy = pShape;
+    }
     pCopy->CopyFrom(shape);
     pCopy->m_pSeries = this;
     pCopy->m_nPointIndex = index;
     pCopy->m_pChart = m_pChart;
-    pPoint->SetShape3D(std::move(pCopy));
 }
 
 CZUVIRect CZUVIChartSeries::GetAxesBoundingRect() const
