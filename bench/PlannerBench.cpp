@@ -12,7 +12,7 @@
 // and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
 // Each figure is printed beside its target. With --paint only the work week's and the month view's
 // layout and paint are timed, for comparing two builds in turns. With --growth one growth figure
-// alone (add, addread, day, resources, allday or row) is timed at both sizes in turns for ROUNDS
+// alone (add, addread, day, resources, allday, row or exceptions) is timed at both sizes in turns for ROUNDS
 // rounds.
 //
 // PlannerBench [--paint | --growth FIGURE [ROUNDS]]
@@ -353,6 +353,13 @@ void PlacementGrowth()
     Print("  growth for ten times the all-day appointments", allDayLarge / allDay, "x", "at most 12");
 }
 
+// The fastest of three reads of nCount exceptions, as the full run gives it.
+double TimeReadingExceptions(int nCount)
+{
+    int nKept = 0;
+    return FastestOf(3, [&] { return ReadExceptions(nCount, nKept); });
+}
+
 // One schedule row of nCount bars, no resources: the row stacks every bar of the day in lanes.
 double TimeRowPlacement(int nCount)
 {
@@ -379,6 +386,7 @@ const XGrowthFigure kGrowthFigures[] = {
      [](int n) { return TimePlacement(ZUVI_PLANNER_TYPE_SCHEDULE, 10 * n, n); }},
     {L"allday", "work week, all-day appointments: placement", 1000, TimeAllDayPlacement},
     {L"row", "schedule, bars in one row: placement and lanes", 1000, TimeRowPlacement},
+    {L"exceptions", "exceptions of one day read (fastest of three)", 17000, TimeReadingExceptions},
 };
 
 // One figure alone, to tell a real growth from a disturbed run: both sizes in turns for a few

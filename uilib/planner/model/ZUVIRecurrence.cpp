@@ -450,24 +450,57 @@ void CZUVIRecurrence::Serialize(CArchive& ar)
     if (dwCount > kMaxArchivedExceptions)
         AfxThrowArchiveException(CArchiveException::badIndex);
     for (DWORD i = 0; i < dwCount; ++i)
+        ReadException(ar);
+}
+
+void CZUVIRecurrence::ReadException(CArchive& ar)
+{
+    COleDateTime date;
+    COleDateTime start;
+    COleDateTime finish;
+    DWORD dwDeleted = 0;
+    ar >> date >> start >> finish >> dwDeleted;
+    ZUVICheckCalendarDates({date, start, finish});
+    std::unique_ptr<CZUVIAppointmentPropertyList> pProps;
+    if (dwDeleted == 0)
     {
-        auto pException = std::make_unique<XZUVIRecurrenceException>();
-        COleDateTime date;
-        DWORD dwDeleted = 0;
-        ar >> date >> pException->m_dtStart >> pException->m_dtFinish >> dwDeleted;
-        ZUVICheckCalendarDates({date, pException->m_dtStart, pException->m_dtFinish});
-        pException->m_bDeleted = dwDeleted != 0;
-        if (!pException->m_bDeleted)
-        {
-            std::unique_ptr<CZUVIAppointmentPropertyList> pProps(ZUVI_READ_OWNED(ar, CZUVIAppointmentPropertyList));
-            if (pProps != nullptr)
-            {
-                CheckTimeProperties(*pProps);
-                pException->m_Properties.Copy(*pProps);
-            }
-        }
-        XZUVIRecurrenceException*& pSlot = m_Exceptions[planner_dates::ToWholeSecond(date)];
+        pProps.reset(ZUVI_READ_OWNED(ar, CZUVIAppointmentPropertyList));
+        if (pProps != nullptr)
+            CheckTimeProperties(*pProps);
+    }
+    auto fill = [&](XZUVIRecurrenceException& exception)
+    {
+        exception.m_bDeleted = dwDeleted != 0;
+        exception.m_dtStart = start;
+        exception.m_dtFinish = finish;
+        if (pProps != nullptr)
+            exception.m_Properties.Copy(*pProps);
+        else
+            exception.m_Properties.RemoveAll();
+    };
+    // A later record of a date replaces the earlier one. Without values it does so in place, so
+    // that an archive listing dates many times, as pasted data of records under a second apart
+    // may, makes and frees no record for each; with values it is made whole first, so that running
+    // out of memory while copying them leaves the earlier one as it was.
+    const COleDateTime key = planner_dates::ToWholeSecond(date);
+    XZUVIRecurrenceException*& pSlot = m_Exceptions[key];
+    if (pSlot != nullptr && pProps == nullptr)
+    {
+        fill(*pSlot);
+        return;
+    }
+    try
+    {
+        auto pNew = std::make_unique<XZUVIRecurrenceException>();
+        fill(*pNew);
         delete pSlot;
-        pSlot = pException.release();
+        pSlot = pNew.release();
+    }
+    catch (...)
+    {
+        // a date new to the map is not left filed without its record
+        if (pSlot == nullptr)
+            m_Exceptions.RemoveKey(key);
+        throw;
     }
 }

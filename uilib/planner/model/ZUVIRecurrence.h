@@ -14,15 +14,21 @@ class CZUVIAppointment;
 class CZUVIRecurrenceBaseRule;
 
 // Hashes a date by its whole second: the exceptions keep their dates at whole seconds (see
-// ToWholeSecond), so dates equal within half a second hash alike. A date outside the calendar, as
-// read from outside, must not reach the integer conversion.
+// ToWholeSecond), so dates equal within half a second hash alike. The seconds of a run of 64 hash
+// to neighbouring values, so that records of neighbouring seconds, as an archive of one busy day
+// lists them, fall in neighbouring buckets whose chains lie together, where every record waited
+// for a bucket and a chain far off; the runs are spread by the integer hash, and so are dates a
+// minute, an hour or a day apart. A date outside the calendar, as read from outside, must not
+// reach the integer conversion.
 template <>
 inline UINT HashKey<const COleDateTime&>(const COleDateTime& key)
 {
     if (!planner_dates::IsCalendarDate(key))
         return HashKey<long>(0L);
+    constexpr int kRunBits = 6;
     const LONGLONG seconds = planner_dates::WholeSeconds(key);
-    return HashKey<long>(long(seconds ^ (seconds >> 32)));
+    const LONGLONG run = seconds >> kRunBits;
+    return (HashKey<long>(long(run ^ (run >> 32))) << kRunBits) + UINT(seconds & ((1 << kRunBits) - 1));
 }
 
 class CZUVIRecurrence : public CObject
@@ -75,6 +81,8 @@ public:
 private:
     XZUVIRecurrenceException* FindRecord(const COleDateTime& date) const;
     XZUVIRecurrenceException& FindOrCreateException(const COleDateTime& date);
+    // Reads one record of an archive into the exception under its date.
+    void ReadException(CArchive& ar);
     void CollectChangedOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,
                                    const COleDateTime& dtTo);
     void CollectPatternOccurrences(CArray<CZUVIAppointment*, CZUVIAppointment*>& arResult, const COleDateTime& dtFrom,

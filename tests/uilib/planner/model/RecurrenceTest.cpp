@@ -277,6 +277,78 @@ TEST(Recurrence, ExceptionsAreFoundByTheirSecondAcrossMidnightAndWithinOneDay)
     }
 }
 
+// An archive may list one date several times (records under a second apart fall on one): the
+// last record decides whether the occurrence is deleted, its times and all its values, whichever
+// kind came before it.
+TEST(Recurrence, TheLastRecordOfADateInAnArchiveReplacesTheEarlierOnes)
+{
+    struct XRecord
+    {
+        bool bDeleted;
+        LPCTSTR lpszDescription;  // null: no list of values
+    };
+    const struct
+    {
+        std::vector<XRecord> records;
+        const char* what;
+    } cases[] = {
+        {{{false, _T("Moved")}, {true, nullptr}}, "changed, then deleted"},
+        {{{true, nullptr}, {false, _T("Renamed")}}, "deleted, then changed"},
+        {{{false, _T("Moved")}, {false, _T("Renamed")}}, "changed twice"},
+        {{{false, _T("Moved")}, {false, nullptr}}, "changed, then kept without values"},
+        {{{true, nullptr}, {true, nullptr}, {false, _T("Moved")}, {true, nullptr}}, "deleted again at the end"},
+    };
+    const COleDateTime date = Date(2024, 5, 6, 8, 0, 0);
+    for (const auto& test : cases)
+    {
+        std::vector<std::unique_ptr<CZUVIAppointmentPropertyList>> lists;
+        const Bytes bytes = Store(
+            [&](CArchive& ar)
+            {
+                ar.WriteObject(nullptr);
+                ar << DWORD(test.records.size());
+                for (size_t i = 0; i < test.records.size(); ++i)
+                {
+                    // each a tenth of a second later, and its times an hour later each
+                    const COleDateTime when = date + COleDateTimeSpan(0.1 * double(i) / 86400.);
+                    const COleDateTime start = date + COleDateTimeSpan(0, int(i), 0, 0);
+                    ar << when << start << start + COleDateTimeSpan(0, 0, 30, 0) << DWORD(test.records[i].bDeleted);
+                    if (test.records[i].bDeleted)
+                        continue;
+                    if (test.records[i].lpszDescription == nullptr)
+                    {
+                        ar.WriteObject(nullptr);
+                        continue;
+                    }
+                    // each list an object of its own, not a reference to one the archive wrote
+                    lists.push_back(std::make_unique<CZUVIAppointmentPropertyList>());
+                    lists.back()->Add(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION,
+                                      new CZUVIAppointmentProperty(CString(test.records[i].lpszDescription)));
+                    ar.WriteObject(lists.back().get());
+                }
+            });
+        CZUVIRecurrence recurrence;
+        recurrence.SetException(Date(2024, 5, 1), nullptr, TRUE);
+        ASSERT_TRUE(Load(bytes, [&](CArchive& ar) { recurrence.Serialize(ar); })) << test.what;
+        EXPECT_EQ(1, recurrence.GetExceptionCount()) << test.what;
+        const CZUVIRecurrence::XZUVIRecurrenceException* pException = recurrence.FindException(date);
+        ASSERT_NE(nullptr, pException) << test.what;
+        const XRecord& last = test.records.back();
+        const COleDateTime lastStart = date + COleDateTimeSpan(0, int(test.records.size() - 1), 0, 0);
+        EXPECT_EQ(last.bDeleted, pException->m_bDeleted != FALSE) << test.what;
+        EXPECT_EQ(lastStart, pException->m_dtStart) << test.what;
+        EXPECT_EQ(lastStart + COleDateTimeSpan(0, 0, 30, 0), pException->m_dtFinish) << test.what;
+        const CZUVIAppointmentProperty* pDescription =
+            pException->m_Properties.GetValue(ZUVI_APPOINTMENT_PROPERTY_DESCRIPTION);
+        EXPECT_EQ(last.lpszDescription != nullptr ? 1 : 0, pException->m_Properties.GetCount()) << test.what;
+        if (last.lpszDescription != nullptr)
+        {
+            ASSERT_NE(nullptr, pDescription) << test.what;
+            EXPECT_EQ(CString(last.lpszDescription), pDescription->AsString()) << test.what;
+        }
+    }
+}
+
 // The changed occurrences a query hands out before the pattern's, worked out from the records as
 // the archive lists them (in the map's order): those not deleted that begin or end in the range
 // or run through it.
