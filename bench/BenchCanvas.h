@@ -2,6 +2,7 @@
 
 #include "platform/mfc/MfcGdi.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 
 // A 32-bit picture to paint into, bound to a graphics manager for the length of one paint.
@@ -21,9 +22,13 @@ public:
     BenchCanvas(const BenchCanvas&) = delete;
     BenchCanvas& operator=(const BenchCanvas&) = delete;
 
+    // A clip, where given, cuts the context for the pass, as the host window's paint cuts it.
     template <class Draw>
-    void Paint(CZUVIGraphicsManager& gm, Draw draw)
+    void Paint(CZUVIGraphicsManager& gm, Draw draw, const CRect& clip = CRect())
     {
+        CZUVIClipSelector cut(m_dc);
+        if (!clip.IsRectEmpty())
+            cut.Intersect(clip);
         gm.BindDC(&m_dc, CRect(CPoint(0, 0), m_size));
         if (gm.BeginDraw())
         {

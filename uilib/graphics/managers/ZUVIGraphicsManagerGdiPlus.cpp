@@ -138,17 +138,14 @@ bool GetSection32(HDC dc, DIBSECTION& dib)
            dib.dsBm.bmBitsPixel == 32 && dib.dsBmih.biCompression == BI_RGB && dib.dsBm.bmBits != nullptr;
 }
 
-// A context whose logical units are the section's pixels and that cuts none of them: a pass may
-// draw on the section's own memory, as copying it out and back would give the same pixels.
-bool MapsWholeSection(HDC dc, const DIBSECTION& dib, const CRect& clipBox)
+// A context whose logical units are the section's pixels and that cuts none of them (its clip, if
+// any, one rectangle over them all, as a paint of the whole window sets): a pass may draw on the
+// section's own memory, as copying it out and back would give the same pixels.
+bool MapsWholeSection(HDC dc, const DIBSECTION& dib, int clipKind, const CRect& clipBox)
 {
     POINT origin{0, 0};
-    const HRGN probe = ::CreateRectRgn(0, 0, 0, 0);
-    const bool unclipped = probe != nullptr && ::GetClipRgn(dc, probe) == 0;
-    if (probe != nullptr)
-        ::DeleteObject(probe);
-    return unclipped && ::GetLayout(dc) == 0 && ::LPtoDP(dc, &origin, 1) && origin.x == 0 && origin.y == 0 &&
-           clipBox == CRect(0, 0, dib.dsBm.bmWidth, std::abs(dib.dsBmih.biHeight));
+    return clipKind == SIMPLEREGION && ::GetLayout(dc) == 0 && ::LPtoDP(dc, &origin, 1) && origin.x == 0 &&
+           origin.y == 0 && clipBox == CRect(0, 0, dib.dsBm.bmWidth, std::abs(dib.dsBmih.biHeight));
 }
 
 // Whether the section stores its top row first. Its header does not keep the sign of its height
@@ -262,11 +259,12 @@ public:
             covering->Flush();
         DIBSECTION dib{};
         CRect area;
-        if (!GetSection32(target, dib) || !IsPixelMapping(target) || ::GetClipBox(target, &area) <= NULLREGION ||
-            area.IsRectEmpty() || static_cast<long long>(area.Width()) * area.Height() > kMaxCanvasPixels)
+        const int clipKind = ::GetClipBox(target, &area);
+        if (!GetSection32(target, dib) || !IsPixelMapping(target) || clipKind <= NULLREGION || area.IsRectEmpty() ||
+            static_cast<long long>(area.Width()) * area.Height() > kMaxCanvasPixels)
             return nullptr;
-        std::unique_ptr<Canvas> canvas(MapsWholeSection(target, dib, area) ? new Canvas(target, dib)
-                                                                           : new Canvas(target, area));
+        std::unique_ptr<Canvas> canvas(MapsWholeSection(target, dib, clipKind, area) ? new Canvas(target, dib)
+                                                                                     : new Canvas(target, area));
         if (canvas->m_pBits == nullptr || !canvas->Load())
             return nullptr;
         // The covering canvas's pixels are premultiplied as it found them.

@@ -317,8 +317,9 @@ private:
     BOOL CanWritePicture(const CZUVIPoint& point, const CZUVISize& size, const CZUVIRect& pixels, double opacity) const;
     // The source's pixels into the canvas with their corner at the point, moved by the world
     // transform and cut by the clip, as CopyToCanvas writes them. False under a transform other
-    // than whole-pixel moves, on a page not in pixels or when the clip cannot be had.
-    BOOL CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source, BOOL replace);
+    // than whole-pixel moves, on a page not in pixels or when the clip cannot be had. Opaque takes
+    // every pixel as opaque, whatever its alpha bits hold.
+    BOOL CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source, BOOL replace, BOOL opaque);
     // Where a picture of the size with its corner at the point goes into the canvas: the corner
     // moved by the world transform and the device pixels it covers cut by the clip, false as for
     // CopyPictureToCanvas.

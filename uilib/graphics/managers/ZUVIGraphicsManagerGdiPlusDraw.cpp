@@ -442,6 +442,44 @@ void AddSquareEnds(Figure& figure, double half)
         --before;
     extend(figure.back(), figure[before]);
 }
+
+// Whether the run and the one it is put into make one rectangle (the same span across, meeting or
+// overlapping along); that one then covers both.
+bool JoinRun(RECT& into, const RECT& run)
+{
+    if (into.left == run.left && into.right == run.right && run.top <= into.bottom && into.top <= run.bottom)
+    {
+        into.top = std::min(into.top, run.top);
+        into.bottom = std::max(into.bottom, run.bottom);
+        return true;
+    }
+    if (into.top == run.top && into.bottom == run.bottom && run.left <= into.right && into.left <= run.right)
+    {
+        into.left = std::min(into.left, run.left);
+        into.right = std::max(into.right, run.right);
+        return true;
+    }
+    return false;
+}
+
+// Runs of one colour joined where one makes a rectangle with any of the few kept before it: a
+// long-data column and the segments on to its neighbours cover mostly the same pixels of the
+// column, and each row written again cost as much as the first.
+void JoinNearbyRuns(std::vector<RECT>& runs)
+{
+    constexpr size_t kLookBack = 3;
+    size_t kept = 0;
+    for (size_t i = 0; i < runs.size(); ++i)
+    {
+        const RECT run = runs[i];
+        bool joined = false;
+        for (size_t back = 1; back <= std::min(kept, kLookBack) && !joined; ++back)
+            joined = JoinRun(runs[kept - back], run);
+        if (!joined)
+            runs[kept++] = run;
+    }
+    runs.resize(kept);
+}
 }  // namespace
 
 // The common frame of a drawing call with a brush: the global opacity applied to the brush for the
@@ -738,6 +776,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteThinLines(std::vector<CZUVIPoint>& ends, 
         if (!ZUVIThinLinePixels::Append(device(ends[i]), device(ends[i + 1]), bounds, written))
             left.insert(left.end(), {ends[i], ends[i + 1]});
     }
+    JoinNearbyRuns(written);
     if (!CutByClip(written, m_canvasPieces))
         return FALSE;
     for (const RECT& piece : m_canvasPieces)

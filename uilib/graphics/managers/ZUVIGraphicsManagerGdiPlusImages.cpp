@@ -231,11 +231,16 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteImagePixels(const CZUVIGdiPlusImage& imag
     if (image.IsScaled() || interpolation == InterpolationLinear || !CanWritePicture(point, size, pixels, opacity))
         return FALSE;
     const Gdiplus::Rect area(INT(pixels.left), INT(pixels.top), INT(size.cx), INT(size.cy));
+    // A bitmap without alpha (a cached picture made from a surface) is read as it is stored, each
+    // pixel taken as opaque as premultiplied colours give it: converted, it cost a call a pixel.
+    Gdiplus::PixelFormat stored = 0;
+    GdipGetImagePixelFormat(image.Get(), &stored);
+    const BOOL opaque = stored == PixelFormat32bppRGB;
     Gdiplus::BitmapData locked{};
-    if (GdipBitmapLockBits(image.Get(), &area, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &locked) !=
-        Gdiplus::Ok)
+    if (GdipBitmapLockBits(image.Get(), &area, Gdiplus::ImageLockModeRead,
+                           opaque ? PixelFormat32bppRGB : PixelFormat32bppPARGB, &locked) != Gdiplus::Ok)
         return FALSE;
-    const BOOL written = IsOpaqueOrClear(locked) && CopyPictureToCanvas(point, locked, replace);
+    const BOOL written = (opaque || IsOpaqueOrClear(locked)) && CopyPictureToCanvas(point, locked, replace, opaque);
     GdipBitmapUnlockBits(image.Get(), &locked);
     return written;
 }
@@ -278,13 +283,13 @@ BOOL CZUVIGraphicsManagerGdiPlus::WriteOpaqueBitmapPixels(const CZUVIImage& imag
 }
 
 BOOL CZUVIGraphicsManagerGdiPlus::CopyPictureToCanvas(const CZUVIPoint& point, const Gdiplus::BitmapData& source,
-                                                      BOOL replace)
+                                                      BOOL replace, BOOL opaque)
 {
     CPoint at;
     std::vector<RECT> pieces;
     if (!PicturePieces(point, CSize(LONG(source.Width), LONG(source.Height)), at, pieces))
         return FALSE;
-    CopyToCanvas(pieces, at, source, replace, FALSE);
+    CopyToCanvas(pieces, at, source, replace, opaque);
     return TRUE;
 }
 
@@ -358,7 +363,7 @@ BOOL CZUVIGraphicsManagerGdiPlus::ImagesCopiedAlike(int interpolation)
                                            &pixels) == Gdiplus::Ok;
                 if (drawn)
                 {
-                    drawn = manager.CopyPictureToCanvas(at, pixels, replace);
+                    drawn = manager.CopyPictureToCanvas(at, pixels, replace, FALSE);
                     GdipBitmapUnlockBits(image->Get(), &pixels);
                 }
             }

@@ -10,6 +10,7 @@
 #include "uilib/core/tooltips/ZUVIToolTipCtrl.h"
 #include "uilib/core/tooltips/ZUVITooltipManager.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
@@ -17,6 +18,7 @@
 #include <tpcshrd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CZUVIBaseVisualCtrl, CStatic)
@@ -37,6 +39,13 @@ CZUVIGraphicsManager* CreateDefaultManager(const CZUVIGraphicsManagerParams* pPa
 CZUVIRect ToVisualRect(const CRect& rect)
 {
     return CZUVIRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+// The whole pixels the rectangle touches.
+CRect PixelsCovering(const CZUVIRect& rect)
+{
+    return CRect(int(std::floor(rect.left)), int(std::floor(rect.top)), int(std::ceil(rect.right)),
+                 int(std::ceil(rect.bottom)));
 }
 }  // namespace visualhost
 using namespace visualhost;
@@ -252,12 +261,17 @@ CZUVIGraphicsManager* CZUVIBaseVisualCtrl::DoPaint(CDC* pDC, const CZUVIRect& re
     pGM->BindDC(pDC, CRect(visual));
     if (m_dblScale > 0. && pGM->GetType() == CZUVIGraphicsManager::kD2D)
         pGM->SetScale(m_dblScale);
+    const BOOL bClip = !rectClip.IsRectEmpty();
+    // The context cuts the pass to the painted area before it begins: a manager that takes or
+    // checks its surface's pixels as a pass begins (GDI+ over a 32-bit buffer) takes only those.
+    CZUVIClipSelector paintClip(*pDC);
+    if (bClip)
+        paintClip.Intersect(PixelsCovering(rectClip));
     if (!pGM->BeginDraw())
     {
         s_bPainting = FALSE;
         return nullptr;
     }
-    const BOOL bClip = !rectClip.IsRectEmpty();
     if (bClip)
         pGM->SetClipRect(rectClip);
     OnDrawVisual(pGM, bClip ? rectClip : visual);

@@ -4,6 +4,8 @@
 #include "tests/uilib/visual/VisualTestSupport.h"
 #include "tests/uilib/controls/DialogTestSupport.h"
 #include "tests/support/ScreenPixels.h"
+#include "uilib/drawing/painting/ZUVIDrawManager.h"
+#include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 
 using visualtest::CBoxObject;
 
@@ -128,6 +130,33 @@ TEST_F(ContainerCtrlTest, PressAndReleaseWithinTheDragThresholdMovesNothing)
     EXPECT_EQ(m_red->GetRect(), CZUVIRect(40., 40., 100., 100.));
     EXPECT_EQ(m_host.Count(RUVO_CONTAINER_BEFORE_OBJECT_MOVE), 0);
     EXPECT_EQ(m_host.Count(RUVO_CONTAINER_OBJECT_MOVED), 0);
+}
+
+// A paint of part of the window into a 32-bit buffer, as a window's paint draws it: the part is
+// drawn, nothing beyond it, and the buffer's own clip is as it was before.
+TEST_F(ContainerCtrlTest, APaintOfPartDrawsItAndLeavesTheBuffersClip)
+{
+    CreateTwoBoxes();
+    CRect client;
+    m_ctrl.GetClientRect(&client);
+    const HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(client.Size(), nullptr);
+    ASSERT_NE(hBitmap, nullptr);
+    {
+        CZUVIBitmapDC buffer(hBitmap);
+        ASSERT_TRUE(buffer.IsValid());
+        const CRect own(0, 0, 160, 120);
+        ::IntersectClipRect(buffer.Dc(), own.left, own.top, own.right, own.bottom);
+        ASSERT_NE(m_ctrl.DoPaint(&buffer.Cdc(), CZUVIRect(60., 50., 200., 110.)), nullptr);
+        EXPECT_EQ(::GetPixel(buffer.Dc(), 70, 70), RGB(255, 0, 0));
+        EXPECT_EQ(::GetPixel(buffer.Dc(), 155, 70), RGB(0, 0, 255)) << "the blue box within both clips";
+        CRect box;
+        EXPECT_EQ(::GetClipBox(buffer.Dc(), &box), SIMPLEREGION);
+        EXPECT_EQ(box, own);
+        ::SelectClipRgn(buffer.Dc(), nullptr);
+        EXPECT_NE(::GetPixel(buffer.Dc(), 50, 70), RGB(255, 0, 0)) << "the red box left of the painted part";
+        EXPECT_NE(::GetPixel(buffer.Dc(), 180, 70), RGB(0, 0, 255)) << "the blue box beyond the buffer's clip";
+    }
+    ::DeleteObject(hBitmap);
 }
 
 // A release repaints the areas its change touched, as they were and are: a moved object's old and
