@@ -400,3 +400,30 @@ TEST_F(SvgOwnRaster, DrawsOnAnotherThreadAsOnThisOneAfterOtherRenders)
     EXPECT_EQ(BytesOf(image.ExportToBitmap(size), size), onThread);
     EXPECT_EQ(Render(plain, 20, TRUE), onThread);
 }
+
+// The managers' passes draw on surfaces kept for the next render, whichever thread draws it: a
+// thread that rendered through them ends without harm, and drew what this thread draws.
+TEST_F(SvgOwnRaster, PassesDrawOnAnotherThreadAsOnThisOne)
+{
+    const std::string text = SquareDocument("<rect x='3' y='4' width='9' height='7' fill='#FF8000' stroke='#000000'/>");
+    const OwnRasterSwitch managersAlone(FALSE);
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        CZUVISVGImage image;
+        image.SetGraphicsManager(manager.get());
+        ASSERT_TRUE(image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())));
+        std::vector<std::vector<BYTE>> onThread;
+        std::thread(
+            [&]
+            {
+                for (const int side : {16, 20})
+                    onThread.push_back(BytesOf(image.ExportToBitmap(SIZE{side, side}), SIZE{side, side}));
+            })
+            .join();
+        ASSERT_EQ(onThread.size(), 2u);
+        EXPECT_NE(onThread[1], std::vector<BYTE>(onThread[1].size(), 0)) << kind;
+        EXPECT_EQ(BytesOf(image.ExportToBitmap(SIZE{16, 16}), SIZE{16, 16}), onThread[0]) << kind;
+        EXPECT_EQ(BytesOf(image.ExportToBitmap(SIZE{20, 20}), SIZE{20, 20}), onThread[1]) << kind;
+    }
+}
