@@ -404,9 +404,9 @@ protected:
     // The pixels of the axis-aligned box round a rectangle of user space carried to the surface,
     // what a back-end makes a layer over: at least one and at most the surface.
     double SurfaceBoxPixelsOf(const CZUVIRect& rect);
-    // Composes the step onto the world of the render until the returned world is given back to
-    // RestoreWorld.
-    ZUVISVGWorld TransformWorld(const CZUVITransformMatrix& step);
+    // Composes the step's values onto the world of the render until the returned world is given
+    // back to RestoreWorld.
+    ZUVISVGWorld TransformWorld(const ZUVISVGWorld& step);
     void RestoreWorld(const ZUVISVGWorld& saved);
 
     // The rules for the element's own class words, else for its tag.

@@ -64,10 +64,11 @@ CZUVITransformMatrix MatrixOf(const double m[6])
     return matrix;
 }
 
-// A transform list as one affine matrix, the centres of its rotations folded in.
-CZUVITransformMatrix CombinedTransform(const CZUVITransformMatrices& transforms)
+// A transform list as one affine matrix's values, the centres of its rotations folded in: without
+// the matrix's own list, which each child of every render would make on the heap.
+ZUVISVGWorld CombinedValues(const CZUVITransformMatrices& transforms)
 {
-    double m[6] = {1., 0., 0., 1., 0., 0.};
+    ZUVISVGWorld m = {1., 0., 0., 1., 0., 0.};
     for (int i = 0; i < transforms.GetSize(); i++)
     {
         const CZUVITransformMatrix& step = transforms[i];
@@ -78,20 +79,25 @@ CZUVITransformMatrix CombinedTransform(const CZUVITransformMatrices& transforms)
         const double toCentre[6] = {1., 0., 0., 1., step.m_ptCenter.x, step.m_ptCenter.y};
         const double fromCentre[6] = {1., 0., 0., 1., -step.m_ptCenter.x, -step.m_ptCenter.y};
         if (bCentre)
-            ComposeOnto(m, toCentre);
-        ComposeOnto(m, values);
+            ComposeOnto(m.data(), toCentre);
+        ComposeOnto(m.data(), values);
         if (bCentre)
-            ComposeOnto(m, fromCentre);
+            ComposeOnto(m.data(), fromCentre);
     }
-    return MatrixOf(m);
+    return m;
 }
 
-CZUVITransformMatrix CombinedTransform(std::initializer_list<CZUVITransformMatrix> steps)
+ZUVISVGWorld CombinedValues(std::initializer_list<CZUVITransformMatrix> steps)
 {
     CZUVITransformMatrices transforms;
     for (const CZUVITransformMatrix& step : steps)
         transforms.Add(step);
-    return CombinedTransform(transforms);
+    return CombinedValues(transforms);
+}
+
+CZUVITransformMatrix CombinedTransform(const CZUVITransformMatrices& transforms)
+{
+    return MatrixOf(CombinedValues(transforms).data());
 }
 
 BOOL IsValidRect(const CZUVIRect& rect)
@@ -128,7 +134,7 @@ CZUVIRect TransformedBounds(const CZUVIRect& rect, const CZUVITransformMatrices&
 {
     if (transforms.IsEmpty())
         return rect;
-    return MappedBounds(rect, CombinedTransform(transforms).m_arValues.GetData());
+    return MappedBounds(rect, CombinedValues(transforms).data());
 }
 
 // Pixels of the surface, at least one and at most all; not a number (an infinite scale of
@@ -313,14 +319,13 @@ double CZUVISVGBase::SurfaceBoxPixelsOf(const CZUVIRect& rect)
     return OnSurface(box.Width() * box.Height(), pLimits->dblSurfacePixels);
 }
 
-ZUVISVGWorld CZUVISVGBase::TransformWorld(const CZUVITransformMatrix& step)
+ZUVISVGWorld CZUVISVGBase::TransformWorld(const ZUVISVGWorld& step)
 {
     ZUVISVGLimits* pLimits = GetLimits();
     if (pLimits == nullptr)
         return ZUVISVGLimits::kIdentityWorld;
     const ZUVISVGWorld saved = pLimits->world;
-    if (step.m_arValues.GetSize() == 6)
-        ComposeOnto(pLimits->world.data(), step.m_arValues.GetData());
+    ComposeOnto(pLimits->world.data(), step.data());
     return saved;
 }
 
@@ -677,7 +682,7 @@ BOOL CZUVISVGGroup::GetChildPaintedBounds(CZUVIGraphicsManager* pGM, CZUVISVGBas
 
 void CZUVISVGGroup::DrawChild(CZUVIGraphicsManager* pGM, CZUVISVGBase& child)
 {
-    const ZUVISVGWorld savedWorld = TransformWorld(CombinedTransform(child.m_arTransforms));
+    const ZUVISVGWorld savedWorld = TransformWorld(CombinedValues(child.m_arTransforms));
     CZUVIRect layerArea;
     const BOOL bLayerArea = FindLayerArea(pGM, child, layerArea);
     if (!ConsumeLayersOf(child, bLayerArea ? &layerArea : nullptr))
@@ -795,7 +800,7 @@ int CZUVISVGViewBox::Draw(CZUVIGraphicsManager* pGM)
     // Nested viewports take their own transforms from their parent's group loop.
     const BOOL bOwn = m_pParent == nullptr && ApplyTransforms(pGM);
     if (bOwn)
-        TransformWorld(CombinedTransform(m_arTransforms));
+        TransformWorld(CombinedValues(m_arTransforms));
     DrawChildren(pGM);
     if (bOwn)
         pGM->SetTransform();
@@ -838,10 +843,10 @@ CZUVIRect CZUVISVGViewBox::GetViewportRect() const
 
 CZUVIRect CZUVISVGViewBox::ToParentUnits(const CZUVIRect& rect) const
 {
-    return MappedBounds(rect, GetViewportMatrix().m_arValues.GetData());
+    return MappedBounds(rect, GetViewportMatrix().data());
 }
 
-CZUVITransformMatrix CZUVISVGViewBox::GetViewportMatrix() const
+ZUVISVGWorld CZUVISVGViewBox::GetViewportMatrix() const
 {
     // The steps of PushViewportTransform, the last one first.
     const double sx = GetScaleX() * m_dblScaleX;
@@ -849,13 +854,12 @@ CZUVITransformMatrix CZUVISVGViewBox::GetViewportMatrix() const
     const CZUVIPoint offset = GetAlignmentOffset();
     const BOOL bMirror = m_bMirror && m_rectViewBox.Width() > 0.;
     const double mirrorShift = bMirror ? sx * (m_rectViewBox.left + m_rectViewBox.right) : 0.;
-    const double m[6] = {bMirror ? -sx : sx,
-                         0.,
-                         0.,
-                         sy,
-                         m_ptPosition.x + offset.x * GetScaleX() - sx * m_rectViewBox.left + mirrorShift,
-                         m_ptPosition.y + offset.y * GetScaleY() - sy * m_rectViewBox.top};
-    return MatrixOf(m);
+    return {bMirror ? -sx : sx,
+            0.,
+            0.,
+            sy,
+            m_ptPosition.x + offset.x * GetScaleX() - sx * m_rectViewBox.left + mirrorShift,
+            m_ptPosition.y + offset.y * GetScaleY() - sy * m_rectViewBox.top};
 }
 
 CZUVIPoint CZUVISVGViewBox::GetAlignmentOffset() const
@@ -1031,7 +1035,7 @@ void CZUVISVGMarker::DrawAt(CZUVIGraphicsManager* pGM, CZUVISVGBase& context, co
     rotation.SetRotate(turn, CZUVITransformMatrix::kNoCentre, CZUVITransformMatrix::kNoCentre);
     CZUVITransformMatrix scale;
     scale.SetScale(sx * units, sy * units);
-    const ZUVISVGWorld savedWorld = TransformWorld(CombinedTransform(
+    const ZUVISVGWorld savedWorld = TransformWorld(CombinedValues(
         {Translation(position.x, position.y), rotation, scale, Translation(-m_ptPosition.x, -m_ptPosition.y)}));
     if (!ConsumeDrawStep() || !ConsumeLayerWork(&viewportBounds) ||
         !ConsumeDrawWork(pLimits != nullptr ? pLimits->pWeights->marker : 0.))

@@ -176,8 +176,8 @@ public:
 private:
     // The offset of the uniformly scaled viewBox in the viewport.
     CZUVIPoint GetAlignmentOffset() const;
-    // What PushViewportTransform applies, as one matrix.
-    CZUVITransformMatrix GetViewportMatrix() const;
+    // What PushViewportTransform applies, as one matrix's values.
+    ZUVISVGWorld GetViewportMatrix() const;
     // Whether a transform was saved for the viewport.
     BOOL PushViewportTransform(CZUVIGraphicsManager* pGM);
     // FALSE when no clip was set.

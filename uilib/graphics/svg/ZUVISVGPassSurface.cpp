@@ -3,6 +3,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -15,7 +16,8 @@ struct KeptSurface
     int bytesPerPixel;
 };
 
-// A thread's idle pass surfaces, the last used first.
+// The idle pass surfaces, the last used first. One store for all threads: a store of each thread's
+// own, in MinGW's emulated thread storage, broke the heap as a thread that had rendered ended.
 class KeptSurfaces
 {
 public:
@@ -34,6 +36,7 @@ public:
     // An idle surface of the size, its pixels as its last pass left them; a null bitmap when none.
     KeptSurface Take(SIZE size, int bytesPerPixel)
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         for (auto it = m_idle.begin(); it != m_idle.end(); ++it)
         {
             if (it->size.cx != size.cx || it->size.cy != size.cy || it->bytesPerPixel != bytesPerPixel)
@@ -46,6 +49,7 @@ public:
     }
     void Give(const KeptSurface& surface)
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_idle.insert(m_idle.begin(), surface);
         if (m_idle.size() > kKept)
         {
@@ -57,10 +61,11 @@ public:
 private:
     // A colour and an alpha pass for each of a few sizes.
     static constexpr size_t kKept = 6;
+    std::mutex m_mutex;
     std::vector<KeptSurface> m_idle;
 };
 
-thread_local KeptSurfaces t_keptSurfaces;
+KeptSurfaces s_keptSurfaces;
 
 BOOL IsKeptSize(SIZE size)
 {
@@ -72,7 +77,7 @@ CZUVISVGPassSurface::CZUVISVGPassSurface(SIZE size, int bytesPerPixel) : m_size(
 {
     if (IsKeptSize(size))
     {
-        const KeptSurface kept = t_keptSurfaces.Take(size, bytesPerPixel);
+        const KeptSurface kept = s_keptSurfaces.Take(size, bytesPerPixel);
         if (kept.bitmap != nullptr)
         {
             m_bitmap = kept.bitmap;
@@ -98,7 +103,7 @@ CZUVISVGPassSurface::~CZUVISVGPassSurface()
     if (m_bitmap == nullptr)
         return;
     if (IsKeptSize(m_size))
-        t_keptSurfaces.Give(KeptSurface{m_bitmap, m_pBits, m_size, m_bytesPerPixel});
+        s_keptSurfaces.Give(KeptSurface{m_bitmap, m_pBits, m_size, m_bytesPerPixel});
     else
         ::DeleteObject(m_bitmap);
 }

@@ -35,6 +35,13 @@ CZUVISVGRasterManager::CZUVISVGRasterManager(int standInKind, SIZE size)
     m_nCapabilityFlags = kCapabilitiesAll;
 }
 
+CZUVISVGRasterManager::~CZUVISVGRasterManager()
+{
+    CZUVISVGRasterPath::GiveBack(m_placed);
+    CZUVISVGRasterPath::GiveBack(m_figures);
+    CZUVISVGRasterPath::GiveBack(m_rings);
+}
+
 HBITMAP CZUVISVGRasterManager::CreateBitmap() const
 {
     void* pBits = nullptr;
@@ -238,7 +245,7 @@ double CZUVISVGRasterManager::UserTolerance() const
 BOOL CZUVISVGRasterManager::FlattenInUserSpace(const CZUVIGeometry& geometry,
                                                std::vector<CZUVISVGRasterPath::Figure>& figures)
 {
-    figures.clear();
+    CZUVISVGRasterPath::GiveBack(figures);
     if (CZUVISVGRasterPath::Flatten(geometry, CZUVIGeometryPlacement::kIdentity, UserTolerance(), figures))
         return TRUE;
     MarkInexact();
@@ -297,7 +304,7 @@ void CZUVISVGRasterManager::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& br
 {
     if (brush.IsEmpty() || !(width > 0.) || !FlattenInUserSpace(geometry, m_figures))
         return;
-    m_rings.clear();
+    CZUVISVGRasterPath::GiveBack(m_rings);
     if (!CZUVISVGRasterPath::Stroke(m_figures, width, pStyle, UserTolerance(), m_rings))
     {
         MarkInexact();

@@ -91,6 +91,8 @@ public:
 
     // A surface of the size (each side 1 to kMaxSide), all transparent.
     CZUVISVGRasterManager(int standInKind, SIZE size);
+    // Its lists' rings are given back for the next render's.
+    ~CZUVISVGRasterManager() override;
 
     BOOL IsValid() const override { return TRUE; }
     void SetBrushOpacity(CZUVIBrush&) override {}
@@ -142,7 +144,7 @@ private:
     CZUVISVGCoverage m_coverage;
     std::vector<float> m_covered;
     // A ring placed on the surface, and the figures and stroke rings of a call, kept for the next one.
-    Ring m_placed;
+    Ring m_placed = CZUVISVGRasterPath::TakeRing();
     std::vector<CZUVISVGRasterPath::Figure> m_figures;
     std::vector<Ring> m_rings;
     BOOL m_bInexact = FALSE;

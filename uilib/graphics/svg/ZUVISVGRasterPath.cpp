@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
 
 namespace
@@ -18,6 +19,49 @@ using Ring = CZUVISVGRasterPath::Ring;
 // The stroke style's bevel join and triangle cap, which it names no constant for.
 constexpr int kJoinBevel = 1;
 constexpr int kCapTriangle = 3;
+
+// The rings given back, empty: enough for the figures and strokes of a render's shapes, none so
+// long that keeping it would hold much memory. One store for all threads: a store of each thread's
+// own, in MinGW's emulated thread storage, broke the heap as a thread that had rendered ended.
+class SpareRings
+{
+public:
+    Ring Take()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_rings.empty())
+            return Ring();
+        Ring ring = std::move(m_rings.back());
+        m_rings.pop_back();
+        return ring;
+    }
+    void Give(Ring& ring)
+    {
+        ring.clear();
+        if (ring.capacity() > kMaxRoom)
+        {
+            ring = Ring();
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_rings.size() < kKept)
+            m_rings.push_back(std::move(ring));
+        ring = Ring();
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    static constexpr size_t kMaxRoom = 4096;
+    std::mutex m_mutex;
+    std::vector<Ring> m_rings;
+};
+
+SpareRings s_spareRings;
+
+Figure NewFigure(bool bClosed)
+{
+    return Figure{CZUVISVGRasterPath::TakeRing(), bClosed};
+}
 
 // A placed cubic Bezier from the figure's last point, in as many lines as keep its points within
 // the tolerance of the curve.
@@ -42,8 +86,7 @@ BOOL FlattenPath(const CZUVIComplexGeometry& path, const Affine& affine, double 
     if (path.GetStart() == CZUVIComplexGeometry::kNoStart)
         return TRUE;
     const auto place = [&affine](const CZUVIPoint& point) { return CZUVIGeometryPlacement::Apply(affine, point); };
-    Figure figure;
-    figure.bClosed = path.IsClosed() != 0;
+    Figure figure = NewFigure(path.IsClosed() != 0);
     // Room for a few points a segment, which lines and small curves keep within: under Wine each
     // growth of the list costs more than placing its points.
     figure.points.reserve(1 + 8 * path.GetSegments().size());
@@ -81,8 +124,7 @@ void FlattenPolygon(const CZUVIPolygonGeometry& polygon, const Affine& affine, d
     if (points.IsEmpty())
         return;
     const auto place = [&affine](const CZUVIPoint& point) { return CZUVIGeometryPlacement::Apply(affine, point); };
-    Figure figure;
-    figure.bClosed = polygon.IsClosed() != 0;
+    Figure figure = NewFigure(polygon.IsClosed() != 0);
     figure.points.reserve(size_t(points.GetSize()) * (polygon.IsCurve() != 0 ? 8 : 1));
     figure.points.push_back(place(points[0]));
     if (polygon.IsCurve() != 0)
@@ -100,7 +142,7 @@ void FlattenPolygon(const CZUVIPolygonGeometry& polygon, const Affine& affine, d
 
 void FlattenRectangle(const CZUVIRect& r, const Affine& affine, std::vector<Figure>& figures)
 {
-    Figure figure;
+    Figure figure = NewFigure(true);
     figure.points.reserve(4);
     for (const CZUVIPoint& corner : {CZUVIPoint(r.left, r.top), CZUVIPoint(r.right, r.top),
                                      CZUVIPoint(r.right, r.bottom), CZUVIPoint(r.left, r.bottom)})
@@ -208,7 +250,7 @@ void AddCap(const Pen& pen, int cap, const CZUVIPoint& end, const CZUVIPoint& aw
 // The points without repeats (a closed figure's last one on its first neither).
 Ring DistinctPoints(const Figure& figure)
 {
-    Ring points;
+    Ring points = CZUVISVGRasterPath::TakeRing();
     points.reserve(figure.points.size());
     for (const CZUVIPoint& point : figure.points)
     {
@@ -247,17 +289,21 @@ bool StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings
     Ring points = DistinctPoints(figure);
     const size_t n = points.size();
     if (n < 2)
-        return points.empty();
+    {
+        const bool bEmpty = points.empty();
+        CZUVISVGRasterPath::GiveBack(points);
+        return bEmpty;
+    }
     const bool bClosed = figure.bClosed && n > 2;
     // A side takes up to three points a vertex; round joins and caps more, which the list grows for.
     const size_t sideRoom = 3 * n + 8;
-    Ring outline;
+    Ring outline = CZUVISVGRasterPath::TakeRing();
     outline.reserve(bClosed ? sideRoom : 2 * sideRoom);
     AddSide(pen, points, bClosed, outline);
     if (bClosed)
     {
         rings.push_back(std::move(outline));
-        outline = Ring();
+        outline = CZUVISVGRasterPath::TakeRing();
         outline.reserve(sideRoom);
     }
     else
@@ -267,6 +313,7 @@ bool StrokeFigure(const Pen& pen, const Figure& figure, std::vector<Ring>& rings
     if (!bClosed)
         AddCap(pen, pen.startCap, points[n - 1], Unit(points[n - 2], points[n - 1]), outline);
     rings.push_back(std::move(outline));
+    CZUVISVGRasterPath::GiveBack(points);
     return true;
 }
 
@@ -307,8 +354,7 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
     while (phase > 0. && phase >= pattern.lengths[index])
         phase -= pattern.lengths[index], index = (index + 1) % pattern.lengths.size();
     double remaining = pattern.lengths[index] - phase;
-    Figure dash;
-    dash.bClosed = false;
+    Figure dash = NewFigure(false);
     if (index % 2 == 0)
         dash.points.push_back(points.front());
     const size_t nSegments = figure.bClosed ? points.size() : points.size() - 1;
@@ -326,7 +372,7 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
             {
                 dash.points.push_back(at);
                 dashes.push_back(std::move(dash));
-                dash = Figure{Ring(), false};
+                dash = NewFigure(false);
             }
             else
                 dash.points.push_back(at);
@@ -339,6 +385,8 @@ void AddDashes(const Figure& figure, const DashPattern& pattern, std::vector<Fig
     }
     if (index % 2 == 0 && dash.points.size() > 1)
         dashes.push_back(std::move(dash));
+    else
+        CZUVISVGRasterPath::GiveBack(dash.points);
 }
 
 // More dashes than this in one stroke are not drawn here.
@@ -423,6 +471,32 @@ BOOL CZUVISVGRasterPath::Stroke(const std::vector<Figure>& figures, double width
         if (figure.points.size() >= 2)
             AddDashes(figure, pattern, dashes);
     }
-    return std::all_of(dashes.begin(), dashes.end(),
-                       [&](const Figure& dash) { return StrokeFigure(dashPen, dash, rings); });
+    const BOOL bStroked = std::all_of(dashes.begin(), dashes.end(),
+                                      [&](const Figure& dash) { return StrokeFigure(dashPen, dash, rings); });
+    GiveBack(dashes);
+    return bStroked;
+}
+
+CZUVISVGRasterPath::Ring CZUVISVGRasterPath::TakeRing()
+{
+    return s_spareRings.Take();
+}
+
+void CZUVISVGRasterPath::GiveBack(Ring& ring)
+{
+    s_spareRings.Give(ring);
+}
+
+void CZUVISVGRasterPath::GiveBack(std::vector<Figure>& figures)
+{
+    for (Figure& figure : figures)
+        s_spareRings.Give(figure.points);
+    figures.clear();
+}
+
+void CZUVISVGRasterPath::GiveBack(std::vector<Ring>& rings)
+{
+    for (Ring& ring : rings)
+        s_spareRings.Give(ring);
+    rings.clear();
 }

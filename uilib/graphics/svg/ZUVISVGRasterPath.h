@@ -29,4 +29,12 @@ public:
     // figure or dash of one point (a dot) and for dashes too many (over all figures) to draw.
     static BOOL Stroke(const std::vector<Figure>& figures, double width, const CZUVIStrokeStyle* pStyle,
                        double tolerance, std::vector<Ring>& rings);
+
+    // An empty ring, with the room of one given back when there is one: under Wine each new list
+    // is a heap call, dearer than the points a small render places in it.
+    static Ring TakeRing();
+    // Each leaves what it is given empty, its rings kept for the next to take.
+    static void GiveBack(Ring& ring);
+    static void GiveBack(std::vector<Figure>& figures);
+    static void GiveBack(std::vector<Ring>& rings);
 };

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -377,4 +378,52 @@ TEST_F(SvgOwnRaster, ClipsToWholePixels)
         nGdiPlus += gdiPlus[i] > 0 ? 1 : 0;
     }
     EXPECT_NEAR(nOwn, nGdiPlus, 8);
+}
+
+// Renders keep their lists of points for the next, whichever thread draws it: what a busy render
+// leaves behind never shows in a later one, nor does a thread that rendered fail as it ends.
+TEST_F(SvgOwnRaster, DrawsOnAnotherThreadAsOnThisOneAfterOtherRenders)
+{
+    const std::string busy = SquareDocument(
+        "<path d='M2 2 h16 v16 h-16 z M5 5 h10 v10 h-10 z' fill='#208040' fill-rule='evenodd' stroke='#000080' "
+        "stroke-width='2' stroke-dasharray='3 1'/><circle cx='10' cy='10' r='3' fill='none' stroke='#FF0000'/>");
+    const std::string plain = SquareDocument("<rect x='3' y='4' width='9' height='7' fill='#FF8000' stroke='#000000'/>"
+                                             "<ellipse cx='14' cy='14' rx='4' ry='2' fill='#0000FF'/>");
+    CZUVISVGImage image;
+    image.SetGraphicsManager(m_manager.get());
+    ASSERT_TRUE(image.LoadFromString(reinterpret_cast<const BYTE*>(plain.data()), UINT(plain.size())));
+    const SIZE size{20, 20};
+    std::vector<BYTE> onThread;
+    std::thread([&] { onThread = BytesOf(image.ExportToBitmap(size), size); }).join();
+    EXPECT_TRUE(HasPartialAlpha(onThread));
+    EXPECT_TRUE(HasPartialAlpha(Render(busy, 20, TRUE)));
+    EXPECT_EQ(BytesOf(image.ExportToBitmap(size), size), onThread);
+    EXPECT_EQ(Render(plain, 20, TRUE), onThread);
+}
+
+// The managers' passes draw on surfaces kept for the next render, whichever thread draws it: a
+// thread that rendered through them ends without harm, and drew what this thread draws.
+TEST_F(SvgOwnRaster, PassesDrawOnAnotherThreadAsOnThisOne)
+{
+    const std::string text = SquareDocument("<rect x='3' y='4' width='9' height='7' fill='#FF8000' stroke='#000000'/>");
+    const OwnRasterSwitch managersAlone(FALSE);
+    for (const int kind : {CZUVIGraphicsManager::kGDI, CZUVIGraphicsManager::kGdiPlus})
+    {
+        const std::unique_ptr<CZUVIGraphicsManager> manager(CZUVIGraphicsManager::CreateInstance(kind, FALSE));
+        CZUVISVGImage image;
+        image.SetGraphicsManager(manager.get());
+        ASSERT_TRUE(image.LoadFromString(reinterpret_cast<const BYTE*>(text.data()), UINT(text.size())));
+        std::vector<std::vector<BYTE>> onThread;
+        std::thread(
+            [&]
+            {
+                for (const int side : {16, 20})
+                    onThread.push_back(BytesOf(image.ExportToBitmap(SIZE{side, side}), SIZE{side, side}));
+            })
+            .join();
+        ASSERT_EQ(onThread.size(), 2u);
+        EXPECT_NE(onThread[1], std::vector<BYTE>(onThread[1].size(), 0)) << kind;
+        EXPECT_EQ(BytesOf(image.ExportToBitmap(SIZE{16, 16}), SIZE{16, 16}), onThread[0]) << kind;
+        EXPECT_EQ(BytesOf(image.ExportToBitmap(SIZE{20, 20}), SIZE{20, 20}), onThread[1]) << kind;
+    }
 }
