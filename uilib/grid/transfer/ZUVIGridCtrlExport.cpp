@@ -4,6 +4,7 @@
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
@@ -19,16 +20,26 @@ bool IsExcluded(const std::vector<int>& excluded, int nColumn)
 }
 
 // Whether a value holds a tab or a line end, or, in separated text, a separator or a quote. A copy
-// asks this of millions of values: one comparison passes every character from '<' on.
+// asks this of millions of values, most of them made of digits, spaces and dots, which a test of a
+// single bound does not pass over: eight characters are compared at once.
 bool NeedsQuotes(const CString& strValue, BOOL bQuoted)
 {
-    const LPCTSTR pValue = strValue.GetString();
-    return std::any_of(pValue, pValue + strValue.GetLength(),
-                       [bQuoted](wchar_t ch)
-                       {
-                           return ch < L'<' && (ch == L'\t' || ch == L'\r' || ch == L'\n' ||
-                                                (bQuoted && (ch == L';' || ch == L',' || ch == L'"')));
-                       });
+    const auto IsQuoted = [bQuoted](wchar_t ch)
+    { return ch == L'\t' || ch == L'\r' || ch == L'\n' || (bQuoted && (ch == L';' || ch == L',' || ch == L'"')); };
+    const auto Matches = [](__m128i chars, wchar_t ch) { return _mm_cmpeq_epi16(chars, _mm_set1_epi16(short(ch))); };
+    LPCTSTR pChar = strValue.GetString();
+    const LPCTSTR pEnd = pChar + strValue.GetLength();
+    for (; pEnd - pChar >= 8; pChar += 8)
+    {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pChar));
+        __m128i found = _mm_or_si128(_mm_or_si128(Matches(chars, L'\t'), Matches(chars, L'\r')), Matches(chars, L'\n'));
+        if (bQuoted)
+            found = _mm_or_si128(_mm_or_si128(found, Matches(chars, L';')),
+                                 _mm_or_si128(Matches(chars, L','), Matches(chars, L'"')));
+        if (_mm_movemask_epi8(found) != 0)
+            return true;
+    }
+    return std::any_of(pChar, pEnd, IsQuoted);
 }
 
 // The entity that stands for a character HTML gives a meaning; null for any other.
@@ -347,29 +358,37 @@ void CZUVIGridCtrl::WriteRangeText(const CZUVIGridRange& range, DWORD dwFlags, B
     }
 
     // A line is written for every row with a value, empty or not; lines end where the next begins.
-    // The pieces go out as they come: a million rows make no string per line, nor per value.
+    // A row's line is gathered in a string whose buffer stays from row to row, and goes out whole:
+    // a million rows make no string per line, nor per value, and one write each.
     BOOL bLineWritten = (dwFlags & kExportHeaderLine) != 0 || bAfterText;
     BOOL bFirstValue = TRUE;
+    CString strLine;
     CString strValue;
     const auto StartRow = [&](CZUVIGridRow* pRow)
     {
         bFirstValue = TRUE;
+        strLine.Empty();
         if (onRow)
             onRow(pRow);
     };
     const auto AddValue = [&](CZUVIGridItem* pItem)
     {
-        if (!bGoOn || IsExcluded(excluded, pItem->GetColumnId()))
+        if (IsExcluded(excluded, pItem->GetColumnId()))
             return;
         pItem->FormatItemInto(strValue);
         OnPrepareTextValue(strValue, dwFlags);
         if (!bFirstValue)
-            Write(strSeparator);
+            strLine += strSeparator;
         else if (bLineWritten)
-            bGoOn = bGoOn && write(kLineEnd, int(std::size(kLineEnd)) - 1);
-        Write(strValue);
+            strLine.Append(kLineEnd, int(std::size(kLineEnd)) - 1);
+        strLine += strValue;
         bFirstValue = FALSE;
         bLineWritten = TRUE;
     };
-    ReadItemsInRange(range, StartRow, AddValue, nullptr, [&bGoOn] { return bGoOn; });
+    const auto EndRow = [&](CZUVIGridRow*)
+    {
+        if (!strLine.IsEmpty())
+            Write(strLine);
+    };
+    ReadItemsInRange(range, StartRow, AddValue, EndRow, [&bGoOn] { return bGoOn; });
 }

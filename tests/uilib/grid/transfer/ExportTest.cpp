@@ -117,6 +117,39 @@ TEST_F(ExportTest, TheWholeGridAsSeparatedText)
     EXPECT_EQ(tabs, Expected(IDR_EXPECTED_EXPORT_TABS_TXT));
 }
 
+// A character that asks for quotes is found wherever it stands in a long value: in the first
+// eight characters, across the next eight and in the tail after them.
+TEST(ExportQuotingTest, ValuesAreQuotedWhereverTheCharacterStands)
+{
+    struct Case
+    {
+        const wchar_t* value;
+        DWORD dwFlags;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"0123456\t89", CZUVIGridCtrl::kExportTabs, L"\"0123456\t89\""},
+        {L"01234567;9", CZUVIGridCtrl::kExportQuoted, L"\"01234567;9\""},
+        {L"01234567;9", CZUVIGridCtrl::kExportTabs, L"01234567;9"},
+        {L"012345678901234\"", CZUVIGridCtrl::kExportQuoted, L"\"012345678901234\"\"\""},
+        {L"0123456789012345\r", CZUVIGridCtrl::kExportTabs, L"\"0123456789012345\r\""},
+        {L"0123456789abcdef,", CZUVIGridCtrl::kExportQuoted, L"\"0123456789abcdef,\""},
+        {L"0123456789 abc.def", CZUVIGridCtrl::kExportQuoted, L"0123456789 abc.def"},
+    };
+    for (const Case& c : cases)
+    {
+        CZUVIGridCtrl grid;
+        grid.InsertColumn(0, L"Value", 100);
+        CZUVIGridRow* pRow = grid.CreateRow(1);
+        pRow->GetItem(0)->SetValue(COleVariant(c.value), FALSE);
+        grid.AddRow(pRow, FALSE);
+        grid.AdjustLayout();
+        CString text;
+        grid.ExportRangeToText(text, CZUVIGridRange(0, 0, 0, 0), c.dwFlags);
+        EXPECT_EQ(text, c.expected) << c.value;
+    }
+}
+
 TEST_F(ExportTest, EmptyValuesAndCaptionsInText)
 {
     // A one-column row whose value is empty still writes its (empty) line.
