@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #include <initializer_list>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace grid_ctrl_export
@@ -19,27 +20,29 @@ bool IsExcluded(const std::vector<int>& excluded, int nColumn)
     return std::find(excluded.begin(), excluded.end(), nColumn) != excluded.end();
 }
 
-// Whether a value holds a tab or a line end, or, in separated text, a separator or a quote. A copy
-// asks this of millions of values, most of them made of digits, spaces and dots, which a test of a
-// single bound does not pass over: eight characters are compared at once.
+// The characters that ask for quotes: a tab and the line ends always, a separator or a quote only
+// in separated text.
+constexpr std::wstring_view kAskingQuotes = L"\t\r\n;,\"";
+constexpr size_t kAskingQuotesInTabs = 3;
+
+// Whether a value holds a character that asks for quotes. A copy asks this of millions of values,
+// most of them made of digits, spaces and dots, which a test of a single bound does not pass over:
+// eight characters are compared at once.
 bool NeedsQuotes(const CString& strValue, BOOL bQuoted)
 {
-    const auto IsQuoted = [bQuoted](wchar_t ch)
-    { return ch == L'\t' || ch == L'\r' || ch == L'\n' || (bQuoted && (ch == L';' || ch == L',' || ch == L'"')); };
-    const auto Matches = [](__m128i chars, wchar_t ch) { return _mm_cmpeq_epi16(chars, _mm_set1_epi16(short(ch))); };
+    const std::wstring_view asking = kAskingQuotes.substr(0, bQuoted ? kAskingQuotes.size() : kAskingQuotesInTabs);
     LPCTSTR pChar = strValue.GetString();
     const LPCTSTR pEnd = pChar + strValue.GetLength();
     for (; pEnd - pChar >= 8; pChar += 8)
     {
         const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pChar));
-        __m128i found = _mm_or_si128(_mm_or_si128(Matches(chars, L'\t'), Matches(chars, L'\r')), Matches(chars, L'\n'));
-        if (bQuoted)
-            found = _mm_or_si128(_mm_or_si128(found, Matches(chars, L';')),
-                                 _mm_or_si128(Matches(chars, L','), Matches(chars, L'"')));
+        __m128i found = _mm_setzero_si128();
+        for (const wchar_t ch : asking)
+            found = _mm_or_si128(found, _mm_cmpeq_epi16(chars, _mm_set1_epi16(short(ch))));
         if (_mm_movemask_epi8(found) != 0)
             return true;
     }
-    return std::any_of(pChar, pEnd, IsQuoted);
+    return std::any_of(pChar, pEnd, [asking](wchar_t ch) { return asking.find(ch) != std::wstring_view::npos; });
 }
 
 // The entity that stands for a character HTML gives a meaning; null for any other.
