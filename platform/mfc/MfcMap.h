@@ -229,34 +229,26 @@ template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE, class Hasher>
 void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::GrowIfFull()
 {
     constexpr UINT kLargestTable = 0x3FFFFFFF;
-    if (UINT_PTR(m_nCount) < UINT_PTR(m_nHashTableSize) * 2 || m_nHashTableSize >= kLargestTable)
+    // The associations are moved in the order the pool made them, which is memory order (in the
+    // buckets' order they lie all over the heap). That needs every node the pool handed out to be
+    // in use, as it is whenever the count reaches a new height; otherwise, as without memory for a
+    // larger table, the map keeps its table and still works, only more slowly.
+    if (UINT_PTR(m_nCount) < UINT_PTR(m_nHashTableSize) * 2 || m_nHashTableSize >= kLargestTable ||
+        !m_pool.AllHandedOutInUse())
         return;
     const UINT nNewSize = m_nHashTableSize * 2 + 1;
-    // Without memory for a larger table the map still works, only more slowly.
     std::unique_ptr<CAssoc*[]> pNewTable(new (std::nothrow) CAssoc*[nNewSize]());
     if (pNewTable == nullptr)
         return;
-    // The buckets are taken in order, and the chains of a few buckets ahead asked for early: the
-    // associations of a large map lie all over the heap, and each one waited for costs more than
-    // moving it.
-    constexpr UINT kAhead = 8;
-    for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket)
-    {
-        // the link and the hash, which the move reads, lie at an association's end
-        if (nBucket + 2 * kAhead < m_nHashTableSize && m_pHashTable[nBucket + 2 * kAhead] != nullptr)
-            __builtin_prefetch(&m_pHashTable[nBucket + 2 * kAhead]->pNext);
-        if (nBucket + kAhead < m_nHashTableSize && m_pHashTable[nBucket + kAhead] != nullptr &&
-            m_pHashTable[nBucket + kAhead]->pNext != nullptr)
-            __builtin_prefetch(&m_pHashTable[nBucket + kAhead]->pNext->pNext);
-        for (CAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;)
+    // oldest first, so that the newest leads its chain, as an insertion puts it
+    m_pool.ForEachHandedOut(
+        [&](void* pStorage)
         {
-            CAssoc* pNext = pAssoc->pNext;
+            auto* pAssoc = static_cast<CAssoc*>(pStorage);
             CAssoc*& rBucket = pNewTable[pAssoc->nHashValue % nNewSize];
             pAssoc->pNext = rBucket;
             rBucket = pAssoc;
-            pAssoc = pNext;
-        }
-    }
+        });
     m_pHashTable = std::move(pNewTable);
     m_nHashTableSize = nNewSize;
 }
@@ -299,9 +291,8 @@ void HashTable<KEY, ARG_KEY, VALUE, ARG_VALUE, Hasher>::DestroyAssocs()
     if (m_pHashTable == nullptr)
         return;
     // With no freed node waiting, every node the pool handed out is an association: they are
-    // destroyed block by block (the newest block first), each block's in the order they were made,
-    // so that what their keys and values took from the heap goes back nearly in that order, which
-    // the heap takes much faster than the buckets' scattered order.
+    // destroyed in the order they were made, so that what their keys and values took from the heap
+    // goes back in that order, which the heap takes much faster than the buckets' scattered order.
     if (m_pool.AllHandedOutInUse())
     {
         m_pool.ForEachHandedOut([](void* pStorage) { static_cast<CAssoc*>(pStorage)->~CAssoc(); });

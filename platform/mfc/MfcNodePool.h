@@ -45,17 +45,15 @@ public:
     }
     // Whether every node handed out since the pool was last emptied is still in use.
     bool AllHandedOutInUse() const { return m_pFree == nullptr; }
-    // Calls visit with the storage of every node handed out since the pool was last emptied: the
-    // blocks from the newest, each block's nodes in the order they were handed out.
+    // Calls visit with the storage of every node handed out since the pool was last emptied, in the
+    // order they were handed out: memory order, block by block.
     template <class Visit>
     void ForEachHandedOut(Visit visit)
     {
-        Slot* pEnd = m_pUnused;
-        for (BlockHead* pBlock = m_pBlocks; pBlock != nullptr; pBlock = pBlock->pNext)
+        for (BlockHead* pBlock = m_pOldestBlock; pBlock != nullptr; pBlock = pBlock->pNext)
         {
             Slot* pFirst = reinterpret_cast<Slot*>(pBlock + 1);
-            if (pBlock != m_pBlocks)
-                pEnd = pFirst + pBlock->nSlots;
+            Slot* pEnd = pBlock == m_pNewestBlock ? m_pUnused : pFirst + pBlock->nSlots;
             for (Slot* pSlot = pFirst; pSlot != pEnd; ++pSlot)
                 visit(static_cast<void*>(pSlot));
         }
@@ -63,12 +61,13 @@ public:
     // Returns every block to the heap; all nodes must have been destroyed.
     void FreeAll()
     {
-        while (m_pBlocks != nullptr)
+        while (m_pOldestBlock != nullptr)
         {
-            BlockHead* pNext = m_pBlocks->pNext;
-            ::operator delete(m_pBlocks, kAlignment);
-            m_pBlocks = pNext;
+            BlockHead* pNext = m_pOldestBlock->pNext;
+            ::operator delete(m_pOldestBlock, kAlignment);
+            m_pOldestBlock = pNext;
         }
+        m_pNewestBlock = nullptr;
         m_pFree = nullptr;
         m_pUnused = nullptr;
         m_nUnused = 0;
@@ -82,7 +81,7 @@ private:
         alignas(Node) std::byte storage[sizeof(Node)];
     };
 
-    // The link to the block taken before and the number of nodes the block holds; the nodes
+    // The link to the block taken after and the number of nodes the block holds; the nodes
     // follow it.
     struct alignas(Slot) BlockHead
     {
@@ -101,8 +100,9 @@ private:
         {
             AfxThrowMemoryException();
         }
-        auto* pBlock = ::new (pStorage) BlockHead{m_pBlocks, m_nNextBlockSize};
-        m_pBlocks = pBlock;
+        auto* pBlock = ::new (pStorage) BlockHead{nullptr, m_nNextBlockSize};
+        (m_pNewestBlock != nullptr ? m_pNewestBlock->pNext : m_pOldestBlock) = pBlock;
+        m_pNewestBlock = pBlock;
         m_pUnused = reinterpret_cast<Slot*>(pBlock + 1);
         m_nUnused = m_nNextBlockSize;
         m_nNextBlockSize =
@@ -116,8 +116,9 @@ private:
 
     std::size_t m_nBlockSize;
     std::size_t m_nNextBlockSize = m_nBlockSize;
-    // the newest block, which links to the older ones
-    BlockHead* m_pBlocks = nullptr;
+    // the blocks linked oldest first, and the newest, which nodes are handed out from
+    BlockHead* m_pOldestBlock = nullptr;
+    BlockHead* m_pNewestBlock = nullptr;
     Slot* m_pFree = nullptr;
     // the part of the newest block not handed out yet
     Slot* m_pUnused = nullptr;

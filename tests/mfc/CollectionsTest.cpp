@@ -250,6 +250,14 @@ TEST(Collections, MapTableGrowsAsItFills)
         EXPECT_TRUE(numbers.RemoveKey(key * 7));
     EXPECT_EQ(numbers.GetCount(), kKeys / 2);
     EXPECT_TRUE(numbers.Lookup(7 * 99999, value));
+    // refilled past its height, through the nodes the removals freed and new ones
+    const UINT nHalfFullSize = numbers.GetHashTableSize();
+    for (int key = kKeys; key < 3 * kKeys; ++key)
+        numbers[key * 7] = key;
+    EXPECT_GT(numbers.GetHashTableSize(), nHalfFullSize);
+    EXPECT_GE(numbers.GetHashTableSize(), UINT(numbers.GetCount() / 2));
+    EXPECT_TRUE(numbers.Lookup(7 * 99999, value) && numbers.Lookup(7 * (3 * kKeys - 1), value));
+    EXPECT_FALSE(numbers.Lookup(7 * 12344, value));
     numbers.RemoveAll();
     EXPECT_EQ(numbers.GetHashTableSize(), 17u);
 
@@ -394,8 +402,8 @@ TEST(Collections, MapDestroysEachElementOnceWhenEmptied)
 }
 
 // Storage freed by removals is used again and a map emptied is filled again: every key is found
-// with its value, and the archive holds the same elements in the same order as ever (its bytes'
-// FNV-1a hash was taken from the map before its storage came in growing blocks).
+// with its value, and the archive holds the count and then each element in the walking order,
+// and reads back into the same map.
 TEST(Collections, MapKeepsItsElementsAndArchiveThroughRemovalsAndRefills)
 {
     const auto name = [](int n) { return CString(std::to_wstring(n).c_str()); };
@@ -422,11 +430,23 @@ TEST(Collections, MapKeepsItsElementsAndArchiveThroughRemovalsAndRefills)
         }
     }
     const std::vector<BYTE> bytes = StoreBytes([&](CArchive& ar) { map.Serialize(ar); });
-    unsigned hash = 2166136261u;
-    for (BYTE b : bytes)
-        hash = (hash ^ b) * 16777619u;
     EXPECT_EQ(bytes.size(), 46526u);
-    EXPECT_EQ(hash, 0x3ca66044u);
+    const std::vector<BYTE> walked = StoreBytes(
+        [&](CArchive& ar)
+        {
+            ar.WriteCount(DWORD_PTR(map.GetCount()));
+            for (const CString& key : KeysInWalkingOrder<decltype(map), CString, int>(map))
+            {
+                int value = map[key];
+                ar << key << value;
+            }
+        });
+    EXPECT_EQ(bytes, walked);
+    CMap<CString, LPCTSTR, int, int> back;
+    LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    ASSERT_EQ(back.GetCount(), map.GetCount());
+    for (const CString& key : KeysInWalkingOrder<decltype(map), CString, int>(map))
+        EXPECT_EQ(back[key], map[key]);
 }
 
 TEST(Collections, TypedCollectionsArchiveInTheFrameworksFormat)
