@@ -580,18 +580,22 @@ void CZUVIAppointment::SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCoun
     // a queried array go to its end
     std::vector<KeyedAppointment> keyed;
     keyed.reserve(size_t(nCount));
-    // The appointments of a long range lie all over the heap: each one's key members are asked
-    // for a few places ahead, so that the waits for them overlap.
-    constexpr INT_PTR kAhead = 8;
-    for (INT_PTR i = 0; i < nCount; ++i)
+    // The appointments of a long range lie all over the heap, most on pages of their own: the key
+    // members of a batch are asked for in a loop of a few instructions, so that the waits for
+    // their pages and lines overlap, before the keys of the batch are made.
+    constexpr INT_PTR kBatch = 32;
+    for (INT_PTR first = 0; first < nCount; first += kBatch)
     {
-        if (i + kAhead < nCount && ar[i + kAhead] != nullptr)
-        {
-            __builtin_prefetch(&ar[i + kAhead]->m_dtStart);
-            __builtin_prefetch(&ar[i + kAhead]->m_nResourceID);
-        }
-        if (ar[i] != nullptr)
-            keyed.push_back({MakeSortKey(*ar[i], nMode), ar[i], i});
+        const INT_PTR last = std::min(first + kBatch, nCount);
+        for (INT_PTR i = first; i < last; ++i)
+            if (const CZUVIAppointment* pApp = ar.GetData()[i])
+            {
+                __builtin_prefetch(&pApp->m_dtStart);
+                __builtin_prefetch(&pApp->m_nResourceID);
+            }
+        for (INT_PTR i = first; i < last; ++i)
+            if (ar[i] != nullptr)
+                keyed.push_back({MakeSortKey(*ar[i], nMode), ar[i], i});
     }
     SortKeyed(keyed,
               [](const KeyedAppointment& a, const KeyedAppointment& b)
