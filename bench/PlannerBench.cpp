@@ -10,12 +10,13 @@
 // 1,000, and the placement of one day of 1,000 and 10,000 appointments, of 100 and 1,000 resources' rows
 // and of a work week's 1,000 and 10,000 all-day appointments;
 // and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
-// Each figure is printed beside its target. With --paint only the work week's and the month view's
+// Each figure is printed beside its target. With --query the one day's and the 42 days' queries
+// alone are timed in turns for ROUNDS rounds. With --paint only the work week's and the month view's
 // layout and paint are timed, for comparing two builds in turns. With --growth one growth figure
 // alone (add, addread, day, resources, allday, row or exceptions) is timed at both sizes in turns for ROUNDS
 // rounds.
 //
-// PlannerBench [--paint | --growth FIGURE [ROUNDS]]
+// PlannerBench [--paint | --query [ROUNDS] | --growth FIGURE [ROUNDS]]
 #include "bench/BenchApart.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
@@ -160,6 +161,46 @@ void PrintMedianAndBest(const char* what, int nRuns, const std::function<double(
     Print(label, runs.Median(), "ms", target);
     std::snprintf(label, sizeof(label), "  fastest of the %d runs", nRuns);
     Print(label, runs.Best(), "ms", "-");
+}
+
+// The storage the queries read: 100,000 appointments over three years.
+void FillQueriedStorage(CZUVIAppointmentStorage& storage)
+{
+    for (CZUVIAppointment* pApp : MakeAppointments(100000))
+        storage.Add(pApp);
+}
+
+double TimeOneDayQuery(CZUVIAppointmentStorage& storage, INT_PTR* pFound = nullptr)
+{
+    const COleDateTime day(2023, 6, 14, 0, 0, 0);
+    return TimeQuery(storage, day, day, 21, pFound);
+}
+
+// The six weeks a month view of June 2023 shows, around the day above.
+double Time42DaysQuery(CZUVIAppointmentStorage& storage, INT_PTR* pFound = nullptr)
+{
+    return TimeQuery(storage, COleDateTime(2023, 5, 29, 0, 0, 0), COleDateTime(2023, 7, 9, 0, 0, 0), 21, pFound);
+}
+
+// The ratio of the 42 days' query to the one day's alone: both timed in turns for a few rounds,
+// given in microseconds (a day's query takes some) as the medians and the bests of the rounds.
+void RunQueryRatio(int nRounds)
+{
+    CZUVIAppointmentStorage storage;
+    FillQueriedStorage(storage);
+    BenchRuns oneDay, days42;
+    for (int i = 0; i < nRounds; ++i)
+    {
+        oneDay.ms.push_back(1000 * TimeOneDayQuery(storage));
+        days42.ms.push_back(1000 * Time42DaysQuery(storage));
+    }
+    std::printf("query of 100,000: one day and 42 days, %d rounds in turns\n", nRounds);
+    Print("  one day: median", oneDay.Median(), "us", "-");
+    Print("  one day: best", oneDay.Best(), "us", "-");
+    Print("  42 days: median", days42.Median(), "us", "-");
+    Print("  42 days: best", days42.Best(), "us", "-");
+    Print("  ratio of the medians", days42.Median() / oneDay.Median(), "x", "at most about 42");
+    Print("  ratio of the bests", days42.Best() / oneDay.Best(), "x", "-");
 }
 
 // A recurrence read from an archive holding nCount deleted occurrences spread evenly over one day,
@@ -509,6 +550,11 @@ int wmain(int argc, wchar_t** argv)
         MonthPaint();
         return 0;
     }
+    if (argc > 1 && std::wcscmp(argv[1], L"--query") == 0)
+    {
+        RunQueryRatio(argc > 2 ? std::max(1, _wtoi(argv[2])) : 5);
+        return 0;
+    }
     if (argc > 2 && std::wcscmp(argv[1], L"--growth") == 0)
         return RunGrowthFigure(argv[2], argc > 3 ? std::max(1, _wtoi(argv[3])) : 5);
     const double add10k = TimeAdding(10000);
@@ -523,17 +569,14 @@ int wmain(int argc, wchar_t** argv)
     Print("  ratio 100,000 / 10,000", addRead100k / addRead10k, "x", "at most 15");
 
     CZUVIAppointmentStorage storage;
-    for (CZUVIAppointment* pApp : MakeAppointments(100000))
-        storage.Add(pApp);
-    const COleDateTime day(2023, 6, 14, 0, 0, 0);
+    FillQueriedStorage(storage);
     INT_PTR nDay = 0;
     INT_PTR nMonth = 0;
     INT_PTR n42 = 0;
-    const double oneDay = TimeQuery(storage, day, day, 21, &nDay);
+    const double oneDay = TimeOneDayQuery(storage, &nDay);
     const double oneMonth =
         TimeQuery(storage, COleDateTime(2023, 6, 1, 0, 0, 0), COleDateTime(2023, 6, 30, 0, 0, 0), 21, &nMonth);
-    const double days42 =
-        TimeQuery(storage, COleDateTime(2023, 5, 29, 0, 0, 0), COleDateTime(2023, 7, 9, 0, 0, 0), 21, &n42);
+    const double days42 = Time42DaysQuery(storage, &n42);
     std::printf("(found: one day %d, one month %d, 42 days %d appointments)\n", int(nDay), int(nMonth), int(n42));
     Print("query one month of 100,000", oneMonth, "ms", "under 5 ms");
     Print("query 42 days of 100,000", days42, "ms", "-");

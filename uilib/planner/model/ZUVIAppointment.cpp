@@ -109,6 +109,42 @@ SortKey MakeSortKey(const CZUVIAppointment& app, int nMode)
     return key;
 }
 
+// An appointment with its key and its place in the array handed over, which orders those the
+// ordering finds equal: they keep the order they came in, without the buffer a stable sort asks for.
+struct KeyedAppointment
+{
+    SortKey key;
+    CZUVIAppointment* pApp;
+    INT_PTR nPosition;
+};
+
+// What a key orders by first: the resource, whether the start is valid and, with mode 1, the day.
+std::tuple<UINT, int, LONGLONG> DayGroup(const SortKey& key)
+{
+    return {key.nResource, key.nInvalid, key.nDayShort >> 1};
+}
+
+// A query hands its appointments over day after day: then each day's run is sorted alone, a cost
+// that follows the days and not the log of all that was found.
+template <class Less>
+void SortKeyed(std::vector<KeyedAppointment>& keyed, Less less)
+{
+    const auto groupBefore = [](const KeyedAppointment& a, const KeyedAppointment& b)
+    { return DayGroup(a.key) < DayGroup(b.key); };
+    if (!std::is_sorted(keyed.begin(), keyed.end(), groupBefore))
+    {
+        std::sort(keyed.begin(), keyed.end(), less);
+        return;
+    }
+    for (auto first = keyed.begin(); first != keyed.end();)
+    {
+        const auto last =
+            std::find_if(first + 1, keyed.end(), [&](const KeyedAppointment& k) { return groupBefore(*first, k); });
+        std::sort(first, last, less);
+        first = last;
+    }
+}
+
 CString ReadLocale(LCID lcid, LCTYPE type)
 {
     wchar_t szValue[80] = {};
@@ -542,30 +578,36 @@ void CZUVIAppointment::SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCoun
         return;
     // the keys are worked out once, not at every comparison; the empty places that a removal leaves in
     // a queried array go to its end
-    std::vector<std::pair<SortKey, CZUVIAppointment*>> keyed;
+    std::vector<KeyedAppointment> keyed;
     keyed.reserve(size_t(nCount));
-    // The appointments of a long range lie all over the heap: each one's key members are asked
-    // for a few places ahead, so that the waits for them overlap.
-    constexpr INT_PTR kAhead = 8;
-    for (INT_PTR i = 0; i < nCount; ++i)
+    // The appointments of a long range lie all over the heap, most on pages of their own: the key
+    // members of a batch are asked for in a loop of a few instructions, so that the waits for
+    // their pages and lines overlap, before the keys of the batch are made.
+    constexpr INT_PTR kBatch = 32;
+    for (INT_PTR first = 0; first < nCount; first += kBatch)
     {
-        if (i + kAhead < nCount && ar[i + kAhead] != nullptr)
-        {
-            __builtin_prefetch(&ar[i + kAhead]->m_dtStart);
-            __builtin_prefetch(&ar[i + kAhead]->m_nResourceID);
-        }
-        if (ar[i] != nullptr)
-            keyed.emplace_back(MakeSortKey(*ar[i], nMode), ar[i]);
+        const INT_PTR last = std::min(first + kBatch, nCount);
+        for (INT_PTR i = first; i < last; ++i)
+            if (const CZUVIAppointment* pApp = ar.GetData()[i])
+            {
+                __builtin_prefetch(&pApp->m_dtStart);
+                __builtin_prefetch(&pApp->m_nResourceID);
+            }
+        for (INT_PTR i = first; i < last; ++i)
+            if (ar[i] != nullptr)
+                keyed.push_back({MakeSortKey(*ar[i], nMode), ar[i], i});
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b)
+    SortKeyed(keyed,
+              [](const KeyedAppointment& a, const KeyedAppointment& b)
               {
-                  if (const int n = Order(a.first, b.first))
+                  if (const int n = Order(a.key, b.key))
                       return n < 0;
-                  return CompareDescriptions(a.second->m_strDescription, b.second->m_strDescription) < 0;
+                  if (const int n = CompareDescriptions(a.pApp->m_strDescription, b.pApp->m_strDescription))
+                      return n < 0;
+                  return a.nPosition < b.nPosition;
               });
     for (INT_PTR i = 0; i < nCount; ++i)
-        ar[i] = size_t(i) < keyed.size() ? keyed[size_t(i)].second : nullptr;
+        ar[i] = size_t(i) < keyed.size() ? keyed[size_t(i)].pApp : nullptr;
 }
 
 // --- layout --------------------------------------------------------------------------------------

@@ -179,7 +179,8 @@ public:
     static LONGLONG GetOrderSeconds(const COleDateTime& date);
     // Minutes since midnight of the date's hour and minute; -1 for a date that is not valid.
     static int GetMinuteOfDay(const COleDateTime& date);
-    // Sorts elements 0 .. nCount - 1; nothing for 0 or a count beyond the array.
+    // Sorts elements 0 .. nCount - 1, those the ordering finds equal kept in their order; nothing for 0
+    // or a count beyond the array.
     static void SortAppointments(CZUVIAppointmentArray& ar, INT_PTR nCount, int nMode);
 
 protected:
@@ -196,7 +197,10 @@ protected:
     virtual void DestroyEditControl();
 
     // What every placement reads and writes comes first, together: a view places thousands of
-    // appointments in a few passes, and each pass then loads one or two cache lines of each.
+    // appointments in a few passes, and each pass then loads one or two cache lines of each. A
+    // query's results are each asked whether they are occurrence copies, to be deleted before the
+    // next query, right before that query sorts them by these members: the mark lies beside them.
+    BOOL m_bRecurrenceClone = FALSE;
     COleDateTime m_dtStart;
     COleDateTime m_dtFinish;
     BOOL m_bAllDay = FALSE;
@@ -220,7 +224,6 @@ protected:
     CZUVIMeasuredText m_measuredTimes;
     BOOL m_bRecurrence = FALSE;
     DWORD m_dwRecurrenceID = 0;
-    BOOL m_bRecurrenceClone = FALSE;
     COleDateTime m_dtRecurrenceDate;
     BOOL m_bRecurrenceException = FALSE;
     CZUVIRecurrence* m_pRecurrence = nullptr;

@@ -8,6 +8,8 @@
 #include "uilib/planner/model/ZUVIRecurrenceRule.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace appointment_test
 {
@@ -292,5 +294,55 @@ TEST(Appointment, SortTakesAPrefixAndRefusesCountsBeyondTheArray)
     EXPECT_EQ("3451", hours());
     CZUVIAppointment::SortAppointments(ar, 4, 1);
     EXPECT_EQ("1345", hours());
+}
+
+// A query hands its appointments over day after day, and a sort may then order each day's alone:
+// whatever the order handed over, the result is the ordering's, with equal ones (here the copies
+// of one time and subject) in the order they came.
+TEST(Appointment, SortGivesTheOrderingsOrderWhateverOrderTheDaysCome)
+{
+    const COleDateTime first = Date(2024, 6, 3);
+    std::vector<std::unique_ptr<CZUVIAppointment>> apps;
+    for (int i = 0; i < 240; ++i)
+    {
+        const COleDateTime start = first + COleDateTimeSpan(i % 6, 8 + (i * 7) % 5, 0, 0);
+        const COleDateTimeSpan length =
+            i % 9 == 0 ? COleDateTimeSpan(1, 2, 0, 0) : COleDateTimeSpan(0, 1 + i % 2, 0, 0);
+        apps.push_back(std::unique_ptr<CZUVIAppointment>(
+            Ordered(i % 17 == 0 ? 2 : 1, start, start + length, i % 4 == 0 ? _T("b") : _T("a"), i % 23 == 0)));
+    }
+    std::vector<CZUVIAppointment*> byDay;
+    for (const auto& pApp : apps)
+        byDay.push_back(pApp.get());
+    // day after day, each day's in the order they were made; one resource alone, then both
+    std::stable_sort(byDay.begin(), byDay.end(),
+                     [](const CZUVIAppointment* a, const CZUVIAppointment* b)
+                     { return a->GetStart().GetDay() < b->GetStart().GetDay(); });
+    std::vector<CZUVIAppointment*> oneResource;
+    std::copy_if(byDay.begin(), byDay.end(), std::back_inserter(oneResource),
+                 [](const CZUVIAppointment* p) { return p->GetResourceID() == 1; });
+    std::vector<CZUVIAppointment*> lastDayFirst = byDay;
+    std::rotate(lastDayFirst.begin(), lastDayFirst.end() - 40, lastDayFirst.end());
+    const struct
+    {
+        const char* name;
+        const std::vector<CZUVIAppointment*>& handed;
+    } cases[] = {{"one resource, day after day", oneResource},
+                 {"two resources, day after day", byDay},
+                 {"the last days first", lastDayFirst}};
+    for (const auto& c : cases)
+        for (int nMode : {0, 1})
+        {
+            std::vector<CZUVIAppointment*> expected = c.handed;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [nMode](const CZUVIAppointment* a, const CZUVIAppointment* b)
+                             { return CZUVIAppointment::CompareAppointments(a, b, nMode) < 0; });
+            CZUVIAppointmentArray ar;
+            for (CZUVIAppointment* pApp : c.handed)
+                ar.Add(pApp);
+            CZUVIAppointment::SortAppointments(ar, ar.GetSize(), nMode);
+            ASSERT_EQ(expected.size(), size_t(ar.GetSize()));
+            EXPECT_TRUE(std::equal(expected.begin(), expected.end(), ar.GetData())) << c.name << ", mode " << nMode;
+        }
 }
 }  // namespace appointment_test
