@@ -16,10 +16,10 @@
 //
 // Up to 100,000 rows, the memory a row costs is taken again once every row was painted.
 //
-// GridBench [--rows N]... [--no-peer] [--virtual-copy]   (default: 10000 100000 1000000; --no-peer leaves
-// the list view out, whose million rows take long on a shared machine; --virtual-copy times the virtual
-// grid's copies alone, so that old and new builds can be run in turns). Each size ten times another
-// measured is shown beside it as ratios.
+// GridBench [--rows N]... [--no-peer] [--virtual-copy] [--group-expand]   (default: 10000 100000 1000000;
+// --no-peer leaves the list view out, whose million rows take long on a shared machine; --virtual-copy
+// times the virtual grid's copies alone and --group-expand the expand of a group alone, so that old and
+// new builds can be run in turns). Each size ten times another measured is shown beside it as ratios.
 #include "bench/ProcessMemory.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
@@ -302,6 +302,45 @@ void CtrlKey(HWND hwnd, WORD key)
     ::SetKeyboardState(state);
 }
 
+// A grid of the scale figures over the host's client area, filled with nRows checked rows.
+void MakeScaleGrid(CZUVIGridCtrl& grid, CWnd& host, int nRows)
+{
+    CRect client;
+    host.GetClientRect(client);
+    grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1);
+    grid.InsertColumn(0, L"Address", 200, -1, TRUE);
+    grid.InsertColumn(1, L"Status", 100, -1, TRUE);
+    grid.InsertColumn(2, L"Log", 250, -1, TRUE);
+    grid.CreateSerializeManager();
+    FillForScale(grid, nRows);
+}
+
+// Expanding one collapsed group of a grid grouped by its status column, with the paint that follows.
+double MeasureGroupExpand(CWnd& host)
+{
+    double expandMs = -1;
+    CZUVIGridCtrl grid;
+    MakeScaleGrid(grid, host, kScaleRows);
+    grid.InsertGroupColumn(0, 1);
+    Pump();
+    CZUVIGridRow* pGroup = grid.GetGroupRows().empty() ? nullptr : grid.GetGroupRows().front();
+    if (pGroup != nullptr && pGroup->GetSubRowCount() == kGroupRows)
+    {
+        pGroup->Expand(FALSE);
+        grid.AdjustLayout();
+        Pump();
+        expandMs = MillisecondsOf(
+            [&]
+            {
+                pGroup->Expand(TRUE);
+                Pump();
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+    }
+    grid.DestroyWindow();
+    return expandMs;
+}
+
 ScaleFigures MeasureScale()
 {
     ScaleFigures figures;
@@ -309,18 +348,9 @@ ScaleFigures MeasureScale()
     host.Attach(CreateHostWindow());
     CRect client;
     host.GetClientRect(client);
-    const auto MakeGrid = [&](CZUVIGridCtrl& grid, int nRows)
-    {
-        grid.Create(WS_CHILD | WS_VISIBLE, client, &host, 1);
-        grid.InsertColumn(0, L"Address", 200, -1, TRUE);
-        grid.InsertColumn(1, L"Status", 100, -1, TRUE);
-        grid.InsertColumn(2, L"Log", 250, -1, TRUE);
-        grid.CreateSerializeManager();
-        FillForScale(grid, nRows);
-    };
     {
         CScaleGrid grid;
-        MakeGrid(grid, kScaleRows);
+        MakeScaleGrid(grid, host, kScaleRows);
         // One mouse move of a live border drag: new widths, the size-only layout and the paint.
         const CRect rectHeader = grid.GetColumnsInfo().GetColumnRect(0);
         grid.m_nTrackColumn = 0;
@@ -453,32 +483,12 @@ ScaleFigures MeasureScale()
             });
         grid.DestroyWindow();
     }
-    {
-        CZUVIGridCtrl grid;
-        MakeGrid(grid, kScaleRows);
-        grid.InsertGroupColumn(0, 1);
-        Pump();
-        CZUVIGridRow* pGroup = grid.GetGroupRows().empty() ? nullptr : grid.GetGroupRows().front();
-        if (pGroup != nullptr && pGroup->GetSubRowCount() == kGroupRows)
-        {
-            pGroup->Expand(FALSE);
-            grid.AdjustLayout();
-            Pump();
-            figures.expandGroupMs = MillisecondsOf(
-                [&]
-                {
-                    pGroup->Expand(TRUE);
-                    Pump();
-                    ::UpdateWindow(grid.GetSafeHwnd());
-                });
-        }
-        grid.DestroyWindow();
-    }
+    figures.expandGroupMs = MeasureGroupExpand(host);
     {
         // The largest selection that still goes as HTML and as the grid's own data: every row of a
         // grid of as many rows as the copy bound allows, copied, then the drag data a drag of it makes.
         CScaleGrid grid;
-        MakeGrid(grid, int(CZUVIGridCtrl::kMaxCopyCells / 3));
+        MakeScaleGrid(grid, host, int(CZUVIGridCtrl::kMaxCopyCells / 3));
         grid.SetFocus();
         CtrlKey(grid.GetSafeHwnd(), 'A');
         const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
@@ -739,6 +749,15 @@ void Report(int nRows, const Figures& grid, const Figures& peer)
         std::printf("sort by a text (ms)      %12.1f %12.1f   < 1000\n", grid.sortMs, peer.sortMs);
 }
 
+void ReportGroupExpand()
+{
+    CWnd host;
+    host.Attach(CreateHostWindow());
+    const double expandMs = MeasureGroupExpand(host);
+    host.DestroyWindow();
+    std::printf("expand a group of %d (ms)           %10.1f   < 100\n", kGroupRows, expandMs);
+}
+
 // What ten times the rows cost beside what a tenth of them did: memory follows the rows, and the
 // rest must not follow them at all.
 void ReportRatios(int nRows, const Figures& grid, const Figures& tenth)
@@ -756,6 +775,7 @@ int wmain(int argc, wchar_t** argv)
     std::vector<int> rowCounts;
     bool bWithPeer = true;
     bool bVirtualCopyOnly = false;
+    bool bGroupExpandOnly = false;
     for (int i = 1; i < argc; ++i)
     {
         if (std::wcscmp(argv[i], L"--rows") == 0 && i + 1 < argc)
@@ -764,6 +784,8 @@ int wmain(int argc, wchar_t** argv)
             bWithPeer = false;
         else if (std::wcscmp(argv[i], L"--virtual-copy") == 0)
             bVirtualCopyOnly = true;
+        else if (std::wcscmp(argv[i], L"--group-expand") == 0)
+            bGroupExpandOnly = true;
     }
     if (rowCounts.empty())
         rowCounts = {10000, 100000, 1000000};
@@ -778,6 +800,11 @@ int wmain(int argc, wchar_t** argv)
     if (bVirtualCopyOnly)
     {
         ReportVirtualCopies();
+        return 0;
+    }
+    if (bGroupExpandOnly)
+    {
+        ReportGroupExpand();
         return 0;
     }
     std::vector<std::pair<int, Figures>> measured;

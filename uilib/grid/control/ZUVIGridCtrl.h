@@ -1075,10 +1075,17 @@ protected:
     // else changed and the scroll bars keep their shape; FALSE (nothing done) otherwise.
     BOOL LayOutAppendedRows();
     // Places a shown row's descendants after it was expanded or collapsed and moves the other shown
-    // rows on whichever side of them holds fewer (all rows move lazily when it is the side above),
-    // stepping over hidden runs, when the scroll bars keep their shape and every row is one line
-    // high; FALSE, with nothing done, when the whole list is to be laid out instead.
+    // rows on whichever side of them holds fewer (all rows move lazily when it is the side above,
+    // which then counts the descendants too, as each is kept from that move), stepping over hidden
+    // runs, when the scroll bars keep their shape and every row is one line high; FALSE when the
+    // whole list is to be laid out instead, which places anew whatever was placed.
     BOOL LayOutExpandedRow(CZUVIGridRow* pRow);
+    // Places the descendants of the shown row at nPos in the laid-out list from y down, adding the
+    // change of their heights to nDelta and noting for each whether it shows; where they end in the
+    // list, or 0 when they do not all follow the row there in tree order (the list is then to be
+    // laid out whole).
+    size_t PlaceDescendants(const std::vector<CZUVIGridRow*>& rows, size_t nPos, int& y, int& nDelta,
+                            std::vector<char>& descendantShown);
     // TRUE when the vertical bar shows, so that a taller list changes only its range.
     BOOL CanExtendVertRange() const;
     // The range grows by the height of rows appended at the bottom, the first of them at y; only

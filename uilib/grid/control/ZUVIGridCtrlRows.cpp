@@ -67,6 +67,36 @@ BOOL CZUVIGridCtrl::LayOutAppendedRows()
     return TRUE;
 }
 
+size_t CZUVIGridCtrl::PlaceDescendants(const std::vector<CZUVIGridRow*>& rows, size_t nPos, int& y, int& nDelta,
+                                       std::vector<char>& descendantShown)
+{
+    // The descendants follow the row in tree order: each one's parent is the row or one placed
+    // before it, whose number is then its place. They are all there when as many were passed as
+    // the row and they have children, counted on the way: the rows are read once, as they are
+    // placed, and the tree is not walked again.
+    const CZUVIGridRow* pRow = rows[nPos];
+    size_t nInTree = pRow->m_lstSubItems.size();
+    descendantShown.reserve(nInTree);
+    m_idRowNumber = int(nPos) + 1;
+    size_t nEnd = nPos + 1;
+    for (; nEnd < rows.size(); ++nEnd)
+    {
+        CZUVIGridRow* pDescendant = rows[nEnd];
+        const CZUVIGridRow* pParent = pDescendant->m_pParent;
+        const BOOL bParentPlaced = pParent != nullptr && pParent->m_nIdRow > int(nPos) &&
+                                   pParent->m_nIdRow < int(nEnd) && rows[size_t(pParent->m_nIdRow)] == pParent;
+        if (pParent != pRow && !bParentPlaced)
+            break;
+        nInTree += pDescendant->m_lstSubItems.size();
+        const int nOldHeight = pDescendant->GetRect().Height();
+        pDescendant->Reposition(y);
+        const CRect rectPlaced = pDescendant->GetRect();
+        nDelta += rectPlaced.Height() - nOldHeight;
+        descendantShown.push_back(!rectPlaced.IsRectEmpty());
+    }
+    return nEnd - nPos - 1 == nInTree ? nEnd : 0;
+}
+
 BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
 {
     if (m_bInAdjustLayout || m_bRowsChanged || m_bVirtualMode || GetSafeHwnd() == nullptr || !CanExtendVertRange())
@@ -78,29 +108,17 @@ BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
     if (m_arrNextShownRow.size() != rows.size() || nPos >= rows.size() || rows[nPos] != pRow ||
         pRow->GetRect().IsRectEmpty())
         return FALSE;
-    // The descendants follow the row, as many as it has.
-    size_t nEnd = nPos + 1;
-    while (nEnd < rows.size() && rows[nEnd]->IsSubRowOf(pRow))
-        ++nEnd;
-    if (nEnd - nPos - 1 != size_t(pRow->GetSubRowCount(TRUE)))
-        return FALSE;
     // The descendants are placed below the row once; the change of height they make decides the
     // rest. The bar keeps its shape and its offset, or the whole list is laid out again (which
-    // places the descendants anew).
-    int nDelta = 0;
-    int yDescendant = pRow->GetRect().bottom;
-    m_idRowNumber = int(nPos) + 1;
+    // places the descendants anew, as it does when they are not all found in order).
     // Which descendants show is noted as they are placed: their rectangles keep still below, and
     // the index of shown rows is made from the notes, not by reading every descendant again.
-    std::vector<char> descendantShown(nEnd - nPos - 1);
-    for (size_t n = nPos + 1; n < nEnd; ++n)
-    {
-        const int nOldHeight = rows[n]->GetRect().Height();
-        rows[n]->Reposition(yDescendant);
-        const CRect rectPlaced = rows[n]->GetRect();
-        nDelta += rectPlaced.Height() - nOldHeight;
-        descendantShown[n - nPos - 1] = !rectPlaced.IsRectEmpty();
-    }
+    int nDelta = 0;
+    int yDescendant = pRow->GetRect().bottom;
+    std::vector<char> descendantShown;
+    const size_t nEnd = PlaceDescendants(rows, nPos, yDescendant, nDelta, descendantShown);
+    if (nEnd == 0)
+        return FALSE;
     const int nTotal = m_nVertScrollTotal + nDelta;
     if (nTotal <= m_nVertScrollPage + GetHorzBarHeight() || m_nVertScrollOffset > nTotal - m_nVertScrollPage + 1)
         return FALSE;
@@ -119,8 +137,12 @@ BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
         }
     };
     // The shown rows above and below are counted together until one side ends: that side moves.
+    // Moving those above takes a write to every descendant as well, which count with them.
+    size_t nBelow = nextShown(nEnd);
+    for (size_t n = nPos + 1; n < nEnd && nBelow < rows.size(); ++n)
+        nBelow = nextShown(nBelow + 1);
     size_t nAbove = nextShown(0);
-    for (size_t nBelow = nextShown(nEnd); nAbove <= nPos && nBelow < rows.size(); nBelow = nextShown(nBelow + 1))
+    for (; nAbove <= nPos && nBelow < rows.size(); nBelow = nextShown(nBelow + 1))
         nAbove = nextShown(nAbove + 1);
     const BOOL bFewerAbove = nAbove > nPos;
     if (bFewerAbove)

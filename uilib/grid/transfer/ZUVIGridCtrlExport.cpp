@@ -4,6 +4,7 @@
 #include "uilib/grid/control/ZUVIGridCtrl.h"
 
 #include <algorithm>
+#include <bit>
 #include <emmintrin.h>
 #include <initializer_list>
 #include <iterator>
@@ -25,6 +26,16 @@ bool IsExcluded(const std::vector<int>& excluded, int nColumn)
 constexpr std::wstring_view kAskingQuotes = L"\t\r\n;,\"";
 constexpr size_t kAskingQuotesInTabs = 3;
 
+// The characters as bits of a mask, each at its code: all of them lie below 64.
+constexpr unsigned long long MaskOf(std::wstring_view chars)
+{
+    unsigned long long mask = 0;
+    for (const wchar_t ch : chars)
+        mask |= ch < 64 ? 1ULL << ch : 0;
+    return mask;
+}
+static_assert(std::popcount(MaskOf(kAskingQuotes)) == int(kAskingQuotes.size()), "a character at 64 or above");
+
 // Whether a value holds a character that asks for quotes. A copy asks this of millions of values,
 // most of them made of digits, spaces and dots, which a test of a single bound does not pass over:
 // eight characters are compared at once.
@@ -42,7 +53,9 @@ bool NeedsQuotes(const CString& strValue, BOOL bQuoted)
         if (_mm_movemask_epi8(found) != 0)
             return true;
     }
-    return std::any_of(pChar, pEnd, [asking](wchar_t ch) { return asking.find(ch) != std::wstring_view::npos; });
+    // The last few, mostly letters and digits, each with one test of the mask.
+    const unsigned long long mask = MaskOf(asking);
+    return std::any_of(pChar, pEnd, [mask](wchar_t ch) { return ch < 64 && ((mask >> ch) & 1) != 0; });
 }
 
 // The entity that stands for a character HTML gives a meaning; null for any other.

@@ -695,6 +695,75 @@ TEST_F(GridAppendLayout, AnExpandedOrCollapsedGroupMovesItsRowsAndTheShownRowsBe
     }
 }
 
+// The descendants of a row may have descendants of their own, some of them collapsed: an expand
+// or a collapse at any level places the shown rows where a full layout puts them, and lays out no
+// more than the row's own tree and the rows above it.
+TEST_F(GridAppendLayout, NestedDescendantsMoveWithoutAWholeLayout)
+{
+    constexpr int kRowsAbove = 2;
+    constexpr int kRowsBelow = 30;
+    AddRows(kRowsAbove, FALSE);
+    CZUVIGridRow* pTop = m_grid.CreateGroupRow(L"top");
+    m_grid.AddRow(pTop, FALSE);
+    const auto addInner = [this](CZUVIGridRow* pParent, int nLeaves)
+    {
+        CZUVIGridRow* pInner = m_grid.CreateGroupRow(L"inner");
+        EXPECT_TRUE(pParent->AddSubRow(pInner, FALSE));
+        for (int i = 0; i < nLeaves; ++i)
+            EXPECT_TRUE(pInner->AddSubRow(m_grid.CreateRow(3), FALSE));
+        return pInner;
+    };
+    CZUVIGridRow* pFirst = addInner(pTop, 2);
+    CZUVIGridRow* pNested = addInner(pFirst, 3);
+    ASSERT_TRUE(pFirst->AddSubRow(m_grid.CreateRow(3), FALSE));
+    ASSERT_TRUE(pTop->AddSubRow(m_grid.CreateRow(3), FALSE));
+    CZUVIGridRow* pLast = addInner(pTop, 2);
+    ASSERT_TRUE(pTop->AddSubRow(m_grid.CreateRow(3), FALSE));
+    AddRows(kRowsBelow, FALSE);
+    m_grid.AdjustLayout();
+    m_grid.ScrollVertTo(kRowHeight + 5);
+    const int nTreeRows = 1 + pTop->GetSubRowCount(TRUE);
+
+    const auto placed = [this]
+    {
+        std::vector<std::pair<int, CRect>> rects;
+        for (int i = 0; i < m_grid.GetRowCount(TRUE); ++i)
+            rects.emplace_back(m_grid.GetRow(i)->GetRowId(), m_grid.GetRow(i)->GetRect());
+        return rects;
+    };
+    struct Step
+    {
+        const char* name;
+        CZUVIGridRow* pRow;
+        BOOL bExpand;
+    };
+    const Step steps[] = {
+        {"the last inner row collapses", pLast, FALSE},
+        {"a row inside an inner row collapses", pNested, FALSE},
+        {"the top row collapses", pTop, FALSE},
+        {"the top row expands over collapsed rows of its own", pTop, TRUE},
+        {"a row inside an inner row expands", pNested, TRUE},
+        {"the first inner row collapses over an expanded one", pFirst, FALSE},
+        {"the first inner row expands again", pFirst, TRUE},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        m_grid.m_nPlacements = 0;
+        step.pRow->Expand(step.bExpand);
+        EXPECT_LE(m_grid.m_nPlacements, kRowsAbove + nTreeRows);
+        const std::vector<std::pair<int, CRect>> afterExpand = placed();
+        const int nTotal = m_grid.GetVertScrollTotal();
+        EXPECT_EQ(VertBarMax(), nTotal);
+
+        m_grid.m_nPlacements = 0;
+        m_grid.AdjustLayout();
+        EXPECT_GT(m_grid.m_nPlacements, kRowsAbove + nTreeRows);
+        EXPECT_EQ(placed(), afterExpand);
+        EXPECT_EQ(m_grid.GetVertScrollTotal(), nTotal);
+    }
+}
+
 // A new window size or one step of a live column resize moves the rows with the list and gives
 // them the columns' new widths as they are looked at; no row is placed again, and every row and
 // cell ends, and is painted, where a whole layout puts it. A change still waiting for its layout takes a whole one.

@@ -135,6 +135,13 @@ TEST(ExportQuotingTest, ValuesAreQuotedWhereverTheCharacterStands)
         {L"0123456789012345\r", CZUVIGridCtrl::kExportTabs, L"\"0123456789012345\r\""},
         {L"0123456789abcdef,", CZUVIGridCtrl::kExportQuoted, L"\"0123456789abcdef,\""},
         {L"0123456789 abc.def", CZUVIGridCtrl::kExportQuoted, L"0123456789 abc.def"},
+        // Among the last few characters, and those 64 codes above them.
+        {L"ab\n", CZUVIGridCtrl::kExportTabs, L"\"ab\n\""},
+        {L"01234567\t", CZUVIGridCtrl::kExportTabs, L"\"01234567\t\""},
+        {L"a\"b", CZUVIGridCtrl::kExportQuoted, L"\"a\"\"b\""},
+        {L"a,b", CZUVIGridCtrl::kExportTabs, L"a,b"},
+        {L"IJMbl{", CZUVIGridCtrl::kExportQuoted, L"IJMbl{"},
+        {L"\x2009;\x0109", CZUVIGridCtrl::kExportTabs, L"\x2009;\x0109"},
     };
     for (const Case& c : cases)
     {
