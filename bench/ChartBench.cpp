@@ -19,9 +19,12 @@
 // manager the library gives a window that does not choose (the default back-end), with GDI's
 // figure beside it; layouts measure their text through the default manager.
 //
-// ChartBench [--rounds N] [--growth] [--3d] [--lines] [--gdi]   (default 5; the best round is reported;
-// --growth: those only; --3d: the 3-D frames only; --lines: the line with and without markers and the
-// long-data repaint only; --gdi: GDI taken as the default, where the default back-end takes minutes a figure)
+// ChartBench [--rounds N] [--growth] [--3d] [--lines] [--gdi] [--dump PREFIX]   (default 5; the best round
+// is reported; --growth: those only; --3d: the 3-D frames only; --lines: the line with and without markers
+// and the long-data repaint only; --gdi: GDI taken as the default, where the default back-end takes minutes
+// a figure; --dump: each frame of the turning surface is also written to PREFIX-ENGINE-BACKEND-FRAME.raw,
+// the bitmap's 32-bit pixels as they lie in it (800 x 600, bottom row first), overwritten each round, so that
+// the pictures of two builds can be compared pixel by pixel)
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -40,6 +43,7 @@
 #include <cwchar>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -47,6 +51,8 @@ namespace
 const CSize kSize(800, 600);
 // Room for a plot of about 1,000 pixels beside the axis labels.
 const CSize kWideSize(1100, 600);
+// Where --dump writes the surface's frames; empty when they are not written.
+std::wstring surfaceFramesPrefix;
 
 double MillisecondsOf(const std::function<void()>& work)
 {
@@ -75,6 +81,17 @@ public:
         ::DeleteObject(m_hBitmap);
     }
     CZUVIGraphicsManager* GetGM() const { return m_pGM.get(); }
+    void WritePixels(const std::wstring& path) const
+    {
+        ::GdiFlush();
+        BITMAP bitmap{};
+        ::GetObjectW(m_hBitmap, sizeof(bitmap), &bitmap);
+        FILE* pFile = _wfopen(path.c_str(), L"wb");
+        if (pFile == nullptr)
+            return;
+        std::fwrite(bitmap.bmBits, 1, size_t(bitmap.bmWidthBytes) * size_t(bitmap.bmHeight), pFile);
+        std::fclose(pFile);
+    }
 
     // The milliseconds of one frame of the chart.
     double Paint(CZUVIChartVisualObject& chart) const
@@ -276,6 +293,13 @@ double SurfaceFrame(const Surface& surface, int engineKind)
     {
         pChart->GetDiagram3D()->SetRotation(15. + frame, 15., .5);
         ms += surface.Paint(*pChart);
+        if (!surfaceFramesPrefix.empty())
+        {
+            const wchar_t* engine = engineKind == CZUVIEngine3D::EngineOpenGL ? L"opengl" : L"software";
+            const wchar_t* backEnd = surface.GetGM()->GetType() == CZUVIGraphicsManager::kGDI ? L"gdi" : L"default";
+            surface.WritePixels(surfaceFramesPrefix + L"-" + engine + L"-" + backEnd + L"-" + std::to_wstring(frame) +
+                                L".raw");
+        }
     }
     return ms / kFrames;
 }
@@ -475,6 +499,8 @@ int wmain(int argc, wchar_t** argv)
             linesOnly = TRUE;
         else if (std::wcscmp(argv[i], L"--gdi") == 0)
             kind = CZUVIGraphicsManager::kGDI;
+        else if (std::wcscmp(argv[i], L"--dump") == 0 && i + 1 < argc)
+            surfaceFramesPrefix = argv[++i];
     }
     // Each figure shows as soon as it is taken: a slow back-end's run is followed as it goes.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
