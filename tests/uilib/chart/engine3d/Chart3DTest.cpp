@@ -766,8 +766,6 @@ TEST(Engine3D, OpenGLPictureOfAFractionalViewportHasNoDarkEdges)
     }
 }
 
-// A plot shrunk too small to draw keeps the surface of the last, larger one: that picture must not
-// be copied over the chart.
 // A grid of cells, each a polygon of four or five corners in a plane of its own slant (as the bands
 // of a surface are), filled in its own colour and outlined in another: either through the engine, or
 // sent a vertex at a time straight to the engine's context, the fills in glBegin(GL_POLYGON) and the
@@ -940,6 +938,8 @@ TEST(Engine3D, OpenGLDrawsALineGivenTwiceOnce)
         GTEST_SKIP() << "OpenGL does not start here";
 }
 
+// A plot shrunk too small to draw keeps the surface of the last, larger one: that picture must not
+// be copied over the chart.
 TEST(Engine3D, OpenGLCopiesNothingForAViewportTooSmallToDraw)
 {
     std::unique_ptr<CZUVIEngine3D> pEngine(CZUVIEngine3D::CreateEngine(CZUVIEngine3D::EngineOpenGL, FALSE));
