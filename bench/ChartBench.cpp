@@ -14,6 +14,11 @@
 // beside the target of ten (twelve allowing for caches): values scrolled through a historical
 // line's window of 1,920, a long-data point cloud decimated, labels placed on a line whose width
 // grows with its points, and a pie filled point by point with a share read after the last point.
+// The labels' and the pie's sizes are timed in processes of their own (the program starts itself
+// with --time-growth NAME N KIND), three for each size in turns, each making two runs after an
+// untimed one, the best of them counting: timed one after the other in one process, the second size
+// found the heap pages that the first had grown and the earlier figures had left. The other two
+// costs time the smaller size first; which came first was the compiler's choice.
 //
 // Frames are painted as a window paints them, drawing begun and ended each frame, through the
 // manager the library gives a window that does not choose (the default back-end), with GDI's
@@ -22,6 +27,7 @@
 // ChartBench [--rounds N] [--growth] [--3d] [--lines] [--gdi]   (default 5; the best round is reported;
 // --growth: those only; --3d: the 3-D frames only; --lines: the line with and without markers and the
 // long-data repaint only; --gdi: GDI taken as the default, where the default back-end takes minutes a figure)
+#include "bench/BenchApart.h"
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -378,19 +384,90 @@ void PrintGrowth(const char* what, int small, double smallMs, double largeMs)
     std::printf("%-52s %9.2f x  %9.0f x\n", "  growth for ten times the data", largeMs / smallMs, 12.);
 }
 
+// A cost at small and at ten times small, timed in that order in this process.
+template <class Measure>
+void PrintGrowthHere(const char* what, int small, int rounds, Measure measure)
+{
+    const double smallMs = Best(rounds, [&] { return measure(small); });
+    const double largeMs = Best(rounds, [&] { return measure(10 * small); });
+    PrintGrowth(what, small, smallMs, largeMs);
+}
+
+constexpr const wchar_t* kTimeGrowthOption = L"--time-growth";
+constexpr int kApartRuns = 2;
+
+// A cost whose sizes are timed in processes of their own, by the name the option gives it.
+struct ApartCost
+{
+    const wchar_t* name;
+    double (*measure)(const Surface& surface, int count);
+};
+
+double PieFilled(const Surface&, int count)
+{
+    double share = 0.;
+    return PieOneByOne(count, share);
+}
+
+constexpr ApartCost kLabelsCost{L"labels", Labels};
+constexpr ApartCost kPieCost{L"pie", PieFilled};
+
+// One size of a cost for a parent that started the program for it alone (--time-growth NAME N
+// KIND): an untimed run, then each run's figure a line.
+BOOL TimeOneCost(int argc, wchar_t** argv)
+{
+    if (argc < 5 || std::wcscmp(argv[1], kTimeGrowthOption) != 0)
+        return FALSE;
+    for (const ApartCost& cost : {kLabelsCost, kPieCost})
+    {
+        if (std::wcscmp(cost.name, argv[2]) != 0)
+            continue;
+        const int count = _wtoi(argv[3]);
+        const Surface surface(kSize, _wtoi(argv[4]));
+        cost.measure(surface, count);
+        for (int run = 0; run < kApartRuns; ++run)
+            std::printf("%.3f\n", cost.measure(surface, count));
+    }
+    return TRUE;
+}
+
+// A cost at small and at ten times small, each size timed in processes of its own, in turns, so
+// that a spell of other work on the machine falls on both.
+void PrintGrowthApart(const char* what, const ApartCost& cost, int small, int kind)
+{
+    constexpr int kTurns = 3;
+    BenchRuns runs[2];
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        for (int size = 0; size < 2; ++size)
+        {
+            const std::wstring arguments = std::wstring(kTimeGrowthOption) + L" " + cost.name + L" " +
+                                           std::to_wstring(size == 0 ? small : 10 * small) + L" " +
+                                           std::to_wstring(kind);
+            const std::vector<double> numbers = NumbersPrintedApart(arguments);
+            if (numbers.size() == size_t(kApartRuns))
+                runs[size].ms.insert(runs[size].ms.end(), numbers.begin(), numbers.end());
+        }
+    }
+    if (runs[0].ms.size() != size_t(kApartRuns * kTurns) || runs[1].ms.size() != size_t(kApartRuns * kTurns))
+    {
+        std::printf("%s: a size timed apart gave no figures\n", what);
+        return;
+    }
+    PrintGrowth(what, small, runs[0].Best(), runs[1].Best());
+}
+
 // Each cost at two sizes ten times apart.
 void BenchGrowth(const Surface& surface, int rounds)
 {
     const int quick = std::min(rounds, 2);
-    PrintGrowth("historical line values added", 100000, Best(quick, [] { return Historical(100000); }),
-                Best(quick, [] { return Historical(1000000); }));
-    PrintGrowth("long-data cloud decimated", 100000, Best(quick, [&] { return Scatter(surface, 100000); }),
-                Best(quick, [&] { return Scatter(surface, 1000000); }));
-    PrintGrowth("line labels placed", 1000, Best(quick, [&] { return Labels(surface, 1000); }),
-                Best(quick, [&] { return Labels(surface, 10000); }));
+    PrintGrowthHere("historical line values added", 100000, quick, [](int count) { return Historical(count); });
+    PrintGrowthHere("long-data cloud decimated", 100000, quick, [&](int count) { return Scatter(surface, count); });
+    const int kind = surface.GetGM()->GetType();
+    PrintGrowthApart("line labels placed", kLabelsCost, 1000, kind);
+    PrintGrowthApart("pie points added one by one", kPieCost, 1000, kind);
     double share = 0.;
-    PrintGrowth("pie points added one by one", 1000, Best(quick, [&] { return PieOneByOne(1000, share); }),
-                Best(quick, [&] { return PieOneByOne(10000, share); }));
+    PieOneByOne(10000, share);
     std::printf("%-52s %9.4f %%\n", "  first share of the 10,000-point pie", share);
 }
 // A frame figure on the default back-end and on GDI, each the best of the rounds.
@@ -458,6 +535,8 @@ void BenchLines(int rounds, const Surface& surface, const Surface& gdi, const st
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (TimeOneCost(argc, argv))
+        return 0;
     int rounds = 5;
     BOOL growthOnly = FALSE;
     BOOL framesOf3DOnly = FALSE;
