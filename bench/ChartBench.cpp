@@ -14,11 +14,11 @@
 // beside the target of ten (twelve allowing for caches): values scrolled through a historical
 // line's window of 1,920, a long-data point cloud decimated, labels placed on a line whose width
 // grows with its points, and a pie filled point by point with a share read after the last point.
-// The labels' and the pie's sizes are timed in processes of their own (the program starts itself
-// with --time-growth NAME N KIND), three for each size in turns, each making two runs after an
-// untimed one, the best of them counting: timed one after the other in one process, the second size
-// found the heap pages that the first had grown and the earlier figures had left. The other two
-// costs time the smaller size first; which came first was the compiler's choice.
+// The pie's sizes are timed in processes of their own (the program starts itself with --time-pie
+// N), three for each size in turns, each making five runs after an untimed one, the best of them
+// counting: timed one after the other in one process, the second size found the heap pages that
+// the first had grown and the earlier figures had left. The other costs time the smaller size
+// first; which came first was the compiler's choice.
 //
 // Frames are painted as a window paints them, drawing begun and ended each frame, through the
 // manager the library gives a window that does not choose (the default back-end), with GDI's
@@ -393,47 +393,26 @@ void PrintGrowthHere(const char* what, int small, int rounds, Measure measure)
     PrintGrowth(what, small, smallMs, largeMs);
 }
 
-constexpr const wchar_t* kTimeGrowthOption = L"--time-growth";
-constexpr int kApartRuns = 2;
+constexpr const wchar_t* kTimePieOption = L"--time-pie";
+constexpr int kPieRuns = 5;
 
-// A cost whose sizes are timed in processes of their own, by the name the option gives it.
-struct ApartCost
+// One pie size for a parent that started the program for it alone (--time-pie N): an untimed run,
+// then each run's figure a line.
+BOOL TimeOnePie(int argc, wchar_t** argv)
 {
-    const wchar_t* name;
-    double (*measure)(const Surface& surface, int count);
-};
-
-double PieFilled(const Surface&, int count)
-{
-    double share = 0.;
-    return PieOneByOne(count, share);
-}
-
-constexpr ApartCost kLabelsCost{L"labels", Labels};
-constexpr ApartCost kPieCost{L"pie", PieFilled};
-
-// One size of a cost for a parent that started the program for it alone (--time-growth NAME N
-// KIND): an untimed run, then each run's figure a line.
-BOOL TimeOneCost(int argc, wchar_t** argv)
-{
-    if (argc < 5 || std::wcscmp(argv[1], kTimeGrowthOption) != 0)
+    if (argc < 3 || std::wcscmp(argv[1], kTimePieOption) != 0)
         return FALSE;
-    for (const ApartCost& cost : {kLabelsCost, kPieCost})
-    {
-        if (std::wcscmp(cost.name, argv[2]) != 0)
-            continue;
-        const int count = _wtoi(argv[3]);
-        const Surface surface(kSize, _wtoi(argv[4]));
-        cost.measure(surface, count);
-        for (int run = 0; run < kApartRuns; ++run)
-            std::printf("%.3f\n", cost.measure(surface, count));
-    }
+    const int count = _wtoi(argv[2]);
+    double share = 0.;
+    PieOneByOne(count, share);
+    for (int run = 0; run < kPieRuns; ++run)
+        std::printf("%.3f\n", PieOneByOne(count, share));
     return TRUE;
 }
 
-// A cost at small and at ten times small, each size timed in processes of its own, in turns, so
+// The pie at small and at ten times small, each size timed in processes of its own, in turns, so
 // that a spell of other work on the machine falls on both.
-void PrintGrowthApart(const char* what, const ApartCost& cost, int small, int kind)
+void PrintPieGrowthApart(int small)
 {
     constexpr int kTurns = 3;
     BenchRuns runs[2];
@@ -441,20 +420,18 @@ void PrintGrowthApart(const char* what, const ApartCost& cost, int small, int ki
     {
         for (int size = 0; size < 2; ++size)
         {
-            const std::wstring arguments = std::wstring(kTimeGrowthOption) + L" " + cost.name + L" " +
-                                           std::to_wstring(size == 0 ? small : 10 * small) + L" " +
-                                           std::to_wstring(kind);
-            const std::vector<double> numbers = NumbersPrintedApart(arguments);
-            if (numbers.size() == size_t(kApartRuns))
+            const std::vector<double> numbers = NumbersPrintedApart(std::wstring(kTimePieOption) + L" " +
+                                                                    std::to_wstring(size == 0 ? small : 10 * small));
+            if (numbers.size() == size_t(kPieRuns))
                 runs[size].ms.insert(runs[size].ms.end(), numbers.begin(), numbers.end());
         }
     }
-    if (runs[0].ms.size() != size_t(kApartRuns * kTurns) || runs[1].ms.size() != size_t(kApartRuns * kTurns))
+    if (runs[0].ms.size() != size_t(kPieRuns * kTurns) || runs[1].ms.size() != size_t(kPieRuns * kTurns))
     {
-        std::printf("%s: a size timed apart gave no figures\n", what);
+        std::printf("pie points added one by one: a size timed apart gave no figures\n");
         return;
     }
-    PrintGrowth(what, small, runs[0].Best(), runs[1].Best());
+    PrintGrowth("pie points added one by one", small, runs[0].Best(), runs[1].Best());
 }
 
 // Each cost at two sizes ten times apart.
@@ -463,9 +440,8 @@ void BenchGrowth(const Surface& surface, int rounds)
     const int quick = std::min(rounds, 2);
     PrintGrowthHere("historical line values added", 100000, quick, [](int count) { return Historical(count); });
     PrintGrowthHere("long-data cloud decimated", 100000, quick, [&](int count) { return Scatter(surface, count); });
-    const int kind = surface.GetGM()->GetType();
-    PrintGrowthApart("line labels placed", kLabelsCost, 1000, kind);
-    PrintGrowthApart("pie points added one by one", kPieCost, 1000, kind);
+    PrintGrowthHere("line labels placed", 1000, quick, [&](int count) { return Labels(surface, count); });
+    PrintPieGrowthApart(1000);
     double share = 0.;
     PieOneByOne(10000, share);
     std::printf("%-52s %9.4f %%\n", "  first share of the 10,000-point pie", share);
@@ -535,7 +511,7 @@ void BenchLines(int rounds, const Surface& surface, const Surface& gdi, const st
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (TimeOneCost(argc, argv))
+    if (TimeOnePie(argc, argv))
         return 0;
     int rounds = 5;
     BOOL growthOnly = FALSE;
