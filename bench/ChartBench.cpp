@@ -14,6 +14,11 @@
 // beside the target of ten (twelve allowing for caches): values scrolled through a historical
 // line's window of 1,920, a long-data point cloud decimated, labels placed on a line whose width
 // grows with its points, and a pie filled point by point with a share read after the last point.
+// The pie's sizes are timed in processes of their own (the program starts itself with --time-pie
+// N), three for each size in turns, each making five runs after an untimed one, the best of them
+// counting: timed one after the other in one process, the second size found the heap pages that
+// the first had grown and the earlier figures had left. The other costs time the smaller size
+// first; which came first was the compiler's choice.
 //
 // Frames are painted as a window paints them, drawing begun and ended each frame, through the
 // manager the library gives a window that does not choose (the default back-end), with GDI's
@@ -25,6 +30,7 @@
 // a figure; --dump: each frame of the turning surface is also written to PREFIX-ENGINE-BACKEND-FRAME.raw,
 // the bitmap's 32-bit pixels as they lie in it (800 x 600, bottom row first), overwritten each round, so that
 // the pictures of two builds can be compared pixel by pixel)
+#include "bench/BenchApart.h"
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -402,19 +408,66 @@ void PrintGrowth(const char* what, int small, double smallMs, double largeMs)
     std::printf("%-52s %9.2f x  %9.0f x\n", "  growth for ten times the data", largeMs / smallMs, 12.);
 }
 
+// A cost at small and at ten times small, timed in that order in this process.
+template <class Measure>
+void PrintGrowthHere(const char* what, int small, int rounds, Measure measure)
+{
+    const double smallMs = Best(rounds, [&] { return measure(small); });
+    const double largeMs = Best(rounds, [&] { return measure(10 * small); });
+    PrintGrowth(what, small, smallMs, largeMs);
+}
+
+constexpr const wchar_t* kTimePieOption = L"--time-pie";
+constexpr int kPieRuns = 5;
+
+// One pie size for a parent that started the program for it alone (--time-pie N): an untimed run,
+// then each run's figure a line.
+BOOL TimeOnePie(int argc, wchar_t** argv)
+{
+    if (argc < 3 || std::wcscmp(argv[1], kTimePieOption) != 0)
+        return FALSE;
+    const int count = _wtoi(argv[2]);
+    double share = 0.;
+    PieOneByOne(count, share);
+    for (int run = 0; run < kPieRuns; ++run)
+        std::printf("%.3f\n", PieOneByOne(count, share));
+    return TRUE;
+}
+
+// The pie at small and at ten times small, each size timed in processes of its own, in turns, so
+// that a spell of other work on the machine falls on both.
+void PrintPieGrowthApart(int small)
+{
+    constexpr int kTurns = 3;
+    BenchRuns runs[2];
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        for (int size = 0; size < 2; ++size)
+        {
+            const std::vector<double> numbers = NumbersPrintedApart(std::wstring(kTimePieOption) + L" " +
+                                                                    std::to_wstring(size == 0 ? small : 10 * small));
+            if (numbers.size() == size_t(kPieRuns))
+                runs[size].ms.insert(runs[size].ms.end(), numbers.begin(), numbers.end());
+        }
+    }
+    if (runs[0].ms.size() != size_t(kPieRuns * kTurns) || runs[1].ms.size() != size_t(kPieRuns * kTurns))
+    {
+        std::printf("pie points added one by one: a size timed apart gave no figures\n");
+        return;
+    }
+    PrintGrowth("pie points added one by one", small, runs[0].Best(), runs[1].Best());
+}
+
 // Each cost at two sizes ten times apart.
 void BenchGrowth(const Surface& surface, int rounds)
 {
     const int quick = std::min(rounds, 2);
-    PrintGrowth("historical line values added", 100000, Best(quick, [] { return Historical(100000); }),
-                Best(quick, [] { return Historical(1000000); }));
-    PrintGrowth("long-data cloud decimated", 100000, Best(quick, [&] { return Scatter(surface, 100000); }),
-                Best(quick, [&] { return Scatter(surface, 1000000); }));
-    PrintGrowth("line labels placed", 1000, Best(quick, [&] { return Labels(surface, 1000); }),
-                Best(quick, [&] { return Labels(surface, 10000); }));
+    PrintGrowthHere("historical line values added", 100000, quick, [](int count) { return Historical(count); });
+    PrintGrowthHere("long-data cloud decimated", 100000, quick, [&](int count) { return Scatter(surface, count); });
+    PrintGrowthHere("line labels placed", 1000, quick, [&](int count) { return Labels(surface, count); });
+    PrintPieGrowthApart(1000);
     double share = 0.;
-    PrintGrowth("pie points added one by one", 1000, Best(quick, [&] { return PieOneByOne(1000, share); }),
-                Best(quick, [&] { return PieOneByOne(10000, share); }));
+    PieOneByOne(10000, share);
     std::printf("%-52s %9.4f %%\n", "  first share of the 10,000-point pie", share);
 }
 // A frame figure on the default back-end and on GDI, each the best of the rounds.
@@ -482,6 +535,8 @@ void BenchLines(int rounds, const Surface& surface, const Surface& gdi, const st
 
 int wmain(int argc, wchar_t** argv)
 {
+    if (TimeOnePie(argc, argv))
+        return 0;
     int rounds = 5;
     BOOL growthOnly = FALSE;
     BOOL framesOf3DOnly = FALSE;

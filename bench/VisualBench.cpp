@@ -14,8 +14,14 @@
 //
 // With --tiles it times a tile view built from a description that lists 1,000 and 10,000 tiles in
 // reverse order of importance, the growth beside its target of ten (twelve allowing for caches).
+// Each size is timed in processes of its own (the program starts itself with --time-tiles N),
+// three for each size in turns, each making five rounds after an untimed one, the best of them
+// counting and the median printed beside it: one process's figures of a size hardly vary, while
+// those of two processes differ by up to half with where the memory the system gives each lies,
+// so that one process a size made the growth a matter of luck.
 //
 // VisualBench --tiles
+#include "bench/BenchApart.h"
 #include "bench/BenchContainerPaint.h"
 #include "tests/uilib/visual/HostileVisualDocuments.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -263,8 +269,9 @@ void BenchHostile()
 // Each round's view is kept until the last round is done, so that every round of either size
 // builds on pages fresh from the system: under Wine the heap gives back the pages of large freed
 // blocks, and a view of 10,000 tiles (about 10 MB) would start on fresh pages while one of 1,000
-// reused those of the view before, and a fresh page's first touch costs a few microseconds.
-double ReverseTiles(int count, int rounds)
+// reused those of the view before, and a fresh page's first touch costs a few microseconds. The
+// first round is not timed; its view is kept too.
+BenchRuns ReverseTiles(int count, int rounds)
 {
     CZUVIVisualInfoTiles::XElementWinUITiles element;
     for (int i = 0; i < count; ++i)
@@ -274,28 +281,65 @@ double ReverseTiles(int count, int rounds)
         pTile->m_nImportance = count - i;
         element.m_arTiles.push_back(std::move(pTile));
     }
-    double best = 1e300;
+    BenchRuns runs;
     std::vector<std::unique_ptr<CZUVIWinUITiles>> built;
-    for (int round = 0; round < rounds; ++round)
+    for (int round = 0; round <= rounds; ++round)
     {
         CZUVIWinUITiles& tiles = *built.emplace_back(std::make_unique<CZUVIWinUITiles>());
         CZUVIVisualInfo info;
-        best = std::min(best, MillisecondsOf([&] { CZUVIVisualConstructor(info).ApplyElement(tiles, element); }));
+        const double ms = MillisecondsOf([&] { CZUVIVisualConstructor(info).ApplyElement(tiles, element); });
+        if (round > 0)
+            runs.ms.push_back(ms);
         if (tiles.GetDisplayOrder().size() != size_t(count) || tiles.GetDisplayOrder().front()->GetImportance() != 1)
             std::printf("tiles out of order\n");
     }
-    return best;
+    return runs;
+}
+
+constexpr const wchar_t* kTimeTilesOption = L"--time-tiles";
+// as many rounds for either size: the best of fewer would favour the other
+constexpr int kTileRounds = 5;
+
+// One size for a parent that started the program for it alone: each timed round's figure a line.
+BOOL TimeOneTiles(int argc, wchar_t** argv)
+{
+    if (argc < 3 || std::wcscmp(argv[1], kTimeTilesOption) != 0)
+        return FALSE;
+    for (const double ms : ReverseTiles(_wtoi(argv[2]), kTileRounds).ms)
+        std::printf("%.3f\n", ms);
+    return TRUE;
+}
+
+void TimeTilesApart(int count, BenchRuns& runs)
+{
+    const std::vector<double> numbers =
+        NumbersPrintedApart(std::wstring(kTimeTilesOption) + L" " + std::to_wstring(count));
+    if (numbers.size() == size_t(kTileRounds))
+        runs.ms.insert(runs.ms.end(), numbers.begin(), numbers.end());
 }
 
 void BenchTiles()
 {
-    // as many rounds for either size: the best of fewer would favour the other
-    constexpr int kRounds = 5;
-    const double small = ReverseTiles(1000, kRounds);
-    const double large = ReverseTiles(10000, kRounds);
-    std::printf("%-48s %9.2f ms\n", "1,000 tiles in reverse order built", small);
-    std::printf("%-48s %9.2f ms\n", "10,000 tiles in reverse order built", large);
-    std::printf("%-48s %9.2f x  %6.0f x\n", "  growth for ten times the tiles", large / small, 12.);
+    // The sizes in turns, so that a spell of other work on the machine falls on both.
+    constexpr int kTurns = 3;
+    BenchRuns small;
+    BenchRuns large;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        TimeTilesApart(1000, small);
+        TimeTilesApart(10000, large);
+    }
+    if (small.ms.size() != size_t(kTileRounds * kTurns) || large.ms.size() != size_t(kTileRounds * kTurns))
+    {
+        std::printf("a size timed apart gave no figures\n");
+        return;
+    }
+    std::printf("best of %d rounds, each size in %d processes of its own, in turns (median beside)\n",
+                kTileRounds * kTurns, kTurns);
+    std::printf("%-48s %9.2f ms %9.2f ms\n", "1,000 tiles in reverse order built", small.Best(), small.Median());
+    std::printf("%-48s %9.2f ms %9.2f ms\n", "10,000 tiles in reverse order built", large.Best(), large.Median());
+    std::printf("%-48s %9.2f x  %6.0f x %9.2f x\n", "  growth for ten times the tiles", large.Best() / small.Best(),
+                12., large.Median() / small.Median());
 }
 }  // namespace
 
@@ -306,6 +350,8 @@ int wmain(int argc, wchar_t** argv)
         BenchHostile();
         return 0;
     }
+    if (TimeOneTiles(argc, argv))
+        return 0;
     if (argc > 1 && std::wcscmp(argv[1], L"--tiles") == 0)
     {
         BenchTiles();

@@ -44,6 +44,12 @@ double PercentDragAngle(const CZUVIPoint& centre, const CZUVIPoint& point)
 {
     return SafeAtan2(point.x - centre.x, point.y - centre.y) * 180. / std::numbers::pi;
 }
+// Whether a point's value has a share: zero has none, nor a negative value the series ignores.
+bool PercentValueTakesPart(double value, BOOL ignoreNegative)
+{
+    return value != 0. && !(value < 0. && ignoreNegative);
+}
+
 // The points whose value takes part, ascending by their sort value; of two equal values the later
 // point comes first.
 std::vector<int> PercentSortedIndexes(const CZUVIChartPercentSeries& series)
@@ -52,9 +58,8 @@ std::vector<int> PercentSortedIndexes(const CZUVIChartPercentSeries& series)
     for (int i = 0; i < series.GetDataPointCount(); ++i)
     {
         const CZUVIChartDataPoint* pPoint = series.GetDataPointAt(i);
-        const double value = pPoint != nullptr ? pPoint->GetValue(0).GetValue() : 0.;
-        if (pPoint != nullptr && !IsAllEmpty(pPoint->GetValues()) && value != 0. &&
-            !(value < 0. && series.IsIgnoreNegativeValues()))
+        if (pPoint != nullptr && !IsAllEmpty(pPoint->GetValues()) &&
+            PercentValueTakesPart(pPoint->GetValue(0).GetValue(), series.IsIgnoreNegativeValues()))
             keyed.emplace_back(series.GetSortValue(i), -i);
     }
     std::sort(keyed.begin(), keyed.end());
@@ -109,8 +114,7 @@ BOOL CZUVIChartPercentSeries::TakesPart(int index) const
     const CZUVIChartDataPoint* pPoint = GetDataPointAt(index);
     if (pPoint == nullptr || IsAllEmpty(pPoint->GetValues()))
         return FALSE;
-    const double value = pPoint->GetValue(0).GetValue();
-    return value != 0. && !(value < 0. && IsIgnoreNegativeValues());
+    return PercentValueTakesPart(pPoint->GetValue(0).GetValue(), IsIgnoreNegativeValues());
 }
 
 BOOL CZUVIChartPercentSeries::IsPointDrawn(int index) const
@@ -144,35 +148,52 @@ void CZUVIChartPercentSeries::RecalcPercentages()
     m_dblTotal = m_dblGroupSum = 0.;
     m_nGroupPointIndex = -1;
     m_arSortedPoints.clear();
+    // Each point with its Y (none for an empty point), read in one visit of the points: the total,
+    // the group sum and the shares are taken from these. A large pie's points are not in the cache,
+    // and a second visit for their values cost as much as the first.
+    struct ValuedPoint
+    {
+        CZUVIChartDataPoint* pPoint;
+        double value;
+    };
     const int count = GetDataPointCount();
-    // The amount of each point that takes part (0 for the others), read in one visit of the
-    // points: the group sum is taken from these, not from the points visited again.
-    std::vector<double> amounts(size_t(std::max(count, 0)));
-    for (int i = 0; i < count; ++i)
-    {
-        amounts[size_t(i)] = TakesPart(i) ? std::abs(GetDataPointAt(i)->GetValue(0).GetValue()) : 0.;
-        m_dblTotal += amounts[size_t(i)];
-    }
-    if (m_bGroupSmallValues)
-    {
-        for (const double amount : amounts)
-            m_dblGroupSum += amount > 0. && IsBelowThreshold(amount) ? amount : 0.;
-    }
-    const auto shareOf = [this](double amount) { return m_dblTotal < DBL_EPSILON ? 0. : amount * 100. / m_dblTotal; };
+    const BOOL ignoreNegative = IsIgnoreNegativeValues();
+    const auto amountOf = [ignoreNegative](const ValuedPoint& point) {
+        return point.pPoint != nullptr && PercentValueTakesPart(point.value, ignoreNegative) ? std::abs(point.value)
+                                                                                             : 0.;
+    };
+    std::vector<ValuedPoint> valued;
+    valued.reserve(size_t(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
     {
         CZUVIChartDataPoint* pPoint = GetDataPointAt(i);
-        if (pPoint == nullptr || IsAllEmpty(pPoint->GetValues()))
+        const bool empty = pPoint == nullptr || IsAllEmpty(pPoint->GetValues());
+        valued.push_back({empty ? nullptr : pPoint, empty ? 0. : pPoint->GetValue(0).GetValue()});
+        m_dblTotal += amountOf(valued.back());
+    }
+    if (m_bGroupSmallValues)
+    {
+        for (const ValuedPoint& point : valued)
+        {
+            const double amount = amountOf(point);
+            m_dblGroupSum += amount > 0. && IsBelowThreshold(amount) ? amount : 0.;
+        }
+    }
+    const auto shareOf = [this](double amount) { return m_dblTotal < DBL_EPSILON ? 0. : amount * 100. / m_dblTotal; };
+    for (size_t i = 0; i < valued.size(); ++i)
+    {
+        CZUVIChartDataPoint* pPoint = valued[i].pPoint;
+        if (pPoint == nullptr)
             continue;
         pPoint->m_bInLegend = m_bLegendPerPoint;
-        const double value = pPoint->GetValue(0).GetValue();
-        if (value < 0. && IsIgnoreNegativeValues())
+        const double value = valued[i].value;
+        if (value < 0. && ignoreNegative)
             continue;
         pPoint->SetValue(PercentComponent, CZUVIChartValue(shareOf(std::abs(value))));
         if (!IsBelowThreshold(value))
             continue;
         if (m_nGroupPointIndex < 0)
-            m_nGroupPointIndex = i;
+            m_nGroupPointIndex = int(i);
         else if (m_bHideGroupedPoints)
         {
             pPoint->m_bInLegend = FALSE;

@@ -24,11 +24,17 @@ Part* CreatePart(const CString& name, CRuntimeClass* pBase, CRuntimeClass* pExcl
     return static_cast<Part*>(pClass->CreateObject());
 }
 
-void Complete(CZUVIWinUIBaseObject& part, const Tiles::XWinUIBaseElement& record)
+// The custom properties are given only when the description has some: null for none.
+void Complete(CZUVIWinUIBaseObject& part, const CString* pCustomProps)
 {
-    if (!record.m_strCustomProps.IsEmpty())
-        part.SetCustomProps(record.m_strCustomProps);
+    if (pCustomProps != nullptr)
+        part.SetCustomProps(*pCustomProps);
     part.OnAfterCreate();
+}
+
+const CString* CustomPropsOf(const Tiles::XWinUIBaseElement& record)
+{
+    return record.m_strCustomProps.IsEmpty() ? nullptr : &record.m_strCustomProps;
 }
 
 bool HasImage(const CZUVIVisualInfo::XImage& record)
@@ -87,7 +93,7 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         if (pPart == nullptr)
             continue;
         ApplyWinUIPart(*pPart, *pCaption);
-        vct::Complete(*pPart, *pCaption);
+        vct::Complete(*pPart, vct::CustomPropsOf(*pCaption));
     }
     for (const auto& pButton : pRecord->m_arCaptionButtons)
     {
@@ -105,29 +111,31 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
             pPart->SetImage(image);
         CZUVIWinUITilesCaptionButton& part = *pPart;
         tiles.AddCaptionButton(pPart.release());
-        vct::Complete(part, *pButton);
+        vct::Complete(part, vct::CustomPropsOf(*pButton));
     }
-    // The tiles are placed together: a description may list them in any order.
+    // The tiles are placed together: a description may list them in any order. What completing a
+    // tile needs of its record is kept beside it while the record is at hand, so that the last
+    // pass over many tiles does not go back to records long out of the cache.
+    struct MadeTile
+    {
+        CZUVIWinUITile* pTile;
+        const CString* pCustomProps;
+    };
+    std::vector<MadeTile> placed;
+    placed.reserve(pRecord->m_arTiles.size());
     std::vector<std::unique_ptr<CZUVIWinUITile>> made;
+    made.reserve(pRecord->m_arTiles.size());
     for (const auto& pTileRecord : pRecord->m_arTiles)
     {
         const vct::Tiles::XWinUITile& record = *pTileRecord;
         std::unique_ptr<CZUVIWinUITile> pTile(
             vct::CreatePart<CZUVIWinUITile>(record.m_strRTI, RUNTIME_CLASS(CZUVIWinUITile)));
-        if (pTile != nullptr)
-        {
-            pTile->SetName(record.m_strName);
-            pTile->SetTextColor(record.m_clrText);
-            pTile->SetKind(record.m_nType);
-            pTile->SetBorderColor(record.m_clrBorder);
-            pTile->SetFillBrush(CheckedBrush(record.m_brFill));
-        }
-        else
-        {
-            pTile = std::make_unique<CZUVIWinUITile>(record.m_strName, record.m_nType, record.m_clrText,
-                                                     CheckedBrush(record.m_brFill), record.m_clrBorder);
-        }
+        if (pTile == nullptr)
+            pTile = std::make_unique<CZUVIWinUITile>();
         ApplyWinUIPart(*pTile, record);
+        pTile->SetKind(record.m_nType);
+        pTile->SetBorderColor(record.m_clrBorder);
+        pTile->SetFillBrush(CheckedBrush(record.m_brFill));
         pTile->SetBorderWidth(record.m_dblBorderWidth);
         pTile->SetBadgeNumber(record.m_nBadgeNumber);
         pTile->SetBadgeGlyph(record.m_nBadgeGlyph);
@@ -139,12 +147,10 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         if (vct::HasImage(record.m_Image) && ApplyImage(image, record.m_Image))
             pTile->SetImage(image, FALSE, 0, record.m_bImageStretch);
         pTile->SetGroup(record.m_nGroup);
+        placed.push_back({pTile.get(), vct::CustomPropsOf(record)});
         made.push_back(std::move(pTile));
     }
-    std::vector<CZUVIWinUITile*> placed;
-    for (const auto& pTile : made)
-        placed.push_back(pTile.get());
     tiles.AddTiles(std::move(made));
-    for (size_t i = 0; i < placed.size(); ++i)
-        vct::Complete(*placed[i], *pRecord->m_arTiles[i]);
+    for (const MadeTile& tile : placed)
+        vct::Complete(*tile.pTile, tile.pCustomProps);
 }

@@ -128,6 +128,7 @@ void CZUVIWinUITiles::AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tile
     };
     std::vector<KeyedTile> added;
     added.reserve(tiles.size());
+    m_arTiles.reserve(m_arTiles.size() + tiles.size());
     for (std::unique_ptr<CZUVIWinUITile>& pTile : tiles)
     {
         if (pTile == nullptr)

@@ -221,6 +221,43 @@ TEST_F(PercentSeries, GroupPointLabelShowsTheGroupTheLegendItsOwnNameUnlessHidin
     EXPECT_EQ(CString(_T("(< 10%)")), LegendLabel(pie, 2));
 }
 
+// The total and the shares count a negative value by its size unless the series ignores negatives,
+// and an empty point among the others takes no share either way.
+TEST_F(PercentSeries, EmptyAndNegativePointsTakeTheirPartInTheShares)
+{
+    struct Case
+    {
+        BOOL ignoreNegative;
+        double total;
+        double shares[4];
+    };
+    constexpr double kNone = -1.;
+    const Case cases[] = {
+        {TRUE, 6., {100. / 3., kNone, kNone, 200. / 3.}},
+        {FALSE, 8., {25., kNone, 25., 50.}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.ignoreNegative ? "negatives ignored" : "negatives counted");
+        Clear();
+        auto& pie = Add(2, {});
+        pie.SetIgnoreNegativeValues(test.ignoreNegative);
+        pie.AddDataPoint(2.);
+        pie.AddEmptyDataPoint();
+        pie.AddDataPoint(-2.);
+        pie.AddDataPoint(4.);
+        EXPECT_DOUBLE_EQ(test.total, pie.GetTotal());
+        for (int i = 0; i < 4; ++i)
+        {
+            const CZUVIChartValue share = pie.GetDataPointValue(i, 1);
+            if (test.shares[i] == kNone)
+                EXPECT_TRUE(share.IsEmpty()) << i;
+            else
+                EXPECT_DOUBLE_EQ(test.shares[i], share.GetValue()) << i;
+        }
+    }
+}
+
 // A bulk add into an empty percent series keeps every point, so each gets its shape.
 // Points added one by one are given room for their shares without changing what they hold: each
 // keeps its one value until the shares are worked out, and the shares are those of the values.

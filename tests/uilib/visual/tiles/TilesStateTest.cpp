@@ -216,6 +216,44 @@ TEST(TilesStateTest, TilesOfTheApplicationsClassesAreCompletedFromTheirOwnRecord
     EXPECT_TRUE(order[1]->GetCustomProps().IsEmpty());
 }
 
+// A tile of the library's class and one of the application's take the same looks from their records.
+TEST(TilesStateTest, TilesOfEitherClassTakeTheirLooksFromTheirRecords)
+{
+    Tiles::XElementWinUITiles element;
+    const CZUVIBrush fill(CZUVIColor(RGB(0, 100, 0)));
+    for (const wchar_t* rti : {L"", L"CNoteTile"})
+    {
+        auto pRecord = std::make_unique<Tiles::XWinUITile>();
+        pRecord->m_strRTI = rti;
+        pRecord->m_strName = L"tile";
+        pRecord->m_nType = CZUVIWinUITile::Large;
+        pRecord->m_clrText = CZUVIColor(RGB(1, 2, 3));
+        pRecord->m_clrBorder = CZUVIColor(RGB(250, 250, 250));
+        pRecord->m_brFill = fill;
+        pRecord->m_dblBorderWidth = 3.;
+        element.m_arTiles.push_back(std::move(pRecord));
+    }
+    CZUVIWinUITiles surface;
+    CZUVIVisualInfo info;
+    CZUVIVisualConstructor(info).ApplyElement(surface, element);
+
+    const auto& order = surface.GetDisplayOrder();
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0]->GetRuntimeClass(), RUNTIME_CLASS(CZUVIWinUITile));
+    EXPECT_EQ(order[1]->GetRuntimeClass(), RUNTIME_CLASS(CNoteTile));
+    for (const CZUVIWinUITile* pTile : order)
+    {
+        SCOPED_TRACE(pTile->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_EQ(pTile->GetName(), L"tile");
+        EXPECT_EQ(pTile->GetKind(), CZUVIWinUITile::Large);
+        EXPECT_EQ(pTile->GetTextColor(), CZUVIColor(RGB(1, 2, 3)));
+        EXPECT_EQ(pTile->GetBorderColor(), CZUVIColor(RGB(250, 250, 250)));
+        EXPECT_NE(pTile->GetFocusBorderColor(), pTile->GetBorderColor()) << "a light border focuses darker";
+        EXPECT_EQ(pTile->GetFillBrush(), fill);
+        EXPECT_EQ(pTile->GetBorderWidth(), 3.);
+    }
+}
+
 TEST(TilesStateTest, EverySettingSurvivesTheRegistry)
 {
     CZUVIWinUITiles saved;
