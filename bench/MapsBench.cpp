@@ -5,7 +5,7 @@
 // laid out and painted under 100 ms, and the End key scrolling to the last under 200 ms. The leaves stand in groups of 100 under the root, and once
 // more all in one group, which sorts every insert into one array. Each size of tree map is timed
 // as the hash maps are, in processes of its own (--time-tree-map KIND LEAVES PER-GROUP RUNS), three
-// for each size in turns, each making its rounds after an untimed one.
+// for each size in turns, each making five runs after an untimed one.
 // Beside them, the graphics manager's list of realised resources, which every brush of such a view
 // joins: 10,000 and 100,000 brushes realised, half released one by one, the rest with the manager;
 // ten times the brushes may cost about ten times as much.
@@ -22,10 +22,9 @@
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K] [--tree-map]
 // MapsBench --maps
-//   3 rounds (for a tree map, in each of its processes), the best counting; 100,000 leaves; every
-//   back-end by default (GDI+, the default one where Direct2D lacks features, then GDI and
-//   Direct2D), one kind when asked. With --maps only the hash maps are timed, with --tree-map only
-//   the tree maps.
+//   3 rounds of the other figures, the best counting; 100,000 leaves; every back-end by default
+//   (GDI+, the default one where Direct2D lacks features, then GDI and Direct2D), one kind when
+//   asked. With --maps only the hash maps are timed, with --tree-map only the tree maps.
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "bench/BenchApart.h"
 #include "bench/BenchCanvas.h"
@@ -439,6 +438,7 @@ void MeasureRegistry()
     row("the rest released with the manager", small.destroy, large.destroy);
 }
 
+constexpr int kTreeMapRuns = 5;
 constexpr const wchar_t* kTimeTreeMapOption = L"--time-tree-map";
 
 // One tree map for a parent that started the program for it alone: the untimed run's figure, then
@@ -487,12 +487,12 @@ void PrintTreeMapRow(const char* what, const BenchRuns& small, const BenchRuns& 
 // Each size in processes of its own, in turns, each making its runs after an untimed one: a heap
 // that the larger map grew would keep its pages for the smaller, and under Wine the first touch of
 // a fresh page costs microseconds, some for every leaf.
-void MeasureTreeMaps(int kind, int runs, int leaves)
+void MeasureTreeMaps(int kind, int leaves)
 {
     constexpr int kTurns = 3;
     std::printf("tree maps built, laid out and painted: best and median of %d runs, each size in %d processes of "
                 "its own, in turns\n",
-                runs * kTurns, kTurns);
+                kTreeMapRuns * kTurns, kTurns);
     std::printf("  %-32s %9d %9s %9d %9s %7s %7s %12s\n", "(ms; ratio: doubled / single)", leaves, "median", 2 * leaves,
                 "median", "ratio", "median", "target");
     for (int perGroup : {100, 2 * leaves})
@@ -500,8 +500,8 @@ void MeasureTreeMaps(int kind, int runs, int leaves)
         TreeMapRuns single, doubled;
         for (int turn = 0; turn < kTurns; ++turn)
         {
-            TimeTreeMapApart(kind, leaves, perGroup, runs, single);
-            TimeTreeMapApart(kind, 2 * leaves, perGroup, runs, doubled);
+            TimeTreeMapApart(kind, leaves, perGroup, kTreeMapRuns, single);
+            TimeTreeMapApart(kind, 2 * leaves, perGroup, kTreeMapRuns, doubled);
         }
         const char* shape = perGroup == 100 ? "groups of 100" : "one group";
         if (single.first.ms.size() != size_t(kTurns) || doubled.first.ms.size() != size_t(kTurns))
@@ -525,7 +525,7 @@ void Measure(int kind, int rounds, int leaves, bool treeMapOnly)
     }
     CZUVIGraphicsManager& gm = *pGM;
     std::printf("graphics manager kind %d, %ld x %ld picture\n", gm.GetType(), kPicture.cx, kPicture.cy);
-    MeasureTreeMaps(kind, rounds, leaves);
+    MeasureTreeMaps(kind, leaves);
     if (treeMapOnly)
         return;
     std::printf("other figures: best of %d rounds\n", rounds);
