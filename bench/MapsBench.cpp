@@ -3,7 +3,9 @@
 // sorted tag cloud, each before the others (ten times the words at most fifteen times the cost). Targets: the tree map of 100,000 leaves
 // under 2 s, doubling the leaves at most 2.3 times the cost; the tag cloud under 1 s; the tiles
 // laid out and painted under 100 ms, and the End key scrolling to the last under 200 ms. The leaves stand in groups of 100 under the root, and once
-// more all in one group, which sorts every insert into one array.
+// more all in one group, which sorts every insert into one array. Each size of tree map is timed
+// as the hash maps are, in processes of its own (--time-tree-map KIND LEAVES PER-GROUP RUNS), three
+// for each size in turns, each making five runs after an untimed one.
 // Beside them, the graphics manager's list of realised resources, which every brush of such a view
 // joins: 10,000 and 100,000 brushes realised, half released one by one, the rest with the manager;
 // ten times the brushes may cost about ten times as much.
@@ -20,9 +22,9 @@
 //
 // MapsBench [--rounds N] [--leaves N] [--kind K] [--tree-map]
 // MapsBench --maps
-//   3 rounds, the best counting; 100,000 leaves; every back-end by default (GDI+, the default one
-//   where Direct2D lacks features, then GDI and Direct2D), one kind when asked. With --maps only
-//   the hash maps are timed, with --tree-map only the tree maps.
+//   3 rounds of the other figures, the best counting; 100,000 leaves; every back-end by default
+//   (GDI+, the default one where Direct2D lacks features, then GDI and Direct2D), one kind when
+//   asked. With --maps only the hash maps are timed, with --tree-map only the tree maps.
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "bench/BenchApart.h"
 #include "bench/BenchCanvas.h"
@@ -436,6 +438,83 @@ void MeasureRegistry()
     row("the rest released with the manager", small.destroy, large.destroy);
 }
 
+constexpr int kTreeMapRuns = 5;
+constexpr const wchar_t* kTimeTreeMapOption = L"--time-tree-map";
+
+// One tree map for a parent that started the program for it alone: the untimed run's figure, then
+// each timed run's, a figure a line; nothing when the back-end is missing.
+BOOL TimeOneTreeMap(int argc, wchar_t** argv)
+{
+    if (argc < 6 || std::wcscmp(argv[1], kTimeTreeMapOption) != 0)
+        return FALSE;
+    const int kind = _wtoi(argv[2]);
+    const int leaves = _wtoi(argv[3]);
+    const int perGroup = _wtoi(argv[4]);
+    const int runs = _wtoi(argv[5]);
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
+    if (pGM == nullptr)
+        return TRUE;
+    std::printf("%.3f\n", TreeMapMs(*pGM, leaves, perGroup, 0));
+    for (int run = 0; run < runs; ++run)
+        std::printf("%.3f\n", TreeMapMs(*pGM, leaves, perGroup, unsigned(run + 1)));
+    return TRUE;
+}
+
+struct TreeMapRuns
+{
+    BenchRuns first;
+    BenchRuns timed;
+};
+
+// The runs of one tree map, timed by this program started again for it alone, added to those given.
+void TimeTreeMapApart(int kind, int leaves, int perGroup, int runs, TreeMapRuns& into)
+{
+    const std::vector<double> numbers =
+        NumbersPrintedApart(std::wstring(kTimeTreeMapOption) + L" " + std::to_wstring(kind) + L" " +
+                            std::to_wstring(leaves) + L" " + std::to_wstring(perGroup) + L" " + std::to_wstring(runs));
+    if (numbers.size() != size_t(runs) + 1)
+        return;
+    into.first.ms.push_back(numbers[0]);
+    into.timed.ms.insert(into.timed.ms.end(), numbers.begin() + 1, numbers.end());
+}
+
+void PrintTreeMapRow(const char* what, const BenchRuns& small, const BenchRuns& large, const char* target)
+{
+    std::printf("  %-32s %9.1f %9.1f %9.1f %9.1f %7.2f %7.2f %12s\n", what, small.Best(), small.Median(), large.Best(),
+                large.Median(), Ratio(small.Best(), large.Best()), Ratio(small.Median(), large.Median()), target);
+}
+
+// Each size in processes of its own, in turns, each making its runs after an untimed one: a heap
+// that the larger map grew would keep its pages for the smaller, and under Wine the first touch of
+// a fresh page costs microseconds, some for every leaf.
+void MeasureTreeMaps(int kind, int leaves)
+{
+    constexpr int kTurns = 3;
+    std::printf("tree maps built, laid out and painted: best and median of %d runs, each size in %d processes of "
+                "its own, in turns\n",
+                kTreeMapRuns * kTurns, kTurns);
+    std::printf("  %-32s %9d %9s %9d %9s %7s %7s %12s\n", "(ms; ratio: doubled / single)", leaves, "median", 2 * leaves,
+                "median", "ratio", "median", "target");
+    for (int perGroup : {100, 2 * leaves})
+    {
+        TreeMapRuns single, doubled;
+        for (int turn = 0; turn < kTurns; ++turn)
+        {
+            TimeTreeMapApart(kind, leaves, perGroup, kTreeMapRuns, single);
+            TimeTreeMapApart(kind, 2 * leaves, perGroup, kTreeMapRuns, doubled);
+        }
+        const char* shape = perGroup == 100 ? "groups of 100" : "one group";
+        if (single.first.ms.size() != size_t(kTurns) || doubled.first.ms.size() != size_t(kTurns))
+        {
+            std::printf("tree map, %s: a size timed apart gave no figures\n", shape);
+            continue;
+        }
+        const std::string what = std::string("tree map, ") + shape;
+        PrintTreeMapRow(what.c_str(), single.timed, doubled.timed, "2000ms, 2.3x");
+        PrintTreeMapRow("  first run, on a fresh heap", single.first, doubled.first, "-");
+    }
+}
+
 void Measure(int kind, int rounds, int leaves, bool treeMapOnly)
 {
     std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
@@ -445,24 +524,11 @@ void Measure(int kind, int rounds, int leaves, bool treeMapOnly)
         return;
     }
     CZUVIGraphicsManager& gm = *pGM;
-    std::printf("graphics manager kind %d, %ld x %ld picture, best of %d rounds\n", gm.GetType(), kPicture.cx,
-                kPicture.cy, rounds);
-    std::printf("%-44s %10s %10s\n", "built, laid out and painted", "ms", "target");
-    for (int perGroup : {100, 2 * leaves})
-    {
-        // Both sizes are measured with the heap grown by a doubled map first: under Wine the first
-        // touch of fresh heap pages costs several microseconds a leaf, which would otherwise fall
-        // on whichever size ran into them.
-        TreeMapMs(gm, 2 * leaves, perGroup, 0);
-        const double single = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, leaves, perGroup, seed); });
-        const double doubled = Best(rounds, [&](unsigned seed) { return TreeMapMs(gm, 2 * leaves, perGroup, seed); });
-        const char* shape = perGroup == 100 ? "groups of 100" : "one group";
-        std::printf("tree map, %7d leaves, %-18s %10.1f %10s\n", leaves, shape, single, "2000 ms");
-        std::printf("tree map, %7d leaves, %-18s %10.1f %10s\n", 2 * leaves, shape, doubled, "-");
-        std::printf("tree map, doubling cost, %-19s %10.2f %10s\n", shape, doubled / single, "2.3x");
-    }
+    std::printf("graphics manager kind %d, %ld x %ld picture\n", gm.GetType(), kPicture.cx, kPicture.cy);
+    MeasureTreeMaps(kind, leaves);
     if (treeMapOnly)
         return;
+    std::printf("other figures: best of %d rounds\n", rounds);
     std::printf("%-44s %10.1f %10s\n", "tag cloud, 10,000 words by value",
                 Best(rounds, [&](unsigned seed) { return TagCloudMs(gm, 10000, seed); }), "1000 ms");
     const double insertSmall = Best(rounds, [&](unsigned) { return TagCloudInsertMs(gm, 10000); });
@@ -482,7 +548,7 @@ int wmain(int argc, wchar_t** argv)
 {
     // Each figure shows as soon as it is measured.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (TimeOneMap(argc, argv))
+    if (TimeOneMap(argc, argv) || TimeOneTreeMap(argc, argv))
         return 0;
     if (argc > 1 && std::wcscmp(argv[1], L"--maps") == 0)
     {

@@ -466,6 +466,51 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
     ::LineTo(m_pCurrentDC->GetSafeHdc(), int(to.x), int(to.y));
 }
 
+BOOL CZUVIGraphicsManagerGDI::IsPlainPenRun(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width,
+                                            const CZUVIStrokeStyle* pStyle) const
+{
+    if (!CanPaint(brush) || PenStyle(pStyle) != PS_SOLID || m_strokeRegion != nullptr || NeedsRegionStroke(brush) ||
+        IsTransformed())
+        return FALSE;
+    for (size_t i = 0; i + 1 < ends.size(); i += 2)
+        if (IsSmoothedSegment(ends[i], ends[i + 1], brush, width, pStyle))
+            return FALSE;
+    return TRUE;
+}
+
+void CZUVIGraphicsManagerGDI::DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width,
+                                               const CZUVIStrokeStyle* pStyle)
+{
+    if (ends.size() < 2 || !IsPlainPenRun(ends, brush, width, pStyle))
+        return CZUVIGraphicsManager::DrawLineSegments(ends, brush, width, pStyle);
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    if (pen == nullptr)
+        return;
+    StrokeScope stroke(*m_pCurrentDC, pen, PS_SOLID, nullptr);
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    // Batches of a bounded size, so that neither this copy nor GDI's own of the points grows with
+    // the number of lines.
+    constexpr size_t kBatch = 4096;
+    std::vector<POINT> points;
+    points.reserve(2 * kBatch);
+    const std::vector<DWORD> twos(kBatch, 2);
+    const size_t count = ends.size() / 2;
+    for (size_t first = 0; first < count; first += kBatch)
+    {
+        const size_t last = std::min(count, first + kBatch);
+        points.clear();
+        for (size_t i = first; i < last; ++i)
+        {
+            // Truncated as DrawLine truncates them.
+            points.push_back({int(ends[2 * i].x), int(ends[2 * i].y)});
+            points.push_back({int(ends[2 * i + 1].x), int(ends[2 * i + 1].y)});
+        }
+        ::PolyPolyline(dc, points.data(), twos.data(), DWORD(last - first));
+    }
+    // Where the last line's LineTo would have left it.
+    ::MoveToEx(dc, points.back().x, points.back().y, nullptr);
+}
+
 void CZUVIGraphicsManagerGDI::DrawLines(const CZUVIPointsArray& points, CZUVIBrush& brush, double width,
                                         const CZUVIStrokeStyle* pStyle)
 {
@@ -560,6 +605,24 @@ void CZUVIGraphicsManagerGDI::FillRectangle(const CZUVIRect& rect, CZUVIBrush& b
     }
     else
         FillRectangleArea(CRect(rect), brush);
+}
+
+void CZUVIGraphicsManagerGDI::FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush)
+{
+    if (!CanPaint(brush) || brush.GetGradientType() == kGradientBevel || IsTransformed() || !IsPlainFill(brush))
+        return CZUVIGraphicsManager::FillRectangles(rects, brush);
+    const auto solid = HBRUSH(CreateBrush(brush));
+    if (solid == nullptr)
+        return;
+    CZUVIBrushSelector selected(*m_pCurrentDC, solid);
+    const HDC dc = m_pCurrentDC->GetSafeHdc();
+    for (const CZUVIRect& rect : rects)
+    {
+        // Each as FillRect paints it, the brush already selected.
+        const CRect area(rect);
+        if (area.Width() != 0 && area.Height() != 0)
+            ::PatBlt(dc, area.left, area.top, area.Width(), area.Height(), PATCOPY);
+    }
 }
 
 void CZUVIGraphicsManagerGDI::DrawRoundedRectangle(const CZUVIRoundedRect& rect, CZUVIBrush& brush, double width,

@@ -55,6 +55,13 @@ public:
         return TRUE;
     }
     void SetBrushOpacity(CZUVIBrush&) override {}
+    // A plain colour selects its brush once for the whole batch, and lines of a plain solid pen
+    // select it once and go to GDI some thousands a call: under Wine the selections cost more than
+    // a small rectangle or line itself. Anything else is drawn one by one, as FillRectangle and
+    // DrawLine draw it.
+    void FillRectangles(const std::vector<CZUVIRect>& rects, CZUVIBrush& brush) override;
+    void DrawLineSegments(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width = 1.,
+                          const CZUVIStrokeStyle* pStyle = nullptr) override;
 
     void EnableAntialiasing(BOOL enable = TRUE) override
     {
@@ -171,6 +178,9 @@ private:
     // Whether DrawLine would draw the segment as a smoothed solid line.
     BOOL IsSmoothedSegment(const CZUVIPoint& from, const CZUVIPoint& to, CZUVIBrush& brush, double width,
                            const CZUVIStrokeStyle* pStyle) const;
+    // Whether DrawLine would stroke every segment with the brush's plain solid pen.
+    BOOL IsPlainPenRun(const std::vector<CZUVIPoint>& ends, CZUVIBrush& brush, double width,
+                       const CZUVIStrokeStyle* pStyle) const;
     // Strokes a segment of an outline as DrawLine would; smoothed segments that join wait in the
     // run, drawn in one canvas before any other segment is drawn and by DrawRun at the end.
     void StrokeSegment(std::vector<CZUVIDrawManager::PointA>& run, const CZUVIPoint& from, const CZUVIPoint& to,

@@ -237,10 +237,11 @@ void CZUVITreeMapGroup::Recolor()
         CZUVIBaseTreeMapNode* pChild = m_arChildren[j];
         if (pChild->m_nFillSetAt == m_nAdds)
             continue;
-        CZUVIBrush brush(m_brFill);
+        // Lightened in place: a brush made for each child and copied over cost more than the
+        // lightening itself.
+        pChild->m_brFill = m_brFill;
         if (j > 0)
-            brush.MakeLighter(double(j) * .8 / count);
-        pChild->m_brFill = brush;
+            pChild->m_brFill.MakeLighter(double(j) * .8 / count);
     }
 }
 

@@ -133,6 +133,77 @@ TEST_F(GdiSceneTest, LinesWithWidthsAndDashes)
     manager.EndDraw();
 }
 
+// Rectangles and lines given at once paint what they paint given one by one, and leave the
+// context's current position where the last line left it: fractional, inverted, empty and
+// overlapping rectangles; level and upright lines thin and wide, smoothed or not, once with a
+// slanted one among them.
+TEST(GdiBatches, RectanglesAndLinesGivenAtOnceMatchThemOneByOne)
+{
+    const std::vector<CZUVIRect> rects{
+        {2.5, 3.7, 20.2, 9.9}, {30., 30., 24., 40.}, {40., 5., 40., 30.}, {10., 8., 50.6, 14.2}, {-5., 50., 8., 70.}};
+    const std::vector<CZUVIPoint> level{{3.7, 20.}, {60.2, 20.}, {12., 4.5},  {12., 60.},
+                                        {20., 40.}, {20., 40.},  {70., 44.5}, {-4., 44.5}};
+    std::vector<CZUVIPoint> slanted = level;
+    slanted.insert(slanted.begin() + 2, {CZUVIPoint(5., 5.), CZUVIPoint(40., 30.)});
+    struct BatchCase
+    {
+        const char* name;
+        const std::vector<CZUVIPoint>* ends;
+        double width;
+        BOOL smoothing;
+    };
+    const BatchCase cases[] = {
+        {"thin", &level, 1., TRUE},
+        {"thin, unsmoothed", &level, 1., FALSE},
+        {"wide", &level, 3., TRUE},
+        {"a slanted one among them", &slanted, 1., TRUE},
+        {"slanted, unsmoothed", &slanted, 1., FALSE},
+    };
+    for (const BatchCase& c : cases)
+    {
+        const auto draw = [&c, &rects](TestDib& dib, bool atOnce)
+        {
+            dib.Fill(kScenePaper);
+            CZUVIGraphicsManagerGDI manager;
+            manager.BindDC(CDC::FromHandle(dib.Dc()), CRect(0, 0, 64, 64));
+            EXPECT_TRUE(manager.BeginDraw());
+            manager.EnableAntialiasing(c.smoothing);
+            CZUVIBrush red(kInkRed);
+            CZUVIBrush blue(kInkBlue);
+            if (atOnce)
+            {
+                manager.FillRectangles(rects, red);
+                manager.DrawLineSegments(*c.ends, blue, c.width);
+            }
+            else
+            {
+                for (const CZUVIRect& rect : rects)
+                    manager.FillRectangle(rect, red);
+                for (size_t i = 0; i + 1 < c.ends->size(); i += 2)
+                    manager.DrawLine((*c.ends)[i], (*c.ends)[i + 1], blue, c.width);
+            }
+            POINT position{};
+            ::GetCurrentPositionEx(dib.Dc(), &position);
+            manager.EndDraw();
+            return position;
+        };
+        TestDib atOnce(64, 64);
+        TestDib oneByOne(64, 64);
+        DcStateCheckAtEnd stateCheck(atOnce.Dc());
+        const POINT batchedAt = draw(atOnce, true);
+        const POINT singleAt = draw(oneByOne, false);
+        int differing = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                differing += atOnce.Pixel(x, y) != oneByOne.Pixel(x, y);
+        EXPECT_EQ(differing, 0) << c.name;
+        EXPECT_EQ(batchedAt.x, singleAt.x) << c.name;
+        EXPECT_EQ(batchedAt.y, singleAt.y) << c.name;
+        EXPECT_EQ(ColorAt(atOnce, 15, 11), RGB(255, 0, 0)) << c.name << ": inside a rectangle";
+        EXPECT_TRUE(Near(ColorAt(atOnce, 12, 30), RGB(0, 0, 255))) << c.name << ": on the upright line";
+    }
+}
+
 // Stock dash styles keep their proportions in line widths when thin too (GDI's cosmetic pens would
 // dash a thin line 18 pixels on and 6 off): ink and gap runs from the line's start.
 TEST_F(GdiSceneTest, StockDashesKeepTheirProportionsWhenThin)
