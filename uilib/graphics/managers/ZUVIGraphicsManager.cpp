@@ -116,6 +116,22 @@ void CZUVIGraphicsManager::FillGeometryPair(CZUVIBrush& brush, CZUVIGeometry& ge
     FillGeometry(geometry2, vertical);
 }
 
+std::unique_ptr<CZUVIGeometry> CZUVIGraphicsManager::CreateDeviceGeometry(CZUVIGeometry&)
+{
+    return nullptr;
+}
+
+void CZUVIGraphicsManager::FillDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry&, CZUVIBrush& brush)
+{
+    FillGeometry(geometry, brush);
+}
+
+void CZUVIGraphicsManager::DrawDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry&, CZUVIBrush& brush, double width,
+                                              const CZUVIStrokeStyle* pStyle)
+{
+    DrawGeometry(geometry, brush, width, pStyle);
+}
+
 void CZUVIGraphicsManager::ReleaseList(ResourceList& list, BOOL detach)
 {
     // Taken off before the release, so that a resource the back-end cannot detach ends the walk too.

@@ -4,6 +4,7 @@
 // resources and geometries, and never sees which back-end draws. Resources are realised by the
 // manager that first draws them and listed in it, so that destroying the manager releases them.
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -307,6 +308,13 @@ public:
     // After the slots above, so theirs keep their order: TRUE when the last pass could not be
     // completed (a lost device), so what it drew is not on the target.
     virtual BOOL IsLastDrawLost() const { return FALSE; }
+    // For a caller that paints one geometry several times under one transform: the geometry as
+    // this back-end places it on the device under the current transform, or null where it draws
+    // geometries as they are. The device calls take it for the geometry under that same transform.
+    virtual std::unique_ptr<CZUVIGeometry> CreateDeviceGeometry(CZUVIGeometry& geometry);
+    virtual void FillDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush);
+    virtual void DrawDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush, double width,
+                                    const CZUVIStrokeStyle* pStyle);
 
     // --- resource bookkeeping ---------------------------------------------------------------------
     // Releases every listed resource; the list ends empty. Untracked resources stay realised.

@@ -42,9 +42,11 @@ CRect EllipseBox(const CZUVIEllipse& ellipse)
 class StrokeScope
 {
 public:
-    StrokeScope(CDC& dc, HPEN pen, int penStyle, HRGN recording)
-        : m_pen(dc, HGDIOBJ(pen)), m_mode(dc, penStyle != PS_SOLID ? TRANSPARENT : 0), m_dc(dc.GetSafeHdc()),
-          m_recording(recording)
+    // A held pen is the one an outline selected for all its segments: a stroke with it selects nothing.
+    StrokeScope(CDC& dc, HPEN pen, int penStyle, HRGN recording, HPEN held = nullptr)
+        : m_pen(dc, pen != held || recording != nullptr ? HGDIOBJ(pen) : nullptr),
+          m_mode(dc, penStyle != PS_SOLID && (pen != held || recording != nullptr) ? TRANSPARENT : 0),
+          m_dc(dc.GetSafeHdc()), m_recording(recording)
     {
         if (m_recording != nullptr)
             ::BeginPath(m_dc);
@@ -461,7 +463,7 @@ void CZUVIGraphicsManagerGDI::DrawLine(const CZUVIPoint& from, const CZUVIPoint&
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion, m_outlinePen);
     ::MoveToEx(m_pCurrentDC->GetSafeHdc(), int(from.x), int(from.y), nullptr);
     ::LineTo(m_pCurrentDC->GetSafeHdc(), int(to.x), int(to.y));
 }
@@ -830,6 +832,18 @@ void CZUVIGraphicsManagerGDI::DrawArcEx(const CZUVIEllipse& ellipse, double star
 void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
                                            const CZUVIStrokeStyle* pStyle)
 {
+    StrokeGeometry(geometry, nullptr, brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGDI::DrawDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush,
+                                                 double width, const CZUVIStrokeStyle* pStyle)
+{
+    StrokeGeometry(geometry, &placed, brush, width, pStyle);
+}
+
+void CZUVIGraphicsManagerGDI::StrokeGeometry(CZUVIGeometry& geometry, CZUVIGeometry* pPlaced, CZUVIBrush& brush,
+                                             double width, const CZUVIStrokeStyle* pStyle)
+{
     if (!CanPaint(brush))
         return;
     // A pen draws no caps on a path of zero length; SVG gives square caps a square as wide as the line.
@@ -845,13 +859,19 @@ void CZUVIGraphicsManagerGDI::DrawGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     // The outline's box flattens the geometry: only for a stroke through a region.
     if (StrokeThroughRegion(
             brush, [&] { return OutlineBox(geometry); },
-            [&](CZUVIBrush& pen) { DrawGeometry(geometry, pen, width, pStyle); }))
+            [&](CZUVIBrush& pen) { StrokeGeometry(geometry, pPlaced, pen, width, pStyle); }))
         return;
     if (NeedsPlacing(geometry))
     {
         const double deviceWidth = ToDeviceWidth(width);
-        if (const auto placed = PlaceGeometry(geometry); placed != nullptr)
-            OnDevice([&] { DrawPlaced(*placed, brush, deviceWidth, pStyle); });
+        std::unique_ptr<CZUVIGeometry> made;
+        if (pPlaced == nullptr)
+        {
+            made = PlaceGeometry(geometry);
+            pPlaced = made.get();
+        }
+        if (pPlaced != nullptr)
+            OnDevice([&] { DrawPlaced(*pPlaced, brush, deviceWidth, pStyle); });
         return;
     }
     const BOOL thin = width <= 1.5;
@@ -969,6 +989,11 @@ void CZUVIGraphicsManagerGDI::DrawPathOutline(CZUVIComplexGeometry& path, CZUVIB
 {
     if (auto* shape = DYNAMIC_DOWNCAST(CZUVIShapeGeometry, &path); shape != nullptr)
         shape->BuildShape();
+    // Selected once for all the segments, each of which would select it and put the one before back.
+    const HPEN held = StrokesWithPen(path, brush, width, pStyle) ? HoldablePen(brush, pStyle, width) : nullptr;
+    CZUVIPenSelector heldPen(*m_pCurrentDC, HGDIOBJ(held));
+    CZUVIBkModeSelector heldMode(*m_pCurrentDC, held != nullptr && PenStyle(pStyle) != PS_SOLID ? TRANSPARENT : 0);
+    const CZUVIScopedValue outlinePen(m_outlinePen, held);
     CZUVIPoint current = path.GetStart();
     std::vector<CZUVIDrawManager::PointA> run;
     for (const auto& segment : path.GetSegments())
@@ -997,13 +1022,44 @@ void CZUVIGraphicsManagerGDI::DrawPathOutline(CZUVIComplexGeometry& path, CZUVIB
     DrawRun(run, brush);
 }
 
+BOOL CZUVIGraphicsManagerGDI::StrokesWithPen(const CZUVIComplexGeometry& path, CZUVIBrush& brush, double width,
+                                             const CZUVIStrokeStyle* pStyle) const
+{
+    // As DrawPathOutline walks it: curves take the pen, and so do the lines that are not smoothed.
+    CZUVIPoint current = path.GetStart();
+    for (const auto& segment : path.GetSegments())
+    {
+        if (DYNAMIC_DOWNCAST(CZUVIBezierSegment, segment.get()) != nullptr)
+            return TRUE;
+        if (const auto* line = DYNAMIC_DOWNCAST(CZUVILineSegment, segment.get()); line != nullptr)
+        {
+            if (!IsSmoothedSegment(current, line->m_Point, brush, width, pStyle))
+                return TRUE;
+            current = line->m_Point;
+        }
+        else if (const auto* arc = DYNAMIC_DOWNCAST(CZUVIArcSegment, segment.get()); arc != nullptr)
+            current = arc->m_Point;
+    }
+    return path.IsClosed() && !(current == path.GetStart()) &&
+           !IsSmoothedSegment(current, path.GetStart(), brush, width, pStyle);
+}
+
+HPEN CZUVIGraphicsManagerGDI::HoldablePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width)
+{
+    // A pen of a user style is made anew for every stroke; a recorded stroke selects its own.
+    if (m_strokeRegion != nullptr)
+        return nullptr;
+    const HPEN pen = CreatePen(brush, pStyle, width);
+    return pen != nullptr && brush.GetPenStyle() != PS_USERSTYLE ? pen : nullptr;
+}
+
 void CZUVIGraphicsManagerGDI::DrawBezierSegment(const CZUVIPoint& from, const CZUVIBezierSegment& bezier,
                                                 CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle)
 {
     const HPEN pen = CreatePen(brush, pStyle, width);
     if (pen == nullptr)
         return;
-    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion);
+    StrokeScope stroke(*m_pCurrentDC, pen, PenStyle(pStyle), m_strokeRegion, m_outlinePen);
     const POINT points[] = {RoundedPoint(from), RoundedPoint(bezier.m_Point1), RoundedPoint(bezier.m_Point2),
                             RoundedPoint(bezier.m_Point3)};
     ::PolyBezier(m_pCurrentDC->GetSafeHdc(), points, 4);
@@ -1059,19 +1115,8 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
         return;
     if (NeedsPlacing(geometry))
     {
-        const auto placed = PlaceGeometry(geometry);
-        if (placed == nullptr)
-            return;
-        // A bounding-box gradient spans the shape's own box, not the wider box of its turned
-        // outline on the device. Only a turned world needs that box, which flattens the geometry.
-        const CZUVIRect* previousBox = m_pGradientBox;
-        const CZUVIRect ownBox = m_pGradientBox == nullptr && !CZUVIGeometryPlacement::IsAxisAligned(m_world.Get())
-                                     ? OutlineBox(geometry)
-                                     : CZUVIRect();
-        if (!ownBox.IsRectEmpty())
-            m_pGradientBox = &ownBox;
-        OnDevice([&] { FillPlaced(*placed, brush); });
-        m_pGradientBox = previousBox;
+        if (const auto placed = PlaceGeometry(geometry); placed != nullptr)
+            FillOnDevice(geometry, *placed, brush);
         return;
     }
     if (auto* polygon = DYNAMIC_DOWNCAST(CZUVIPolygonGeometry, &geometry); polygon != nullptr && !polygon->IsClosed())
@@ -1093,6 +1138,26 @@ void CZUVIGraphicsManagerGDI::FillGeometry(CZUVIGeometry& geometry, CZUVIBrush& 
     CZUVIClipSelector clip(*m_pCurrentDC);
     SelectClipGeometry(geometry, clip);
     FillRectangleArea(CRect(GetGeometryBoundingRect(geometry)), brush);
+}
+
+void CZUVIGraphicsManagerGDI::FillDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush)
+{
+    if (CanPaint(brush))
+        FillOnDevice(geometry, placed, brush);
+}
+
+void CZUVIGraphicsManagerGDI::FillOnDevice(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush)
+{
+    // A bounding-box gradient spans the shape's own box, not the wider box of its turned outline
+    // on the device. Only a turned world needs that box, which flattens the geometry.
+    const CZUVIRect* previousBox = m_pGradientBox;
+    const CZUVIRect ownBox = m_pGradientBox == nullptr && !CZUVIGeometryPlacement::IsAxisAligned(m_world.Get())
+                                 ? OutlineBox(geometry)
+                                 : CZUVIRect();
+    if (!ownBox.IsRectEmpty())
+        m_pGradientBox = &ownBox;
+    OnDevice([&] { FillPlaced(placed, brush); });
+    m_pGradientBox = previousBox;
 }
 
 HDC CZUVIGraphicsManagerGDI::GetUntransformedDC() const
@@ -1479,6 +1544,11 @@ double CZUVIGraphicsManagerGDI::ToDeviceWidth(double width) const
 std::unique_ptr<CZUVIGeometry> CZUVIGraphicsManagerGDI::PlaceGeometry(CZUVIGeometry& geometry) const
 {
     return CZUVIGeometryPlacement::Place(geometry, m_world.Get());
+}
+
+std::unique_ptr<CZUVIGeometry> CZUVIGraphicsManagerGDI::CreateDeviceGeometry(CZUVIGeometry& geometry)
+{
+    return NeedsPlacing(geometry) ? PlaceGeometry(geometry) : nullptr;
 }
 
 template <class Draw>

@@ -49,6 +49,11 @@ public:
     // drawn as they are given. Each transform step runs before those already in force, as on the
     // other back-ends.
 #include "uilib/graphics/managers/ZUVIGraphicsManagerOverrides.inl"
+    // The geometry placed by the world in force, as the fills and strokes place it; null under none.
+    std::unique_ptr<CZUVIGeometry> CreateDeviceGeometry(CZUVIGeometry& geometry) override;
+    void FillDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush) override;
+    void DrawDeviceGeometry(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush, double width,
+                            const CZUVIStrokeStyle* pStyle) override;
 
     BOOL IsValid() const override
     {
@@ -124,6 +129,10 @@ private:
     // A placed geometry stroked or filled as the slot of its kind does it.
     void DrawPlaced(CZUVIGeometry& placed, CZUVIBrush& brush, double width, const CZUVIStrokeStyle* pStyle);
     void FillPlaced(CZUVIGeometry& placed, CZUVIBrush& brush);
+    // The geometry stroked, or filled, under a world: its placing given, or made when null.
+    void StrokeGeometry(CZUVIGeometry& geometry, CZUVIGeometry* pPlaced, CZUVIBrush& brush, double width,
+                        const CZUVIStrokeStyle* pStyle);
+    void FillOnDevice(CZUVIGeometry& geometry, CZUVIGeometry& placed, CZUVIBrush& brush);
     // A gradient of stops (in the filled box's percentages or surface coordinates, under a
     // gradient transform or not, on a turned drawing or not): laid out pixel by pixel, at the
     // filled area's own size, through the world it was placed from.
@@ -188,6 +197,12 @@ private:
     void DrawRun(std::vector<CZUVIDrawManager::PointA>& run, const CZUVIBrush& brush);
     void DrawBezierSegment(const CZUVIPoint& from, const CZUVIBezierSegment& bezier, CZUVIBrush& brush, double width,
                            const CZUVIStrokeStyle* pStyle);
+    // Whether a segment of the path's outline is drawn with the brush's pen.
+    BOOL StrokesWithPen(const CZUVIComplexGeometry& path, CZUVIBrush& brush, double width,
+                        const CZUVIStrokeStyle* pStyle) const;
+    // The brush's pen for an outline to select once for all its segments; null where each stroke
+    // must select its own.
+    HPEN HoldablePen(CZUVIBrush& brush, const CZUVIStrokeStyle* pStyle, double width);
     // False for an arc whose radii come out 0, which ends the path's outline.
     BOOL DrawArcSegment(const CZUVIPoint& from, const CZUVIArcSegment& arc, CZUVIBrush& brush, double width,
                         const CZUVIStrokeStyle* pStyle);
@@ -262,6 +277,8 @@ private:
     BOOL m_bAntialiasing = TRUE;
     // While an outline is widened into a region: the region its pens' paths are added to.
     HRGN m_strokeRegion = nullptr;
+    // While a path's outline is drawn: the pen it selected for all its segments, or null.
+    HPEN m_outlinePen = nullptr;
     // The box (user space) a stroke's gradient is laid over while its region is filled.
     const CZUVIRect* m_pGradientBox = nullptr;
     // Cleared while a polygon is outlined edge by edge: then every edge is smoothed, even one

@@ -23,6 +23,7 @@
 class CZUVIGeometry;
 class CZUVIGraphicsManager;
 class CZUVITransformMatrix;
+class CZUVISVGDeviceShapes;
 class CZUVISVGMarker;
 class CZUVISVGStyle;
 class CZUVISVGStyleSheet;
@@ -193,6 +194,8 @@ struct ZUVISVGLimits
     static constexpr long long kMaxSurfacePixels = 4096ll * 4096ll;
     ZUVISVGWorld world = kIdentityWorld;
     static constexpr ZUVISVGWorld kIdentityWorld = {1., 0., 0., 1., 0., 0.};
+    // While a render through a manager runs: its shapes placed on the device (not owned).
+    CZUVISVGDeviceShapes* pDeviceShapes = nullptr;
     // How much the world enlarges an area of user space.
     double AreaScale() const;
 };
@@ -370,6 +373,13 @@ protected:
                     const std::function<void(CZUVIBrush& fill, CZUVIBrush& stroke, double width,
                                              const CZUVIStrokeStyle* pStyle)>& paint,
                     const CZUVIRect* pBounds = nullptr);
+    // The shape's own geometry filled or outlined, placed on the device once for all the render's
+    // paints of it where the manager places what it draws.
+    void FillShape(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush);
+    void OutlineShape(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
+                      const CZUVIStrokeStyle* pStyle);
+    // The render's placing of the shape for a paint with the brush, or null.
+    CZUVIGeometry* FindDeviceShape(CZUVIGraphicsManager& gm, CZUVIGeometry& geometry, const CZUVIBrush& brush);
     // The length of the outline, or a bound of it, in user units: what dashes are laid along.
     virtual double GetOutlineLength();
     // The pixels a paint of the element may touch, with its gradients and dashes.

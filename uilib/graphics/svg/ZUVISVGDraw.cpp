@@ -5,6 +5,7 @@
 #include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/graphics/geometry/ZUVIGeometry.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/svg/ZUVISVGDeviceShapes.h"
 #include "uilib/graphics/svg/ZUVISVGGroup.h"
 #include "uilib/graphics/svg/ZUVISVGShapes.h"
 
@@ -428,6 +429,32 @@ void CZUVISVGBase::PaintShape(CZUVIGraphicsManager* pGM,
     // The alpha pass's copies, stops and all, live for this paint only.
     m_pFillAlpha.reset();
     m_pStrokeAlpha.reset();
+}
+
+CZUVIGeometry* CZUVISVGBase::FindDeviceShape(CZUVIGraphicsManager& gm, CZUVIGeometry& geometry, const CZUVIBrush& brush)
+{
+    // A paint that draws nothing needs no placing.
+    ZUVISVGLimits* pLimits = GetLimits();
+    if (brush.IsEmpty() || pLimits == nullptr || pLimits->pDeviceShapes == nullptr)
+        return nullptr;
+    return pLimits->pDeviceShapes->Find(gm, geometry, pLimits->world);
+}
+
+void CZUVISVGBase::FillShape(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush)
+{
+    if (CZUVIGeometry* pPlaced = FindDeviceShape(*pGM, geometry, brush); pPlaced != nullptr)
+        pGM->FillDeviceGeometry(geometry, *pPlaced, brush);
+    else
+        pGM->FillGeometry(geometry, brush);
+}
+
+void CZUVISVGBase::OutlineShape(CZUVIGraphicsManager* pGM, CZUVIGeometry& geometry, CZUVIBrush& brush, double width,
+                                const CZUVIStrokeStyle* pStyle)
+{
+    if (CZUVIGeometry* pPlaced = FindDeviceShape(*pGM, geometry, brush); pPlaced != nullptr)
+        pGM->DrawDeviceGeometry(geometry, *pPlaced, brush, width, pStyle);
+    else
+        pGM->DrawGeometry(geometry, brush, width, pStyle);
 }
 
 double CZUVISVGBase::GetMarkersReach()
@@ -1332,8 +1359,8 @@ int CZUVISVGPolygon::Draw(CZUVIGraphicsManager* pGM)
     PaintShape(pGM,
                [&](CZUVIBrush& fill, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
                {
-                   pGM->FillGeometry(*m_pGeometry, fill);
-                   pGM->DrawGeometry(*m_pGeometry, stroke, width, pStyle);
+                   FillShape(pGM, *m_pGeometry, fill);
+                   OutlineShape(pGM, *m_pGeometry, stroke, width, pStyle);
                });
     DrawMarkers(pGM);
     return 1;
@@ -1385,8 +1412,8 @@ int CZUVISVGPath::Draw(CZUVIGraphicsManager* pGM)
     PaintShape(pGM,
                [&](CZUVIBrush& fill, CZUVIBrush& stroke, double width, const CZUVIStrokeStyle* pStyle)
                {
-                   pGM->FillGeometry(*pGeometry, fill);
-                   pGM->DrawGeometry(*pGeometry, stroke, width, pStyle);
+                   FillShape(pGM, *pGeometry, fill);
+                   OutlineShape(pGM, *pGeometry, stroke, width, pStyle);
                });
     DrawMarkers(pGM);
     return 1;

@@ -4,6 +4,7 @@
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/drawing/painting/ZUVIGdiSelectors.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
+#include "uilib/graphics/svg/ZUVISVGDeviceShapes.h"
 #include "uilib/graphics/svg/ZUVISVGDocumentReader.h"
 #include "uilib/graphics/svg/ZUVISVGDrawWorkScope.h"
 #include "uilib/graphics/svg/ZUVISVGPassSurface.h"
@@ -230,6 +231,9 @@ HBITMAP CZUVISVGImage::RenderToBitmap(SIZE size, const CZUVIPoint& offset, doubl
     m_document.PrepareDraw(pGM);
     BOOL bDrawn = FALSE;
     {
+        // Both passes paint from the same placings, dropped here, before the manager that made them.
+        CZUVISVGDeviceShapes deviceShapes;
+        const CZUVIScopedValue shapesOfRender(m_document.GetLimits()->pDeviceShapes, &deviceShapes);
         CZUVISVGRenderDC renderDC;
         CDC* pDC = renderDC.Get();
         if (pDC == nullptr)

@@ -5,6 +5,7 @@
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "resources/uilib/uilib_res.h"
 #include "uilib/graphics/resources/ZUVIComplexGeometry.h"
+#include "uilib/graphics/resources/ZUVIGdiDashPattern.h"
 #include "uilib/graphics/geometry/ZUVIGeometryGroup.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/resources/ZUVIPolygonGeometry.h"
@@ -131,6 +132,35 @@ TEST_F(GdiPathTest, PathsAreOutlinedSegmentBySegment)
         EXPECT_EQ(At(14, 56), kSceneWhite) << label << ": a control point";
         EXPECT_EQ(Inked(4, 20), c.closed != 0) << label << ": the closing line";
     }
+    manager.EndDraw();
+}
+
+// A wide dashed outline is dashed on every segment, those that share the one pen selected for the
+// whole outline as much as the arc that takes its own, and leaves no GDI object behind.
+TEST_F(GdiPathTest, WideDashedOutlinesAreDashedOnEverySegment)
+{
+    CZUVIBrush blue(kInkBlue);
+    CZUVIStrokeStyle dashed;
+    dashed.SetDashStyle(gdi_dashes::kDash);
+    CZUVIComplexGeometry path;
+    BuildPath(path, TRUE);
+    manager.DrawGeometry(path, blue, 3., &dashed);
+    dib.Fill(kScenePaper);
+    const DWORD objects = GdiObjectCount();
+    manager.DrawGeometry(path, blue, 3., &dashed);
+    EXPECT_EQ(GdiObjectCount(), objects);
+    struct Stretch
+    {
+        const char* name;
+        CRect area;
+    };
+    for (const Stretch& stretch :
+         {Stretch{"the line", CRect(6, 4, 38, 5)}, Stretch{"the closing line", CRect(4, 6, 5, 34)}})
+    {
+        EXPECT_GT(CountNear(dib, RGB(0, 0, 255), stretch.area), 0) << stretch.name << ": its dashes";
+        EXPECT_GT(CountNear(dib, RGB(255, 255, 255), stretch.area), 0) << stretch.name << ": its gaps";
+    }
+    EXPECT_GT(CountNear(dib, RGB(0, 0, 255), CRect(8, 40, 36, 56)), 0) << "the Bezier's dashes";
     manager.EndDraw();
 }
 

@@ -8,6 +8,7 @@
 #include "tests/uilib/graphics/TransformRecorder.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/graphics/resources/ZUVIImage.h"
+#include "uilib/graphics/svg/ZUVISVGDeviceShapes.h"
 #include "uilib/graphics/svg/ZUVISVGImage.h"
 #include "uilib/graphics/svg/ZUVISVGImageList.h"
 #include "uilib/graphics/svg/ZUVISVGShapes.h"
@@ -1834,6 +1835,59 @@ TEST_F(SvgRender, RenderingLeaksNoGdiObjects)
     EXPECT_LE(GdiObjectCount(), objects);
     ::SelectObject(dc.GetSafeHdc(), previous);
     ::DeleteObject(target);
+}
+
+// GDI places each shape once for all the paints of a render: a shape drawn again under another
+// transform (a marker at each vertex) lands at each place, the shapes past those the render keeps
+// placed still draw, and what was kept is released when the render ends.
+TEST_F(SvgRender, GdiShapesKeptPlacedForARenderLandWhereEachPaintPutsThem)
+{
+    const std::unique_ptr<CZUVIGraphicsManager> manager(
+        CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    ASSERT_TRUE(manager != nullptr && manager->IsValid());
+    m_image.SetGraphicsManager(manager.get());
+    const std::string marked =
+        Document("<defs><marker id='m' refX='1' refY='1' markerWidth='2' markerHeight='2' markerUnits='userSpaceOnUse'>"
+                 "<path d='M0 0H2V2H0Z' fill='#FF0000' stroke='#0000FF' stroke-width='0.5'/></marker></defs>"
+                 "<polyline points='3,3 10,3 17,3 17,10 17,17' fill='none' stroke='#00FF00' stroke-width='0.2' "
+                 "marker-mid='url(#m)'/>");
+    // The paints keep what they realised from the first render on.
+    const auto renderTwice = [&](const std::string& text)
+    {
+        EXPECT_TRUE(Load(text));
+        ::DeleteObject(m_image.ExportToBitmap(2.));
+        const DWORD objects = GdiObjectCount();
+        Pixels pixels(m_image.ExportToBitmap(2.));
+        EXPECT_LE(GdiObjectCount(), objects);
+        return pixels;
+    };
+    const Pixels pixels = renderTwice(marked);
+    ASSERT_TRUE(pixels.Valid());
+    for (const POINT at : {POINT{20, 6}, POINT{34, 6}, POINT{34, 20}})
+    {
+        EXPECT_EQ(pixels.Alpha(at.x, at.y), 255) << at.x << "," << at.y;
+        EXPECT_TRUE(ColorNear(pixels.Color(at.x, at.y), RGB(255, 0, 0), 8)) << at.x << "," << at.y;
+    }
+    EXPECT_EQ(pixels.Alpha(27, 20), 0);
+
+    // One square more than a render keeps placed, each in a cell of its own.
+    const int side = int(std::ceil(std::sqrt(double(CZUVISVGDeviceShapes::kMaxShapes + 1))));
+    std::string squares;
+    for (int i = 0; i <= int(CZUVISVGDeviceShapes::kMaxShapes); i++)
+        squares += "<path d='M" + std::to_string(i % side * 2) + " " + std::to_string(i / side * 2) +
+                   "h1v1h-1Z' fill='#0000FF'/>";
+    const Pixels grid = renderTwice(Document(squares, 2 * side));
+    ASSERT_TRUE(grid.Valid());
+    const int last = int(CZUVISVGDeviceShapes::kMaxShapes);
+    for (const int i : {0, last - 1, last})
+    {
+        const int x = i % side * 4 + 1;
+        const int y = i / side * 4 + 1;
+        EXPECT_EQ(grid.Alpha(x, y), 255) << i;
+        EXPECT_TRUE(ColorNear(grid.Color(x, y), RGB(0, 0, 255))) << i;
+        EXPECT_EQ(grid.Alpha(x + 2, y), 0) << i;
+    }
+    m_image.SetGraphicsManager(nullptr);
 }
 
 // What icon sets draw, sampled in pixels through every back-end the factory gives, over white.
