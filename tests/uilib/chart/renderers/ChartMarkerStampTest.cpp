@@ -200,11 +200,12 @@ TEST(ChartMarkerStamp, StampedMarkersOnGdiPlusAreTheMarkerDrawnAlone)
             for (int y = int(top) - 2; y < int(top + 2. * middle) + 2; ++y)
                 for (int x = int(left) - 2; x < int(left + 2. * middle) + 2; ++x)
                 {
-                    own += stamped.dib.Pixel(x, y) != alone.dib.Pixel(x, y);
-                    differing += stamped.dib.Pixel(x, y) != drawn.dib.Pixel(x, y);
+                    own += ChannelDistance(stamped.dib.Pixel(x, y), alone.dib.Pixel(x, y)) > 1;
+                    differing += ChannelDistance(stamped.dib.Pixel(x, y), drawn.dib.Pixel(x, y)) > 1;
                 }
             // Wine's GDI+ rounds a circle's edge a little differently in the stamp's small picture
-            // than in the chart's: three edge pixels differ, the same at every point.
+            // than in the chart's: three edge pixels differ, the same at every point. Its 64-bit
+            // build lays a marker's gradient a level apart here and there with the marker's place.
             EXPECT_LE(own, shape == 0 ? 3 : 0) << "point " << i;
             EXPECT_LE(differing, 4) << "point " << i;
             overall += differing;
@@ -213,7 +214,7 @@ TEST(ChartMarkerStamp, StampedMarkersOnGdiPlusAreTheMarkerDrawnAlone)
         int everywhere = 0;
         for (int y = 0; y < kStampHeight; ++y)
             for (int x = 0; x < kStampWidth; ++x)
-                everywhere += stamped.dib.Pixel(x, y) != drawn.dib.Pixel(x, y);
+                everywhere += ChannelDistance(stamped.dib.Pixel(x, y), drawn.dib.Pixel(x, y)) > 1;
         EXPECT_EQ(everywhere, overall) << "pixels differ away from the markers";
     }
 }
