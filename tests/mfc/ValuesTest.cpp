@@ -146,40 +146,45 @@ TEST(OleDateTime, ArithmeticAndComparisonsFollowTheFramework)
 }
 
 // The dates' own rounding gives what the C library's llround gives: halves away from zero, on
-// both sides of every half, up to the largest numbers it works itself out and beyond.
+// both sides of every half, up to the largest numbers it works itself out and beyond. The table
+// states each result: the 64-bit library's llround takes the largest number below a half to 1.
 TEST(Rounding, HalvesGoAwayFromZeroAsTheLibrarySays)
 {
     const double kBig = 1125899906842624.0;  // 2^50, where the rounding leaves it to the library
-    const double values[] = {0.0,
-                             -0.0,
-                             0.5,
-                             -0.5,
-                             1.5,
-                             2.5,
-                             -2.5,
-                             -3.5,
-                             0.49999999999999994,
-                             -0.49999999999999994,
-                             std::nextafter(0.5, 1.0),
-                             std::nextafter(2.5, 0.0),
-                             std::nextafter(-2.5, 0.0),
-                             3898944000.5,
-                             3898944000.4999995,
-                             -56802297600.5,
-                             255611376000.0 - 0.5,
-                             kBig - 0.5,
-                             -kBig + 0.5,
-                             kBig - 1.5,
-                             kBig,
-                             kBig * 2 - 0.5,
-                             -kBig,
-                             kBig * 2 + 1,
-                             1e18,
-                             -1e18};
-    for (const double value : values)
+    const struct
     {
-        SCOPED_TRACE(value);
-        EXPECT_EQ(mfc_rounding::RoundHalfAway(value), std::llround(value));
+        double value;
+        LONGLONG nearest;
+    } cases[] = {{0.0, 0},
+                 {-0.0, 0},
+                 {0.5, 1},
+                 {-0.5, -1},
+                 {1.5, 2},
+                 {2.5, 3},
+                 {-2.5, -3},
+                 {-3.5, -4},
+                 {0.49999999999999994, 0},
+                 {-0.49999999999999994, 0},
+                 {std::nextafter(0.5, 1.0), 1},
+                 {std::nextafter(2.5, 0.0), 2},
+                 {std::nextafter(-2.5, 0.0), -2},
+                 {3898944000.5, 3898944001LL},
+                 {3898944000.4999995, 3898944000LL},
+                 {-56802297600.5, -56802297601LL},
+                 {255611376000.0 - 0.5, 255611376000LL},
+                 {kBig - 0.5, 1125899906842624LL},
+                 {-kBig + 0.5, -1125899906842624LL},
+                 {kBig - 1.5, 1125899906842623LL},
+                 {kBig, 1125899906842624LL},
+                 {kBig * 2 - 0.5, 2251799813685248LL},
+                 {-kBig, -1125899906842624LL},
+                 {kBig * 2 + 1, 2251799813685249LL},
+                 {1e18, 1000000000000000000LL},
+                 {-1e18, -1000000000000000000LL}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(mfc_rounding::RoundHalfAway(c.value), c.nearest);
     }
     // Seconds of dates in steps that fall on every fraction of a second, halves among them.
     for (double seconds = -3e4; seconds < 3e4; seconds += 0.25 + 1.0 / 1024)
