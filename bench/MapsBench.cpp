@@ -1,6 +1,8 @@
 // Tree maps of 100,000 and 200,000 leaves, a tag cloud of 10,000 words and a tile surface of 1,000
 // tiles, each built, laid out and painted into one picture, and 10,000 and 100,000 words added to a
-// sorted tag cloud, each before the others (ten times the words at most fifteen times the cost). Targets: the tree map of 100,000 leaves
+// sorted tag cloud, each before the others (ten times the words at most fifteen times the cost),
+// each size timed in processes of its own as the tree maps are (--time-tag-cloud KIND WORDS RUNS),
+// given as the best and the median. Targets: the tree map of 100,000 leaves
 // under 2 s, doubling the leaves at most 2.3 times the cost; the tag cloud under 1 s; the tiles
 // laid out and painted under 100 ms, and the End key scrolling to the last under 200 ms. The leaves stand in groups of 100 under the root, and once
 // more all in one group, which sorts every insert into one array. Each size of tree map is timed
@@ -45,6 +47,7 @@
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace
@@ -440,6 +443,7 @@ void MeasureRegistry()
 
 constexpr int kTreeMapRuns = 5;
 constexpr const wchar_t* kTimeTreeMapOption = L"--time-tree-map";
+constexpr const wchar_t* kTimeTagCloudOption = L"--time-tag-cloud";
 
 // One tree map for a parent that started the program for it alone: the untimed run's figure, then
 // each timed run's, a figure a line; nothing when the back-end is missing.
@@ -460,22 +464,45 @@ BOOL TimeOneTreeMap(int argc, wchar_t** argv)
     return TRUE;
 }
 
-struct TreeMapRuns
+// One tag cloud's inserts for a parent that started the program for them alone, printed as a tree
+// map's runs are.
+BOOL TimeOneTagCloudInsert(int argc, wchar_t** argv)
+{
+    if (argc < 5 || std::wcscmp(argv[1], kTimeTagCloudOption) != 0)
+        return FALSE;
+    const int kind = _wtoi(argv[2]);
+    const int words = _wtoi(argv[3]);
+    const int runs = _wtoi(argv[4]);
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
+    if (pGM == nullptr)
+        return TRUE;
+    for (int run = 0; run <= runs; ++run)
+        std::printf("%.3f\n", TagCloudInsertMs(*pGM, words));
+    return TRUE;
+}
+
+struct ApartRuns
 {
     BenchRuns first;
     BenchRuns timed;
 };
 
-// The runs of one tree map, timed by this program started again for it alone, added to those given.
-void TimeTreeMapApart(int kind, int leaves, int perGroup, int runs, TreeMapRuns& into)
+// The runs of one figure, timed by this program started again with these arguments for it alone,
+// added to those given.
+void TimeApart(const std::wstring& arguments, int runs, ApartRuns& into)
 {
-    const std::vector<double> numbers =
-        NumbersPrintedApart(std::wstring(kTimeTreeMapOption) + L" " + std::to_wstring(kind) + L" " +
-                            std::to_wstring(leaves) + L" " + std::to_wstring(perGroup) + L" " + std::to_wstring(runs));
+    const std::vector<double> numbers = NumbersPrintedApart(arguments);
     if (numbers.size() != size_t(runs) + 1)
         return;
     into.first.ms.push_back(numbers[0]);
     into.timed.ms.insert(into.timed.ms.end(), numbers.begin() + 1, numbers.end());
+}
+
+void TimeTreeMapApart(int kind, int leaves, int perGroup, int runs, ApartRuns& into)
+{
+    TimeApart(std::wstring(kTimeTreeMapOption) + L" " + std::to_wstring(kind) + L" " + std::to_wstring(leaves) + L" " +
+                  std::to_wstring(perGroup) + L" " + std::to_wstring(runs),
+              runs, into);
 }
 
 void PrintTreeMapRow(const char* what, const BenchRuns& small, const BenchRuns& large, const char* target)
@@ -497,7 +524,7 @@ void MeasureTreeMaps(int kind, int leaves)
                 "median", "ratio", "median", "target");
     for (int perGroup : {100, 2 * leaves})
     {
-        TreeMapRuns single, doubled;
+        ApartRuns single, doubled;
         for (int turn = 0; turn < kTurns; ++turn)
         {
             TimeTreeMapApart(kind, leaves, perGroup, kTreeMapRuns, single);
@@ -513,6 +540,37 @@ void MeasureTreeMaps(int kind, int leaves)
         PrintTreeMapRow(what.c_str(), single.timed, doubled.timed, "2000ms, 2.3x");
         PrintTreeMapRow("  first run, on a fresh heap", single.first, doubled.first, "-");
     }
+}
+
+// Each size in processes of its own, in turns, as the tree maps are: the words' pages are fresh for
+// each size alike.
+void MeasureTagCloudInserts(int kind)
+{
+    constexpr int kTurns = 3;
+    constexpr int kWords = 10000;
+    ApartRuns small, large;
+    for (int turn = 0; turn < kTurns; ++turn)
+    {
+        for (auto [words, pInto] : {std::pair{kWords, &small}, std::pair{10 * kWords, &large}})
+            TimeApart(std::wstring(kTimeTagCloudOption) + L" " + std::to_wstring(kind) + L" " + std::to_wstring(words) +
+                          L" " + std::to_wstring(kTreeMapRuns),
+                      kTreeMapRuns, *pInto);
+    }
+    if (small.timed.ms.empty() || large.timed.ms.empty())
+    {
+        std::printf("tag cloud inserts: a size timed apart gave no figures\n");
+        return;
+    }
+    std::printf("tag cloud, words added in falling value: best and median of %d runs, each size in %d processes of "
+                "its own, in turns\n",
+                kTreeMapRuns * kTurns, kTurns);
+    std::printf("%-44s %10.2f %10.2f %10s\n", "  10,000 words (best, median)", small.timed.Best(), small.timed.Median(),
+                "-");
+    std::printf("%-44s %10.2f %10.2f %10s\n", "  100,000 words (best, median)", large.timed.Best(),
+                large.timed.Median(), "-");
+    std::printf("%-44s %10.1f %10.1f %10s\n", "  growth for ten times the words",
+                Ratio(small.timed.Best(), large.timed.Best()), Ratio(small.timed.Median(), large.timed.Median()),
+                "at most 15");
 }
 
 void Measure(int kind, int rounds, int leaves, bool treeMapOnly)
@@ -531,12 +589,7 @@ void Measure(int kind, int rounds, int leaves, bool treeMapOnly)
     std::printf("other figures: best of %d rounds\n", rounds);
     std::printf("%-44s %10.1f %10s\n", "tag cloud, 10,000 words by value",
                 Best(rounds, [&](unsigned seed) { return TagCloudMs(gm, 10000, seed); }), "1000 ms");
-    const double insertSmall = Best(rounds, [&](unsigned) { return TagCloudInsertMs(gm, 10000); });
-    const double insertLarge = Best(rounds, [&](unsigned) { return TagCloudInsertMs(gm, 100000); });
-    std::printf("%-44s %10.2f %10s\n", "tag cloud, 10,000 words added, falling value", insertSmall, "-");
-    std::printf("%-44s %10.2f %10s\n", "tag cloud, 100,000 words added, falling value", insertLarge, "-");
-    std::printf("%-44s %10.1f %10s\n", "  growth for ten times the words",
-                insertSmall > 0. ? insertLarge / insertSmall : 0., "at most 15");
+    MeasureTagCloudInserts(kind);
     std::printf("%-44s %10.1f %10s\n", "tiles, 1,000 in 10 groups (layout and paint)",
                 Best(rounds, [&](unsigned seed) { return TilesMs(gm, 1000, seed); }), "100 ms");
     std::printf("%-44s %10.1f %10s\n", "tiles, 1,000: End, scrolled and painted",
@@ -548,7 +601,7 @@ int wmain(int argc, wchar_t** argv)
 {
     // Each figure shows as soon as it is measured.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    if (TimeOneMap(argc, argv) || TimeOneTreeMap(argc, argv))
+    if (TimeOneMap(argc, argv) || TimeOneTreeMap(argc, argv) || TimeOneTagCloudInsert(argc, argv))
         return 0;
     if (argc > 1 && std::wcscmp(argv[1], L"--maps") == 0)
     {
