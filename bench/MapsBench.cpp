@@ -465,7 +465,7 @@ BOOL TimeOneTreeMap(int argc, wchar_t** argv)
 }
 
 // One tag cloud's inserts for a parent that started the program for them alone, printed as a tree
-// map's runs are.
+// map's runs are; nothing when the back-end is missing.
 BOOL TimeOneTagCloudInsert(int argc, wchar_t** argv)
 {
     if (argc < 5 || std::wcscmp(argv[1], kTimeTagCloudOption) != 0)
@@ -477,7 +477,13 @@ BOOL TimeOneTagCloudInsert(int argc, wchar_t** argv)
     if (pGM == nullptr)
         return TRUE;
     for (int run = 0; run <= runs; ++run)
-        std::printf("%.3f\n", TagCloudInsertMs(*pGM, words));
+    {
+        // a wrong order prints no figure, so that the parent drops the process's runs
+        const double ms = TagCloudInsertMs(*pGM, words);
+        if (ms < 0.)
+            return TRUE;
+        std::printf("%.3f\n", ms);
+    }
     return TRUE;
 }
 
@@ -558,7 +564,7 @@ void MeasureTagCloudInserts(int kind)
     }
     if (small.timed.ms.empty() || large.timed.ms.empty())
     {
-        std::printf("tag cloud inserts: a size timed apart gave no figures\n");
+        std::printf("tag cloud inserts: a size timed apart gave no figures (or the words out of order)\n");
         return;
     }
     std::printf("tag cloud, words added in falling value: best and median of %d runs, each size in %d processes of "
