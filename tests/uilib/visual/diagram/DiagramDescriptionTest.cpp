@@ -348,6 +348,30 @@ TEST(DiagramDescriptionTest, ConnectorsListedFirstStillFindTheirItems)
     EXPECT_EQ(container.GetAt(0), pConnector) << "drawn beneath the items";
 }
 
+// A connector that has to wait for an item listed after it, and one after it whose ends are
+// already there: both bound to their ends, beneath the shapes, in the order listed.
+TEST(DiagramDescriptionTest, ConnectorsKeepTheirListedOrderWhenOneWaitsForItsItem)
+{
+    CZUVIDiagramVisualContainer container;
+    ASSERT_TRUE(container.LoadFromBuffer(DiagramDescription(ShapeRecord(1) + ShapeRecord(2) + ConnectorRecord(7, 2, 3) +
+                                                            ConnectorRecord(5, 1, 2) + ShapeRecord(3))));
+    ASSERT_EQ(container.GetCount(), 5);
+    const CZUVIDiagramItemID expected[] = {{7, TRUE}, {5, TRUE}, {1, FALSE}, {2, FALSE}, {3, FALSE}};
+    for (int i = 0; i < container.GetCount(); ++i)
+    {
+        const auto* pItem = DYNAMIC_DOWNCAST(CZUVIDiagramVisualObject, container.GetAt(i));
+        ASSERT_NE(pItem, nullptr);
+        EXPECT_EQ(pItem->GetItemID(), expected[i]) << "at " << i;
+    }
+    for (const int id : {1, 2, 3})
+    {
+        const auto* pShape = DYNAMIC_DOWNCAST(CZUVIDiagramShape, container.FindItem(CZUVIDiagramItemID(id, FALSE)));
+        ASSERT_NE(pShape, nullptr);
+        EXPECT_EQ(pShape->HasIncidentEdge(HTLEFT), id != 1) << "shape " << id;
+        EXPECT_EQ(pShape->HasIncidentEdge(HTRIGHT), id != 3) << "shape " << id;
+    }
+}
+
 // Loaded into a diagram that holds an item and a connector: the new connectors go beneath all in
 // the order listed, the new items on top in theirs, each bound to its ends, and the container lays
 // its objects out a few times for the whole load, not once per element.
