@@ -445,46 +445,43 @@ constexpr int kTreeMapRuns = 5;
 constexpr const wchar_t* kTimeTreeMapOption = L"--time-tree-map";
 constexpr const wchar_t* kTimeTagCloudOption = L"--time-tag-cloud";
 
-// One tree map for a parent that started the program for it alone: the untimed run's figure, then
-// each timed run's, a figure a line; nothing when the back-end is missing.
-BOOL TimeOneTreeMap(int argc, wchar_t** argv)
+// One figure on one back-end for a parent that started the program for it alone, the option
+// followed by the back-end's kind, nArguments - 2 arguments of the figure's own and the number of
+// timed runs: the untimed run's figure, then each timed run's, a figure a line; nothing when the
+// back-end is missing, and no more once a run fails (a negative figure), so that the parent drops
+// the process's runs.
+template <class Measure>
+BOOL TimeOneOnBackEnd(int argc, wchar_t** argv, const wchar_t* option, int nArguments, const Measure& measure)
 {
-    if (argc < 6 || std::wcscmp(argv[1], kTimeTreeMapOption) != 0)
+    if (argc < 2 + nArguments || std::wcscmp(argv[1], option) != 0)
         return FALSE;
-    const int kind = _wtoi(argv[2]);
-    const int leaves = _wtoi(argv[3]);
-    const int perGroup = _wtoi(argv[4]);
-    const int runs = _wtoi(argv[5]);
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(_wtoi(argv[2])));
     if (pGM == nullptr)
         return TRUE;
-    std::printf("%.3f\n", TreeMapMs(*pGM, leaves, perGroup, 0));
-    for (int run = 0; run < runs; ++run)
-        std::printf("%.3f\n", TreeMapMs(*pGM, leaves, perGroup, unsigned(run + 1)));
-    return TRUE;
-}
-
-// One tag cloud's inserts for a parent that started the program for them alone, printed as a tree
-// map's runs are; nothing when the back-end is missing.
-BOOL TimeOneTagCloudInsert(int argc, wchar_t** argv)
-{
-    if (argc < 5 || std::wcscmp(argv[1], kTimeTagCloudOption) != 0)
-        return FALSE;
-    const int kind = _wtoi(argv[2]);
-    const int words = _wtoi(argv[3]);
-    const int runs = _wtoi(argv[4]);
-    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(kind));
-    if (pGM == nullptr)
-        return TRUE;
+    const int runs = _wtoi(argv[1 + nArguments]);
     for (int run = 0; run <= runs; ++run)
     {
-        // a wrong order prints no figure, so that the parent drops the process's runs
-        const double ms = TagCloudInsertMs(*pGM, words);
+        const double ms = measure(*pGM, unsigned(run));
         if (ms < 0.)
             return TRUE;
         std::printf("%.3f\n", ms);
     }
     return TRUE;
+}
+
+// A tree map: KIND LEAVES PER-GROUP RUNS, each run with leaves of its own seed.
+BOOL TimeOneTreeMap(int argc, wchar_t** argv)
+{
+    return TimeOneOnBackEnd(argc, argv, kTimeTreeMapOption, 4,
+                            [&](CZUVIGraphicsManager& gm, unsigned seed)
+                            { return TreeMapMs(gm, _wtoi(argv[3]), _wtoi(argv[4]), seed); });
+}
+
+// A tag cloud's inserts: KIND WORDS RUNS.
+BOOL TimeOneTagCloudInsert(int argc, wchar_t** argv)
+{
+    return TimeOneOnBackEnd(argc, argv, kTimeTagCloudOption, 3,
+                            [&](CZUVIGraphicsManager& gm, unsigned) { return TagCloudInsertMs(gm, _wtoi(argv[3])); });
 }
 
 struct ApartRuns
