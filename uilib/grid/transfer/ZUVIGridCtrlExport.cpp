@@ -34,7 +34,10 @@ constexpr unsigned long long MaskOf(std::wstring_view chars)
         mask |= ch < 64 ? 1ULL << ch : 0;
     return mask;
 }
-static_assert(std::popcount(MaskOf(kAskingQuotes)) == int(kAskingQuotes.size()), "a character at 64 or above");
+// Worked out once, not for every value asked.
+constexpr unsigned long long kAskingQuotesMask = MaskOf(kAskingQuotes);
+constexpr unsigned long long kAskingQuotesInTabsMask = MaskOf(kAskingQuotes.substr(0, kAskingQuotesInTabs));
+static_assert(std::popcount(kAskingQuotesMask) == int(kAskingQuotes.size()), "a character at 64 or above");
 
 // Whether a value holds a character that asks for quotes. A copy asks this of millions of values,
 // most of them made of digits, spaces and dots, which a test of a single bound does not pass over:
@@ -54,7 +57,7 @@ bool NeedsQuotes(const CString& strValue, BOOL bQuoted)
             return true;
     }
     // The last few, mostly letters and digits, each with one test of the mask.
-    const unsigned long long mask = MaskOf(asking);
+    const unsigned long long mask = bQuoted ? kAskingQuotesMask : kAskingQuotesInTabsMask;
     return std::any_of(pChar, pEnd, [mask](wchar_t ch) { return ch < 64 && ((mask >> ch) & 1) != 0; });
 }
 
