@@ -1,9 +1,13 @@
 // Every theme: the header of a grid that follows the theme's colours reads, its text colour well
 // apart from the fill under it (the light headers of the dark themes among them).
-#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "tests/uilib/themes/Office2016TestSupport.h"
 #include "uilib/core/application/ZUVIWinApp.h"
+#include "uilib/core/globals/ZUVIGlobalData.h"
+#include "uilib/docking/layout/ZUVIDockManager.h"
 #include "uilib/drawing/theme/ZUVIVisualManager.h"
 #include "uilib/grid/control/ZUVIGridCtrl.h"
+#include "uilib/themes/office2010/ZUVIVisualManager2010.h"
+#include "uilib/themes/winxp/ZUVIWinXPVisualManager.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +35,27 @@ COLORREF HeaderFill(CZUVIGridCtrl& grid)
     ::DeleteObject(bitmap);
     return fill;
 }
+
+// What a switch to each theme id writes class-wide, given back at the end: the tests after this one
+// build their themes on the default palettes and schemes, not on the last id's (Office 2019 Black
+// leaves the Visual Studio 2012 family on its dark palette).
+class ScopedThemeIdSettings
+{
+public:
+    ~ScopedThemeIdSettings() { CZUVIDockManager::SetDockingMode(m_nDockingMode); }
+
+private:
+    office2016test::ScopedOfficeSettings m_officeAndPalette;
+    CZUVIScopedValue<int> m_scheme2007{CZUVIVisualManager2007::m_nStyleScheme};
+    CZUVIScopedValue<int> m_scheme2010{CZUVIVisualManager2010::m_nStyleScheme};
+    CZUVIScopedValue<BOOL> m_themedTabs{CZUVIWinXPVisualManager::m_bThemedTabs};
+    int m_nDockingMode = CZUVIDockManager::GetDockingMode();
+};
 }  // namespace
 
 TEST(GridHeaderText, EveryThemeWritesItsGridHeadersApartFromTheirFill)
 {
+    const ScopedThemeIdSettings settings;
     for (int nTheme = 0; nTheme <= CZUVIWinApp::LastVisualTheme; ++nTheme)
     {
         SCOPED_TRACE(nTheme);
