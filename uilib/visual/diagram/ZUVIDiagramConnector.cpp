@@ -182,7 +182,15 @@ void CZUVIDiagramConnector::AddAnchor(const CZUVIDiagramAnchorPoint& anchor)
 
 void CZUVIDiagramConnector::AddAnchors(const Anchors& anchors)
 {
-    m_arAnchors.Append(anchors);
+    // A described line's anchors take room for themselves alone, as the first AddAnchor does.
+    if (m_arAnchors.IsEmpty())
+    {
+        m_arAnchors.SetSize(0, anchors.GetSize());
+        m_arAnchors.Append(anchors);
+        m_arAnchors.SetSize(m_arAnchors.GetSize(), 0);
+    }
+    else
+        m_arAnchors.Append(anchors);
     SetBoundingRect(FALSE);
 }
 
