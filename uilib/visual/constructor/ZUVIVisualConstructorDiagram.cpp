@@ -167,17 +167,10 @@ void CZUVIVisualConstructor::BuildDiagramObjects(CZUVIDiagramVisualContainer& co
         AddToContainer(container, std::move(pItem), -1);
     // Connectors go beneath everything in the order the description lists them, so that saving
     // and loading again keeps their order: added after the items they bind to, then moved down
-    // together.
+    // together. Added, each binds to its ends and takes the rectangle they give it (elbows and
+    // shelves routed between them).
     const int first = container.GetCount();
     for (auto& pObject : connectors)
-    {
-        auto* pConnector =
-            static_cast<CZUVIDiagramConnector*>(AddToContainer(container, std::move(pObject), container.GetCount()));
-        if (pConnector == nullptr)
-            continue;
-        // Elbows and shelves route themselves between the ends they now find.
-        pConnector->TrackFreePoints();
-        pConnector->SetRect(pConnector->CalcBoundingRect(), FALSE);
-    }
+        AddToContainer(container, std::move(pObject), container.GetCount());
     container.MoveToBottom(first);
 }

@@ -126,11 +126,8 @@ CZUVIBrush& CZUVIDiagramArrow::OutlineOr(CZUVIBrush& line)
 }
 
 // A line's ports are its two ends.
-CZUVIDiagramConnector::CZUVIDiagramConnector(CZUVIVisualContainer* pContainer) : CZUVIDiagramVisualObject(2)
+CZUVIDiagramConnector::CZUVIDiagramConnector(CZUVIVisualContainer* pContainer) : CZUVIDiagramVisualObject(kEndPorts)
 {
-    // Both ends fall in one of the two buckets, the end walked before the start as in the common
-    // table of 17 (a hit on overlapping end markers takes the first), without its room.
-    m_mapConnectionPorts.InitHashTable(kPortBuckets, FALSE);
     m_brOutline = CZUVIBrush(CZUVIColor(RGB(128, 128, 128)), 1.);
     if (pContainer != nullptr)
         pContainer->Add(this, TRUE);
@@ -185,7 +182,15 @@ void CZUVIDiagramConnector::AddAnchor(const CZUVIDiagramAnchorPoint& anchor)
 
 void CZUVIDiagramConnector::AddAnchors(const Anchors& anchors)
 {
-    m_arAnchors.Append(anchors);
+    // A described line's anchors take room for themselves alone, as the first AddAnchor does.
+    if (m_arAnchors.IsEmpty())
+    {
+        m_arAnchors.SetSize(0, anchors.GetSize());
+        m_arAnchors.Append(anchors);
+        m_arAnchors.SetSize(m_arAnchors.GetSize(), 0);
+    }
+    else
+        m_arAnchors.Append(anchors);
     SetBoundingRect(FALSE);
 }
 
@@ -799,12 +804,11 @@ void CZUVIDiagramConnector::OnScaleRatioChanged(const CZUVISize& oldRatio)
 void CZUVIDiagramConnector::UpdateConnectionPorts()
 {
     CZUVIRect rect;
-    if (!GetPortsRect(rect, FALSE) || GetDiagramContainer() == nullptr || GetAnchorCount() < 2)
+    const CZUVIDiagramVisualContainer* pContainer = GetDiagramContainer();
+    if (!GetPortsRect(rect, FALSE) || pContainer == nullptr || GetAnchorCount() < 2)
         return;
-    CZUVIPointsArray points;
-    GetPoints(points);
-    m_mapConnectionPorts.SetAt(HTTOPLEFT, points[0]);
-    m_mapConnectionPorts.SetAt(HTBOTTOMRIGHT, points[points.GetSize() - 1]);
+    m_ConnectionPorts.SetAt(HTTOPLEFT, pContainer->GetAnchorPosition(m_arAnchors[0], FALSE));
+    m_ConnectionPorts.SetAt(HTBOTTOMRIGHT, pContainer->GetAnchorPosition(m_arAnchors[GetAnchorCount() - 1], FALSE));
 }
 
 void CZUVIDiagramConnector::ConnectAnchors(CZUVIDiagramVisualContainer* pContainer)

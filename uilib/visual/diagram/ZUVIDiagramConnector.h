@@ -81,8 +81,9 @@ public:
     static constexpr int kHitTestMargin = 8;
     // Handle codes of interior points start above this.
     static constexpr int kInteriorHandleBase = 32;
-    // The buckets of the port map, which holds the line's two ends.
-    static constexpr UINT kPortBuckets = 2;
+    // The line's ports: its two ends, the end walked first (a hit on overlapping end markers
+    // takes the first).
+    static constexpr UINT kEndPorts = 2;
     // The anchors the first AddAnchor makes room for.
     static constexpr INT_PTR kFirstAnchorRoom = 2;
 

@@ -256,11 +256,11 @@ void CZUVIDiagramShape::UpdateConnectionPorts()
         return;
     // A diamond's ports are its corners; the centre is its own.
     const double cx = (r.left + r.right) / 2., cy = (r.top + r.bottom) / 2.;
-    m_mapConnectionPorts.SetAt(DIAGRAM_PORT_CENTER, CZUVIPoint(cx, cy));
-    m_mapConnectionPorts.SetAt(HTLEFT, CZUVIPoint(r.left, cy));
-    m_mapConnectionPorts.SetAt(HTRIGHT, CZUVIPoint(r.right, cy));
-    m_mapConnectionPorts.SetAt(HTTOP, CZUVIPoint(cx, r.top));
-    m_mapConnectionPorts.SetAt(HTBOTTOM, CZUVIPoint(cx, r.bottom));
+    m_ConnectionPorts.SetAt(DIAGRAM_PORT_CENTER, CZUVIPoint(cx, cy));
+    m_ConnectionPorts.SetAt(HTLEFT, CZUVIPoint(r.left, cy));
+    m_ConnectionPorts.SetAt(HTRIGHT, CZUVIPoint(r.right, cy));
+    m_ConnectionPorts.SetAt(HTTOP, CZUVIPoint(cx, r.top));
+    m_ConnectionPorts.SetAt(HTBOTTOM, CZUVIPoint(cx, r.bottom));
 }
 
 // --- table ---------------------------------------------------------------------------------------
@@ -434,9 +434,9 @@ void CZUVIDiagramTableShape::UpdateConnectionPorts()
         return;
     const double pad = BandPadding();
     const double cx = (r.left + r.right) / 2.;
-    m_mapConnectionPorts.SetAt(DIAGRAM_PORT_CAPTION, m_bCaption ? CZUVIPoint(cx, r.top + (pad + CaptionHeight()) / 2.)
-                                                                : CZUVIPoint(cx, r.top));
-    m_mapConnectionPorts.SetAt(DIAGRAM_PORT_CENTER, CZUVIPoint(cx, (r.top + r.bottom) / 2.));
+    m_ConnectionPorts.SetAt(DIAGRAM_PORT_CAPTION,
+                            m_bCaption ? CZUVIPoint(cx, r.top + (pad + CaptionHeight()) / 2.) : CZUVIPoint(cx, r.top));
+    m_ConnectionPorts.SetAt(DIAGRAM_PORT_CENTER, CZUVIPoint(cx, (r.top + r.bottom) / 2.));
     double y = m_bCaption ? r.top + pad + CaptionHeight() : r.top;
     for (int i = 0; i < GetDataCount(); ++i)
     {
@@ -445,8 +445,8 @@ void CZUVIDiagramTableShape::UpdateConnectionPorts()
             continue;
         const double height = pad + pRow->GetStoredTextSize().cy;
         const double middle = std::min(y + height / 2., r.bottom);
-        m_mapConnectionPorts.SetAt(UINT(kRowCodeBase + 2 * i), CZUVIPoint(r.left + pad, middle));
-        m_mapConnectionPorts.SetAt(UINT(kRowCodeBase + 2 * i + 1), CZUVIPoint(r.right - pad, middle));
+        m_ConnectionPorts.SetAt(UINT(kRowCodeBase + 2 * i), CZUVIPoint(r.left + pad, middle));
+        m_ConnectionPorts.SetAt(UINT(kRowCodeBase + 2 * i + 1), CZUVIPoint(r.right - pad, middle));
         y += height;
     }
 }

@@ -160,7 +160,7 @@ CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(CZUVIVisualContainer* pContai
         pContainer->Add(this, TRUE);
 }
 
-CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(INT_PTR nPorts) : m_mapConnectionPorts(nPorts) {}
+CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(UINT nPortRoom) : m_ConnectionPorts(kPortBuckets, nPortRoom) {}
 
 CZUVIDiagramVisualObject::~CZUVIDiagramVisualObject()
 {
@@ -311,15 +311,15 @@ void CZUVIDiagramVisualObject::SetRectPorts(const CZUVIRect& rect)
 {
     const double cx = (rect.left + rect.right) / 2.;
     const double cy = (rect.top + rect.bottom) / 2.;
-    m_mapConnectionPorts.SetAt(DIAGRAM_PORT_CENTER, CZUVIPoint(cx, cy));
-    m_mapConnectionPorts.SetAt(HTTOPLEFT, CZUVIPoint(rect.left, rect.top));
-    m_mapConnectionPorts.SetAt(HTBOTTOMRIGHT, CZUVIPoint(rect.right, rect.bottom));
-    m_mapConnectionPorts.SetAt(HTTOPRIGHT, CZUVIPoint(rect.right, rect.top));
-    m_mapConnectionPorts.SetAt(HTBOTTOMLEFT, CZUVIPoint(rect.left, rect.bottom));
-    m_mapConnectionPorts.SetAt(HTLEFT, CZUVIPoint(rect.left, cy));
-    m_mapConnectionPorts.SetAt(HTRIGHT, CZUVIPoint(rect.right, cy));
-    m_mapConnectionPorts.SetAt(HTTOP, CZUVIPoint(cx, rect.top));
-    m_mapConnectionPorts.SetAt(HTBOTTOM, CZUVIPoint(cx, rect.bottom));
+    m_ConnectionPorts.SetAt(DIAGRAM_PORT_CENTER, CZUVIPoint(cx, cy));
+    m_ConnectionPorts.SetAt(HTTOPLEFT, CZUVIPoint(rect.left, rect.top));
+    m_ConnectionPorts.SetAt(HTBOTTOMRIGHT, CZUVIPoint(rect.right, rect.bottom));
+    m_ConnectionPorts.SetAt(HTTOPRIGHT, CZUVIPoint(rect.right, rect.top));
+    m_ConnectionPorts.SetAt(HTBOTTOMLEFT, CZUVIPoint(rect.left, rect.bottom));
+    m_ConnectionPorts.SetAt(HTLEFT, CZUVIPoint(rect.left, cy));
+    m_ConnectionPorts.SetAt(HTRIGHT, CZUVIPoint(rect.right, cy));
+    m_ConnectionPorts.SetAt(HTTOP, CZUVIPoint(cx, rect.top));
+    m_ConnectionPorts.SetAt(HTBOTTOM, CZUVIPoint(cx, rect.bottom));
 }
 
 void CZUVIDiagramVisualObject::UpdateConnectionPorts()
@@ -331,14 +331,10 @@ void CZUVIDiagramVisualObject::UpdateConnectionPorts()
 
 UINT CZUVIDiagramVisualObject::HitTestPortMarker(const CZUVIPoint& pt) const
 {
-    POSITION pos = m_mapConnectionPorts.GetStartPosition();
-    while (pos != nullptr)
+    for (const ConnectionPorts::Port& port : m_ConnectionPorts)
     {
-        UINT port = 0;
-        CZUVIPoint point;
-        m_mapConnectionPorts.GetNextAssoc(pos, port, point);
-        if (GetHandleRect(point.x, point.y).PtInRect(pt))
-            return port;
+        if (GetHandleRect(port.m_pt.x, port.m_pt.y).PtInRect(pt))
+            return port.m_nPort;
     }
     return 0;
 }
@@ -353,9 +349,10 @@ UINT CZUVIDiagramVisualObject::HitTestConnectionPort(const CZUVIPoint& pt) const
 
 BOOL CZUVIDiagramVisualObject::GetConnectionPort(UINT port, CZUVIPoint& pt, BOOL bTracking) const
 {
-    CZUVIPoint point;
-    if (!m_mapConnectionPorts.Lookup(port, point))
+    const CZUVIPoint* pPoint = m_ConnectionPorts.Find(port);
+    if (pPoint == nullptr)
         return FALSE;
+    const CZUVIPoint& point = *pPoint;
     if (!bTracking || !m_bIsSelected)
     {
         pt = point;
@@ -371,15 +368,14 @@ BOOL CZUVIDiagramVisualObject::GetConnectionPort(UINT port, CZUVIPoint& pt, BOOL
 void CZUVIDiagramVisualObject::MakeAnchorPoint(CZUVIDiagramAnchorPoint& anchor, UINT port,
                                                const CZUVIPoint* pPoint) const
 {
-    CZUVIPoint point;
-    if (m_mapConnectionPorts.Lookup(port, point))
+    if (const CZUVIPoint* pPort = m_ConnectionPorts.Find(port))
     {
         if (m_idItem.IsNull())
-            anchor = CZUVIDiagramAnchorPoint::Free(point);
+            anchor = CZUVIDiagramAnchorPoint::Free(*pPort);
         else
         {
             anchor = CZUVIDiagramAnchorPoint(m_idItem.m_nId, m_idItem.m_bConnector, port);
-            anchor.m_ptNullAnchor = point;
+            anchor.m_ptNullAnchor = *pPort;
         }
         return;
     }
@@ -398,14 +394,11 @@ void CZUVIDiagramVisualObject::OnDrawConnectionPorts(CZUVIGraphicsManager* pGM, 
     if (pContainer == nullptr)
         return;
     const CZUVISize& ratio = pContainer->GetScaleRatio();
-    POSITION pos = m_mapConnectionPorts.GetStartPosition();
-    while (pos != nullptr)
+    for (const ConnectionPorts::Port& port : m_ConnectionPorts)
     {
-        UINT port = 0;
-        CZUVIPoint point;
-        m_mapConnectionPorts.GetNextAssoc(pos, port, point);
+        const CZUVIPoint& point = port.m_pt;
         CZUVIDiagramItemIDList ids;
-        if (!IsPortMarkerVisible(port) || !GetPortConnectors(port, ids))
+        if (!IsPortMarkerVisible(port.m_nPort) || !GetPortConnectors(port.m_nPort, ids))
             continue;
         auto* pConnector = DYNAMIC_DOWNCAST(CZUVIDiagramConnector, pContainer->FindItem(ids.GetHead()));
         if (pConnector == nullptr || pConnector->IsSelected())

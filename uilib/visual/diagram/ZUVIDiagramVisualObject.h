@@ -9,6 +9,7 @@
 #include "platform/mfc/MfcMap.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
+#include "uilib/visual/diagram/ZUVIDiagramConnectionPorts.h"
 #include "uilib/visual/diagram/ZUVIDiagramItemID.h"
 #include "uilib/visual/objects/ZUVIBaseVisualObject.h"
 #include "uilib/visual/objects/ZUVIVisualDataObject.h"
@@ -106,9 +107,11 @@ public:
         UINT m_nPort = 0;
         CZUVIDiagramItemID m_id;
     };
-    using ConnectionPorts = CMap<UINT, UINT, CZUVIPoint, const CZUVIPoint&>;
+    using ConnectionPorts = CZUVIDiagramConnectionPorts;
     // The ports SetRectPorts sets.
-    static constexpr INT_PTR kRectPorts = 9;
+    static constexpr UINT kRectPorts = 9;
+    // The buckets of the framework's map whose walk the ports follow.
+    static constexpr UINT kPortBuckets = 17;
 
     explicit CZUVIDiagramVisualObject(CZUVIVisualContainer* pContainer = nullptr);
     ~CZUVIDiagramVisualObject() override;
@@ -177,7 +180,7 @@ public:
     UINT HitTestPortMarker(const CZUVIPoint& pt) const;
     // With bTracking on a selected item, the port is placed in the tracking rectangle.
     BOOL GetConnectionPort(UINT port, CZUVIPoint& pt, BOOL bTracking) const;
-    const ConnectionPorts& GetConnectionPorts() const { return m_mapConnectionPorts; }
+    const ConnectionPorts& GetConnectionPorts() const { return m_ConnectionPorts; }
     void MakeAnchorPoint(CZUVIDiagramAnchorPoint& anchor, UINT port, const CZUVIPoint* pPoint) const;
     BOOL HasIncidentEdge(UINT port) const;
     BOOL GetPortConnectors(UINT port, CZUVIDiagramItemIDList& ids) const;
@@ -187,10 +190,9 @@ public:
     CWnd* GetInPlaceEdit() const { return m_pInPlaceEdit; }
 
 protected:
-    // For a kind of item with a few ports: the port map takes room for that many at first (nine
-    // for the rectangle's ports otherwise), so that a large diagram's lines do not each hold room
-    // for nine.
-    explicit CZUVIDiagramVisualObject(INT_PTR nPorts);
+    // For a kind of item with a few ports: past the two held inside, the ports take room for that
+    // many at once (nine for the rectangle's ports otherwise).
+    explicit CZUVIDiagramVisualObject(UINT nPortRoom);
 
     // Ports on the rectangle's sides, corners and centre.
     void SetRectPorts(const CZUVIRect& rect);
@@ -208,7 +210,7 @@ protected:
     static constexpr INT_PTR kUnindexedEdges = 8;
 
     CZUVIDiagramItemID m_idItem;
-    ConnectionPorts m_mapConnectionPorts{kRectPorts};
+    ConnectionPorts m_ConnectionPorts{kPortBuckets, kRectPorts};
     // Most items have a few connectors: room for four at first, more as they come.
     CList<IncidentEdge, const IncidentEdge&> m_lstIncidentEdges{4};
     // Where each edge lies in the list, once there are more than a few: a hub with many connectors

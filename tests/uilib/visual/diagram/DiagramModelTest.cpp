@@ -819,7 +819,7 @@ TEST(DiagramShapeTest, OutlinesAndPortsOfShapesAndTables)
     diamond.SetShapeType(CZUVIDiagramShape::Diamond);
     diamond.SetRect(CZUVIRect(0., 0., 80., 40.));
     ExpectPointAt(PortOf(diamond, HTTOP), 40., 0., "a diamond's top vertex");
-    EXPECT_FALSE(diamond.GetConnectionPorts().PLookup(HTTOPLEFT) != nullptr) << "no corners";
+    EXPECT_FALSE(diamond.GetConnectionPorts().Find(HTTOPLEFT) != nullptr) << "no corners";
 
     // A table without rows or caption: port 2 at the top centre, port 1 at the centre.
     CZUVIDiagramTableShape table;

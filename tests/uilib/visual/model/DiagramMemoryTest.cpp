@@ -2,13 +2,16 @@
 // diagram's load, edits and removal touch every page its elements take, so that each byte an
 // element keeps and each allocation made for it costs time at every size.
 #include "tests/uilib/graphics/FailingAllocator.h"
+#include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
+#include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 namespace
@@ -39,6 +42,32 @@ void ConnectInTurn(CZUVIDiagramVisualContainer& diagram, const std::vector<CZUVI
         pConnector->AddAnchor(CZUVIDiagramAnchorPoint(shapes[i + 1]->GetItemID().m_nId, FALSE, HTLEFT));
         pConnector->SetFinishArrow(4);
         diagram.AddItem(pConnector);
+    }
+}
+
+// The same row and arrows as a description holds them.
+void DescribeRow(CZUVIVisualInfo& info)
+{
+    using Records = CZUVIVisualInfoDiagram;
+    for (int i = 1; i <= kShapes; ++i)
+    {
+        auto* pShape = new Records::XElementDiagramShape;
+        pShape->m_idItem.m_nValue = i;
+        pShape->m_Rect = CRect(i * 40, 0, i * 40 + 28, 16);
+        info.m_Container.m_arElements.Add(pShape);
+        if (i == kShapes)
+            continue;
+        auto* pConnector = new Records::XElementDiagramConnector;
+        pConnector->m_idItem.m_nValue = i;
+        pConnector->m_idItem.m_bConnector = TRUE;
+        for (const int item : {i, i + 1})
+        {
+            auto pAnchor = std::make_unique<Records::XDiagramAnchorPoint>();
+            pAnchor->m_idObject.m_nValue = item;
+            pAnchor->m_nConnectionID = item == i ? HTRIGHT : HTLEFT;
+            pConnector->m_arAnchors.push_back(std::move(pAnchor));
+        }
+        info.m_Container.m_arElements.Add(pConnector);
     }
 }
 }  // namespace
@@ -76,9 +105,24 @@ TEST(DiagramMemory, ShapesAndLinesTakeFewHeapBlocksEach)
     const double perLine = double(failing_allocator::AllocationsSinceArmed()) / (kShapes - 1);
     failing_allocator::Disarm();
     ASSERT_EQ(diagram.GetConnectorCount(), kShapes - 1);
-    // A line's count holds one passing array of its points.
     EXPECT_LT(perShape, 2.5);
-    EXPECT_LT(perLine, 5.);
+    EXPECT_LT(perLine, 2.5);
+}
+
+// A described diagram's build: each element itself and the array of its ports or its anchors, and a
+// line's passing array of its described anchors; nothing more for setting a line's rectangle.
+TEST(DiagramMemory, ALoadedDiagramTakesFewHeapBlocksPerElement)
+{
+    CZUVIVisualInfo info;
+    DescribeRow(info);
+    CZUVIDiagramVisualContainer diagram;
+    failing_allocator::FailAllocation(LONG_MAX);
+    const BOOL bBuilt = CZUVIVisualConstructor(info).Build(diagram);
+    const double perElement = double(failing_allocator::AllocationsSinceArmed()) / (2 * kShapes - 1);
+    failing_allocator::Disarm();
+    ASSERT_TRUE(bBuilt);
+    ASSERT_EQ(diagram.GetConnectorCount(), kShapes - 1);
+    EXPECT_LT(perElement, 2.75);
 }
 
 TEST(DiagramMemory, EmptyingAFullySelectedDiagramAllocatesNothingForEachElement)
