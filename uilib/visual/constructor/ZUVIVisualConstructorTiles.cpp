@@ -41,6 +41,22 @@ bool HasImage(const CZUVIVisualInfo::XImage& record)
 {
     return !record.m_ID.IsEmpty() || !record.m_strPath.IsEmpty();
 }
+
+// A fill without a texture has nothing to check and is given as it stands: most tiles have none,
+// and a checked copy of each tile's brush, made and dropped, was a tenth of a large surface's build.
+void ApplyFill(CZUVIWinUITile& tile, const CZUVIBrush& brush, CZUVIVisualConstructor& owner)
+{
+    if (brush.GetTexture().IsEmpty())
+        tile.SetFillBrush(brush);
+    else
+        tile.SetFillBrush(owner.CheckedBrush(brush));
+}
+
+// The library's own tile takes no custom properties and does nothing once made.
+bool NeedsCompleting(const CZUVIWinUITile& tile)
+{
+    return tile.GetRuntimeClass() != RUNTIME_CLASS(CZUVIWinUITile);
+}
 }  // namespace visualconstructortiles
 
 void CZUVIVisualConstructor::ApplyWinUIPart(CZUVIWinUIBaseObject& part,
@@ -115,14 +131,14 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
     }
     // The tiles are placed together: a description may list them in any order. What completing a
     // tile needs of its record is kept beside it while the record is at hand, so that the last
-    // pass over many tiles does not go back to records long out of the cache.
+    // pass over the tiles of the application's classes does not go back to records long out of
+    // the cache; the library's own tiles are not visited again.
     struct MadeTile
     {
         CZUVIWinUITile* pTile;
         const CString* pCustomProps;
     };
-    std::vector<MadeTile> placed;
-    placed.reserve(pRecord->m_arTiles.size());
+    std::vector<MadeTile> completed;
     std::vector<std::unique_ptr<CZUVIWinUITile>> made;
     made.reserve(pRecord->m_arTiles.size());
     for (const auto& pTileRecord : pRecord->m_arTiles)
@@ -135,7 +151,7 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         ApplyWinUIPart(*pTile, record);
         pTile->SetKind(record.m_nType);
         pTile->SetBorderColor(record.m_clrBorder);
-        pTile->SetFillBrush(CheckedBrush(record.m_brFill));
+        vct::ApplyFill(*pTile, record.m_brFill, *this);
         pTile->SetBorderWidth(record.m_dblBorderWidth);
         pTile->SetBadgeNumber(record.m_nBadgeNumber);
         pTile->SetBadgeGlyph(record.m_nBadgeGlyph);
@@ -147,10 +163,11 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         if (vct::HasImage(record.m_Image) && ApplyImage(image, record.m_Image))
             pTile->SetImage(image, FALSE, 0, record.m_bImageStretch);
         pTile->SetGroup(record.m_nGroup);
-        placed.push_back({pTile.get(), vct::CustomPropsOf(record)});
+        if (vct::NeedsCompleting(*pTile))
+            completed.push_back({pTile.get(), vct::CustomPropsOf(record)});
         made.push_back(std::move(pTile));
     }
     tiles.AddTiles(std::move(made));
-    for (const MadeTile& tile : placed)
+    for (const MadeTile& tile : completed)
         vct::Complete(*tile.pTile, tile.pCustomProps);
 }
