@@ -5,6 +5,8 @@
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
+#include <xmmintrin.h>
+
 namespace visualconstructortiles
 {
 using Tiles = CZUVIVisualInfoTiles;
@@ -50,6 +52,17 @@ void ApplyFill(CZUVIWinUITile& tile, const CZUVIBrush& brush, CZUVIVisualConstru
         tile.SetFillBrush(brush);
     else
         tile.SetFillBrush(owner.CheckedBrush(brush));
+}
+
+// Asks for the memory of a record ahead of its turn. Each tile reads a few fields on nearly every
+// line of its record, and the records of a long list lie beyond the caches: waiting for each line
+// in turn was most of the build of a large surface.
+void Prefetch(const Tiles::XWinUITile& record)
+{
+    constexpr size_t kCacheLine = 64;
+    const char* pBytes = reinterpret_cast<const char*>(&record);
+    for (size_t offset = 0; offset < sizeof(record); offset += kCacheLine)
+        _mm_prefetch(pBytes + offset, _MM_HINT_T0);
 }
 
 // The library's own tile takes no custom properties and does nothing once made.
@@ -141,9 +154,14 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
     std::vector<MadeTile> completed;
     std::vector<std::unique_ptr<CZUVIWinUITile>> made;
     made.reserve(pRecord->m_arTiles.size());
-    for (const auto& pTileRecord : pRecord->m_arTiles)
+    // The record two ahead is asked for while a tile is built, early enough for it to have come.
+    constexpr size_t kAhead = 2;
+    const auto& records = pRecord->m_arTiles;
+    for (size_t at = 0; at < records.size(); ++at)
     {
-        const vct::Tiles::XWinUITile& record = *pTileRecord;
+        if (at + kAhead < records.size())
+            vct::Prefetch(*records[at + kAhead]);
+        const vct::Tiles::XWinUITile& record = *records[at];
         std::unique_ptr<CZUVIWinUITile> pTile(
             vct::CreatePart<CZUVIWinUITile>(record.m_strRTI, RUNTIME_CLASS(CZUVIWinUITile)));
         if (pTile == nullptr)
