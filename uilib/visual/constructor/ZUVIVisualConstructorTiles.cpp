@@ -5,8 +5,6 @@
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/model/ZUVIVisualInfoTiles.h"
 
-#include <xmmintrin.h>
-
 namespace visualconstructortiles
 {
 using Tiles = CZUVIVisualInfoTiles;
@@ -62,7 +60,7 @@ void Prefetch(const Tiles::XWinUITile& record)
     constexpr size_t kCacheLine = 64;
     const char* pBytes = reinterpret_cast<const char*>(&record);
     for (size_t offset = 0; offset < sizeof(record); offset += kCacheLine)
-        _mm_prefetch(pBytes + offset, _MM_HINT_T0);
+        __builtin_prefetch(pBytes + offset);
 }
 
 // The library's own tile takes no custom properties and does nothing once made.
@@ -142,21 +140,21 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         tiles.AddCaptionButton(pPart.release());
         vct::Complete(part, vct::CustomPropsOf(*pButton));
     }
-    // The tiles are placed together: a description may list them in any order. What completing a
-    // tile needs of its record is kept beside it while the record is at hand, so that the last
-    // pass over the tiles of the application's classes does not go back to records long out of
-    // the cache; the library's own tiles are not visited again.
+    // The tiles are placed together: a description may list them in any order. Each is handed to
+    // the batch as soon as it is made, and what completing a tile needs of its record is kept
+    // beside it while the record is at hand, so that the last pass over the tiles of the
+    // application's classes does not go back to records long out of the cache; the library's own
+    // tiles are not visited again.
     struct MadeTile
     {
         CZUVIWinUITile* pTile;
         const CString* pCustomProps;
     };
     std::vector<MadeTile> completed;
-    std::vector<std::unique_ptr<CZUVIWinUITile>> made;
-    made.reserve(pRecord->m_arTiles.size());
+    const auto& records = pRecord->m_arTiles;
+    CZUVIWinUITiles::CTileBatch batch(tiles, records.size());
     // The record two ahead is asked for while a tile is built, early enough for it to have come.
     constexpr size_t kAhead = 2;
-    const auto& records = pRecord->m_arTiles;
     for (size_t at = 0; at < records.size(); ++at)
     {
         if (at + kAhead < records.size())
@@ -183,9 +181,9 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         pTile->SetGroup(record.m_nGroup);
         if (vct::NeedsCompleting(*pTile))
             completed.push_back({pTile.get(), vct::CustomPropsOf(record)});
-        made.push_back(std::move(pTile));
+        batch.Add(std::move(pTile));
     }
-    tiles.AddTiles(std::move(made));
+    batch.Place();
     for (const MadeTile& tile : completed)
         vct::Complete(*tile.pTile, tile.pCustomProps);
 }

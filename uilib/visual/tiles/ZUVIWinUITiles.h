@@ -113,10 +113,38 @@ public:
     CZUVIWinUITile* GetLastVisibleTile() const;
     const CZUVIPoint& GetDragPosition() const { return m_ptDrag; }
 
+    // Tiles handed over one at a time and placed together, each in its own group, as AddTile would
+    // place them one after the other, in one pass over the display order however they come. Each
+    // tile is taken over (its owner set, its place in the order read) as it is handed over, while
+    // its maker still has it in the cache: a pass over many tiles made long before misses on each.
+    class CTileBatch
+    {
+    public:
+        // Room for the given number of tiles is made at once.
+        CTileBatch(CZUVIWinUITiles& surface, size_t count);
+        CTileBatch(const CTileBatch&) = delete;
+        CTileBatch& operator=(const CTileBatch&) = delete;
+
+        // The surface owns the tile afterwards; a null tile is left out.
+        void Add(std::unique_ptr<CZUVIWinUITile> pTile);
+        // Puts the tiles handed over into the display order; until then they are the surface's but
+        // not shown.
+        void Place();
+
+    private:
+        struct KeyedTile
+        {
+            std::pair<int, int> key;
+            CZUVIWinUITile* pTile;
+        };
+
+        CZUVIWinUITiles& m_surface;
+        std::vector<KeyedTile> m_added;
+    };
+
     // The surface owns the tile afterwards.
     void AddTile(CZUVIWinUITile* pTile, int group = 0);
-    // Each tile in its own group, placed as AddTile would place them one after the other, in one
-    // pass over the display order however they are listed.
+    // The tiles through one batch.
     void AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles);
     // A null name removes the group's caption; otherwise the caption, made when missing.
     CZUVIWinUITilesGroupCaption* SetGroupCaption(int group, LPCTSTR lpszName, const CZUVIColor& clrText = CZUVIColor(),
