@@ -120,7 +120,7 @@ void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
 CZUVIWinUITiles::CTileBatch::CTileBatch(CZUVIWinUITiles& surface, size_t count) : m_surface(surface)
 {
     m_added.reserve(count);
-    surface.m_arTiles.reserve(surface.m_arTiles.size() + count);
+    m_pending.reserve(count);
 }
 
 void CZUVIWinUITiles::CTileBatch::Add(std::unique_ptr<CZUVIWinUITile> pTile)
@@ -128,10 +128,10 @@ void CZUVIWinUITiles::CTileBatch::Add(std::unique_ptr<CZUVIWinUITile> pTile)
     if (pTile == nullptr)
         return;
     pTile->SetOwner(&m_surface);
-    m_surface.m_arTiles.push_back(pTile.get());
     // The key is kept beside its tile: a sort through the pointers would read every tile some
     // log n times, from all over the heap.
-    m_added.push_back({{pTile->GetGroup(), pTile->GetImportance()}, pTile.release()});
+    m_added.push_back({{pTile->GetGroup(), pTile->GetImportance()}, pTile.get()});
+    m_pending.push_back(std::move(pTile));
 }
 
 void CZUVIWinUITiles::CTileBatch::Place()
@@ -155,9 +155,16 @@ void CZUVIWinUITiles::CTileBatch::Place()
         display.push_back(item.pTile);
     }
     display.insert(display.end(), shown.begin() + std::ptrdiff_t(placed), shown.end());
+    // The tiles become the surface's only now, in the order they were handed over, so that a
+    // build that fails before this leaves the surface as it was.
+    std::vector<CZUVIWinUITile*>& owned = m_surface.m_arTiles;
+    owned.reserve(owned.size() + m_pending.size());
+    for (std::unique_ptr<CZUVIWinUITile>& pTile : m_pending)
+        owned.push_back(pTile.release());
+    m_pending.clear();
+    m_added.clear();
     m_surface.m_arDisplay = std::move(display);
     m_surface.m_bOrderKeysStale = TRUE;
-    m_added.clear();
     m_surface.SetDirty();
 }
 

@@ -125,10 +125,10 @@ public:
         CTileBatch(const CTileBatch&) = delete;
         CTileBatch& operator=(const CTileBatch&) = delete;
 
-        // The surface owns the tile afterwards; a null tile is left out.
+        // A null tile is left out. The batch holds the tile until Place; a batch dropped before
+        // it deletes its tiles and leaves the surface as it was.
         void Add(std::unique_ptr<CZUVIWinUITile> pTile);
-        // Puts the tiles handed over into the display order; until then they are the surface's but
-        // not shown.
+        // Gives the tiles handed over to the surface and puts them into its display order.
         void Place();
 
     private:
@@ -140,6 +140,8 @@ public:
 
         CZUVIWinUITiles& m_surface;
         std::vector<KeyedTile> m_added;
+        // The tiles in the order they were handed over.
+        std::vector<std::unique_ptr<CZUVIWinUITile>> m_pending;
     };
 
     // The surface owns the tile afterwards.

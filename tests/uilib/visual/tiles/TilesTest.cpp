@@ -151,6 +151,18 @@ TEST(TilesTest, TilesAddedTogetherStandWhereAddingThemOneByOneWouldPutThem)
         }
         EXPECT_EQ(order(oneByOne), order(together));
     }
+    // A batch dropped before it placed its tiles (a build that failed half-way) leaves the surface
+    // as it was: none of its tiles counted, shown or left to the surface to delete.
+    CZUVIWinUITiles surface;
+    prepare(surface);
+    const CString shown = order(surface);
+    {
+        CZUVIWinUITiles::CTileBatch dropped(surface, 2);
+        dropped.Add(std::make_unique<CZUVIWinUITile>(L"x", CZUVIWinUITile::Square));
+        dropped.Add(std::make_unique<CZUVIWinUITile>(L"y", CZUVIWinUITile::Square));
+    }
+    EXPECT_EQ(surface.GetTileCount(), 3);
+    EXPECT_EQ(order(surface), shown);
 }
 
 TEST(TilesTest, BadgesExcludeEachOtherAndColoursAreDerived)
