@@ -41,6 +41,33 @@ bool HasImage(const CZUVIVisualInfo::XImage& record)
 {
     return !record.m_ID.IsEmpty() || !record.m_strPath.IsEmpty();
 }
+
+// A fill without a texture has nothing to check and is given as it stands: most tiles have none,
+// and a checked copy of each tile's brush, made and dropped, was a tenth of a large surface's build.
+void ApplyFill(CZUVIWinUITile& tile, const CZUVIBrush& brush, CZUVIVisualConstructor& owner)
+{
+    if (brush.GetTexture().IsEmpty())
+        tile.SetFillBrush(brush);
+    else
+        tile.SetFillBrush(owner.CheckedBrush(brush));
+}
+
+// Asks for the memory of a record ahead of its turn. Each tile reads a few fields on nearly every
+// line of its record, and the records of a long list lie beyond the caches: waiting for each line
+// in turn was most of the build of a large surface.
+void Prefetch(const Tiles::XWinUITile& record)
+{
+    constexpr size_t kCacheLine = 64;
+    const char* pBytes = reinterpret_cast<const char*>(&record);
+    for (size_t offset = 0; offset < sizeof(record); offset += kCacheLine)
+        __builtin_prefetch(pBytes + offset);
+}
+
+// The library's own tile takes no custom properties and does nothing once made.
+bool NeedsCompleting(const CZUVIWinUITile& tile)
+{
+    return tile.GetRuntimeClass() != RUNTIME_CLASS(CZUVIWinUITile);
+}
 }  // namespace visualconstructortiles
 
 void CZUVIVisualConstructor::ApplyWinUIPart(CZUVIWinUIBaseObject& part,
@@ -113,21 +140,26 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         tiles.AddCaptionButton(pPart.release());
         vct::Complete(part, vct::CustomPropsOf(*pButton));
     }
-    // The tiles are placed together: a description may list them in any order. What completing a
-    // tile needs of its record is kept beside it while the record is at hand, so that the last
-    // pass over many tiles does not go back to records long out of the cache.
+    // The tiles are placed together: a description may list them in any order. Each is handed to
+    // the batch as soon as it is made, and what completing a tile needs of its record is kept
+    // beside it while the record is at hand, so that the last pass over the tiles of the
+    // application's classes does not go back to records long out of the cache; the library's own
+    // tiles are not visited again.
     struct MadeTile
     {
         CZUVIWinUITile* pTile;
         const CString* pCustomProps;
     };
-    std::vector<MadeTile> placed;
-    placed.reserve(pRecord->m_arTiles.size());
-    std::vector<std::unique_ptr<CZUVIWinUITile>> made;
-    made.reserve(pRecord->m_arTiles.size());
-    for (const auto& pTileRecord : pRecord->m_arTiles)
+    std::vector<MadeTile> completed;
+    const auto& records = pRecord->m_arTiles;
+    CZUVIWinUITiles::CTileBatch batch(tiles, records.size());
+    // The record two ahead is asked for while a tile is built, early enough for it to have come.
+    constexpr size_t kAhead = 2;
+    for (size_t at = 0; at < records.size(); ++at)
     {
-        const vct::Tiles::XWinUITile& record = *pTileRecord;
+        if (at + kAhead < records.size())
+            vct::Prefetch(*records[at + kAhead]);
+        const vct::Tiles::XWinUITile& record = *records[at];
         std::unique_ptr<CZUVIWinUITile> pTile(
             vct::CreatePart<CZUVIWinUITile>(record.m_strRTI, RUNTIME_CLASS(CZUVIWinUITile)));
         if (pTile == nullptr)
@@ -135,7 +167,7 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         ApplyWinUIPart(*pTile, record);
         pTile->SetKind(record.m_nType);
         pTile->SetBorderColor(record.m_clrBorder);
-        pTile->SetFillBrush(CheckedBrush(record.m_brFill));
+        vct::ApplyFill(*pTile, record.m_brFill, *this);
         pTile->SetBorderWidth(record.m_dblBorderWidth);
         pTile->SetBadgeNumber(record.m_nBadgeNumber);
         pTile->SetBadgeGlyph(record.m_nBadgeGlyph);
@@ -147,10 +179,11 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         if (vct::HasImage(record.m_Image) && ApplyImage(image, record.m_Image))
             pTile->SetImage(image, FALSE, 0, record.m_bImageStretch);
         pTile->SetGroup(record.m_nGroup);
-        placed.push_back({pTile.get(), vct::CustomPropsOf(record)});
-        made.push_back(std::move(pTile));
+        if (vct::NeedsCompleting(*pTile))
+            completed.push_back({pTile.get(), vct::CustomPropsOf(record)});
+        batch.Add(std::move(pTile));
     }
-    tiles.AddTiles(std::move(made));
-    for (const MadeTile& tile : placed)
+    batch.Place();
+    for (const MadeTile& tile : completed)
         vct::Complete(*tile.pTile, tile.pCustomProps);
 }

@@ -177,8 +177,17 @@ BOOL CZUVIVisualInfoTiles::XElementWinUITiles::HasSaneValues() const
     if (!IsLength(m_dblMarginHorz, 0., maxMargin) || !IsLength(m_dblMarginVert, 0., maxMargin) ||
         !IsLength(m_dblCaptionHeight, -visualinfotiles::kMaxLength))
         return FALSE;
-    return std::all_of(m_arTiles.begin(), m_arTiles.end(),
-                       [](const auto& pTile) { return IsLength(pTile->m_dblBorderWidth, 0.); });
+    // A long list's records lie beyond the caches: each border is asked for some records ahead, so
+    // that the check does not wait on memory once a tile.
+    constexpr size_t kAhead = 8;
+    for (size_t at = 0; at < m_arTiles.size(); ++at)
+    {
+        if (at + kAhead < m_arTiles.size())
+            __builtin_prefetch(&m_arTiles[at + kAhead]->m_dblBorderWidth);
+        if (!IsLength(m_arTiles[at]->m_dblBorderWidth, 0.))
+            return FALSE;
+    }
+    return TRUE;
 }
 
 CZUVISize CZUVIVisualInfoTiles::XElementWinUITiles::GetDefaultSquareSize()

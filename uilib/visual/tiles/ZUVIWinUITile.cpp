@@ -70,11 +70,11 @@ CWnd* CZUVIWinUIBaseObject::CreateView()
 
 CZUVIWinUITile::CZUVIWinUITile(const CString& name, int kind, const CZUVIColor& clrText, const CZUVIBrush& brFill,
                                const CZUVIColor& clrBorder)
-    : m_nKind(kind), m_brFill(brFill)
+    : m_nKind(kind), m_clrBorder(clrBorder)
 {
     m_strName = name;
     m_clrText = clrText;
-    SetBorderColor(clrBorder);
+    SetFillBrush(brFill);
 }
 
 CString CZUVIWinUITile::GetAccName() const
@@ -125,14 +125,44 @@ void CZUVIWinUITile::SetImportance(int importance)
         m_pOwner->InvalidateTileOrder();
 }
 
-void CZUVIWinUITile::SetBorderColor(const CZUVIColor& color)
+CZUVIColor CZUVIWinUITile::GetFocusBorderColor() const
 {
-    m_clrBorder = color;
-    m_clrFocusBorder = color;
+    CZUVIColor color = m_clrBorder;
     if (CZUVIDrawManager::IsLightColor(COLORREF(color)))
-        m_clrFocusBorder.MakeDarker(.5);
+        color.MakeDarker(.5);
     else
-        m_clrFocusBorder.MakePale(.97);
+        color.MakePale(.97);
+    return color;
+}
+
+void CZUVIWinUITile::SetFillBrush(const CZUVIBrush& brush)
+{
+    // The highlight is derived from the fill: it is made again from the new one when next asked.
+    m_pHighlighted.reset();
+    if (brush.IsEmpty())
+        m_pFill.reset();
+    else if (m_pFill == nullptr)
+        m_pFill = std::make_unique<CZUVIBrush>(brush);
+    else
+        *m_pFill = brush;
+}
+
+CZUVIBrush& CZUVIWinUITile::GetHighlightedFill(CZUVIWinUITiles& surface)
+{
+    if (m_pFill == nullptr)
+        return surface.GetHighlightedTileBrush();
+    if (m_pHighlighted == nullptr)
+    {
+        m_pHighlighted = std::make_unique<CZUVIBrush>(*m_pFill);
+        m_pHighlighted->MakeDarker(.1);
+    }
+    return *m_pHighlighted;
+}
+
+const CZUVIImage& CZUVIWinUITile::GetImage() const
+{
+    static const CZUVIImage kNoImage;
+    return m_pImage != nullptr ? *m_pImage : kNoImage;
 }
 
 void CZUVIWinUITile::SetImage(const CZUVIImage& image, BOOL bFadeIn, UINT durationMs, BOOL bStretch)
@@ -140,7 +170,10 @@ void CZUVIWinUITile::SetImage(const CZUVIImage& image, BOOL bFadeIn, UINT durati
     StopAnimation(FALSE);
     if (m_pOwner != nullptr)
         m_pOwner->Redraw();
-    m_Image = image;
+    if (m_pImage == nullptr)
+        m_pImage = std::make_unique<CZUVIImage>(image);
+    else
+        *m_pImage = image;
     m_bImageStretch = bStretch;
     if (!bFadeIn || m_pOwner == nullptr)
         return;

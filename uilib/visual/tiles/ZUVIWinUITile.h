@@ -8,6 +8,8 @@
 #include "uilib/graphics/resources/ZUVIImage.h"
 #include "uilib/graphics/types/ZUVIRect.h"
 
+#include <memory>
+
 class CZUVIGraphicsManager;
 class CZUVITextFormat;
 class CZUVIWinUITiles;
@@ -128,7 +130,8 @@ public:
     void SetText(const CString& text) { m_strText = text; }
     // Fading in starts from opacity 0 over at least 50 ms.
     void SetImage(const CZUVIImage& image, BOOL bFadeIn = FALSE, UINT durationMs = 300, BOOL bStretch = FALSE);
-    const CZUVIImage& GetImage() const { return m_Image; }
+    // The empty image until one is set.
+    const CZUVIImage& GetImage() const;
     int GetImageAlignment() const { return m_nImageAlignment; }
     void SetImageAlignment(int alignment) { m_nImageAlignment = alignment; }
     BOOL IsImageStretched() const { return m_bImageStretch; }
@@ -139,17 +142,21 @@ public:
     void SetImportance(int importance);
     int GetKind() const { return m_nKind; }
     void SetKind(int kind) { m_nKind = kind; }
-    const CZUVIBrush& GetFillBrush() const { return m_brFill; }
-    void SetFillBrush(const CZUVIBrush& brush) { m_brFill = brush; }
+    // The empty brush while the tile has none of its own: it is then filled with the surface's.
+    const CZUVIBrush& GetFillBrush() const { return m_pFill != nullptr ? *m_pFill : CZUVIBrush::None(); }
+    void SetFillBrush(const CZUVIBrush& brush);
     const CZUVIColor& GetBorderColor() const { return m_clrBorder; }
-    // The focus colour follows: a light colour darkened by half, a dark one made pale.
-    void SetBorderColor(const CZUVIColor& color);
-    const CZUVIColor& GetFocusBorderColor() const { return m_clrFocusBorder; }
+    void SetBorderColor(const CZUVIColor& color) { m_clrBorder = color; }
+    // Follows the border colour: a light colour darkened by half, a dark one made pale.
+    CZUVIColor GetFocusBorderColor() const;
     double GetBorderWidth() const { return m_dblBorderWidth; }
     void SetBorderWidth(double width) { m_dblBorderWidth = width; }
 
 protected:
     void OnAnimationValueChanged(double oldValue, double newValue) override;
+    // What a hot or focused tile is filled with: its own fill darkened, or the surface's highlighted
+    // tile brush when it has none.
+    CZUVIBrush& GetHighlightedFill(CZUVIWinUITiles& surface);
 
     double m_dblPaddingX = 15.;
     double m_dblPaddingY = 5.;
@@ -158,17 +165,19 @@ protected:
     int m_nCustomBadge = -1;
     CString m_strHeader;
     CString m_strText;
-    CZUVIImage m_Image;
+    // The image, fill and highlighted fill are made when first needed: most tiles of a large
+    // surface have no image and no fill of their own and are never hot, and a tile of their full
+    // size is twice the memory.
+    std::unique_ptr<CZUVIImage> m_pImage;
     int m_nImageAlignment = 2;
     BOOL m_bImageStretch = FALSE;
     double m_dblImageOpacity = 1.;
     int m_nGroup = 0;
     int m_nImportance = 0;
     int m_nKind = Square;
-    CZUVIBrush m_brFill;
-    CZUVIBrush m_brHighlighted;
+    std::unique_ptr<CZUVIBrush> m_pFill;
+    std::unique_ptr<CZUVIBrush> m_pHighlighted;
     CZUVIColor m_clrBorder;
-    CZUVIColor m_clrFocusBorder;
     double m_dblBorderWidth = 2.;
 };
 

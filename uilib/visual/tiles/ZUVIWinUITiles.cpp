@@ -117,45 +117,63 @@ void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
     SetDirty();
 }
 
-void CZUVIWinUITiles::AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles)
+CZUVIWinUITiles::CTileBatch::CTileBatch(CZUVIWinUITiles& surface, size_t count) : m_surface(surface)
 {
-    // Each key is read once, beside its tile: a sort through the pointers would read every tile
-    // some log n times, from all over the heap.
-    struct KeyedTile
-    {
-        std::pair<int, int> key;
-        CZUVIWinUITile* pTile;
-    };
-    std::vector<KeyedTile> added;
-    added.reserve(tiles.size());
-    m_arTiles.reserve(m_arTiles.size() + tiles.size());
-    for (std::unique_ptr<CZUVIWinUITile>& pTile : tiles)
-    {
-        if (pTile == nullptr)
-            continue;
-        pTile->SetOwner(this);
-        m_arTiles.push_back(pTile.get());
-        added.push_back({{pTile->GetGroup(), pTile->GetImportance()}, pTile.release()});
-    }
-    if (added.empty())
+    m_added.reserve(count);
+    m_pending.reserve(count);
+}
+
+void CZUVIWinUITiles::CTileBatch::Add(std::unique_ptr<CZUVIWinUITile> pTile)
+{
+    if (pTile == nullptr)
+        return;
+    pTile->SetOwner(&m_surface);
+    // The key is kept beside its tile: a sort through the pointers would read every tile some
+    // log n times, from all over the heap.
+    m_added.push_back({{pTile->GetGroup(), pTile->GetImportance()}, pTile.get()});
+    m_pending.push_back(std::move(pTile));
+}
+
+void CZUVIWinUITiles::CTileBatch::Place()
+{
+    if (m_added.empty())
         return;
     // Added one by one, the new tiles would stand in ascending key among themselves, each after the
     // placed tiles whose running greatest key does not exceed its own: a merge.
-    std::stable_sort(added.begin(), added.end(), [](const KeyedTile& a, const KeyedTile& b) { return a.key < b.key; });
-    RefreshOrderKeys();
+    std::stable_sort(m_added.begin(), m_added.end(),
+                     [](const KeyedTile& a, const KeyedTile& b) { return a.key < b.key; });
+    m_surface.RefreshOrderKeys();
+    const std::vector<CZUVIWinUITile*>& shown = m_surface.m_arDisplay;
+    const std::vector<std::pair<int, int>>& keys = m_surface.m_arOrderKeys;
     std::vector<CZUVIWinUITile*> display;
-    display.reserve(m_arDisplay.size() + added.size());
+    display.reserve(shown.size() + m_added.size());
     size_t placed = 0;
-    for (const KeyedTile& item : added)
+    for (const KeyedTile& item : m_added)
     {
-        for (; placed < m_arDisplay.size() && m_arOrderKeys[placed] <= item.key; ++placed)
-            display.push_back(m_arDisplay[placed]);
+        for (; placed < shown.size() && keys[placed] <= item.key; ++placed)
+            display.push_back(shown[placed]);
         display.push_back(item.pTile);
     }
-    display.insert(display.end(), m_arDisplay.begin() + std::ptrdiff_t(placed), m_arDisplay.end());
-    m_arDisplay = std::move(display);
-    m_bOrderKeysStale = TRUE;
-    SetDirty();
+    display.insert(display.end(), shown.begin() + std::ptrdiff_t(placed), shown.end());
+    // The tiles become the surface's only now, in the order they were handed over, so that a
+    // build that fails before this leaves the surface as it was.
+    std::vector<CZUVIWinUITile*>& owned = m_surface.m_arTiles;
+    owned.reserve(owned.size() + m_pending.size());
+    for (std::unique_ptr<CZUVIWinUITile>& pTile : m_pending)
+        owned.push_back(pTile.release());
+    m_pending.clear();
+    m_added.clear();
+    m_surface.m_arDisplay = std::move(display);
+    m_surface.m_bOrderKeysStale = TRUE;
+    m_surface.SetDirty();
+}
+
+void CZUVIWinUITiles::AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles)
+{
+    CTileBatch batch(*this, tiles.size());
+    for (std::unique_ptr<CZUVIWinUITile>& pTile : tiles)
+        batch.Add(std::move(pTile));
+    batch.Place();
 }
 
 CZUVIWinUITilesGroupCaption* CZUVIWinUITiles::GetGroupCaption(int group) const

@@ -113,10 +113,40 @@ public:
     CZUVIWinUITile* GetLastVisibleTile() const;
     const CZUVIPoint& GetDragPosition() const { return m_ptDrag; }
 
+    // Tiles handed over one at a time and placed together, each in its own group, as AddTile would
+    // place them one after the other, in one pass over the display order however they come. Each
+    // tile is taken over (its owner set, its place in the order read) as it is handed over, while
+    // its maker still has it in the cache: a pass over many tiles made long before misses on each.
+    class CTileBatch
+    {
+    public:
+        // Room for the given number of tiles is made at once.
+        CTileBatch(CZUVIWinUITiles& surface, size_t count);
+        CTileBatch(const CTileBatch&) = delete;
+        CTileBatch& operator=(const CTileBatch&) = delete;
+
+        // A null tile is left out. The batch holds the tile until Place; a batch dropped before
+        // it deletes its tiles and leaves the surface as it was.
+        void Add(std::unique_ptr<CZUVIWinUITile> pTile);
+        // Gives the tiles handed over to the surface and puts them into its display order.
+        void Place();
+
+    private:
+        struct KeyedTile
+        {
+            std::pair<int, int> key;
+            CZUVIWinUITile* pTile;
+        };
+
+        CZUVIWinUITiles& m_surface;
+        std::vector<KeyedTile> m_added;
+        // The tiles in the order they were handed over.
+        std::vector<std::unique_ptr<CZUVIWinUITile>> m_pending;
+    };
+
     // The surface owns the tile afterwards.
     void AddTile(CZUVIWinUITile* pTile, int group = 0);
-    // Each tile in its own group, placed as AddTile would place them one after the other, in one
-    // pass over the display order however they are listed.
+    // The tiles through one batch.
     void AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles);
     // A null name removes the group's caption; otherwise the caption, made when missing.
     CZUVIWinUITilesGroupCaption* SetGroupCaption(int group, LPCTSTR lpszName, const CZUVIColor& clrText = CZUVIColor(),

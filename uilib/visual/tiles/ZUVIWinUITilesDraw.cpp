@@ -206,16 +206,16 @@ CZUVISize CZUVIWinUITile::GetBadgeSize(CZUVIGraphicsManager* pGM, CZUVITextForma
 
 CZUVISize CZUVIWinUITile::GetImageSize(CZUVIGraphicsManager* pGM)
 {
-    if (m_Image.IsEmpty())
+    if (m_pImage == nullptr || m_pImage->IsEmpty())
         return CZUVISize();
     if (m_bImageStretch)
     {
         const CZUVISize cell = GetCellSize();
-        m_Image.SetSize(cell);
+        m_pImage->SetSize(cell);
         return cell;
     }
     BOOL bScaled = FALSE;
-    return CZUVIWinUITiles::GetScaledImageSize(m_pOwner, pGM, m_Image, bScaled);
+    return CZUVIWinUITiles::GetScaledImageSize(m_pOwner, pGM, *m_pImage, bScaled);
 }
 
 void CZUVIWinUITile::DrawName(CZUVIGraphicsManager* pGM, const CZUVIRect& rect, CZUVITextFormat& format,
@@ -264,9 +264,11 @@ void CZUVIWinUITile::DrawBadge(CZUVIGraphicsManager* pGM, const CZUVIRect& rect,
 
 void CZUVIWinUITile::DrawImage(CZUVIGraphicsManager* pGM, const CZUVIRect& box)
 {
+    if (m_pImage == nullptr)
+        return;
     BOOL bScaled = FALSE;
     const CZUVISize size =
-        m_bImageStretch ? GetCellSize() : CZUVIWinUITiles::GetScaledImageSize(m_pOwner, pGM, m_Image, bScaled);
+        m_bImageStretch ? GetCellSize() : CZUVIWinUITiles::GetScaledImageSize(m_pOwner, pGM, *m_pImage, bScaled);
     if (size.cx == 0. || size.cy == 0.)
         return;
     const double dx = std::max((box.Width() - size.cx) / 2., 0.);
@@ -275,7 +277,7 @@ void CZUVIWinUITile::DrawImage(CZUVIGraphicsManager* pGM, const CZUVIRect& box)
         dy = std::max(box.Height() - size.cy, 0.);
     else if (m_nImageAlignment == 2)
         dy = std::max((box.Height() - size.cy) / 2., 0.);
-    pGM->DrawImage(m_Image, CZUVIPoint(box.left + dx, box.top + dy), bScaled ? size : CZUVISize(), m_dblImageOpacity);
+    pGM->DrawImage(*m_pImage, CZUVIPoint(box.left + dx, box.top + dy), bScaled ? size : CZUVISize(), m_dblImageOpacity);
 }
 
 void CZUVIWinUITile::Draw(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, BOOL bFocused, BOOL bHot)
@@ -284,14 +286,8 @@ void CZUVIWinUITile::Draw(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, 
         return;
     const BOOL bRounded = pSurface->IsRoundedShapes();
     const double radius = pSurface->GetCornerRadius();
-    if (!m_brFill.IsEmpty() && m_brHighlighted.IsEmpty())
-    {
-        m_brHighlighted = m_brFill;
-        m_brHighlighted.MakeDarker(.1);
-    }
-    CZUVIBrush& fill = !m_brFill.IsEmpty() ? m_brFill : pSurface->GetTileBrush();
-    CZUVIBrush& back =
-        bHot || bFocused ? (!m_brHighlighted.IsEmpty() ? m_brHighlighted : pSurface->GetHighlightedTileBrush()) : fill;
+    CZUVIBrush& fill = m_pFill != nullptr ? *m_pFill : pSurface->GetTileBrush();
+    CZUVIBrush& back = bHot || bFocused ? GetHighlightedFill(*pSurface) : fill;
     winuitilesdraw::FillShape(pGM, m_rect, back, bRounded, radius);
 
     const CZUVIRect content(m_rect.left + m_dblPaddingX, m_rect.top + m_dblPaddingY, m_rect.right - m_dblPaddingX,
@@ -367,7 +363,8 @@ void CZUVIWinUITile::Draw(CZUVIWinUITiles* pSurface, CZUVIGraphicsManager* pGM, 
     }
     if (bFocused)
     {
-        CZUVIBrush focus(!m_clrFocusBorder.IsEmpty() ? m_clrFocusBorder : pSurface->GetFocusedBorderColor());
+        const CZUVIColor own = GetFocusBorderColor();
+        CZUVIBrush focus(!own.IsEmpty() ? own : pSurface->GetFocusedBorderColor());
         winuitilesdraw::OutlineShape(pGM, winuitilesdraw::Deflated(frame, half, half), focus, b, bRounded, radius);
     }
 }

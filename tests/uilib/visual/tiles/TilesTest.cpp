@@ -151,6 +151,18 @@ TEST(TilesTest, TilesAddedTogetherStandWhereAddingThemOneByOneWouldPutThem)
         }
         EXPECT_EQ(order(oneByOne), order(together));
     }
+    // A batch dropped before it placed its tiles (a build that failed half-way) leaves the surface
+    // as it was: none of its tiles counted, shown or left to the surface to delete.
+    CZUVIWinUITiles surface;
+    prepare(surface);
+    const CString shown = order(surface);
+    {
+        CZUVIWinUITiles::CTileBatch dropped(surface, 2);
+        dropped.Add(std::make_unique<CZUVIWinUITile>(L"x", CZUVIWinUITile::Square));
+        dropped.Add(std::make_unique<CZUVIWinUITile>(L"y", CZUVIWinUITile::Square));
+    }
+    EXPECT_EQ(surface.GetTileCount(), 3);
+    EXPECT_EQ(order(surface), shown);
 }
 
 TEST(TilesTest, BadgesExcludeEachOtherAndColoursAreDerived)
@@ -343,14 +355,26 @@ TEST(TilesTest, TilesAreFilledByTheirStateAndBrushAndOneDrawnItsOwnWayKeepsItsDr
         {pHot, COLORREF(darkerRed)}, {pFocused, COLORREF(surface.GetHighlightedTileBrush().GetColor())},
         {pUndrawn, pixel(gap)},  // the surface's own background, as between tiles
     };
-    for (const auto& [pTile, color] : expected)
+    const auto expectNear = [](COLORREF drawn, COLORREF color, const CString& name)
     {
-        const COLORREF drawn = pixel(centre(*pTile));
-        EXPECT_NEAR(GetRValue(drawn), GetRValue(color), 2) << LPCTSTR(pTile->GetName());
-        EXPECT_NEAR(GetGValue(drawn), GetGValue(color), 2) << LPCTSTR(pTile->GetName());
-        EXPECT_NEAR(GetBValue(drawn), GetBValue(color), 2) << LPCTSTR(pTile->GetName());
-    }
+        EXPECT_NEAR(GetRValue(drawn), GetRValue(color), 2) << LPCTSTR(name);
+        EXPECT_NEAR(GetGValue(drawn), GetGValue(color), 2) << LPCTSTR(name);
+        EXPECT_NEAR(GetBValue(drawn), GetBValue(color), 2) << LPCTSTR(name);
+    };
+    for (const auto& [pTile, color] : expected)
+        expectNear(pixel(centre(*pTile)), color, pTile->GetName());
     ::DeleteObject(hBitmap);
+
+    // A new fill is highlighted in its own darker shade, not in that of the fill it replaced.
+    const CZUVIBrush green(CZUVIColor(RGB(0, 180, 0)));
+    pHot->SetFillBrush(green);
+    CZUVIColor darkerGreen = green.GetColor();
+    darkerGreen.MakeDarker(.1);
+    const HBITMAP hRefilled = surface.GetBitmap(&gm);
+    ASSERT_NE(hRefilled, nullptr);
+    expectNear(visualtest::PixelOf(hRefilled, int(centre(*pHot).x), int(centre(*pHot).y)), COLORREF(darkerGreen),
+               pHot->GetName());
+    ::DeleteObject(hRefilled);
 }
 
 TEST(TilesTest, BadgesAreDrawnInTheBottomRightCornerOfTheirTiles)
