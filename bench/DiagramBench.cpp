@@ -20,13 +20,13 @@
 //   shapes by default (a smaller one shows a slow manager's cost per item). Each run measures a
 //   diagram of a tenth of the shapes too, and prints the ratios of the two.
 #include "bench/BenchApart.h"
+#include "tests/uilib/visual/DiagramDescriptions.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
-#include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 #include "uilib/visual/hosts/ZUVIVisualContainerCtrl.h"
 
 #include <windows.h>
@@ -35,7 +35,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cwchar>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,39 +215,11 @@ void RunTwoSizes(int kind, const Grid& grid)
                  grid.columns * grid.rows, tenth.columns * tenth.rows, large.mouseMoveMs / small.mouseMoveMs,
                  large.dragMeanMs / small.dragMeanMs, large.dragWorstMs / small.dragWorstMs);
 }
-// A description of that many elements: shapes in rows of 100, each but the first joined to the one
-// before it by a connector listed after it.
-void FillDescription(CZUVIVisualInfo& info, int elements)
-{
-    using Records = CZUVIVisualInfoDiagram;
-    const int shapes = elements / 2;
-    for (int i = 0; i < shapes; ++i)
-    {
-        auto* pShape = new Records::XElementDiagramShape;
-        pShape->m_idItem.m_nValue = i + 1;
-        pShape->m_Rect = CRect(i % 100 * 40, i / 100 * 25, i % 100 * 40 + 28, i / 100 * 25 + 16);
-        info.m_Container.m_arElements.Add(pShape);
-        if (i == 0)
-            continue;
-        auto* pConnector = new Records::XElementDiagramConnector;
-        pConnector->m_idItem.m_nValue = i;
-        pConnector->m_idItem.m_bConnector = TRUE;
-        for (const int item : {i, i + 1})
-        {
-            auto pAnchor = std::make_unique<Records::XDiagramAnchorPoint>();
-            pAnchor->m_idObject.m_nValue = item;
-            pAnchor->m_nConnectionID = item == i ? HTRIGHT : HTLEFT;
-            pConnector->m_arAnchors.push_back(std::move(pAnchor));
-        }
-        info.m_Container.m_arElements.Add(pConnector);
-    }
-}
-
 // Milliseconds to build the described diagram into a container and destroy it.
 double LoadAndDestroy(int elements)
 {
     CZUVIVisualInfo info;
-    FillDescription(info, elements);
+    DescribeDiagramChain(info, elements / 2);
     const auto start = Clock::now();
     {
         CZUVIDiagramVisualContainer diagram;

@@ -2,16 +2,15 @@
 // diagram's load, edits and removal touch every page its elements take, so that each byte an
 // element keeps and each allocation made for it costs time at every size.
 #include "tests/uilib/graphics/FailingAllocator.h"
+#include "tests/uilib/visual/DiagramDescriptions.h"
 #include "uilib/visual/constructor/ZUVIVisualConstructor.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnector.h"
 #include "uilib/visual/diagram/ZUVIDiagramShape.h"
 #include "uilib/visual/diagram/ZUVIDiagramVisualContainer.h"
-#include "uilib/visual/model/ZUVIVisualInfoDiagram.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <memory>
 #include <vector>
 
 namespace
@@ -45,31 +44,6 @@ void ConnectInTurn(CZUVIDiagramVisualContainer& diagram, const std::vector<CZUVI
     }
 }
 
-// The same row and arrows as a description holds them.
-void DescribeRow(CZUVIVisualInfo& info)
-{
-    using Records = CZUVIVisualInfoDiagram;
-    for (int i = 1; i <= kShapes; ++i)
-    {
-        auto* pShape = new Records::XElementDiagramShape;
-        pShape->m_idItem.m_nValue = i;
-        pShape->m_Rect = CRect(i * 40, 0, i * 40 + 28, 16);
-        info.m_Container.m_arElements.Add(pShape);
-        if (i == kShapes)
-            continue;
-        auto* pConnector = new Records::XElementDiagramConnector;
-        pConnector->m_idItem.m_nValue = i;
-        pConnector->m_idItem.m_bConnector = TRUE;
-        for (const int item : {i, i + 1})
-        {
-            auto pAnchor = std::make_unique<Records::XDiagramAnchorPoint>();
-            pAnchor->m_idObject.m_nValue = item;
-            pAnchor->m_nConnectionID = item == i ? HTRIGHT : HTLEFT;
-            pConnector->m_arAnchors.push_back(std::move(pAnchor));
-        }
-        info.m_Container.m_arElements.Add(pConnector);
-    }
-}
 }  // namespace
 
 TEST(DiagramMemory, ShapesAndConnectorsKeepLittleMemoryEach)
@@ -114,7 +88,7 @@ TEST(DiagramMemory, ShapesAndLinesTakeFewHeapBlocksEach)
 TEST(DiagramMemory, ALoadedDiagramTakesFewHeapBlocksPerElement)
 {
     CZUVIVisualInfo info;
-    DescribeRow(info);
+    DescribeDiagramChain(info, kShapes);
     CZUVIDiagramVisualContainer diagram;
     failing_allocator::FailAllocation(LONG_MAX);
     const BOOL bBuilt = CZUVIVisualConstructor(info).Build(diagram);
