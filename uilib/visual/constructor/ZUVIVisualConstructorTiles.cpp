@@ -62,12 +62,6 @@ void Prefetch(const Tiles::XWinUITile& record)
     for (size_t offset = 0; offset < sizeof(record); offset += kCacheLine)
         __builtin_prefetch(pBytes + offset);
 }
-
-// The library's own tile takes no custom properties and does nothing once made.
-bool NeedsCompleting(const CZUVIWinUITile& tile)
-{
-    return tile.GetRuntimeClass() != RUNTIME_CLASS(CZUVIWinUITile);
-}
 }  // namespace visualconstructortiles
 
 void CZUVIVisualConstructor::ApplyWinUIPart(CZUVIWinUIBaseObject& part,
@@ -142,16 +136,16 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
     }
     // The tiles are placed together: a description may list them in any order. Each is handed to
     // the batch as soon as it is made, and what completing a tile needs of its record is kept
-    // beside it while the record is at hand, so that the last pass over the tiles of the
-    // application's classes does not go back to records long out of the cache; the library's own
-    // tiles are not visited again.
+    // beside it while the record is at hand, so that the last pass over many tiles does not go
+    // back to records long out of the cache.
     struct MadeTile
     {
         CZUVIWinUITile* pTile;
         const CString* pCustomProps;
     };
-    std::vector<MadeTile> completed;
     const auto& records = pRecord->m_arTiles;
+    std::vector<MadeTile> toComplete;
+    toComplete.reserve(records.size());
     CZUVIWinUITiles::CTileBatch batch(tiles, records.size());
     // The record two ahead is asked for while a tile is built, early enough for it to have come.
     constexpr size_t kAhead = 2;
@@ -179,11 +173,10 @@ void CZUVIVisualConstructor::ApplyWinUITiles(CZUVIWinUITiles& tiles, const CZUVI
         if (vct::HasImage(record.m_Image) && ApplyImage(image, record.m_Image))
             pTile->SetImage(image, FALSE, 0, record.m_bImageStretch);
         pTile->SetGroup(record.m_nGroup);
-        if (vct::NeedsCompleting(*pTile))
-            completed.push_back({pTile.get(), vct::CustomPropsOf(record)});
+        toComplete.push_back({pTile.get(), vct::CustomPropsOf(record)});
         batch.Add(std::move(pTile));
     }
     batch.Place();
-    for (const MadeTile& tile : completed)
+    for (const MadeTile& tile : toComplete)
         vct::Complete(*tile.pTile, tile.pCustomProps);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The connection ports of a diagram element: a port number with its point, for the few ports an
 // element has (two on a line, nine on a box, two a row on a table). They are kept in one array,
-// the first two inside the element, and walked in the order of the framework's hash map of as
-// many buckets that they replace (bucket by bucket, the newest first within a bucket, the table
+// the first two inside the element, and walked in the order of the framework's hash map of 17
+// buckets that they replace (bucket by bucket, the newest first within a bucket, the table
 // growing past two ports a bucket), so that a hit on overlapping port markers still takes the
 // port it took before. A large diagram pays no table and node block of its own for each element.
 
@@ -23,9 +23,8 @@ public:
         CZUVIPoint m_pt;
     };
 
-    // The walk of a map of that many buckets; the first port past the two held inside takes room
-    // for that many.
-    CZUVIDiagramConnectionPorts(UINT nBuckets, UINT nRoom) : m_nBuckets(nBuckets), m_nRoom(nRoom) {}
+    // The first port past the two held inside takes room for that many.
+    explicit CZUVIDiagramConnectionPorts(UINT nRoom) : m_nRoom(nRoom) {}
     CZUVIDiagramConnectionPorts(const CZUVIDiagramConnectionPorts&) = delete;
     CZUVIDiagramConnectionPorts& operator=(const CZUVIDiagramConnectionPorts&) = delete;
 
@@ -39,6 +38,8 @@ public:
 
 private:
     static constexpr UINT kInside = 2;
+    // The buckets of the framework's map before its table grows.
+    static constexpr UINT kFirstBuckets = 17;
 
     UINT Bucket(UINT port) const;
     // The port's place in the walk; the count when there is no such port.
@@ -53,6 +54,6 @@ private:
     std::unique_ptr<Port[]> m_pSpilled;
     UINT m_nCount = 0;
     UINT m_nCapacity = kInside;
-    UINT m_nBuckets;
+    UINT m_nBuckets = kFirstBuckets;
     UINT m_nRoom;
 };

@@ -182,13 +182,9 @@ void CZUVIDiagramConnector::AddAnchor(const CZUVIDiagramAnchorPoint& anchor)
 
 void CZUVIDiagramConnector::AddAnchors(const Anchors& anchors)
 {
-    // A described line's anchors take room for themselves alone, as the first AddAnchor does.
+    // A described line's anchors take room for themselves alone: a copy is as large as what it copies.
     if (m_arAnchors.IsEmpty())
-    {
-        m_arAnchors.SetSize(0, anchors.GetSize());
-        m_arAnchors.Append(anchors);
-        m_arAnchors.SetSize(m_arAnchors.GetSize(), 0);
-    }
+        m_arAnchors.Copy(anchors);
     else
         m_arAnchors.Append(anchors);
     SetBoundingRect(FALSE);

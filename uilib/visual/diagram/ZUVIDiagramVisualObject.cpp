@@ -160,7 +160,7 @@ CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(CZUVIVisualContainer* pContai
         pContainer->Add(this, TRUE);
 }
 
-CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(UINT nPortRoom) : m_ConnectionPorts(kPortBuckets, nPortRoom) {}
+CZUVIDiagramVisualObject::CZUVIDiagramVisualObject(UINT nPortRoom) : m_ConnectionPorts(nPortRoom) {}
 
 CZUVIDiagramVisualObject::~CZUVIDiagramVisualObject()
 {

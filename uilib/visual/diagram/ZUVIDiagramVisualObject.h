@@ -6,7 +6,6 @@
 
 #include "platform/mfc/MfcControls.h"
 #include "platform/mfc/MfcGdi.h"
-#include "platform/mfc/MfcMap.h"
 #include "uilib/graphics/resources/ZUVIStrokeStyle.h"
 #include "uilib/graphics/resources/ZUVITextFormat.h"
 #include "uilib/visual/diagram/ZUVIDiagramConnectionPorts.h"
@@ -110,8 +109,6 @@ public:
     using ConnectionPorts = CZUVIDiagramConnectionPorts;
     // The ports SetRectPorts sets.
     static constexpr UINT kRectPorts = 9;
-    // The buckets of the framework's map whose walk the ports follow.
-    static constexpr UINT kPortBuckets = 17;
 
     explicit CZUVIDiagramVisualObject(CZUVIVisualContainer* pContainer = nullptr);
     ~CZUVIDiagramVisualObject() override;
@@ -210,7 +207,7 @@ protected:
     static constexpr INT_PTR kUnindexedEdges = 8;
 
     CZUVIDiagramItemID m_idItem;
-    ConnectionPorts m_ConnectionPorts{kPortBuckets, kRectPorts};
+    ConnectionPorts m_ConnectionPorts{kRectPorts};
     // Most items have a few connectors: room for four at first, more as they come.
     CList<IncidentEdge, const IncidentEdge&> m_lstIncidentEdges{4};
     // Where each edge lies in the list, once there are more than a few: a hub with many connectors

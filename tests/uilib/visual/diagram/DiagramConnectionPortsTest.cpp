@@ -64,7 +64,7 @@ TEST(DiagramConnectionPortsTest, WalkAndFindAsTheFrameworkMapWhileSetAndMoved)
     for (size_t set = 0; set < kPortSets.size(); ++set)
     {
         PortMap map(9);
-        CZUVIDiagramConnectionPorts ports(17, 9);
+        CZUVIDiagramConnectionPorts ports(9);
         // Set, then every port moved, then every second port moved again and a new one added.
         for (int pass = 0; pass < 3; ++pass)
         {

@@ -43,7 +43,6 @@ void ConnectInTurn(CZUVIDiagramVisualContainer& diagram, const std::vector<CZUVI
         diagram.AddItem(pConnector);
     }
 }
-
 }  // namespace
 
 TEST(DiagramMemory, ShapesAndConnectorsKeepLittleMemoryEach)
