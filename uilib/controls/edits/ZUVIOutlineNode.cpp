@@ -17,13 +17,11 @@ int RangeRelation(int nFirst, int nLast, int nRangeFirst, int nRangeLast)
     return nFirst >= nRangeFirst && nLast <= nRangeLast ? 1 : 2;
 }
 
-bool RemoveFromList(CObList& list, CObject* pObject)
+// What the walk over a node's children did with a child that lies wholly before the new node: nothing.
+bool PassesBy(const CZUVIOutlineBaseNode& child, const CZUVIOutlineBaseNode& node)
 {
-    POSITION pos = list.Find(pObject);
-    if (pos == nullptr)
-        return false;
-    list.RemoveAt(pos);
-    return true;
+    return node.m_nEnd >= child.m_nStart && child.IsInRange(node.m_nStart, node.m_nEnd) != 1 &&
+           node.IsInRange(child.m_nStart, child.m_nEnd) == 0;
 }
 }  // namespace
 
@@ -160,18 +158,36 @@ void CZUVIOutlineBaseNode::DrawThemedOutlineButton(CDC* pDC, CRect rect)
 
 ZUVI_EDIT_OUTLINE_CHANGES::~ZUVI_EDIT_OUTLINE_CHANGES()
 {
-    for (POSITION pos = m_lstRemoved.GetHeadPosition(); m_bDeleteRemoved && pos != nullptr;)
-    {
-        CObject* pNode = m_lstRemoved.GetNext(pos);
-        // A node that went back into the tree, or that the added list deletes, is not this list's.
-        if (m_lstMoved.Find(pNode) == nullptr && !(m_bDeleteAdded && m_lstAdded.Find(pNode) != nullptr))
-            delete pNode;
-    }
+    if (m_bDeleteRemoved)
+        DeleteRemoved();
     for (POSITION pos = m_lstAdded.GetHeadPosition(); m_bDeleteAdded && pos != nullptr;)
         delete m_lstAdded.GetNext(pos);
     m_lstRemoved.RemoveAll();
     m_lstAdded.RemoveAll();
     m_lstMoved.RemoveAll();
+}
+
+void ZUVI_EDIT_OUTLINE_CHANGES::DeleteRemoved()
+{
+    // A move takes a node out and puts it back, with an entry in both lists: a node is out of the
+    // tree when it was removed more often than moved, and then deleted once. One the added list
+    // deletes is not this list's.
+    std::unordered_map<CObject*, INT_PTR> outstanding;
+    for (POSITION pos = m_lstRemoved.GetHeadPosition(); pos != nullptr;)
+        ++outstanding[m_lstRemoved.GetNext(pos)];
+    for (POSITION pos = m_lstMoved.GetHeadPosition(); pos != nullptr;)
+        --outstanding[m_lstMoved.GetNext(pos)];
+    for (POSITION pos = m_lstAdded.GetHeadPosition(); m_bDeleteAdded && pos != nullptr;)
+        outstanding.erase(m_lstAdded.GetNext(pos));
+    for (POSITION pos = m_lstRemoved.GetHeadPosition(); pos != nullptr;)
+    {
+        CObject* pNode = m_lstRemoved.GetNext(pos);
+        const auto found = outstanding.find(pNode);
+        if (found == outstanding.end() || found->second <= 0)
+            continue;
+        outstanding.erase(found);
+        delete pNode;
+    }
 }
 
 void ZUVI_EDIT_OUTLINE_CHANGES::TakeRemovedFrom(ZUVI_EDIT_OUTLINE_CHANGES& other)
@@ -180,6 +196,96 @@ void ZUVI_EDIT_OUTLINE_CHANGES::TakeRemovedFrom(ZUVI_EDIT_OUTLINE_CHANGES& other
     m_lstMoved.AddTail(&other.m_lstMoved);
     other.m_lstRemoved.RemoveAll();
     other.m_lstMoved.RemoveAll();
+}
+
+void ZUVI_EDIT_OUTLINE_CHANGES::NoteAdded(CObject* pNode)
+{
+    const BOOL indexed = m_nIndexedAdded == m_lstAdded.GetCount();
+    const POSITION pos = m_lstAdded.AddTail(pNode);
+    if (!indexed)
+        return;
+    ++m_addedAt.try_emplace(pNode, AddedEntries{pos, 0}).first->second.count;
+    ++m_nIndexedAdded;
+}
+
+BOOL ZUVI_EDIT_OUTLINE_CHANGES::TakeBackAdded(CObject* pNode)
+{
+    if (m_nIndexedAdded != m_lstAdded.GetCount())
+        IndexAdded();
+    const auto found = m_addedAt.find(pNode);
+    if (found == m_addedAt.end())
+        return FALSE;
+    POSITION next = found->second.first;
+    m_lstAdded.GetNext(next);
+    m_lstAdded.RemoveAt(found->second.first);
+    --m_nIndexedAdded;
+    if (--found->second.count == 0)
+        m_addedAt.erase(found);
+    else
+        found->second.first = m_lstAdded.GetAt(next) == pNode ? next : m_lstAdded.Find(pNode, next);
+    return TRUE;
+}
+
+void ZUVI_EDIT_OUTLINE_CHANGES::IndexAdded()
+{
+    m_addedAt.clear();
+    for (POSITION pos = m_lstAdded.GetHeadPosition(); pos != nullptr;)
+    {
+        const POSITION at = pos;
+        ++m_addedAt.try_emplace(m_lstAdded.GetNext(pos), AddedEntries{at, 0}).first->second.count;
+    }
+    m_nIndexedAdded = m_lstAdded.GetCount();
+}
+
+// --- child index -----------------------------------------------------------------------------------
+
+INT_PTR CZUVIOutlineChildIndex::Find(POSITION pos) const
+{
+    for (INT_PTR nIndex = 0; nIndex < GetCount(); ++nIndex)
+    {
+        if (GetAt(nIndex) == pos)
+            return nIndex;
+    }
+    return -1;
+}
+
+void CZUVIOutlineChildIndex::InsertAt(INT_PTR nIndex, POSITION pos)
+{
+    if (GapSize() == 0)
+        Grow();
+    MoveGapTo(size_t(nIndex));
+    m_slots[m_gapStart++] = pos;
+}
+
+void CZUVIOutlineChildIndex::RemoveAt(INT_PTR nIndex)
+{
+    MoveGapTo(size_t(nIndex));
+    ++m_gapEnd;
+}
+
+void CZUVIOutlineChildIndex::RemoveAll()
+{
+    m_slots.clear();
+    m_gapStart = m_gapEnd = 0;
+}
+
+void CZUVIOutlineChildIndex::MoveGapTo(size_t slot)
+{
+    const size_t gap = GapSize();
+    const auto slots = m_slots.begin();
+    if (slot < m_gapStart)
+        std::move_backward(slots + ptrdiff_t(slot), slots + ptrdiff_t(m_gapStart), slots + ptrdiff_t(m_gapEnd));
+    else
+        std::move(slots + ptrdiff_t(m_gapEnd), slots + ptrdiff_t(slot + gap), slots + ptrdiff_t(m_gapStart));
+    m_gapStart = slot;
+    m_gapEnd = slot + gap;
+}
+
+void CZUVIOutlineChildIndex::Grow()
+{
+    const size_t room = std::max<size_t>(8, m_slots.size());
+    m_slots.insert(m_slots.begin() + ptrdiff_t(m_gapEnd), room, nullptr);
+    m_gapEnd += room;
 }
 
 // --- tree node -------------------------------------------------------------------------------------
@@ -194,6 +300,69 @@ void CZUVIOutlineNode::DeleteChildren()
     for (POSITION pos = m_lstChildren.GetHeadPosition(); pos != nullptr;)
         delete m_lstChildren.GetNext(pos);
     m_lstChildren.RemoveAll();
+    m_childIndex.RemoveAll();
+}
+
+INT_PTR CZUVIOutlineNode::FirstChildReaching(const CZUVIOutlineNode& node) const
+{
+    INT_PTR first = 0;
+    for (INT_PTR last = m_childIndex.GetCount(); first < last;)
+    {
+        const INT_PTR middle = first + (last - first) / 2;
+        if (PassesBy(*ChildAt(middle), node))
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    return first;
+}
+
+INT_PTR CZUVIOutlineNode::IndexOfChild(POSITION pos) const
+{
+    const int nStart = NodeAt(m_lstChildren, pos)->m_nStart;
+    INT_PTR first = 0;
+    for (INT_PTR last = m_childIndex.GetCount(); first < last;)
+    {
+        const INT_PTR middle = first + (last - first) / 2;
+        if (ChildAt(middle)->m_nStart < nStart)
+            first = middle + 1;
+        else
+            last = middle;
+    }
+    if (first < m_childIndex.GetCount() && m_childIndex.GetAt(first) == pos)
+        return first;
+    // Children out of order (text deleted around a node the editor has yet to remove) are walked.
+    const INT_PTR nIndex = m_childIndex.Find(pos);
+    if (nIndex < 0)
+        AfxThrowInvalidArgException();
+    return nIndex;
+}
+
+void CZUVIOutlineNode::InsertChild(INT_PTR nIndex, CZUVIOutlineNode* pChild)
+{
+    const POSITION pos = nIndex < m_childIndex.GetCount()
+                             ? m_lstChildren.InsertBefore(m_childIndex.GetAt(nIndex), pChild)
+                             : m_lstChildren.AddTail(pChild);
+    try
+    {
+        m_childIndex.InsertAt(nIndex, pos);
+    }
+    catch (...)
+    {
+        m_lstChildren.RemoveAt(pos);
+        throw;
+    }
+    pChild->m_pParent = this;
+}
+
+CZUVIOutlineNode* CZUVIOutlineNode::TakeChild(INT_PTR nIndex)
+{
+    const POSITION pos = m_childIndex.GetAt(nIndex);
+    CZUVIOutlineNode* pChild = NodeAt(m_lstChildren, pos);
+    m_lstChildren.RemoveAt(pos);
+    m_childIndex.RemoveAt(nIndex);
+    pChild->m_pParent = nullptr;
+    return pChild;
 }
 
 void CZUVIOutlineNode::MarkChanged()
@@ -234,21 +403,14 @@ CZUVIOutlineNode* CZUVIOutlineNode::AddNodeCopy(const CZUVIOutlineBaseNode* pNod
 CZUVIOutlineNode* CZUVIOutlineNode::AddNode(CZUVIOutlineNode* pNewNode, ZUVI_EDIT_OUTLINE_CHANGES& changes)
 {
     pNewNode->m_pEditor = m_pEditor;
-    for (POSITION pos = m_lstChildren.GetHeadPosition(); pos != nullptr;)
+    INT_PTR nIndex = FirstChildReaching(*pNewNode);
+    while (nIndex < m_childIndex.GetCount())
     {
-        const POSITION posChild = pos;
-        CZUVIOutlineNode* pChild = NodeAt(m_lstChildren, pos);
-        m_lstChildren.GetNext(pos);
+        CZUVIOutlineNode* pChild = ChildAt(nIndex);
         if (pNewNode->m_nEnd < pChild->m_nStart)
-        {
-            m_lstChildren.InsertBefore(posChild, pNewNode);
-            pNewNode->m_pParent = this;
-            changes.m_lstAdded.AddTail(pNewNode);
-            MarkChanged();
-            return pNewNode;
-        }
+            break;
         if (pChild->IsInRange(pNewNode->m_nStart, pNewNode->m_nEnd) == 1)
-            AdoptEnclosedChild(posChild, pNewNode, changes);
+            AdoptEnclosedChild(nIndex, pNewNode, changes);
         else if (pNewNode->IsInRange(pChild->m_nStart, pChild->m_nEnd) == 1)
         {
             pChild->AddNode(pNewNode, changes);
@@ -257,23 +419,24 @@ CZUVIOutlineNode* CZUVIOutlineNode::AddNode(CZUVIOutlineNode* pNewNode, ZUVI_EDI
         }
         else if (pNewNode->IsInRange(pChild->m_nStart, pChild->m_nEnd) == 2)
         {
-            RemoveNode(posChild, changes, FALSE);
-            pos = m_lstChildren.GetHeadPosition();
+            // The removed child's children come back among these ones: the search starts again.
+            RemoveNode(m_childIndex.GetAt(nIndex), changes, FALSE);
+            nIndex = FirstChildReaching(*pNewNode);
         }
+        else
+            ++nIndex;
     }
-    m_lstChildren.AddTail(pNewNode);
-    pNewNode->m_pParent = this;
-    changes.m_lstAdded.AddTail(pNewNode);
+    InsertChild(nIndex, pNewNode);
+    changes.NoteAdded(pNewNode);
     MarkChanged();
     return pNewNode;
 }
 
-void CZUVIOutlineNode::AdoptEnclosedChild(POSITION pos, CZUVIOutlineNode* pNewNode, ZUVI_EDIT_OUTLINE_CHANGES& changes)
+void CZUVIOutlineNode::AdoptEnclosedChild(INT_PTR nIndex, CZUVIOutlineNode* pNewNode,
+                                          ZUVI_EDIT_OUTLINE_CHANGES& changes)
 {
-    CZUVIOutlineNode* pChild = NodeAt(m_lstChildren, pos);
-    m_lstChildren.RemoveAt(pos);
-    pChild->m_pParent = nullptr;
-    if (!RemoveFromList(changes.m_lstAdded, pChild))
+    CZUVIOutlineNode* pChild = TakeChild(nIndex);
+    if (!changes.TakeBackAdded(pChild))
     {
         changes.m_lstRemoved.AddTail(pChild);
         changes.m_lstMoved.AddTail(pChild);
@@ -286,19 +449,10 @@ void CZUVIOutlineNode::AdoptEnclosedChild(POSITION pos, CZUVIOutlineNode* pNewNo
 
 CZUVIOutlineNode* CZUVIOutlineNode::RemoveNode(POSITION pos, ZUVI_EDIT_OUTLINE_CHANGES& changes, BOOL bKeepChildren)
 {
-    CZUVIOutlineNode* pRemoved = NodeAt(m_lstChildren, pos);
-    m_lstChildren.RemoveAt(pos);
+    CZUVIOutlineNode* pRemoved = TakeChild(IndexOfChild(pos));
     changes.m_lstRemoved.AddTail(pRemoved);
-    if (!bKeepChildren)
-    {
-        while (!pRemoved->m_lstChildren.IsEmpty())
-        {
-            auto* pChild = static_cast<CZUVIOutlineNode*>(pRemoved->m_lstChildren.RemoveHead());
-            pChild->m_pParent = nullptr;
-            AddNode(pChild, changes);
-        }
-    }
-    pRemoved->m_pParent = nullptr;
+    while (!bKeepChildren && pRemoved->m_childIndex.GetCount() > 0)
+        AddNode(pRemoved->TakeChild(0), changes);
     MarkChanged();
     return pRemoved;
 }
@@ -325,7 +479,6 @@ void CZUVIOutlineNode::SerializeChildren(CArchive& ar)
         auto* pChild = static_cast<CZUVIOutlineNode*>(ar.ReadObject(RUNTIME_CLASS(CZUVIOutlineNode)));
         if (pChild == nullptr)
             continue;
-        pChild->m_pParent = this;
-        m_lstChildren.AddTail(pChild);
+        InsertChild(m_childIndex.GetCount(), pChild);
     }
 }

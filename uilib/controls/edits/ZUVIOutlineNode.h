@@ -5,6 +5,9 @@
 
 #include "platform/mfc/Mfc.h"
 
+#include <unordered_map>
+#include <vector>
+
 class CZUVIOutlineNode;
 
 // What an editor that owns an outline shares with its nodes: the flag that tells it the outline
@@ -80,12 +83,57 @@ struct ZUVI_EDIT_OUTLINE_CHANGES
 
     // Takes over the other record's removed and moved nodes, leaving its lists empty.
     void TakeRemovedFrom(ZUVI_EDIT_OUTLINE_CHANGES& other);
+    void NoteAdded(CObject* pNode);
+    // Takes the node's first entry out of the added list; FALSE when it has none.
+    BOOL TakeBackAdded(CObject* pNode);
 
     CObList m_lstRemoved;
     CObList m_lstAdded;
     BOOL m_bDeleteRemoved;
     BOOL m_bDeleteAdded;
     CObList m_lstMoved;
+
+private:
+    struct AddedEntries
+    {
+        POSITION first;
+        INT_PTR count;
+    };
+    void IndexAdded();
+    void DeleteRemoved();
+
+    // Where each node's first entry in the added list stands, so that a node adopted by a later one
+    // leaves the list without a search. Built at the first take-back; a list changed from outside
+    // (its count no longer the one indexed) is indexed again.
+    std::unordered_map<CObject*, AddedEntries> m_addedAt;
+    INT_PTR m_nIndexedAdded = -1;
+};
+
+// The positions of a node's children in the children list's order, for a search that halves them.
+// They lie in an array with a gap where the last change was, so that a run of changes at one place
+// (blocks added in order or in reverse, a run of children adopted or rehomed) moves nothing.
+class CZUVIOutlineChildIndex
+{
+public:
+    INT_PTR GetCount() const { return INT_PTR(m_slots.size() - GapSize()); }
+    POSITION GetAt(INT_PTR nIndex) const
+    {
+        const size_t slot = size_t(nIndex);
+        return m_slots[slot < m_gapStart ? slot : slot + GapSize()];
+    }
+    INT_PTR Find(POSITION pos) const;
+    void InsertAt(INT_PTR nIndex, POSITION pos);
+    void RemoveAt(INT_PTR nIndex);
+    void RemoveAll();
+
+private:
+    size_t GapSize() const { return m_gapEnd - m_gapStart; }
+    void MoveGapTo(size_t slot);
+    void Grow();
+
+    std::vector<POSITION> m_slots;
+    size_t m_gapStart = 0;
+    size_t m_gapEnd = 0;
 };
 
 class CZUVIOutlineNode : public CZUVIOutlineBaseNode
@@ -105,7 +153,8 @@ public:
     virtual CZUVIOutlineNode* AddNodeCopy(const CZUVIOutlineBaseNode* pNode, ZUVI_EDIT_OUTLINE_CHANGES& changes);
     virtual void SerializeChildren(CArchive& ar);
     // Places the node among the descendants, keeping children sorted and non-overlapping; a child
-    // the new node encloses becomes its child, one it overlaps partly is removed.
+    // the new node encloses becomes its child, one it overlaps partly is removed. The place is found
+    // by halving the children, which relies on their being sorted and apart.
     virtual CZUVIOutlineNode* AddNode(CZUVIOutlineNode* pNewNode, ZUVI_EDIT_OUTLINE_CHANGES& changes);
     virtual CZUVIOutlineNode* RemoveNode(POSITION pos, ZUVI_EDIT_OUTLINE_CHANGES& changes, BOOL bKeepChildren);
 
@@ -121,11 +170,18 @@ private:
     {
         return static_cast<CZUVIOutlineNode*>(list.GetAt(pos));
     }
+    CZUVIOutlineNode* ChildAt(INT_PTR nIndex) const { return NodeAt(m_lstChildren, m_childIndex.GetAt(nIndex)); }
+    // The first child that a walk from the head would not pass by as lying wholly before the node.
+    INT_PTR FirstChildReaching(const CZUVIOutlineNode& node) const;
+    INT_PTR IndexOfChild(POSITION pos) const;
+    void InsertChild(INT_PTR nIndex, CZUVIOutlineNode* pChild);
+    CZUVIOutlineNode* TakeChild(INT_PTR nIndex);
     void MarkChanged();
-    void AdoptEnclosedChild(POSITION pos, CZUVIOutlineNode* pNewNode, ZUVI_EDIT_OUTLINE_CHANGES& changes);
+    void AdoptEnclosedChild(INT_PTR nIndex, CZUVIOutlineNode* pNewNode, ZUVI_EDIT_OUTLINE_CHANGES& changes);
     void DeleteChildren();
 
     CObList m_lstChildren{10};
+    CZUVIOutlineChildIndex m_childIndex;
     CZUVIOutlineNode* m_pParent = nullptr;
     CZUVIOutlineEditor* m_pEditor = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace OutlineNodeTest
@@ -54,6 +55,71 @@ void ExpectSpan(const CZUVIOutlineBaseNode& node, const Span& expected, const ch
     EXPECT_EQ(node.m_nStart, expected.start) << what;
     EXPECT_EQ(node.m_nEnd, expected.end) << what;
     EXPECT_EQ(node.m_nHeaderLength, expected.header) << what;
+}
+
+std::string SpanText(const CObject* pObject)
+{
+    const auto* pNode = static_cast<const CZUVIOutlineBaseNode*>(pObject);
+    return std::to_string(pNode->m_nStart) + "-" + std::to_string(pNode->m_nEnd);
+}
+
+// The tree as spans with the children in brackets, checking each child's parent on the way.
+std::string TreeText(const CZUVIOutlineNode& node)
+{
+    std::string text = SpanText(&node);
+    const auto children = Children(node);
+    if (children.empty())
+        return text;
+    text += "(";
+    for (const CZUVIOutlineNode* pChild : children)
+    {
+        text += (pChild == children.front() ? "" : " ") + TreeText(*pChild);
+        if (pChild->GetParent() != &node)
+            text += "!parent";
+    }
+    return text + ")";
+}
+
+std::string ListText(const CObList& list)
+{
+    std::string text;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        text += (text.empty() ? "" : " ") + SpanText(list.GetNext(pos));
+    return text;
+}
+
+CZUVIOutlineNode* FindNode(CZUVIOutlineNode& node, int nStart, int nEnd)
+{
+    for (CZUVIOutlineNode* pChild : Children(node))
+    {
+        if (pChild->m_nStart == nStart && pChild->m_nEnd == nEnd)
+            return pChild;
+        if (CZUVIOutlineNode* pFound = FindNode(*pChild, nStart, nEnd))
+            return pFound;
+    }
+    return nullptr;
+}
+
+// A node that counts the live ones, so that a test sees which ones a change record deleted.
+class CountedNode : public CZUVIOutlineNode
+{
+public:
+    CountedNode(int nStart, int nEnd)
+    {
+        m_nStart = nStart;
+        m_nEnd = nEnd;
+        ++live;
+    }
+    ~CountedNode() override { --live; }
+    static inline int live = 0;
+};
+
+int TreeSize(const CZUVIOutlineNode& node)
+{
+    int size = 1;
+    for (const CZUVIOutlineNode* pChild : Children(node))
+        size += TreeSize(*pChild);
+    return size;
 }
 }  // namespace OutlineNodeTest
 
@@ -178,6 +244,172 @@ TEST(OutlineNode, ANodeThatOverlapsASiblingRemovesItAndRehomesItsChildren)
     EXPECT_EQ(OutlineNodeTest::Children(*pNew), (std::vector{pLate}));
     EXPECT_EQ(pLate->GetParent(), pNew);
     EXPECT_FALSE(OutlineNodeTest::Holds(changes.m_lstAdded, pLate));
+}
+
+// Each sequence after its setup runs under one change record: the tree, the record's lists and the nodes the record
+// deletes are those of the walk that compared each new node with every sibling before it.
+TEST(OutlineNode, AddAndRemoveSequencesGiveTheTreeAndTheRecord)
+{
+    struct Op
+    {
+        bool add;
+        int start, end;
+        BOOL keepChildren;
+    };
+    struct Case
+    {
+        const char* what;
+        // The first ops build the tree the record starts from.
+        size_t setup;
+        std::vector<Op> ops;
+        const char* tree;
+        const char* added;
+        const char* removed;
+        const char* moved;
+    };
+    const auto add = [](int nStart, int nEnd) { return Op{true, nStart, nEnd, FALSE}; };
+    const auto remove = [](int nStart, int nEnd, BOOL keep) { return Op{false, nStart, nEnd, keep}; };
+    std::vector<Op> jumping;
+    for (int i = 0; i < 30; ++i)
+        jumping.push_back(add((i * 7) % 30 * 10, (i * 7) % 30 * 10 + 5));
+    for (const int block : {13, 14, 2, 29, 0, 15})
+        jumping.push_back(remove(block * 10, block * 10 + 5, FALSE));
+    jumping.push_back(add(132, 158));
+    jumping.push_back(add(1, 3));
+    const Case cases[] = {
+        {"in order",
+         0,
+         {add(10, 20), add(30, 40), add(50, 60)},
+         "0-1000(10-20 30-40 50-60)",
+         "10-20 30-40 50-60",
+         "",
+         ""},
+        {"reversed",
+         0,
+         {add(50, 60), add(30, 40), add(10, 20)},
+         "0-1000(10-20 30-40 50-60)",
+         "50-60 30-40 10-20",
+         "",
+         ""},
+        {"into the middle",
+         0,
+         {add(10, 20), add(50, 60), add(30, 40), add(25, 26), add(70, 80)},
+         "0-1000(10-20 25-26 30-40 50-60 70-80)",
+         "10-20 50-60 30-40 25-26 70-80",
+         "",
+         ""},
+        {"nested, outer first",
+         0,
+         {add(0, 100), add(10, 20), add(12, 14), add(30, 40), add(32, 33)},
+         "0-1000(0-100(10-20(12-14) 30-40(32-33)))",
+         "0-100 10-20 12-14 30-40 32-33",
+         "",
+         ""},
+        {"nested, inner first",
+         0,
+         {add(12, 14), add(10, 20), add(32, 33), add(30, 40), add(0, 100)},
+         "0-1000(0-100(10-20(12-14) 30-40(32-33)))",
+         "0-100",
+         "",
+         ""},
+        {"adjacent",
+         0,
+         {add(10, 20), add(21, 30), add(20, 21), add(31, 31)},
+         "0-1000(20-21 31-31)",
+         "10-20 21-30 20-21 31-31",
+         "10-20 21-30",
+         ""},
+        {"equal spans", 0, {add(10, 20), add(10, 20), add(10, 20)}, "0-1000(10-20(10-20(10-20)))", "10-20", "", ""},
+        {"overlapping a node with children",
+         0,
+         {add(10, 30), add(12, 14), add(25, 28), add(20, 40), add(5, 45)},
+         "0-1000(5-45(12-14 20-40(25-28)))",
+         "10-30 12-14 25-28 5-45",
+         "10-30",
+         ""},
+        {"overlapping several",
+         0,
+         {add(10, 20), add(30, 40), add(50, 60), add(15, 55)},
+         "0-1000(15-55(30-40))",
+         "10-20 50-60 15-55",
+         "10-20 50-60",
+         ""},
+        {"rehomed child adopted again",
+         0,
+         {add(10, 30), add(12, 14), add(50, 60), add(20, 40), add(11, 15)},
+         "0-1000(11-15(12-14) 20-40 50-60)",
+         "10-30 50-60 12-14 20-40 11-15",
+         "10-30",
+         ""},
+        {"removed with and without children",
+         0,
+         {add(0, 100), add(10, 20), add(12, 14), add(30, 40), add(32, 33), remove(10, 20, FALSE), remove(30, 40, TRUE)},
+         "0-1000(0-100(12-14))",
+         "0-100 10-20 12-14 30-40 32-33 12-14",
+         "10-20 30-40",
+         ""},
+        {"removed one by one and added again",
+         0,
+         {add(10, 20), add(30, 40), add(50, 60), remove(10, 20, FALSE), remove(30, 40, FALSE), remove(50, 60, FALSE),
+          add(30, 40), add(10, 20)},
+         "0-1000(10-20 30-40)",
+         "10-20 30-40 50-60 30-40 10-20",
+         "10-20 30-40 50-60",
+         ""},
+        {"enclosing nodes from before",
+         3,
+         {add(10, 20), add(30, 40), add(32, 33), add(5, 50), add(31, 34)},
+         "0-1000(5-50(10-20 30-40(31-34(32-33))))",
+         "5-50 31-34",
+         "10-20 30-40 32-33",
+         "10-20 30-40 32-33"},
+        {"moved, then removed",
+         1,
+         {add(10, 20), add(5, 50), add(15, 30)},
+         "0-1000(5-50(15-30))",
+         "5-50 15-30",
+         "10-20 10-20",
+         "10-20"},
+        {"jumping about", 0, jumping,
+         "0-1000(1-3 10-15 30-35 40-45 50-55 60-65 70-75 80-85 90-95 100-105 110-115 120-125 132-158 160-165 170-175 "
+         "180-185 190-195 200-205 210-215 220-225 230-235 240-245 250-255 260-265 270-275 280-285)",
+         "0-5 70-75 140-145 210-215 280-285 50-55 120-125 190-195 260-265 30-35 100-105 170-175 240-245 10-15 80-85 "
+         "150-155 220-225 290-295 60-65 130-135 200-205 270-275 40-45 110-115 180-185 250-255 20-25 90-95 160-165 "
+         "230-235 132-158 1-3",
+         "130-135 140-145 20-25 290-295 0-5 150-155", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OutlineNodeTest::CountedNode::live = 0;
+        {
+            OutlineNodeTest::Tree tree;
+            {
+                ZUVI_EDIT_OUTLINE_CHANGES setup;
+                ZUVI_EDIT_OUTLINE_CHANGES changes;
+                for (const Op& op : c.ops)
+                {
+                    const size_t index = size_t(&op - c.ops.data());
+                    if (op.add)
+                    {
+                        tree.root.AddNode(new OutlineNodeTest::CountedNode(op.start, op.end),
+                                          index < c.setup ? setup : changes);
+                        continue;
+                    }
+                    CZUVIOutlineNode* pNode = OutlineNodeTest::FindNode(tree.root, op.start, op.end);
+                    ASSERT_NE(pNode, nullptr) << op.start << "-" << op.end;
+                    CZUVIOutlineNode* pParent = pNode->GetParent();
+                    pParent->RemoveNode(pParent->GetChildren().Find(pNode), changes, op.keepChildren);
+                }
+                EXPECT_EQ(OutlineNodeTest::TreeText(tree.root), c.tree);
+                EXPECT_EQ(OutlineNodeTest::ListText(changes.m_lstAdded), c.added);
+                EXPECT_EQ(OutlineNodeTest::ListText(changes.m_lstRemoved), c.removed);
+                EXPECT_EQ(OutlineNodeTest::ListText(changes.m_lstMoved), c.moved);
+            }
+            EXPECT_EQ(OutlineNodeTest::CountedNode::live, OutlineNodeTest::TreeSize(tree.root) - 1);
+        }
+        EXPECT_EQ(OutlineNodeTest::CountedNode::live, 0);
+    }
 }
 
 TEST(OutlineNode, StateChangesOnlyWhileAllowedAndTellTheEditor)
