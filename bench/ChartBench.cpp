@@ -12,8 +12,9 @@
 // and painted by the software 3-D engine, per frame (target under 100 ms).
 // Then costs that must follow the amount of data, each at two sizes ten times apart with the growth
 // beside the target of ten (twelve allowing for caches): values scrolled through a historical
-// line's window of 1,920, a long-data point cloud decimated, labels placed on a line whose width
-// grows with its points, and a pie filled point by point with a share read after the last point.
+// line's window of 1,920, a long-data point cloud decimated, kept whole and thinned by a merge
+// distance, labels placed on a line whose width grows with its points, and a pie filled point by
+// point with a share read after the last point.
 // The pie's sizes are timed in processes of their own (the program starts itself with --time-pie
 // N), three for each size in turns, each making five runs after an untimed one, the best of them
 // counting: timed one after the other in one process, the second size found the heap pages that
@@ -345,13 +346,14 @@ double Historical(int count)
         });
 }
 
-// A cloud of points in no X order, kept whole (no merge distance), decimated to the plot.
-double Scatter(const Surface& surface, int count)
+// A cloud of points in no X order decimated to the plot: kept whole with no merge distance, or
+// thinned, each point compared with the kept ones of its pixel column.
+double Scatter(const Surface& surface, int count, double minDistance)
 {
     auto pChart = MakeChart(14);
     auto* pSeries = static_cast<CZUVIChartLongSeries*>(pChart->GetSeries(0, TRUE));
     pSeries->m_bScatter = pSeries->m_bAggregate = TRUE;
-    pSeries->m_dblMinDistance = 0.;
+    pSeries->m_dblMinDistance = minDistance;
     pSeries->m_nIntervalStep = -1;
     const size_t points = size_t(count);
     std::vector<double> xs(points), ys(points);
@@ -463,7 +465,9 @@ void BenchGrowth(const Surface& surface, int rounds)
 {
     const int quick = std::min(rounds, 2);
     PrintGrowthHere("historical line values added", 100000, quick, [](int count) { return Historical(count); });
-    PrintGrowthHere("long-data cloud decimated", 100000, quick, [&](int count) { return Scatter(surface, count); });
+    PrintGrowthHere("long-data cloud decimated", 100000, quick, [&](int count) { return Scatter(surface, count, 0.); });
+    PrintGrowthHere("long-data cloud thinned at 2 pixels", 100000, quick,
+                    [&](int count) { return Scatter(surface, count, 2.); });
     PrintGrowthHere("line labels placed", 1000, quick, [&](int count) { return Labels(surface, count); });
     PrintPieGrowthApart(1000);
     double share = 0.;
