@@ -305,8 +305,14 @@ void CZUVIOutlineNode::DeleteChildren()
 
 INT_PTR CZUVIOutlineNode::FirstChildReaching(const CZUVIOutlineNode& node) const
 {
-    INT_PTR first = 0;
-    for (INT_PTR last = m_childIndex.GetCount(); first < last;)
+    // Blocks parsed in order, or in reverse, go after the last child or before the first.
+    const INT_PTR count = m_childIndex.GetCount();
+    if (count == 0 || PassesBy(*ChildAt(count - 1), node))
+        return count;
+    if (!PassesBy(*ChildAt(0), node))
+        return 0;
+    INT_PTR first = 1;
+    for (INT_PTR last = count - 1; first < last;)
     {
         const INT_PTR middle = first + (last - first) / 2;
         if (PassesBy(*ChildAt(middle), node))
