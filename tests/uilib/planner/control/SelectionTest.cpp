@@ -1,6 +1,7 @@
-// The order of the selected appointments as they are selected and deselected, what removing the
-// selection leaves in the queried array (series' occurrences among them), and the selection a
-// change of view kind restores: each on a table of cases over one work week.
+// The order of the selected appointments as they are selected and deselected (also by a host while
+// it is asked), what removing the selection leaves in the queried array (series' occurrences among
+// them), and the selection a change of view kind restores: each on a table of cases over one work
+// week.
 
 #include "tests/uilib/planner/PlannerCtrlTestSupport.h"
 #include "uilib/planner/model/ZUVIRecurrence.h"
@@ -133,6 +134,29 @@ TEST_F(SelectionTest, TheSelectionKeepsTheOrderOfSelecting)
                       bool(Queried(label)->IsSelected()))
                 << label;
     }
+}
+
+// A host that makes the same change itself while asked to allow it: each appointment is still
+// selected once, and deselecting it twice over removes nothing else.
+TEST_F(SelectionTest, AHostChangingTheSelectionWhileAskedLeavesEachAppointmentOnce)
+{
+    bool bInside = false;
+    host.onMessage = [&](const Notification& n)
+    {
+        if (n.nMessage != ZUVI_PLANNER_BEFORE_SELECT_APPOINTMENT || bInside)
+            return;
+        bInside = true;
+        planner->SelectAppointment(reinterpret_cast<CZUVIAppointment*>(n.lParam), BOOL(n.wParam), FALSE);
+        bInside = false;
+    };
+    Select({"a@1", "b@2", "c@3"});
+    EXPECT_EQ((Labels{"a@1", "b@2", "c@3"}), SelectedLabels());
+    Select({"!b@2", "d@3"});
+    EXPECT_EQ((Labels{"a@1", "c@3", "d@3"}), SelectedLabels());
+    host.onMessage = nullptr;
+    planner->ClearAppointmentSelection(FALSE);
+    EXPECT_FALSE(Queried("a@1")->IsSelected());
+    EXPECT_TRUE(SelectedLabels().empty());
 }
 
 // Without a query, a removed appointment's place stays empty until the next one; an occurrence
