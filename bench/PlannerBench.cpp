@@ -9,11 +9,13 @@
 // changed occurrences (which must not grow with them), a schedule row of 10,000 bars beside the
 // 1,000, and the placement of one day of 1,000 and 10,000 appointments, of 100 and 1,000 resources' rows
 // and of a work week's 1,000 and 10,000 all-day appointments;
-// and one day's 1,000 and 10,000 appointments added latest first and removed one by one.
+// and one day's 1,000 and 10,000 appointments added latest first and removed one by one; and the
+// selection of a day of 1,000 and 10,000: selected one by one, removed, and restored by a change of
+// view kind.
 // Each figure is printed beside its target. With --query the one day's and the 42 days' queries
 // alone are timed in turns for ROUNDS rounds. With --paint only the work week's and the month view's
 // layout and paint are timed, for comparing two builds in turns. With --growth one growth figure
-// alone (add, addread, day, resources, allday, row or exceptions) is timed at both sizes in turns for ROUNDS
+// alone (add, addread, day, resources, allday, row, exceptions, select, remove or restore) is timed at both sizes in turns for ROUNDS
 // rounds.
 //
 // PlannerBench [--paint | --query [ROUNDS] | --growth FIGURE [ROUNDS]]
@@ -394,6 +396,75 @@ void PlacementGrowth()
     Print("  growth for ten times the all-day appointments", allDayLarge / allDay, "x", "at most 12");
 }
 
+void SelectAll(CZUVIPlannerManagerCtrl& planner)
+{
+    for (INT_PTR i = 0; i < planner.GetQueriedAppointmentsCount(); ++i)
+        planner.SelectAppointment(planner.GetQueriedAppointment(i), TRUE, FALSE);
+}
+
+// One day's nCount appointments selected one by one, as a select-all or a rubber band selects them;
+// the median of three, the selection cleared outside the time.
+double TimeSelectingAll(int nCount)
+{
+    CPlannerBenchWindow day(ZUVI_PLANNER_TYPE_DAY, 1, nCount);
+    CZUVIPlannerManagerCtrl& planner = day.Planner();
+    return MedianOfRuns(3,
+                        [&]
+                        {
+                            planner.ClearAppointmentSelection(FALSE);
+                            return MillisecondsOf([&] { SelectAll(planner); });
+                        });
+}
+
+// The removal of a selection of one day's nCount appointments, each asked of the host, without the
+// query after it.
+double TimeRemovingSelection(int nCount)
+{
+    CPlannerBenchWindow day(ZUVI_PLANNER_TYPE_DAY, 1, nCount);
+    SelectAll(day.Planner());
+    return MillisecondsOf([&] { day.Planner().RemoveSelectedAppointments(FALSE, FALSE); });
+}
+
+// Changes between the day view and the work week with one day's nCount appointments selected: the
+// new kind's query and layout, and the selection restored; the median of four changes.
+double TimeKindChangeRestoringSelection(int nCount)
+{
+    CPlannerBenchWindow day(ZUVI_PLANNER_TYPE_DAY, 1, nCount);
+    CZUVIPlannerManagerCtrl& planner = day.Planner();
+    SelectAll(planner);
+    int nChange = 0;
+    const double ms = MedianOfRuns(4,
+                                   [&]
+                                   {
+                                       const int nType =
+                                           nChange++ % 2 == 0 ? ZUVI_PLANNER_TYPE_WORK_WEEK : ZUVI_PLANNER_TYPE_DAY;
+                                       return MillisecondsOf([&] { planner.SetType(nType, FALSE); });
+                                   });
+    std::printf("(selection restored: %d of %d)\n", int(planner.GetSelectedAppointmentsCount()), nCount);
+    return ms;
+}
+
+// The selection's costs, which must follow the number of appointments selected, at two sizes ten
+// times apart.
+void SelectionGrowth()
+{
+    const double select = TimeSelectingAll(1000);
+    const double selectLarge = TimeSelectingAll(10000);
+    Print("day view, 1,000 appointments selected one by one", select, "ms", "-");
+    Print("day view, 10,000 appointments selected one by one", selectLarge, "ms", "-");
+    Print("  growth for ten times the appointments", selectLarge / select, "x", "at most 12");
+    const double remove = TimeRemovingSelection(1000);
+    const double removeLarge = TimeRemovingSelection(10000);
+    Print("day view, selection of 1,000 removed", remove, "ms", "-");
+    Print("day view, selection of 10,000 removed", removeLarge, "ms", "-");
+    Print("  growth for ten times the appointments", removeLarge / remove, "x", "at most 12");
+    const double restore = TimeKindChangeRestoringSelection(1000);
+    const double restoreLarge = TimeKindChangeRestoringSelection(10000);
+    Print("day and work week, 1,000 selected: change of kind", restore, "ms", "-");
+    Print("day and work week, 10,000 selected: change of kind", restoreLarge, "ms", "-");
+    Print("  growth for ten times the appointments", restoreLarge / restore, "x", "at most 12");
+}
+
 // The fastest of three reads of nCount exceptions, as the full run gives it.
 double TimeReadingExceptions(int nCount)
 {
@@ -428,6 +499,9 @@ const XGrowthFigure kGrowthFigures[] = {
     {L"allday", "work week, all-day appointments: placement", 1000, TimeAllDayPlacement},
     {L"row", "schedule, bars in one row: placement and lanes", 1000, TimeRowPlacement},
     {L"exceptions", "exceptions of one day read (fastest of three)", 17000, TimeReadingExceptions},
+    {L"select", "day view, appointments selected one by one", 1000, TimeSelectingAll},
+    {L"remove", "day view, selection removed", 1000, TimeRemovingSelection},
+    {L"restore", "day and work week, all selected: change of kind", 1000, TimeKindChangeRestoringSelection},
 };
 
 // One figure alone, to tell a real growth from a disturbed run: both sizes in turns for a few
@@ -504,6 +578,7 @@ void ViewFigures()
     }
     WorkWeekPaint();
     PlacementGrowth();
+    SelectionGrowth();
     MonthPaint();
     {
         const double layout = TimeRowPlacement(1000);

@@ -242,7 +242,7 @@ void CZUVIPlannerManagerCtrl::SetType(int nType, BOOL bRedraw)
     if (bRedrawOff)
         SetRedraw(FALSE);
     CList<CZUVIAppointment*, CZUVIAppointment*> selected;
-    selected.AddTail(&m_lsSelectedApps);
+    selected.AddTail(&m_lsSelectedApps.GetList());
     const COleDateTime dtSelStart = pOldView->GetSelectionStart();
     const COleDateTime dtSelEnd = pOldView->GetSelectionEnd();
     const COleDateTime dtOldStart = pOldView->GetDateStart();

@@ -10,6 +10,7 @@
 #include "uilib/core/windows/ZUVIWnd.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 #include "uilib/planner/model/ZUVIAppointmentStorage.h"
+#include "uilib/planner/control/ZUVIAppointmentSelection.h"
 #include "uilib/planner/control/ZUVIPlannerDropTarget.h"
 #include "uilib/planner/views/ZUVIPlannerView.h"
 
@@ -138,7 +139,10 @@ public:
     POSITION GetFirstSelectedAppointment() const { return m_lsSelectedApps.GetHeadPosition(); }
     CZUVIAppointment* GetNextSelectedAppointment(POSITION& pos) const { return m_lsSelectedApps.GetNext(pos); }
     CZUVIAppointment* GetSelectedAppointment() const;
-    const CList<CZUVIAppointment*, CZUVIAppointment*>& GetSelectedAppointments() const { return m_lsSelectedApps; }
+    const CList<CZUVIAppointment*, CZUVIAppointment*>& GetSelectedAppointments() const
+    {
+        return m_lsSelectedApps.GetList();
+    }
     BOOL EnsureVisible(CZUVIAppointment* pApp, BOOL bPartialOK);
     BOOL IsNotifyParent() const { return m_bNotifyParent; }
     void SetNotifyParent(BOOL bNotify) { m_bNotifyParent = bNotify; }
@@ -402,7 +406,7 @@ protected:
     int m_Type = ZUVI_PLANNER_TYPE_DAY;
     int m_ChangeOperation = ZUVI_PLANNER_CHANGE_OPERATION_NONE;
     CZUVIAppointmentArray m_arQueryApps;
-    CList<CZUVIAppointment*, CZUVIAppointment*> m_lsSelectedApps;
+    CZUVIAppointmentSelection m_lsSelectedApps;
     int m_TimeDelta = ZUVI_PLANNER_TIME_DELTA_60;
     BOOL m_bScheduleTimeDeltaOff = FALSE;
     CImageList m_ilUpDown;

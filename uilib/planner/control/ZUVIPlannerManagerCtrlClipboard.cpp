@@ -188,7 +188,7 @@ BOOL CZUVIPlannerManagerCtrl::Copy(BOOL bShowError)
         return FALSE;
     // A selection of which nothing may be copied is refused, which is no failure to report.
     CZUVIAppointmentArray copiable;
-    CollectCopiable(m_lsSelectedApps, copiable);
+    CollectCopiable(m_lsSelectedApps.GetList(), copiable);
     if (copiable.IsEmpty())
         return FALSE;
     BOOL bCopied = FALSE;
@@ -221,7 +221,7 @@ BOOL CZUVIPlannerManagerCtrl::CopySelection()
     if (hPlanner == nullptr)
         return FALSE;
     CZUVIAppointmentArray copied;
-    CollectCopiable(m_lsSelectedApps, copied);
+    CollectCopiable(m_lsSelectedApps.GetList(), copied);
     const CString strText = DescriptionsText(copied);
     const CClipboardScope clipboard(ClipboardOwner(*this));
     if (!clipboard.IsOpen() || !::EmptyClipboard())

@@ -8,11 +8,51 @@
 #include "uilib/planner/control/ZUVIPlannerManagerCtrl.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace
 {
 // The answer by which a host refuses an addition, an update or a removal.
 constexpr LRESULT kRefused = -1;
+
+// Where each queried appointment is, made once for a removal of many.
+using CQueriedPlaces = std::unordered_map<const CZUVIAppointment*, INT_PTR>;
+
+CQueriedPlaces PlacesOf(const CZUVIAppointmentArray& apps)
+{
+    CQueriedPlaces places;
+    places.reserve(size_t(apps.GetSize()));
+    // emplace keeps the first place, the one a search from the start finds
+    for (INT_PTR i = 0; i < apps.GetSize(); ++i)
+        if (apps[i] != nullptr)
+            places.emplace(apps[i], i);
+    return places;
+}
+
+// Empties the place of pApp in the queried array. A host that queried again from its handler moved
+// the places: then pApp is searched for.
+void EmptyQueriedPlace(CZUVIAppointmentArray& apps, CQueriedPlaces& places, const CZUVIAppointment* pApp)
+{
+    const auto found = places.find(pApp);
+    if (found == places.end())
+        return;
+    INT_PTR nPlace = found->second;
+    places.erase(found);
+    if (nPlace >= apps.GetSize() || apps[nPlace] != pApp)
+        nPlace = std::find(apps.GetData(), apps.GetData() + apps.GetSize(), pApp) - apps.GetData();
+    if (nPlace < apps.GetSize())
+        apps[nPlace] = nullptr;
+}
+
+std::unordered_set<const CZUVIAppointment*> SetOf(const CList<CZUVIAppointment*, CZUVIAppointment*>& list)
+{
+    std::unordered_set<const CZUVIAppointment*> apps;
+    apps.reserve(size_t(list.GetCount()));
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+        apps.insert(list.GetNext(pos));
+    return apps;
+}
 }  // namespace
 
 LRESULT CZUVIPlannerManagerCtrl::NotifyParent(UINT nMessage, WPARAM wParam, LPARAM lParam, BOOL bPost)
@@ -103,10 +143,11 @@ BOOL CZUVIPlannerManagerCtrl::UpdateAppointment(CZUVIAppointment* pApp, const CO
 
 void CZUVIPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedraw)
 {
-    CList<DWORD, DWORD> seriesRemoved;
+    std::unordered_set<DWORD> seriesRemoved;
     int nLayout = -1;  // unset; 0 appointments only, 1 the whole view
     CList<CZUVIAppointment*, CZUVIAppointment*> selected;
-    selected.AddTail(&m_lsSelectedApps);
+    selected.AddTail(&m_lsSelectedApps.GetList());
+    CQueriedPlaces queriedPlaces = PlacesOf(m_arQueryApps);
     for (POSITION pos = selected.GetHeadPosition(); pos != nullptr;)
     {
         CZUVIAppointment* pApp = selected.GetNext(pos);
@@ -116,7 +157,7 @@ void CZUVIPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
             nLayout = NeedsFullLayout(pApp) ? 1 : 0;
         const BOOL bClone = pApp->IsRecurrenceClone();
         LRESULT nAnswer = 0;
-        if (!(bClone && seriesRemoved.Find(pApp->GetRecurrenceID()) != nullptr) && m_bNotifyParent)
+        if (!(bClone && seriesRemoved.count(pApp->GetRecurrenceID()) != 0) && m_bNotifyParent)
             nAnswer = NotifyParent(ZUVI_PLANNER_REMOVE_APPOINTMENT, 0, LPARAM(pApp));
         if (nAnswer == kRefused)
             continue;
@@ -128,19 +169,11 @@ void CZUVIPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
                 continue;
             if (nLayout != 1)
                 nLayout = NeedsFullLayout(pRemove) ? 1 : 0;
-            seriesRemoved.AddTail(pApp->GetRecurrenceID());
+            seriesRemoved.insert(pApp->GetRecurrenceID());
         }
-        for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); ++i)
-        {
-            if (m_arQueryApps[i] == pRemove)
-            {
-                m_arQueryApps[i] = nullptr;
-                break;
-            }
-        }
+        EmptyQueriedPlace(m_arQueryApps, queriedPlaces, pRemove);
         // A host may have deselected it in its handler.
-        if (const POSITION posSelected = m_lsSelectedApps.Find(pApp); posSelected != nullptr)
-            m_lsSelectedApps.RemoveAt(posSelected);
+        m_lsSelectedApps.Remove(pApp);
         pApp->SetSelected(FALSE);
         // The storage takes over an occurrence copy (it becomes an exception of its series and is
         // deleted there): nothing touches it afterwards.
@@ -151,7 +184,7 @@ void CZUVIPlannerManagerCtrl::RemoveSelectedAppointments(BOOL bQuery, BOOL bRedr
         for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); ++i)
         {
             CZUVIAppointment* pApp = m_arQueryApps[i];
-            if (pApp == nullptr || !pApp->IsRecurrenceClone() || seriesRemoved.Find(pApp->GetRecurrenceID()) == nullptr)
+            if (pApp == nullptr || !pApp->IsRecurrenceClone() || seriesRemoved.count(pApp->GetRecurrenceID()) == 0)
                 continue;
             nLayout = NeedsFullLayout(pApp) ? 1 : 0;
             if (nLayout == 1)
@@ -221,15 +254,15 @@ void CZUVIPlannerManagerCtrl::SelectAppointment(CZUVIAppointment* pApp, BOOL bSe
     if (pApp == nullptr)
         return;
     const INT_PTR nBefore = m_lsSelectedApps.GetCount();
-    POSITION pos = m_lsSelectedApps.Find(pApp);
-    const BOOL bChanges = bSelect ? pos == nullptr : pos != nullptr;
+    const BOOL bSelected = m_lsSelectedApps.Contains(pApp);
+    const BOOL bChanges = bSelect ? !bSelected : bSelected;
     if (bChanges && !(m_bNotifyParent && NotifyParent(ZUVI_PLANNER_BEFORE_SELECT_APPOINTMENT, bSelect, LPARAM(pApp))))
     {
         pApp->SetSelected(bSelect);
         if (bSelect)
-            m_lsSelectedApps.AddTail(pApp);
+            m_lsSelectedApps.Add(pApp);
         else
-            m_lsSelectedApps.RemoveAt(pos);
+            m_lsSelectedApps.Remove(pApp);
         if (m_bNotifyParent)
             NotifyParent(ZUVI_PLANNER_SELECT_APPOINTMENT, bSelect, LPARAM(pApp));
     }
@@ -256,9 +289,11 @@ void CZUVIPlannerManagerCtrl::RestoreAppointmentSelection(const CList<CZUVIAppoi
                                                           BOOL bRedraw)
 {
     ClearAppointmentSelection(FALSE);
+    // read after the clearing, which empties the list when it is the selection itself
+    const std::unordered_set<const CZUVIAppointment*> wanted = SetOf(list);
     for (INT_PTR i = 0; i < m_arQueryApps.GetSize(); ++i)
     {
-        if (m_arQueryApps[i] != nullptr && list.Find(m_arQueryApps[i]) != nullptr)
+        if (m_arQueryApps[i] != nullptr && wanted.count(m_arQueryApps[i]) != 0)
             SelectAppointment(m_arQueryApps[i], TRUE, FALSE);
     }
     if (!m_lsSelectedApps.IsEmpty() && bRedraw)
