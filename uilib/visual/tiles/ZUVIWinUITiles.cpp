@@ -94,14 +94,25 @@ void CZUVIWinUITiles::RefreshOrderKeys() const
     m_bOrderKeysStale = FALSE;
 }
 
+void CZUVIWinUITiles::SortByKey(std::vector<KeyedTile>& tiles)
+{
+    // Tiles come mostly in rising or in falling order: either is put in order in one pass. A
+    // strictly falling run has no equal keys whose order its reversal could swap.
+    const auto byKey = [](const KeyedTile& a, const KeyedTile& b) { return a.key < b.key; };
+    const auto notFalling = [](const KeyedTile& a, const KeyedTile& b) { return !(b.key < a.key); };
+    if (std::adjacent_find(tiles.begin(), tiles.end(), notFalling) == tiles.end())
+        std::reverse(tiles.begin(), tiles.end());
+    else if (!std::is_sorted(tiles.begin(), tiles.end(), byKey))
+        std::stable_sort(tiles.begin(), tiles.end(), byKey);
+}
+
 void CZUVIWinUITiles::PlacePendingTiles() const
 {
     if (m_arPendingTiles.empty())
         return;
     // Added one by one, the new tiles would stand in ascending key among themselves, each after the
     // placed tiles whose running greatest key does not exceed its own: a merge.
-    std::stable_sort(m_arPendingTiles.begin(), m_arPendingTiles.end(),
-                     [](const KeyedTile& a, const KeyedTile& b) { return a.key < b.key; });
+    SortByKey(m_arPendingTiles);
     RefreshOrderKeys();
     const size_t count = m_arDisplay.size() + m_arPendingTiles.size();
     std::vector<CZUVIWinUITile*> display;

@@ -266,6 +266,8 @@ protected:
     // importance, in the display order as it stood when the tile was added; equal keys in the order
     // they were added. The order keys must not have changed since the first of them was added.
     void PlacePendingTiles() const;
+    // Ascending, equal keys in the order they came.
+    static void SortByKey(std::vector<KeyedTile>& tiles);
     void RefreshOrderKeys() const;
     // Drops every reference the surface keeps to an element about to be deleted.
     void ForgetElement(const CZUVIWinUIBaseObject* pElement);

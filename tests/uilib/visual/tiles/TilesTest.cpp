@@ -182,6 +182,7 @@ TEST(TilesTest, TilesAddedOneByOneStandWhereEachAddWouldHavePutThemAtOnce)
         {{'A', L'a', 0, 0}, {'A', L'b', 0, 1}, {'A', L'c', 0, 2}, {'A', L'd', 1, 0}},
         {{'A', L'a', 1, 5}, {'A', L'b', 1, 4}, {'A', L'c', 0, 9}, {'A', L'd', 0, 3}, {'A', L'e', 0, 1}},
         {{'A', L'a', 0, 0}, {'A', L'b', 0, 0}, {'A', L'c', 0, 0}, {'R'}, {'A', L'd', 0, 0}, {'A', L'e', 0, 0}},
+        {{'A', L'a', 0, 3}, {'A', L'b', 0, 3}, {'A', L'c', 0, 1}, {'A', L'd', 0, 1}, {'A', L'e', -1, 0}},
         {{'A', L'a', 0, 2},
          {'A', L'b', 1, 0},
          {'A', L'c', 0, 2},
