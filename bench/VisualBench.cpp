@@ -20,6 +20,8 @@
 // those of two processes differ by up to half with where the memory the system gives each lies,
 // so that one process a size made the growth a matter of luck.
 //
+// The same for tiles made and added one by one with AddTile, each less important than those before.
+//
 // VisualBench --tiles
 #include "bench/BenchApart.h"
 #include "bench/BenchContainerPaint.h"
@@ -44,6 +46,8 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -296,50 +300,113 @@ BenchRuns ReverseTiles(int count, int rounds)
     return runs;
 }
 
+// The same order reached by AddTile, each tile made and added less important than those added
+// before it, and the order read once all are added, as a caller that makes its own tiles does. The
+// views are kept as ReverseTiles keeps them.
+BenchRuns FallingTilesAdded(int count, int rounds)
+{
+    std::vector<CString> names(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        names[size_t(i)].Format(L"Tile %d", i);
+    BenchRuns runs;
+    std::vector<std::unique_ptr<CZUVIWinUITiles>> built;
+    for (int round = 0; round <= rounds; ++round)
+    {
+        CZUVIWinUITiles& tiles = *built.emplace_back(std::make_unique<CZUVIWinUITiles>());
+        size_t shown = 0;
+        const double ms = MillisecondsOf(
+            [&]
+            {
+                for (int i = 0; i < count; ++i)
+                {
+                    auto* pTile = new CZUVIWinUITile(names[size_t(i)], CZUVIWinUITile::Square);
+                    pTile->SetImportance(count - i);
+                    tiles.AddTile(pTile);
+                }
+                shown = tiles.GetDisplayOrder().size();
+            });
+        if (round > 0)
+            runs.ms.push_back(ms);
+        if (shown != size_t(count) || tiles.GetDisplayOrder().front()->GetImportance() != 1)
+            std::printf("tiles out of order\n");
+    }
+    return runs;
+}
+
 constexpr const wchar_t* kTimeTilesOption = L"--time-tiles";
+constexpr const wchar_t* kTimeAddedTilesOption = L"--time-added-tiles";
 // as many rounds for either size: the best of fewer would favour the other
 constexpr int kTileRounds = 5;
 
-// One size for a parent that started the program for it alone: each timed round's figure a line.
+// One size of one figure for a parent that started the program for it alone: each timed round's
+// figure a line.
 BOOL TimeOneTiles(int argc, wchar_t** argv)
 {
-    if (argc < 3 || std::wcscmp(argv[1], kTimeTilesOption) != 0)
+    if (argc < 3)
         return FALSE;
-    for (const double ms : ReverseTiles(_wtoi(argv[2]), kTileRounds).ms)
+    BenchRuns runs;
+    if (std::wcscmp(argv[1], kTimeTilesOption) == 0)
+        runs = ReverseTiles(_wtoi(argv[2]), kTileRounds);
+    else if (std::wcscmp(argv[1], kTimeAddedTilesOption) == 0)
+        runs = FallingTilesAdded(_wtoi(argv[2]), kTileRounds);
+    else
+        return FALSE;
+    for (const double ms : runs.ms)
         std::printf("%.3f\n", ms);
     return TRUE;
 }
 
-void TimeTilesApart(int count, BenchRuns& runs)
+void TimeTilesApart(const wchar_t* option, int count, BenchRuns& runs)
 {
-    const std::vector<double> numbers =
-        NumbersPrintedApart(std::wstring(kTimeTilesOption) + L" " + std::to_wstring(count));
+    const std::vector<double> numbers = NumbersPrintedApart(std::wstring(option) + L" " + std::to_wstring(count));
     if (numbers.size() == size_t(kTileRounds))
         runs.ms.insert(runs.ms.end(), numbers.begin(), numbers.end());
 }
 
-void BenchTiles()
+// A figure's runs at 1,000 and 10,000 tiles.
+struct TileSizes
 {
-    // The sizes in turns, so that a spell of other work on the machine falls on both.
-    constexpr int kTurns = 3;
     BenchRuns small;
     BenchRuns large;
+};
+
+void PrintTileSizes(const TileSizes& sizes, const char* small, const char* large)
+{
+    std::printf("%-48s %9.2f ms %9.2f ms\n", small, sizes.small.Best(), sizes.small.Median());
+    std::printf("%-48s %9.2f ms %9.2f ms\n", large, sizes.large.Best(), sizes.large.Median());
+    std::printf("%-48s %9.2f x  %6.0f x %9.2f x\n", "  growth for ten times the tiles",
+                sizes.large.Best() / sizes.small.Best(), 12., sizes.large.Median() / sizes.small.Median());
+}
+
+void BenchTiles()
+{
+    // The sizes and figures in turns, so that a spell of other work on the machine falls on all.
+    constexpr int kTurns = 3;
+    TileSizes built;
+    TileSizes added;
     for (int turn = 0; turn < kTurns; ++turn)
     {
-        TimeTilesApart(1000, small);
-        TimeTilesApart(10000, large);
+        for (const auto& [option, pSizes] :
+             {std::pair(kTimeTilesOption, &built), std::pair(kTimeAddedTilesOption, &added)})
+        {
+            TimeTilesApart(option, 1000, pSizes->small);
+            TimeTilesApart(option, 10000, pSizes->large);
+        }
     }
-    if (small.ms.size() != size_t(kTileRounds * kTurns) || large.ms.size() != size_t(kTileRounds * kTurns))
+    for (const TileSizes* pSizes : {&built, &added})
     {
-        std::printf("a size timed apart gave no figures\n");
-        return;
+        if (pSizes->small.ms.size() != size_t(kTileRounds * kTurns) ||
+            pSizes->large.ms.size() != size_t(kTileRounds * kTurns))
+        {
+            std::printf("a size timed apart gave no figures\n");
+            return;
+        }
     }
     std::printf("best of %d rounds, each size in %d processes of its own, in turns (median beside)\n",
                 kTileRounds * kTurns, kTurns);
-    std::printf("%-48s %9.2f ms %9.2f ms\n", "1,000 tiles in reverse order built", small.Best(), small.Median());
-    std::printf("%-48s %9.2f ms %9.2f ms\n", "10,000 tiles in reverse order built", large.Best(), large.Median());
-    std::printf("%-48s %9.2f x  %6.0f x %9.2f x\n", "  growth for ten times the tiles", large.Best() / small.Best(),
-                12., large.Median() / small.Median());
+    PrintTileSizes(built, "1,000 tiles in reverse order built", "10,000 tiles in reverse order built");
+    PrintTileSizes(added, "1,000 tiles made and added in falling order",
+                   "10,000 tiles made and added in falling order");
 }
 }  // namespace
 

@@ -81,7 +81,7 @@ void CZUVIWinUITiles::ForgetElement(const CZUVIWinUIBaseObject* pElement)
     std::erase(m_arAccessible, pElement);
 }
 
-void CZUVIWinUITiles::RefreshOrderKeys()
+void CZUVIWinUITiles::RefreshOrderKeys() const
 {
     if (!m_bOrderKeysStale)
         return;
@@ -94,15 +94,49 @@ void CZUVIWinUITiles::RefreshOrderKeys()
     m_bOrderKeysStale = FALSE;
 }
 
-void CZUVIWinUITiles::InsertTileInOrder(CZUVIWinUITile* pTile)
+void CZUVIWinUITiles::SortByKey(std::vector<KeyedTile>& tiles)
 {
-    // The first tile whose key exceeds the new one's is where the running greatest key first does.
+    // Tiles come mostly in rising or in falling order: either is put in order in one pass. A
+    // strictly falling run has no equal keys whose order its reversal could swap.
+    const auto byKey = [](const KeyedTile& a, const KeyedTile& b) { return a.key < b.key; };
+    const auto notFalling = [](const KeyedTile& a, const KeyedTile& b) { return !(b.key < a.key); };
+    if (std::adjacent_find(tiles.begin(), tiles.end(), notFalling) == tiles.end())
+        std::reverse(tiles.begin(), tiles.end());
+    else if (!std::is_sorted(tiles.begin(), tiles.end(), byKey))
+        std::stable_sort(tiles.begin(), tiles.end(), byKey);
+}
+
+void CZUVIWinUITiles::PlacePendingTiles() const
+{
+    if (m_arPendingTiles.empty())
+        return;
+    // Added one by one, the new tiles would stand in ascending key among themselves, each after the
+    // placed tiles whose running greatest key does not exceed its own: a merge.
+    SortByKey(m_arPendingTiles);
     RefreshOrderKeys();
-    const std::pair<int, int> key(pTile->GetGroup(), pTile->GetImportance());
-    const auto at = std::upper_bound(m_arOrderKeys.begin(), m_arOrderKeys.end(), key);
-    // Every greatest key before the place is at most the new one: it is the greatest there.
-    m_arDisplay.insert(m_arDisplay.begin() + (at - m_arOrderKeys.begin()), pTile);
-    m_arOrderKeys.insert(at, key);
+    const size_t count = m_arDisplay.size() + m_arPendingTiles.size();
+    std::vector<CZUVIWinUITile*> display;
+    display.reserve(count);
+    // A new tile's running greatest key is its own: none before it exceeds it, nor does it exceed
+    // those of the placed tiles after it.
+    std::vector<std::pair<int, int>> keys;
+    keys.reserve(count);
+    size_t placed = 0;
+    for (const KeyedTile& item : m_arPendingTiles)
+    {
+        for (; placed < m_arDisplay.size() && m_arOrderKeys[placed] <= item.key; ++placed)
+        {
+            display.push_back(m_arDisplay[placed]);
+            keys.push_back(m_arOrderKeys[placed]);
+        }
+        display.push_back(item.pTile);
+        keys.push_back(item.key);
+    }
+    display.insert(display.end(), m_arDisplay.begin() + std::ptrdiff_t(placed), m_arDisplay.end());
+    keys.insert(keys.end(), m_arOrderKeys.begin() + std::ptrdiff_t(placed), m_arOrderKeys.end());
+    m_arPendingTiles.clear();
+    m_arDisplay = std::move(display);
+    m_arOrderKeys = std::move(keys);
 }
 
 void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
@@ -113,7 +147,9 @@ void CZUVIWinUITiles::AddTile(CZUVIWinUITile* pTile, int group)
     pTile->SetGroup(group);
     pTile->SetOwner(this);
     m_arTiles.push_back(pTile);
-    InsertTileInOrder(pTile);
+    // The keys of the order as it stands now: any change to them places the pending tiles first.
+    RefreshOrderKeys();
+    m_arPendingTiles.push_back({{pTile->GetGroup(), pTile->GetImportance()}, pTile});
     SetDirty();
 }
 
@@ -128,8 +164,6 @@ void CZUVIWinUITiles::CTileBatch::Add(std::unique_ptr<CZUVIWinUITile> pTile)
     if (pTile == nullptr)
         return;
     pTile->SetOwner(&m_surface);
-    // The key is kept beside its tile: a sort through the pointers would read every tile some
-    // log n times, from all over the heap.
     m_added.push_back({{pTile->GetGroup(), pTile->GetImportance()}, pTile.get()});
     m_pending.push_back(std::move(pTile));
 }
@@ -138,32 +172,19 @@ void CZUVIWinUITiles::CTileBatch::Place()
 {
     if (m_added.empty())
         return;
-    // Added one by one, the new tiles would stand in ascending key among themselves, each after the
-    // placed tiles whose running greatest key does not exceed its own: a merge.
-    std::stable_sort(m_added.begin(), m_added.end(),
-                     [](const KeyedTile& a, const KeyedTile& b) { return a.key < b.key; });
-    m_surface.RefreshOrderKeys();
-    const std::vector<CZUVIWinUITile*>& shown = m_surface.m_arDisplay;
-    const std::vector<std::pair<int, int>>& keys = m_surface.m_arOrderKeys;
-    std::vector<CZUVIWinUITile*> display;
-    display.reserve(shown.size() + m_added.size());
-    size_t placed = 0;
-    for (const KeyedTile& item : m_added)
-    {
-        for (; placed < shown.size() && keys[placed] <= item.key; ++placed)
-            display.push_back(shown[placed]);
-        display.push_back(item.pTile);
-    }
-    display.insert(display.end(), shown.begin() + std::ptrdiff_t(placed), shown.end());
     // The tiles become the surface's only now, in the order they were handed over, so that a
-    // build that fails before this leaves the surface as it was.
+    // build that fails before this leaves the surface as it was. They follow the tiles the surface
+    // holds pending, as they would have been added after them.
     std::vector<CZUVIWinUITile*>& owned = m_surface.m_arTiles;
     owned.reserve(owned.size() + m_pending.size());
     for (std::unique_ptr<CZUVIWinUITile>& pTile : m_pending)
         owned.push_back(pTile.release());
     m_pending.clear();
+    m_surface.m_arPendingTiles.insert(m_surface.m_arPendingTiles.end(), m_added.begin(), m_added.end());
     m_added.clear();
-    m_surface.m_arDisplay = std::move(display);
+    m_surface.PlacePendingTiles();
+    // A tile changed while the batch held it stands by its key as handed over; the order keys
+    // are read from the tiles again.
     m_surface.m_bOrderKeysStale = TRUE;
     m_surface.SetDirty();
 }
@@ -278,6 +299,7 @@ void CZUVIWinUITiles::RemoveAll()
         delete pTile;
     m_arTiles.clear();
     m_arDisplay.clear();
+    m_arPendingTiles.clear();
     m_arOrderKeys.clear();
     m_bOrderKeysStale = FALSE;
     for (CZUVIWinUITilesGroupCaption* pCaption : m_arGroupCaptions)

@@ -113,6 +113,16 @@ public:
     CZUVIWinUITile* GetLastVisibleTile() const;
     const CZUVIPoint& GetDragPosition() const { return m_ptDrag; }
 
+private:
+    // A tile beside its (group, importance) as it was when the tile was handed over: a sort through
+    // the pointers would read every tile some log n times, from all over the heap.
+    struct KeyedTile
+    {
+        std::pair<int, int> key;
+        CZUVIWinUITile* pTile;
+    };
+
+public:
     // Tiles handed over one at a time and placed together, each in its own group, as AddTile would
     // place them one after the other, in one pass over the display order however they come. Each
     // tile is taken over (its owner set, its place in the order read) as it is handed over, while
@@ -132,19 +142,15 @@ public:
         void Place();
 
     private:
-        struct KeyedTile
-        {
-            std::pair<int, int> key;
-            CZUVIWinUITile* pTile;
-        };
-
         CZUVIWinUITiles& m_surface;
         std::vector<KeyedTile> m_added;
         // The tiles in the order they were handed over.
         std::vector<std::unique_ptr<CZUVIWinUITile>> m_pending;
     };
 
-    // The surface owns the tile afterwards.
+    // The surface owns the tile afterwards. The tile takes its place in the display order when the
+    // order is next read or changed, where it would have gone now: tiles added one by one are then
+    // placed together, in one pass.
     void AddTile(CZUVIWinUITile* pTile, int group = 0);
     // The tiles through one batch.
     void AddTiles(std::vector<std::unique_ptr<CZUVIWinUITile>> tiles);
@@ -195,11 +201,20 @@ public:
     void SetCustomBadgeImages(const CZUVIImage& image) { m_CustomBadgeImages = image; }
 
     int GetTileCount() const { return int(m_arTiles.size()); }
-    // The tiles in display order.
-    const std::vector<CZUVIWinUITile*>& GetDisplayOrder() const { return m_arDisplay; }
-    // A tile's group or importance changed, or the display order was re-arranged: the order keys
-    // are worked out again before the next tile is placed.
-    void InvalidateTileOrder() { m_bOrderKeysStale = TRUE; }
+    // The tiles in display order, those added since it was last read among them.
+    const std::vector<CZUVIWinUITile*>& GetDisplayOrder() const
+    {
+        PlacePendingTiles();
+        return m_arDisplay;
+    }
+    // A tile's group or importance changed, or the display order is about to be re-arranged: the
+    // tiles added before go where they would have gone before the change, and the order keys are
+    // worked out again before the next tile is placed.
+    void InvalidateTileOrder()
+    {
+        PlacePendingTiles();
+        m_bOrderKeysStale = TRUE;
+    }
     const std::vector<CZUVIWinUITilesGroupCaption*>& GetGroupCaptions() const { return m_arGroupCaptions; }
     CZUVIWinUITilesGroupCaption* GetGroupCaption(int group) const;
     const std::vector<CZUVIWinUITilesCaptionButton*>& GetCaptionButtons() const { return m_arCaptionButtons; }
@@ -247,10 +262,13 @@ public:
     BOOL m_bTilesDragAndDrop = FALSE;
 
 protected:
-    // Before the first tile of a greater group, or of the same group and a greater importance, in
-    // the display order as it stands.
-    void InsertTileInOrder(CZUVIWinUITile* pTile);
-    void RefreshOrderKeys();
+    // Each pending tile before the first tile of a greater group, or of the same group and a greater
+    // importance, in the display order as it stood when the tile was added; equal keys in the order
+    // they were added. The order keys must not have changed since the first of them was added.
+    void PlacePendingTiles() const;
+    // Ascending, equal keys in the order they came.
+    static void SortByKey(std::vector<KeyedTile>& tiles);
+    void RefreshOrderKeys() const;
     // Drops every reference the surface keeps to an element about to be deleted.
     void ForgetElement(const CZUVIWinUIBaseObject* pElement);
     // The owner's owner window, else its parent; null without an owner window.
@@ -272,11 +290,14 @@ protected:
     BOOL m_bHorizontal = TRUE;
     BOOL m_bRoundedShapes = FALSE;
     std::vector<CZUVIWinUITile*> m_arTiles;
-    std::vector<CZUVIWinUITile*> m_arDisplay;
+    // Reading the display order first places the tiles added since it was last read.
+    mutable std::vector<CZUVIWinUITile*> m_arDisplay;
     // For each place in the display order, the greatest (group, importance) up to it: never
-    // decreasing however the tiles were re-arranged, so a new tile's place is found by binary search.
-    std::vector<std::pair<int, int>> m_arOrderKeys;
-    BOOL m_bOrderKeysStale = FALSE;
+    // decreasing however the tiles were re-arranged, so the new tiles are merged in by it.
+    mutable std::vector<std::pair<int, int>> m_arOrderKeys;
+    mutable BOOL m_bOrderKeysStale = FALSE;
+    // Tiles added and owned, in the order they were added, not yet in the display order.
+    mutable std::vector<KeyedTile> m_arPendingTiles;
     CZUVIWinUIBaseObject* m_pHot = nullptr;
     CZUVIWinUIBaseObject* m_pPressed = nullptr;
     CZUVIWinUIBaseObject* m_pFocused = nullptr;

@@ -77,7 +77,7 @@ void CZUVIWinUITiles::OnDraw(CZUVIGraphicsManager* pGM, const CZUVIRect& rectCli
             OnDrawGroupBackground(pGM, winuitilesdraw::Deflated(area, -m_dblMarginHorz, -m_dblMarginVert), pCaption);
     }
     const CZUVIWinUIBaseObject* pDragged = IsDragging() ? m_pPressed : nullptr;
-    for (CZUVIWinUITile* pTile : m_arDisplay)
+    for (CZUVIWinUITile* pTile : GetDisplayOrder())
     {
         if (pTile == pDragged || !pTile->IsVisible() || !winuitilesdraw::Overlaps(pTile->GetRect(), rectClip))
             continue;

@@ -46,7 +46,7 @@ void Step(CZUVIVisualScrollBar& bar, BOOL bForward)
 
 CZUVIWinUITile* CZUVIWinUITiles::HitTestTile(const CZUVIPoint& pt) const
 {
-    for (CZUVIWinUITile* pTile : m_arDisplay)
+    for (CZUVIWinUITile* pTile : GetDisplayOrder())
     {
         if (winuitilesinput::Contains(pTile, pt))
             return pTile;
@@ -75,19 +75,21 @@ CZUVIWinUIBaseObject* CZUVIWinUITiles::HitTestElement(const CZUVIPoint& pt) cons
 
 CZUVIWinUITile* CZUVIWinUITiles::GetFirstVisibleTile() const
 {
-    const auto found = std::find_if(m_arDisplay.begin(), m_arDisplay.end(), winuitilesinput::IsShown);
-    return found != m_arDisplay.end() ? *found : nullptr;
+    const std::vector<CZUVIWinUITile*>& display = GetDisplayOrder();
+    const auto found = std::find_if(display.begin(), display.end(), winuitilesinput::IsShown);
+    return found != display.end() ? *found : nullptr;
 }
 
 CZUVIWinUITile* CZUVIWinUITiles::GetLastVisibleTile() const
 {
-    const auto found = std::find_if(m_arDisplay.rbegin(), m_arDisplay.rend(), winuitilesinput::IsShown);
-    return found != m_arDisplay.rend() ? *found : nullptr;
+    const std::vector<CZUVIWinUITile*>& display = GetDisplayOrder();
+    const auto found = std::find_if(display.rbegin(), display.rend(), winuitilesinput::IsShown);
+    return found != display.rend() ? *found : nullptr;
 }
 
 CZUVIWinUITile* CZUVIWinUITiles::FirstTileOfGroup(int group) const
 {
-    for (CZUVIWinUITile* pTile : m_arDisplay)
+    for (CZUVIWinUITile* pTile : GetDisplayOrder())
     {
         if (winuitilesinput::IsShown(pTile) && pTile->GetGroup() == group)
             return pTile;
@@ -234,8 +236,9 @@ void CZUVIWinUITiles::EndDrag(BOOL bDrop)
         RedrawItem(pTile);
         return;
     }
-    std::erase(m_arDisplay, pTile);
+    // The tiles added since the order was read take their places before the dragged tile leaves its own.
     InvalidateTileOrder();
+    std::erase(m_arDisplay, pTile);
     // The tile whose top-left corner is nearest; the earlier one on equal distance.
     auto nearest = m_arDisplay.end();
     double best = HUGE_VAL;

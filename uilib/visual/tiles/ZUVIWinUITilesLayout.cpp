@@ -155,7 +155,7 @@ void CZUVIWinUITiles::LayOutTiles(CZUVIGraphicsManager* pGM)
     bool bGroupZeroShown = false;
     const bool bCompact = m_bHorizontal && 2. * m_dblSquareHeight > area.Height() - captionSize.cy - vm;
 
-    for (CZUVIWinUITile* pTile : m_arDisplay)
+    for (CZUVIWinUITile* pTile : GetDisplayOrder())
     {
         if (!pTile->IsVisible())
         {
@@ -246,7 +246,7 @@ void CZUVIWinUITiles::CollectAccessibleElements()
         addShown(pButton);
     for (CZUVIWinUITilesGroupCaption* pCaption : m_arGroupCaptions)
         addShown(pCaption);
-    for (CZUVIWinUITile* pTile : m_arDisplay)
+    for (CZUVIWinUITile* pTile : GetDisplayOrder())
         addShown(pTile);
     std::reverse(m_arAccessible.begin(), m_arAccessible.end());
 }

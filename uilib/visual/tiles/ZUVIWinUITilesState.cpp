@@ -82,7 +82,7 @@ BOOL CZUVIWinUITiles::SaveState(LPCTSTR lpszProfileName, int id, int subId)
 {
     const CString key = winuitilesstate::KeyPath(lpszProfileName, id == -1 ? int(m_nID) : id, subId);
     // The description lists the tiles as they stand.
-    m_arTiles = m_arDisplay;
+    m_arTiles = GetDisplayOrder();
     CZUVIVisualInfo info;
     CZUVIVisualCollector collector(info, CZUVIVisualCollector::CollectAll);
     const std::unique_ptr<CZUVIVisualInfo::XElement> pElement(collector.CollectElement(*this));

@@ -185,6 +185,38 @@ TEST_F(TilesCtrlTest, ATileAddedAfterADropGoesBeforeTheFirstGreaterOneAsDropped)
     EXPECT_EQ(Order(surface), (std::vector<CString>{L"c", L"b", L"a"}));
 }
 
+TEST_F(TilesCtrlTest, ATileAddedDuringADragTakesItsPlaceBeforeTheDraggedTileLeavesItsOwn)
+{
+    CZUVIWinUITile* pA = nullptr;
+    CZUVIWinUITile* pB = nullptr;
+    CZUVIWinUITiles& surface = Create(
+        [&](CZUVIWinUITiles& s)
+        {
+            s.m_bTilesDragAndDrop = TRUE;
+            pA = Add(s, L"a");
+            pB = new CZUVIWinUITile(L"b", CZUVIWinUITile::Square);
+            pB->SetImportance(5);
+            s.AddTile(pB);
+        });
+    ASSERT_EQ(pB->GetRect(), CZUVIRect(174., 10., 318., 130.));
+    // a is dragged with its corner onto b's; c, added meanwhile, goes between them as they stood.
+    CPoint grab(int(pA->GetRect().left) + 32, 50);
+    m_ctrl.ClientToScreen(&grab);
+    CPoint drop(int(pB->GetRect().left) + 32, 50);
+    m_ctrl.ClientToScreen(&drop);
+    editstest::Press(grab);
+    editstest::MoveMouse(drop + CSize(40, 0));
+    editstest::MoveMouse(drop);
+    ASSERT_TRUE(surface.IsDragging());
+    auto* pC = new CZUVIWinUITile(L"c", CZUVIWinUITile::Square);
+    pC->SetImportance(3);
+    surface.AddTile(pC);
+    // Dropped at once, before a paint could lay c out.
+    surface.EndDrag(TRUE);
+    editstest::Release(drop);
+    EXPECT_EQ(Order(surface), (std::vector<CString>{L"c", L"a", L"b"}));
+}
+
 TEST_F(TilesCtrlTest, KeysMoveTheFocusAndScrollItIntoView)
 {
     std::vector<CZUVIWinUITile*> tiles;

@@ -8,8 +8,11 @@
 #include "uilib/visual/tiles/ZUVIWinUITilesCtrl.h"
 #include "uilib/visual/hosts/ZUVIVisualCtrl.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -163,6 +166,130 @@ TEST(TilesTest, TilesAddedTogetherStandWhereAddingThemOneByOneWouldPutThem)
     }
     EXPECT_EQ(surface.GetTileCount(), 3);
     EXPECT_EQ(order(surface), shown);
+}
+
+TEST(TilesTest, TilesAddedOneByOneStandWhereEachAddWouldHavePutThemAtOnce)
+{
+    struct Step
+    {
+        // A: a tile added; T: a tile handed to a batch, placed before the next step of another
+        // kind; G, I: the named tile's group or importance set; R: the order read; X: all removed.
+        char op;
+        wchar_t name;
+        int group, importance;
+    };
+    const std::vector<std::vector<Step>> sequences = {
+        {{'A', L'a', 0, 0}, {'A', L'b', 0, 1}, {'A', L'c', 0, 2}, {'A', L'd', 1, 0}},
+        {{'A', L'a', 1, 5}, {'A', L'b', 1, 4}, {'A', L'c', 0, 9}, {'A', L'd', 0, 3}, {'A', L'e', 0, 1}},
+        {{'A', L'a', 0, 0}, {'A', L'b', 0, 0}, {'A', L'c', 0, 0}, {'R'}, {'A', L'd', 0, 0}, {'A', L'e', 0, 0}},
+        {{'A', L'a', 0, 3}, {'A', L'b', 0, 3}, {'A', L'c', 0, 1}, {'A', L'd', 0, 1}, {'A', L'e', -1, 0}},
+        {{'A', L'a', 0, 2},
+         {'A', L'b', 1, 0},
+         {'A', L'c', 0, 2},
+         {'A', L'd', 0, 1},
+         {'A', L'e', 1, 0},
+         {'A', L'f', -1, 7},
+         {'A', L'g', 0, 2}},
+        // Changed before anything read the order: a tile added just before, then one placed earlier.
+        {{'A', L'a', 0, 0},
+         {'A', L'b', 0, 1},
+         {'A', L'c', 0, 2},
+         {'I', L'a', 0, 9},
+         {'A', L'd', 0, 5},
+         {'A', L'e', 0, 3},
+         {'R'},
+         {'A', L'f', 0, 1},
+         {'G', L'b', 2},
+         {'A', L'g', 1, 0},
+         {'A', L'h', 0, 2}},
+        {{'A', L'a', 0, 0},
+         {'A', L'b', 1, 0},
+         {'G', L'b', -1},
+         {'A', L'c', 0, 1},
+         {'A', L'd', -1, 0},
+         {'I', L'd', 0, 4},
+         {'A', L'e', -1, 3}},
+        {{'A', L'a', 0, 1}, {'A', L'b', 0, 0}, {'X'}, {'A', L'c', 0, 2}, {'A', L'd', 0, 1}, {'R'}, {'A', L'e', 0, 1}},
+        // A batch after tiles still to be placed, and tiles added after it.
+        {{'A', L'a', 0, 3},
+         {'A', L'b', 0, 1},
+         {'T', L'c', 0, 2},
+         {'T', L'd', 0, 1},
+         {'T', L'e', -1, 0},
+         {'A', L'f', 0, 2},
+         {'I', L'c', 0, 7},
+         {'A', L'g', 0, 5}},
+    };
+    const auto keyOf = [](const CZUVIWinUITile* pTile) { return std::pair(pTile->GetGroup(), pTile->GetImportance()); };
+    const auto names = [](const std::vector<CZUVIWinUITile*>& tiles)
+    {
+        std::wstring text;
+        for (const CZUVIWinUITile* pTile : tiles)
+            text += LPCTSTR(pTile->GetName());
+        return text;
+    };
+    for (size_t at = 0; at < sequences.size(); ++at)
+    {
+        SCOPED_TRACE(testing::Message() << "sequence " << at);
+        CZUVIWinUITiles surface;
+        // The order as each add left it: the new tile before the first, from the head, of a
+        // greater (group, importance) as the tiles stood then; at the end when there is none.
+        std::vector<CZUVIWinUITile*> expected;
+        const auto placeExpected = [&](CZUVIWinUITile* pTile)
+        {
+            const auto greater = [&](const CZUVIWinUITile* p) { return keyOf(p) > keyOf(pTile); };
+            expected.insert(std::find_if(expected.begin(), expected.end(), greater), pTile);
+        };
+        std::map<wchar_t, CZUVIWinUITile*> byName;
+        std::vector<std::unique_ptr<CZUVIWinUITile>> batch;
+        const auto placeBatch = [&]
+        {
+            if (!batch.empty())
+                surface.AddTiles(std::move(batch));
+            batch.clear();
+        };
+        for (const Step& step : sequences[at])
+        {
+            if (step.op != 'T')
+                placeBatch();
+            CZUVIWinUITile* pNamed = byName[step.name];
+            switch (step.op)
+            {
+            case 'A':
+            case 'T':
+                pNamed = byName[step.name] = new CZUVIWinUITile(CString(step.name), CZUVIWinUITile::Square);
+                pNamed->SetImportance(step.importance);
+                if (step.op == 'A')
+                {
+                    surface.AddTile(pNamed, step.group);
+                }
+                else
+                {
+                    pNamed->SetGroup(step.group);
+                    batch.emplace_back(pNamed);
+                }
+                placeExpected(pNamed);
+                break;
+            case 'G':
+                pNamed->SetGroup(step.group);
+                break;
+            case 'I':
+                pNamed->SetImportance(step.importance);
+                break;
+            case 'R':
+                EXPECT_EQ(names(surface.GetDisplayOrder()), names(expected));
+                break;
+            case 'X':
+                surface.RemoveAll();
+                expected.clear();
+                byName.clear();
+                break;
+            }
+        }
+        placeBatch();
+        EXPECT_EQ(names(surface.GetDisplayOrder()), names(expected));
+        EXPECT_EQ(surface.GetTileCount(), int(expected.size()));
+    }
 }
 
 TEST(TilesTest, BadgesExcludeEachOtherAndColoursAreDerived)
