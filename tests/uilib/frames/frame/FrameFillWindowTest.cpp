@@ -114,11 +114,15 @@ TEST_F(FrameFillWindow, AViewMovedBelowAShownRibbonIsPaintedAnewThere)
     m_frame.View().ClientToScreen(&ptViewClient);
     ASSERT_GE(ptViewClient.y, framestest::WindowRectOf(m_frame.Ribbon()).bottom);
 
+    // Until it is painted the view shows what lay at its new place, its own old pixels, not the
+    // ribbon's that lay at its old top.
+    const int nCaption = ::GetSystemMetrics(SM_CYCAPTION);
     CRect rectClient;
     m_frame.View().GetClientRect(rectClient);
     EXPECT_EQ(PendingPaint(), rectClient);
+    EXPECT_EQ(ForeignPixelsAtTop(nCaption), 0);
     framestest::Settle(m_frame, 100);
-    EXPECT_EQ(ForeignPixelsAtTop(::GetSystemMetrics(SM_CYCAPTION)), 0);
+    EXPECT_EQ(ForeignPixelsAtTop(nCaption), 0);
 }
 
 TEST_F(FrameFillWindow, ALayoutThatMovesTheViewMovesItOnce)
