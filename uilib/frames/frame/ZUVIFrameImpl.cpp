@@ -473,14 +473,11 @@ BOOL CZUVIFrameImpl::SaveDockingState(LPCTSTR lpszSectionName)
     return m_pDockManager == nullptr || m_pDockManager->SaveState(lpszSectionName, m_nIDDefaultResource);
 }
 
-void CZUVIFrameImpl::RecalcLayout(const CRect& rectBorder)
+void CZUVIFrameImpl::RecalcLayout()
 {
     if (m_pDockManager == nullptr || m_pFrame->GetSafeHwnd() == nullptr)
         return;
     m_pDockManager->RecalcDockingLayout();
-    CRect rectView = m_pDockManager->GetOuterRect();
-    CRect rectExtra(rectBorder);
-    m_pFrame->RepositionBars(0, 0xFFFF, AFX_IDW_PANE_FIRST, AFX_REPOS_EXTRA, rectExtra, rectView);
     PlaceBackstageView();
 }
 

@@ -116,8 +116,9 @@ public:
     // TRUE when the record names only bars the frame has.
     BOOL IsDockStateValid(const CDockState& state) const;
     BOOL SaveDockingState(LPCTSTR lpszSectionName);
-    // The dock manager carves the client area; the view (or MDI client) takes what it leaves.
-    void RecalcLayout(const CRect& rectBorder);
+    // The dock manager carves the client area and an open backstage view covers it; the frame places
+    // its view in what the bars leave.
+    void RecalcLayout();
 
     // --- frame life and persistence ---
     // Before the platform loads the frame's resources: the default resource id and the toolbars'

@@ -311,7 +311,9 @@ BOOL CZUVIFrameWnd::OnFloatingFrameMoved(CZUVIMiniFrameWnd* pFrame)
     return m_dockManager.OnMiniFrameMoving(pFrame);
 }
 
-// The view takes what the bars leave; clipping keeps it from painting over them.
+// The view takes what the bars leave, below them; clipping keeps it from painting over them. The
+// bars are placed, and paint themselves, first, partly over the view's old place: a view that
+// moves is painted anew rather than copied there with their pixels (a ribbon's caption among them).
 void CZUVIFrameWnd::AdjustClientArea()
 {
     CWnd* pView = GetDlgItem(AFX_IDW_PANE_FIRST);
@@ -323,8 +325,12 @@ void CZUVIFrameWnd::AdjustClientArea()
         !pView->IsKindOf(RUNTIME_CLASS(CFormView)) && !pView->IsKindOf(RUNTIME_CLASS(CZUVISplitterWnd));
     pView->ModifyStyle(0, WS_CLIPSIBLINGS | (bClipsChildren ? WS_CLIPCHILDREN : 0));
     pView->CalcWindowRect(rectView, CWnd::adjustOutside);
+    CRect rectOld;
+    pView->GetWindowRect(rectOld);
+    ScreenToClient(rectOld);
+    const UINT nCopy = rectOld.TopLeft() == rectView.TopLeft() ? 0 : SWP_NOCOPYBITS;
     pView->SetWindowPos(&CWnd::wndBottom, rectView.left, rectView.top, rectView.Width(), rectView.Height(),
-                        SWP_NOACTIVATE);
+                        SWP_NOACTIVATE | nCopy);
 }
 
 void CZUVIFrameWnd::RecalcLayout(BOOL)
@@ -332,7 +338,7 @@ void CZUVIFrameWnd::RecalcLayout(BOOL)
     if (m_bInRecalcLayout || GetSafeHwnd() == nullptr || IsIconic())
         return;
     m_bInRecalcLayout = TRUE;
-    m_Impl.RecalcLayout(m_rectBorder);
+    m_Impl.RecalcLayout();
     if (m_Impl.IsPrintPreview())
         PlacePrintPreview();
     else
