@@ -313,6 +313,7 @@ BOOL CZUVIGridSerializeManager::PrepareData(const std::vector<CZUVIGridRange>& r
         m_nOriginRow = std::min(m_nOriginRow, std::max(range.m_nTop, 0));
         m_nOriginColumn = std::min(m_nOriginColumn, std::max(range.m_nLeft, 0));
     }
+    const CZUVIGridFilterPass filterPass(m_pWndGrid->m_pFilter.get());
     for (const CZUVIGridRange& range : mapped)
     {
         // Rows hidden by the filter are left out: the shown rows of the range go one by one.
