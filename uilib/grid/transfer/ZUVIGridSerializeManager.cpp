@@ -280,14 +280,8 @@ BOOL CZUVIGridSerializeManager::PrepareDataFromSelection()
         CleanUp();
         return FALSE;
     }
-    std::vector<CZUVIGridRange> ranges;
-    for (int i = 0; i < m_pWndGrid->GetSelectionCount(); ++i)
-    {
-        CZUVIGridRange range;
-        if (m_pWndGrid->GetSelection(i, range))
-            ranges.push_back(range);
-    }
-    return PrepareData(ranges);
+    const std::list<CZUVIGridRange>& selection = m_pWndGrid->m_lstSel;
+    return PrepareData(std::vector<CZUVIGridRange>(selection.begin(), selection.end()));
 }
 
 BOOL CZUVIGridSerializeManager::PrepareData(const std::vector<CZUVIGridRange>& ranges)
