@@ -12,14 +12,19 @@
 // one-time costs are shown apart), the copy of the largest selection that still goes as HTML and as
 // the grid's own data and the drag data of it, and bursts of single removals and of inserts in the
 // middle; and Ctrl+A Ctrl+C of a virtual grid of 100,000 and of 1,000,000 such rows asked of its
-// owner, as the application's list is copied, with the rows it asked the owner for.
+// owner, as the application's list is copied, with the rows it asked the owner for. Then a value filter
+// of the address column, with about as many values checked as rows, applied over 100,000 and over
+// 1,000,000 rows, and the copy of 1,000 and of 10,000 selection ranges.
 //
 // Up to 100,000 rows, the memory a row costs is taken again once every row was painted.
 //
-// GridBench [--rows N]... [--no-peer] [--virtual-copy] [--group-expand]   (default: 10000 100000 1000000;
+// GridBench [--rows N]... [--no-peer] [--virtual-copy] [--group-expand] [--filter-and-ranges]
+//           [--filter-rows N] [--ranges K]   (default: 10000 100000 1000000;
 // --no-peer leaves the list view out, whose million rows take long on a shared machine; --virtual-copy
-// times the virtual grid's copies alone and --group-expand the expand of a group alone, so that old and
-// new builds can be run in turns). Each size ten times another measured is shown beside it as ratios.
+// times the virtual grid's copies alone, --group-expand the expand of a group alone and
+// --filter-and-ranges the value filter and the selection ranges alone, at N rows and K ranges and a
+// tenth of them, so that old and new builds can be run in turns). Each size ten times another
+// measured is shown beside it as ratios.
 #include "bench/ProcessMemory.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
@@ -46,6 +51,8 @@ constexpr int kGroupRows = 100000;
 // A burst of single-row changes in the middle of the list, as an owner removing or inserting rows
 // one call at a time makes.
 constexpr int kBurstRows = 1000;
+// Ranges of the selection, one per Ctrl+click.
+constexpr int kSelectionRanges = 10000;
 
 struct Figures
 {
@@ -651,6 +658,107 @@ void ReportVirtualCopies()
                 all.copiedTextMB / tenth.copiedTextMB);
 }
 
+// Hides the rows a value filter record of the grid refuses, as an owner of the filter drop-down
+// combines the records.
+BOOL HideByValueFilters(CZUVIGridRow* pRow, LPARAM lGrid)
+{
+    CZUVIGridFilter& filter = reinterpret_cast<CZUVIGridCtrl*>(lGrid)->GetFilter();
+    for (const auto& [nColumn, pRecord] : filter.GetColumnFilters())
+    {
+        if (filter.IsRowFiltered(pRow, *pRecord))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Applying a value filter on the address column that keeps nine addresses in ten, as the drop-down's
+// OK applies it (a layout), with about as many values checked as there are rows.
+double MeasureValueFilter(int nRows)
+{
+    CWnd host;
+    host.Attach(CreateHostWindow());
+    double applyMs = -1;
+    {
+        CZUVIGridCtrl grid;
+        MakeScaleGrid(grid, host, nRows);
+        grid.EnableFilter(TRUE);
+        grid.SetUserFilter(&HideByValueFilters, reinterpret_cast<LPARAM>(&grid));
+        grid.AdjustLayout();
+        ZUVI_GRID_COLUMN_FILTER& record = grid.GetFilter().GetColumnFilter(0);
+        record.bAll = FALSE;
+        for (int i = 0; i < nRows; ++i)
+        {
+            if (i % 10 != 0)
+                record.lstValues.AddTail(CString(AddressOf(i).c_str()));
+        }
+        applyMs = MillisecondsOf(
+            [&]
+            {
+                grid.SendMessage(WM_COMMAND, CZUVIGridCtrl::kFilterApplyCommand);
+                ::UpdateWindow(grid.GetSafeHwnd());
+            });
+        grid.DestroyWindow();
+    }
+    host.DestroyWindow();
+    return applyMs;
+}
+
+// A grid whose selection ranges the benchmark sets as Ctrl+clicks leave them: adding them one by one
+// re-marks every range at each click (and tells the owner of each), which is not what is timed here.
+class CRangesGrid : public CZUVIGridCtrl
+{
+public:
+    using CZUVIGridCtrl::m_lstSel;
+};
+
+// The copy of nRanges ranges of one whole row each (every other row), which walks them all into the
+// grid's own data.
+double MeasureSelectionRangesCopy(int nRanges)
+{
+    double copyMs = -1;
+    CWnd host;
+    host.Attach(CreateHostWindow());
+    {
+        CRangesGrid grid;
+        MakeScaleGrid(grid, host, 2 * nRanges);
+        grid.SetFocus();
+        grid.SetCurSel(CZUVIGridItemPos(0, -1),
+                       CZUVIGridCtrl::kSelNew | CZUVIGridCtrl::kSelWholeRows | CZUVIGridCtrl::kSelKeyboard, FALSE);
+        const CZUVIGridRange first = grid.m_lstSel.front();
+        for (int i = 1; i < nRanges; ++i)
+            grid.m_lstSel.emplace_back(first.m_nLeft, 2 * i, first.m_nRight, 2 * i);
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, &AnswerMessageBox);
+        BOOL bCopied = FALSE;
+        const double ms = MillisecondsOf(
+            [&]
+            {
+                bCopied = grid.Copy();
+                Pump();
+            });
+        copyMs = bCopied ? ms : -1;
+        ::KillTimer(nullptr, timer);
+        grid.DestroyWindow();
+    }
+    host.DestroyWindow();
+    return copyMs;
+}
+
+// The value filter over a tenth of the rows and all of them, and a tenth of the selection ranges
+// and all of them; ten times the work may cost at most twelve times as much.
+void ReportValueFilterAndRanges(int nRows, int nRanges)
+{
+    const double tenthFilterMs = MeasureValueFilter(nRows / 10);
+    const double filterMs = MeasureValueFilter(nRows);
+    std::printf("\nvalue filter, values as rows  %8d  %10d      ratio   target\n", nRows / 10, nRows);
+    std::printf("apply (ms)                 %11.1f  %10.1f %10.2f   ratio < 12\n", tenthFilterMs, filterMs,
+                filterMs / tenthFilterMs);
+    const double tenthCopyMs = MeasureSelectionRangesCopy(nRanges / 10);
+    const double copyMs = MeasureSelectionRangesCopy(nRanges);
+    std::printf("\nselection ranges, copied     %8d  %10d      ratio   target\n", nRanges / 10, nRanges);
+    std::printf("copy (ms)                  %11.1f  %10.1f %10.2f   ratio < 12\n", tenthCopyMs, copyMs,
+                copyMs / tenthCopyMs);
+}
+
 void SetListText(HWND list, int row, int column, const wchar_t* text)
 {
     LVITEMW item{};
@@ -776,6 +884,9 @@ int wmain(int argc, wchar_t** argv)
     bool bWithPeer = true;
     bool bVirtualCopyOnly = false;
     bool bGroupExpandOnly = false;
+    bool bFilterAndRangesOnly = false;
+    int nFilterRows = kScaleRows;
+    int nSelectionRanges = kSelectionRanges;
     for (int i = 1; i < argc; ++i)
     {
         if (std::wcscmp(argv[i], L"--rows") == 0 && i + 1 < argc)
@@ -786,6 +897,12 @@ int wmain(int argc, wchar_t** argv)
             bVirtualCopyOnly = true;
         else if (std::wcscmp(argv[i], L"--group-expand") == 0)
             bGroupExpandOnly = true;
+        else if (std::wcscmp(argv[i], L"--filter-and-ranges") == 0)
+            bFilterAndRangesOnly = true;
+        else if (std::wcscmp(argv[i], L"--filter-rows") == 0 && i + 1 < argc)
+            nFilterRows = std::max(10, _wtoi(argv[++i]));
+        else if (std::wcscmp(argv[i], L"--ranges") == 0 && i + 1 < argc)
+            nSelectionRanges = std::max(10, _wtoi(argv[++i]));
     }
     if (rowCounts.empty())
         rowCounts = {10000, 100000, 1000000};
@@ -807,6 +924,11 @@ int wmain(int argc, wchar_t** argv)
         ReportGroupExpand();
         return 0;
     }
+    if (bFilterAndRangesOnly)
+    {
+        ReportValueFilterAndRanges(nFilterRows, nSelectionRanges);
+        return 0;
+    }
     std::vector<std::pair<int, Figures>> measured;
     for (int nRows : rowCounts)
     {
@@ -823,6 +945,7 @@ int wmain(int argc, wchar_t** argv)
         {
             ReportScale(MeasureScale());
             ReportVirtualCopies();
+            ReportValueFilterAndRanges(nFilterRows, nSelectionRanges);
         }
     }
     return 0;

@@ -24,11 +24,8 @@ void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
     // Overlapping ranges name a row once.
     std::vector<int> rows;
     const int rowCount = GetVisibleRowCount(FALSE);
-    for (int index = 0; index < GetSelectionCount(); ++index)
+    for (const CZUVIGridRange& range : m_lstSel)
     {
-        CZUVIGridRange range;
-        if (!GetSelection(index, range))
-            continue;
         const int last = std::min(std::max(range.m_nTop, range.m_nBottom), rowCount - 1);
         for (int row = std::max(0, std::min(range.m_nTop, range.m_nBottom)); row <= last; ++row)
             rows.push_back(row);

@@ -90,6 +90,32 @@ TEST_F(MainListFixture, ResultsFindTheirRowsAfterRowsAboveWereDeleted)
     }
 }
 
+TEST_F(MainListFixture, DeleteTakesEveryRowOfSeveralRangesOnce)
+{
+    AddAddresses(10);
+    constexpr DWORD kAddRows = CZUVIGridCtrl::kSelAdd | CZUVIGridCtrl::kSelKeyboard | CZUVIGridCtrl::kSelWholeRows;
+    constexpr DWORD kExtendRows =
+        CZUVIGridCtrl::kSelExtend | CZUVIGridCtrl::kSelKeyboard | CZUVIGridCtrl::kSelWholeRows;
+    // Made out of order, overlapping, and one row alone.
+    SelectRows(6, 7);
+    for (const auto& [first, last] : std::vector<std::pair<int, int>>{{3, 1}, {2, 3}, {9, 9}})
+    {
+        list->Grid().SetCurSel(CZUVIGridItemPos(first, -1), kAddRows);
+        list->Grid().SetCurSel(CZUVIGridItemPos(last, -1), kExtendRows);
+    }
+    ASSERT_EQ(list->Grid().GetSelectionCount(), 4);
+    {
+        CBoxAnswerer answerer(IDYES);
+        list->Grid().DeleteSelectedEmails();
+    }
+    std::vector<std::wstring> left;
+    for (int row = 0; row < list->Grid().GetVisibleRowCount(FALSE); ++row)
+        left.push_back(Text(row, 0));
+    EXPECT_EQ(left, (std::vector<std::wstring>{L"user0@example.com", L"user4@example.com", L"user5@example.com",
+                                               L"user8@example.com"}));
+    EXPECT_EQ(g_EmailTable.Size(), 4u);
+}
+
 TEST_F(MainListFixture, DeleteAsksFirstAndNeedsASelection)
 {
     AddAddresses(5);

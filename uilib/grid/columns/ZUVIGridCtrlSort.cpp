@@ -347,6 +347,7 @@ void CZUVIGridCtrl::ReSort()
 
 void CZUVIGridCtrl::RepositionRows(const std::vector<CZUVIGridRow*>& rows)
 {
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     m_idRowNumber = 0;
     const int yTop = m_rectList.top - m_nVertScrollOffset;
     int y = yTop;

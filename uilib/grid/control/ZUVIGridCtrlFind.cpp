@@ -272,6 +272,7 @@ BOOL CZUVIGridCtrl::SearchRowByRow(int& nFoundRow, int& nFoundColumn, int nStart
     const BOOL bDescriptions = (info.dwTargets & kFindRowDescriptions) != 0;
     if (!bItems && !bDescriptions)
         return FALSE;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     const std::vector<int> order = GetVisibleColumnOrder();
     const int nStep = info.bDown ? 1 : -1;
@@ -360,6 +361,7 @@ BOOL CZUVIGridCtrl::SearchItem(CZUVIGridRow* pRow, int& nPos, int nStart, const 
 CZUVIGridItem* CZUVIGridCtrl::SearchColumn(int, int nColumn, int& nFoundRow, int nStartRow,
                                            const ZUVI_GRID_FIND_INFO& info)
 {
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     const int nStep = info.bDown ? 1 : -1;
     for (int nRow = nStartRow; nRow >= 0 && nRow < int(rows.size()); nRow += nStep)

@@ -251,6 +251,7 @@ void CZUVIGridCtrl::MoveToEnd(BOOL bEnd)
 {
     const SelectionLimits limits = GetSelectionLimits();
     int nRow = bEnd ? limits.nLastRow : 0;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     // Rows that the filter or a collapsed parent hide are stepped over.
     while (nRow >= 0 && nRow <= limits.nLastRow && GetRow(nRow) != nullptr && !GetRow(nRow)->IsShownByFilter())
         nRow += bEnd ? -1 : 1;

@@ -252,6 +252,7 @@ int CZUVIGridCtrl::GetGroupRowCount(BOOL bShownOnly)
 {
     if (m_bVirtualMode)
         return 0;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     int nCount = 0;
     for (CZUVIGridRow* pRow : GetLaidOutList())
     {
@@ -265,6 +266,7 @@ int CZUVIGridCtrl::GetRowsExtraHeight()
 {
     if (!m_bAllowRowExtraHeight || m_bVirtualMode)
         return 0;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     int nExtra = 0;
     for (CZUVIGridRow* pRow : GetLaidOutList())
     {
@@ -423,6 +425,7 @@ void CZUVIGridCtrl::AdjustLayout()
     if (m_bInAdjustLayout)
         return;
     const CZUVIScopedValue guard(m_bInAdjustLayout, TRUE);
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     if (m_bRowsChanged)
         ReSort();
     // Without a window there is nothing to place, but the rows still get their display indexes.

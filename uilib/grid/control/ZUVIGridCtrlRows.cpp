@@ -43,6 +43,7 @@ BOOL CZUVIGridCtrl::LayOutAppendedRows()
         return FALSE;
     if (m_nRowsTotalCount < m_nRowsLaidOut || m_nRowsTotalCount > nRows || !CanExtendVertRange())
         return FALSE;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     for (size_t nRow = m_nRowsLaidOut; nRow < nRows; ++nRow)
     {
         if (!CanLayOutBelow(m_lstRows[nRow]) || !m_lstRows[nRow]->IsShownByFilter())
@@ -103,6 +104,7 @@ BOOL CZUVIGridCtrl::LayOutExpandedRow(CZUVIGridRow* pRow)
         return FALSE;
     if (!IsSingleLineRows() || m_bAllowRowExtraHeight)
         return FALSE;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     const size_t nPos = size_t(pRow->GetRowId());
     if (m_arrNextShownRow.size() != rows.size() || nPos >= rows.size() || rows[nPos] != pRow ||
@@ -323,6 +325,7 @@ int CZUVIGridCtrl::GetVisibleRowCount(BOOL bShownOnly)
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     if (!bShownOnly)
         return int(rows.size());
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     int nCount = 0;
     for (CZUVIGridRow* pRow : rows)
     {

@@ -395,6 +395,7 @@ int CZUVIGridCtrl::GetColumnValueList(int nColumn, CStringList& lstValues, BOOL 
     // Every data row once: group rows made by grouping carry only their caption.
     std::vector<std::wstring> values;
     std::unordered_set<std::wstring> seen;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     for (CZUVIGridRow* pRow : GetLaidOutList())
     {
         if (IsGroupByRow(pRow) || (bOnlyShownRows && !pRow->IsShownByFilter()))

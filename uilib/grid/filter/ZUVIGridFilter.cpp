@@ -7,6 +7,13 @@
 
 // --- value filters -----------------------------------------------------------------------------------
 
+CZUVIGridValueSet::CZUVIGridValueSet(const CStringList& lstValues)
+{
+    m_values.reserve(size_t(lstValues.GetCount()));
+    for (POSITION pos = lstValues.GetHeadPosition(); pos != nullptr;)
+        m_values.insert(lstValues.GetNext(pos).str());
+}
+
 void ZUVI_GRID_COLUMN_FILTER::Reset()
 {
     nColumn = -1;
@@ -21,7 +28,11 @@ ZUVI_GRID_COLUMN_FILTER& CZUVIGridFilter::GetColumnFilter(int nColumn)
     if (it != m_mapFilters.end())
         return *it->second;
     if (m_bSingleColumn)
+    {
+        // A record made later may take a dropped one's address.
+        m_passValues.clear();
         m_mapFilters.clear();
+    }
     auto pFilter = std::make_unique<ZUVI_GRID_COLUMN_FILTER>();
     pFilter->nColumn = nColumn;
     ZUVI_GRID_COLUMN_FILTER& filter = *pFilter;
@@ -36,11 +47,29 @@ BOOL CZUVIGridFilter::IsRowFiltered(CZUVIGridRow* pRow, const ZUVI_GRID_COLUMN_F
     CZUVIGridItem* pItem = pRow->GetItem(filter.nColumn);
     if (pItem == nullptr)
         return FALSE;
-    return filter.lstValues.Find(pItem->GetLabel()) == nullptr;
+    return !IsValueAccepted(filter, pItem->GetLabel());
+}
+
+BOOL CZUVIGridFilter::IsValueAccepted(const ZUVI_GRID_COLUMN_FILTER& filter, const CString& strLabel)
+{
+    if (m_nPassDepth == 0)
+        return filter.lstValues.Find(strLabel) != nullptr;
+    auto it = m_passValues.find(&filter);
+    if (it == m_passValues.end())
+        it = m_passValues.emplace(&filter, CZUVIGridValueSet(filter.lstValues)).first;
+    return it->second.Contains(strLabel);
+}
+
+void CZUVIGridFilter::EndPass()
+{
+    if (m_nPassDepth > 0 && --m_nPassDepth == 0)
+        m_passValues.clear();
 }
 
 void CZUVIGridFilter::SetColumnFilter(int nColumn, std::unique_ptr<ZUVI_GRID_COLUMN_FILTER> pFilter)
 {
+    if (const ZUVI_GRID_COLUMN_FILTER* pOld = FindColumnFilter(nColumn))
+        m_passValues.erase(pOld);
     if (pFilter == nullptr)
         m_mapFilters.erase(nColumn);
     else

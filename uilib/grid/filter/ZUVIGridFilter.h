@@ -9,6 +9,9 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 class CZUVIGridCtrl;
 class CZUVIGridRow;
@@ -33,6 +36,19 @@ struct ZUVI_GRID_COLUMN_FILTER
     void Reset();
 };
 
+// A value list as a hash set: membership in constant time, by the list's own rule (exact and
+// case-sensitive, as CStringList::Find compares).
+class CZUVIGridValueSet
+{
+public:
+    explicit CZUVIGridValueSet(const CStringList& lstValues);
+
+    BOOL Contains(const CString& strValue) const { return m_values.count(strValue.str()) != 0; }
+
+private:
+    std::unordered_set<std::wstring> m_values;
+};
+
 class CZUVIGridFilter : public CObject
 {
 public:
@@ -53,9 +69,41 @@ public:
     BOOL IsSingleColumn() const { return m_bSingleColumn; }
     void SetSingleColumn(BOOL bSingle) { m_bSingleColumn = bSingle; }
 
+    // A pass asks for many rows while no record changes: inside one (they nest), the accepted values
+    // of each record asked about are looked up in a set made at its first row; the sets go when the
+    // outermost pass ends. Outside a pass every row reads the list itself.
+    void BeginPass() { ++m_nPassDepth; }
+    void EndPass();
+
 private:
+    // TRUE when the record accepts the label.
+    BOOL IsValueAccepted(const ZUVI_GRID_COLUMN_FILTER& filter, const CString& strLabel);
+
     std::map<int, std::unique_ptr<ZUVI_GRID_COLUMN_FILTER>> m_mapFilters;
     BOOL m_bSingleColumn = FALSE;
+    int m_nPassDepth = 0;
+    std::unordered_map<const ZUVI_GRID_COLUMN_FILTER*, CZUVIGridValueSet> m_passValues;
+};
+
+// Brackets a pass of the filter, when there is one, for the scope.
+class CZUVIGridFilterPass
+{
+public:
+    explicit CZUVIGridFilterPass(CZUVIGridFilter* pFilter) : m_pFilter(pFilter)
+    {
+        if (m_pFilter != nullptr)
+            m_pFilter->BeginPass();
+    }
+    ~CZUVIGridFilterPass()
+    {
+        if (m_pFilter != nullptr)
+            m_pFilter->EndPass();
+    }
+    CZUVIGridFilterPass(const CZUVIGridFilterPass&) = delete;
+    CZUVIGridFilterPass& operator=(const CZUVIGridFilterPass&) = delete;
+
+private:
+    CZUVIGridFilter* m_pFilter;
 };
 
 // The filter bar's edit of one column: reports every change of its text to the grid, Escape empties

@@ -72,6 +72,7 @@ void CZUVIGridFilterListDlg::FillList()
     strKey.Trim();
     strKey.MakeUpper();
     BOOL bAnyFromRecord = FALSE;
+    m_popup.BeginValueChecks();
     for (POSITION pos = m_lstValues.GetHeadPosition(); pos != nullptr;)
     {
         const CString& strValue = m_lstValues.GetNext(pos);

@@ -153,16 +153,25 @@ void CZUVIGridFilterPopupMenu::SetSelectAll(BOOL bAll)
 {
     m_filter.bAll = bAll;
     m_filter.lstValues.RemoveAll();
+    m_checkedValues.reset();
+}
+
+void CZUVIGridFilterPopupMenu::BeginValueChecks()
+{
+    m_checkedValues.emplace(m_filter.lstValues);
 }
 
 BOOL CZUVIGridFilterPopupMenu::IsValueChecked(const CString& strValue) const
 {
+    if (m_checkedValues.has_value())
+        return m_checkedValues->Contains(strValue);
     return m_filter.lstValues.Find(strValue) != nullptr;
 }
 
 void CZUVIGridFilterPopupMenu::AddValue(const CString& strValue)
 {
     m_filter.lstValues.AddTail(strValue);
+    m_checkedValues.reset();
 }
 
 void CZUVIGridFilterPopupMenu::SendCommand(CWnd* pTarget, UINT nCommand)

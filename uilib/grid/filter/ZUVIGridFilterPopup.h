@@ -4,13 +4,14 @@
 
 #include "platform/mfc/Mfc.h"
 #include "uilib/bars/menus/ZUVIPopupMenu.h"
+#include "uilib/grid/filter/ZUVIGridFilter.h"
 #include "uilib/grid/filter/ZUVIGridFilterPopupMenuBar.h"
 
 #include <memory>
+#include <optional>
 
 class CZUVIGridCtrl;
 class CZUVIGridFilterListDlg;
-struct ZUVI_GRID_COLUMN_FILTER;
 
 class CZUVIBaseFilterPopupMenu : public CZUVIPopupMenu
 {
@@ -32,6 +33,8 @@ public:
 
     virtual BOOL IsSelectAll() const = 0;
     virtual void SetSelectAll(BOOL bAll) = 0;
+    // A fill of the list is about to ask for every value: what it asks must be read afresh from here.
+    virtual void BeginValueChecks() {}
     virtual BOOL IsValueChecked(const CString& strValue) const = 0;
     virtual void AddValue(const CString& strValue) = 0;
     // Posts the command to the target when it has a window.
@@ -69,6 +72,7 @@ public:
 
     BOOL IsSelectAll() const override;
     void SetSelectAll(BOOL bAll) override;
+    void BeginValueChecks() override;
     BOOL IsValueChecked(const CString& strValue) const override;
     void AddValue(const CString& strValue) override;
     void SendCommand(CWnd* pTarget, UINT nCommand) override;
@@ -77,4 +81,6 @@ public:
 private:
     ZUVI_GRID_COLUMN_FILTER& m_filter;
     CZUVIGridCtrl* m_pGrid;
+    // The record's values as the last fill began; dropped when the record changes through the popup.
+    std::optional<CZUVIGridValueSet> m_checkedValues;
 };

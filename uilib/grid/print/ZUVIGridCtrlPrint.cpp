@@ -236,6 +236,7 @@ void CZUVIGridCtrl::AdjustPrintRowPages()
     CZUVIGridPage page;
     page.m_nFirstRow = m_printRange.nFirstRow;
     int nUsed = 0;
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     int nIndex = -1;
     for (CZUVIGridRow* pRow : rows)

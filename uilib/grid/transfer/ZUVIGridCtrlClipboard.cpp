@@ -506,6 +506,7 @@ int CZUVIGridCtrl::GetNextShownRow(int nIndex, int nCount, BOOL bForward) const
         const LONGLONG nTarget = LONGLONG(nIndex) + (bForward ? nCount : -nCount);
         return int(std::clamp<LONGLONG>(nTarget, 0, std::max(GetRowCount(FALSE), 0)));
     }
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     const std::vector<CZUVIGridRow*>& rows = GetLaidOutList();
     int nFound = nIndex;
     int nLeft = nCount;

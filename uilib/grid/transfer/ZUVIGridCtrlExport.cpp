@@ -142,6 +142,7 @@ void CZUVIGridCtrl::WalkItemsInRange(const CZUVIGridRange& range, const std::fun
 {
     std::vector<int> columns;
     ForEachColumnInRange(range, [&columns](int nColumn) { columns.push_back(nColumn); });
+    const CZUVIGridFilterPass filterPass(m_pFilter.get());
     for (int nRow = std::min(range.m_nTop, range.m_nBottom); nRow <= std::max(range.m_nTop, range.m_nBottom); ++nRow)
     {
         CZUVIGridRow* pRow = rowAt(nRow);

@@ -280,14 +280,8 @@ BOOL CZUVIGridSerializeManager::PrepareDataFromSelection()
         CleanUp();
         return FALSE;
     }
-    std::vector<CZUVIGridRange> ranges;
-    for (int i = 0; i < m_pWndGrid->GetSelectionCount(); ++i)
-    {
-        CZUVIGridRange range;
-        if (m_pWndGrid->GetSelection(i, range))
-            ranges.push_back(range);
-    }
-    return PrepareData(ranges);
+    const std::list<CZUVIGridRange>& selection = m_pWndGrid->m_lstSel;
+    return PrepareData(std::vector<CZUVIGridRange>(selection.begin(), selection.end()));
 }
 
 BOOL CZUVIGridSerializeManager::PrepareData(const std::vector<CZUVIGridRange>& ranges)
@@ -313,6 +307,7 @@ BOOL CZUVIGridSerializeManager::PrepareData(const std::vector<CZUVIGridRange>& r
         m_nOriginRow = std::min(m_nOriginRow, std::max(range.m_nTop, 0));
         m_nOriginColumn = std::min(m_nOriginColumn, std::max(range.m_nLeft, 0));
     }
+    const CZUVIGridFilterPass filterPass(m_pWndGrid->m_pFilter.get());
     for (const CZUVIGridRange& range : mapped)
     {
         // Rows hidden by the filter are left out: the shown rows of the range go one by one.

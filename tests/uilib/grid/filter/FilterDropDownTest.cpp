@@ -179,6 +179,27 @@ TEST_F(FilterDropDown, UncheckingAValueAndOkHidesItsRows)
                                   {L"(Select All)", 2}, {L"Bonn", 1}, {L"Lyon", 1}, {L"Paris", 0}}));
 }
 
+TEST_F(FilterDropDown, EachFillChecksTheRecordsValuesAsTheyAreThen)
+{
+    ZUVI_GRID_COLUMN_FILTER& record = m_grid.GetFilter().GetColumnFilter(0);
+    record.bAll = FALSE;
+    for (const wchar_t* value : {L"Paris", L"bonn", L"Paris", L""})
+        record.lstValues.AddTail(value);
+    CZUVIGridFilterListDlg* pDlg = Open();
+    ASSERT_NE(pDlg, nullptr);
+    // Only exact texts check an entry: not another case, nor the empty value.
+    EXPECT_EQ(Entries(*pDlg), (std::vector<std::pair<std::wstring, int>>{
+                                  {L"(Select All)", 2}, {L"Bonn", 0}, {L"Lyon", 0}, {L"Paris", 1}}));
+
+    // A value the record takes while the list is open shows at the list's next fill.
+    record.lstValues.AddTail(L"Lyon");
+    pDlg->GetSearchEdit().SetWindowText(L"o");
+    pDlg->GetSearchEdit().SetWindowText(L"");
+    editstest::PumpFor(30);
+    EXPECT_EQ(Entries(*pDlg), (std::vector<std::pair<std::wstring, int>>{
+                                  {L"(Select All)", 2}, {L"Bonn", 0}, {L"Lyon", 1}, {L"Paris", 1}}));
+}
+
 TEST_F(FilterDropDown, TheSearchNarrowsTheListAndOkTakesOnlyWhatItShows)
 {
     CZUVIGridFilterListDlg* pDlg = Open();

@@ -254,6 +254,53 @@ TEST_F(FilterTest, TheUserFilterAppliesValueFilters)
     EXPECT_EQ(ShownNames().size(), 4u);
 }
 
+TEST_F(FilterTest, ValueFiltersMatchLabelsExactlyInALayoutAsRowByRow)
+{
+    CreatePeople();
+    for (const auto& texts : std::vector<std::vector<CString>>{
+             {L"Emil", L"bonn", L""}, {L"Fred", L"", L""}, {L"Gina", L"Bonn ", L""}, {L"Hans", L"Bonn", L""}})
+        AddTextRow(m_grid, texts);
+    CZUVIGridFilter& filter = m_grid.GetFilter();
+    ZUVI_GRID_COLUMN_FILTER& cities = filter.GetColumnFilter(1);
+    m_grid.SetUserFilter(&HideByValueFilter, reinterpret_cast<LPARAM>(&filter));
+    m_grid.EnableFilter(TRUE);
+    struct Case
+    {
+        BOOL bAll;
+        std::vector<const wchar_t*> values;
+        std::vector<std::wstring> shown;
+    };
+    // One record changed from case to case: a layout must read it as it is now.
+    const std::vector<Case> cases = {
+        {FALSE, {L"Bonn", L"Bonn"}, {L"Anna", L"Carl", L"Hans"}},
+        {FALSE, {L"bonn"}, {L"Emil"}},
+        {FALSE, {L""}, {L"Fred"}},
+        {FALSE, {L"Bonn "}, {L"Gina"}},
+        {FALSE, {L"Essen", L"BERLIN", L"Essen", L"berlin"}, {L"Dora"}},
+        {FALSE, {L"Berlin", L"", L"bonn"}, {L"Bob", L"Emil", L"Fred"}},
+        {FALSE, {}, {}},
+        {TRUE, {L"Bonn"}, {L"Anna", L"Bob", L"Carl", L"Dora", L"Emil", L"Fred", L"Gina", L"Hans"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+    {
+        cities.bAll = cases[i].bAll;
+        cities.lstValues.RemoveAll();
+        for (const wchar_t* value : cases[i].values)
+            cities.lstValues.AddTail(value);
+        m_grid.AdjustLayout();
+        // The layout placed the rows it kept; asked one at a time afterwards, each row answers alike.
+        std::vector<std::wstring> placed;
+        for (int nIndex = 0; nIndex < m_grid.GetVisibleRowCount(); ++nIndex)
+        {
+            if (!m_grid.GetRow(nIndex)->GetRect().IsRectEmpty())
+                placed.push_back(m_grid.GetRow(nIndex)->GetItem(0)->GetLabel().GetString());
+        }
+        EXPECT_EQ(placed, cases[i].shown) << i;
+        EXPECT_EQ(ShownNames(), cases[i].shown) << i;
+        EXPECT_EQ(m_grid.GetVisibleRowCount(TRUE), int(cases[i].shown.size())) << i;
+    }
+}
+
 TEST_F(FilterTest, ColumnValueListsHoldEachTextOnce)
 {
     CreatePeople();

@@ -219,6 +219,21 @@ TEST_F(ClipboardTest, CopyPutsHTMLThenTextThenTheGridsOwnData)
     ExpectConsistentHTMLBlock(block, fragment);
 }
 
+TEST_F(ClipboardTest, SeveralRangesCopyInTheOrderTheyWereMade)
+{
+    // Made bottom first; the paste selects the stored ranges again, in the order they were stored.
+    Select(m_source, 1, 3, 2, 3);
+    Select(m_source, 1, 0, 2, 0, TRUE);
+    Select(m_source, 1, 2, 2, 2, TRUE);
+    ASSERT_EQ(m_source.GetSelectionCount(), 3);
+    ASSERT_TRUE(m_source.Copy());
+    m_target.SetCurSel(CZUVIGridItemPos(0, 0));
+    ASSERT_TRUE(m_target.Paste());
+    EXPECT_EQ(m_target.Ranges(), (std::vector<CZUVIGridRange>{CZUVIGridRange(0, 3, 1, 3), CZUVIGridRange(0, 0, 1, 0),
+                                                              CZUVIGridRange(0, 2, 1, 2)}));
+    EXPECT_EQ(Texts(m_target), (std::vector<CString>{L"r0c1||t2|", L"t0|t1|t2|", L"r2c1||t2|", L"r3c1||t2|"}));
+}
+
 TEST_F(ClipboardTest, TheHTMLHeaderStaysRightWhereAnOffsetGainsADigit)
 {
     // A two-byte character shows that the offsets count UTF-8 bytes.
