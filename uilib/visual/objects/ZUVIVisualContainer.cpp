@@ -119,6 +119,11 @@ void CZUVIVisualContainer::OnObjectHitAreaChanged(const CZUVIBaseVisualObject* p
 void CZUVIVisualContainer::ForgetObjectsExtentAndMarking()
 {
     m_bObjectsExtentDue = TRUE;
+    ForgetObjectsMarking();
+}
+
+void CZUVIVisualContainer::ForgetObjectsMarking()
+{
     m_bAllMarkedDirty = FALSE;
     m_arAddedSinceMarked.clear();
 }
@@ -427,10 +432,11 @@ void CZUVIVisualContainer::RescaleObjects(const CZUVISize& oldRatio)
 
 void CZUVIVisualContainer::SetDirtyAll(BOOL bDirty)
 {
+    // Known again only once every object is marked.
+    ForgetObjectsMarking();
     for (int i = 0; i < GetCount(); ++i)
         m_arObjects[i]->SetDirty(bDirty, FALSE);
     m_bAllMarkedDirty = bDirty;
-    m_arAddedSinceMarked.clear();
 }
 
 void CZUVIVisualContainer::MarkObjectsDirtyForScroll()
@@ -440,8 +446,11 @@ void CZUVIVisualContainer::MarkObjectsDirtyForScroll()
         SetDirtyAll(TRUE);
         return;
     }
-    for (CZUVIBaseVisualObject* pObject : std::exchange(m_arAddedSinceMarked, {}))
+    std::vector<CZUVIBaseVisualObject*> added = std::exchange(m_arAddedSinceMarked, {});
+    ForgetObjectsMarking();
+    for (CZUVIBaseVisualObject* pObject : added)
         pObject->SetDirty(TRUE, FALSE);
+    m_bAllMarkedDirty = TRUE;
 }
 
 BOOL CZUVIVisualContainer::IsAnyObjectDirty() const
@@ -611,7 +620,7 @@ void CZUVIVisualContainer::DrawObject(CZUVIGraphicsManager* pGM, CZUVIBaseVisual
         pObject->OnDraw(pGM, rectClip, drawFlags);
         pObject->ResetDrawOffset();
         pObject->SetDirty(FALSE, FALSE);
-        m_bAllMarkedDirty = FALSE;
+        ForgetObjectsMarking();
     }
     if (bShift)
         pObject->m_rect = saved;

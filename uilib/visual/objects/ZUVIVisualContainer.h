@@ -385,6 +385,7 @@ protected:
     void MarkObjectsDirtyForScroll();
     // Some object may have moved, been drawn or gone: the extent and the marking are not known.
     void ForgetObjectsExtentAndMarking();
+    void ForgetObjectsMarking();
 
     CWnd* m_pWndOwner = nullptr;
     CZUVIRect m_rect;
