@@ -380,8 +380,8 @@ protected:
     // change that may have moved one inward, else grown by each object added.
     CZUVISize GetObjectsExtent();
     void GrowObjectsExtent(const CZUVIBaseVisualObject& object);
-    // What the scroll layout's marking of every object dirty leaves: only the objects added since
-    // are marked while every other object still holds the last marking.
+    // Marks every object dirty, as the scroll layout does: only those added since the last marking
+    // while every other one still holds it.
     void MarkObjectsDirtyForScroll();
     // Some object may have moved, been drawn or gone: the extent and the marking are not known.
     void ForgetObjectsExtentAndMarking();
