@@ -6,9 +6,9 @@
 // shapes, half connectors joining them in a chain; 200,000 is the most a description holds) into a
 // container and destroys it, and prints the growth for ten times the elements
 // beside its target of at most 12; then adds 10,000 and 100,000 connectors one at a time to such a
-// chain of shapes and empties the diagram with all of it selected, with the same target. Each size
-// is timed in processes of its own (the program starts itself with --time-loads N or
-// --time-edits N), three for each size in turns, each making five runs after an untimed one, and
+// chain of shapes and empties the diagram with all of it selected, with the same target, and the
+// same again with the diagram's scroll bars on. Each size is timed in processes of its own (the program starts itself with --time-loads N or
+// --time-edits N, --time-scrolled-edits N), three for each size in turns, each making five runs after an untimed one, and
 // given as the best and the median of the fifteen: under Wine the first touch of fresh heap pages
 // costs microseconds an object, and a heap that a larger size grew before keeps pages for a
 // smaller one, not for itself.
@@ -233,14 +233,15 @@ double LoadAndDestroy(int elements)
 }
 
 // Milliseconds to add that many connectors one at a time to a diagram of one shape more (each
-// joining a shape to the next), and then to empty the diagram with all of it selected.
+// joining a shape to the next), and then to empty the diagram with all of it selected. With scroll
+// bars, turned on once the shapes are in, each add lays them out again.
 struct EditMs
 {
     double add = 0.;
     double remove = 0.;
 };
 
-EditMs AddAndRemoveSelected(int connectors)
+EditMs AddAndRemoveSelected(int connectors, BOOL bScrollBars)
 {
     EditMs ms;
     CZUVIDiagramVisualContainer diagram;
@@ -251,6 +252,11 @@ EditMs AddAndRemoveSelected(int connectors)
         pShape->SetRect(CZUVIRect(i % 100 * 40, i / 100 * 25, i % 100 * 40 + 28, i / 100 * 25 + 16));
         diagram.AddItem(pShape);
         shapes.push_back(pShape);
+    }
+    if (bScrollBars)
+    {
+        diagram.SetRect(CZUVIRect(0., 0., kPicture.cx, kPicture.cy), FALSE);
+        diagram.EnableScrollBars(TRUE);
     }
     auto start = Clock::now();
     for (int i = 0; i < connectors; ++i)
@@ -272,13 +278,13 @@ struct EditRuns
     BenchRuns remove;
 };
 
-EditRuns TimeEdits(int connectors)
+EditRuns TimeEdits(int connectors, BOOL bScrollBars)
 {
     EditRuns runs;
-    AddAndRemoveSelected(connectors);
+    AddAndRemoveSelected(connectors, bScrollBars);
     for (int round = 0; round < kRuns; ++round)
     {
-        const EditMs ms = AddAndRemoveSelected(connectors);
+        const EditMs ms = AddAndRemoveSelected(connectors, bScrollBars);
         runs.add.ms.push_back(ms.add);
         runs.remove.ms.push_back(ms.remove);
     }
@@ -297,6 +303,7 @@ BenchRuns TimeLoads(int elements)
 // The option that makes the program time one size alone and print its runs, one figure a line.
 constexpr const wchar_t* kLoadsOption = L"--time-loads";
 constexpr const wchar_t* kEditsOption = L"--time-edits";
+constexpr const wchar_t* kScrolledEditsOption = L"--time-scrolled-edits";
 
 void PrintRuns(const BenchRuns& runs)
 {
@@ -337,9 +344,9 @@ BOOL TimeOneSize(int argc, wchar_t** argv)
     const int size = _wtoi(argv[2]);
     if (std::wcscmp(argv[1], kLoadsOption) == 0)
         PrintRuns(TimeLoads(size));
-    else if (std::wcscmp(argv[1], kEditsOption) == 0)
+    else if (std::wcscmp(argv[1], kEditsOption) == 0 || std::wcscmp(argv[1], kScrolledEditsOption) == 0)
     {
-        const EditRuns runs = TimeEdits(size);
+        const EditRuns runs = TimeEdits(size, std::wcscmp(argv[1], kScrolledEditsOption) == 0);
         PrintRuns(runs.add);
         PrintRuns(runs.remove);
     }
@@ -359,7 +366,7 @@ void BenchLoad()
 {
     // The sizes in turns, so that a spell of other work on the machine falls on all of them.
     constexpr int kTurns = 3;
-    std::vector<BenchRuns> small(1), large(1), largest(1), fewer(2), more(2);
+    std::vector<BenchRuns> small(1), large(1), largest(1), fewer(2), more(2), fewerScrolled(2), moreScrolled(2);
     for (int turn = 0; turn < kTurns; ++turn)
     {
         TimeApart(kLoadsOption, 2000, small);
@@ -367,9 +374,11 @@ void BenchLoad()
         TimeApart(kLoadsOption, 200000, largest);
         TimeApart(kEditsOption, 10000, fewer);
         TimeApart(kEditsOption, 100000, more);
+        TimeApart(kScrolledEditsOption, 10000, fewerScrolled);
+        TimeApart(kScrolledEditsOption, 100000, moreScrolled);
     }
     if (!HasRuns(small, kTurns) || !HasRuns(large, kTurns) || !HasRuns(largest, kTurns) || !HasRuns(fewer, kTurns) ||
-        !HasRuns(more, kTurns))
+        !HasRuns(more, kTurns) || !HasRuns(fewerScrolled, kTurns) || !HasRuns(moreScrolled, kTurns))
     {
         std::wprintf(L"a size timed apart gave no figures\n");
         return;
@@ -383,6 +392,8 @@ void BenchLoad()
     PrintHeader(L"10,000", L"100,000");
     PrintRow(L"connectors added one at a time", fewer[0], more[0]);
     PrintRow(L"all selected, the diagram emptied", fewer[1], more[1]);
+    PrintRow(L"... with scroll bars: connectors added", fewerScrolled[0], moreScrolled[0]);
+    PrintRow(L"... with scroll bars: diagram emptied", fewerScrolled[1], moreScrolled[1]);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "uilib/visual/objects/ZUVIVisualContainer.h"
 
 #include "uilib/core/globals/ZUVIRegisteredMessages.h"
+#include "uilib/core/globals/ZUVIScopedValue.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManager.h"
 #include "uilib/visual/hosts/ZUVIBaseVisualCtrl.h"
 #include "uilib/visual/objects/ZUVIVisualRects.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <new>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CZUVIVisualContainer, CZUVIBaseAccessibleObject)
@@ -73,20 +75,75 @@ BOOL CZUVIVisualContainer::Insert(CZUVIBaseVisualObject* pObject, int index, BOO
         return FALSE;
     if (!Contains(pObject))
         InsertObjectAt(index, pObject);
-    pObject->SetParentContainer(this);
-    pObject->SetOwner(m_pWndOwner, FALSE);
-    pObject->SetAutoDestroy(bAutoDestroy);
-    pObject->SetScrollOffset(m_ptScrollOffset);
-    ApplyScaleRatio(pObject);
-    pObject->OnAddedToContainer(this);
-    if (GetColorThemeCount() > 0)
     {
-        pObject->SetColorThemeCount(GetColorThemeCount());
-        if (m_nColorTheme >= 0)
-            pObject->SetColorTheme(m_nColorTheme, FALSE);
+        const CZUVIScopedValue<const CZUVIBaseVisualObject*> adding(m_pObjectBeingAdded, pObject);
+        pObject->SetParentContainer(this);
+        pObject->SetOwner(m_pWndOwner, FALSE);
+        pObject->SetAutoDestroy(bAutoDestroy);
+        pObject->SetScrollOffset(m_ptScrollOffset);
+        ApplyScaleRatio(pObject);
+        pObject->OnAddedToContainer(this);
+        if (GetColorThemeCount() > 0)
+        {
+            pObject->SetColorThemeCount(GetColorThemeCount());
+            if (m_nColorTheme >= 0)
+                pObject->SetColorTheme(m_nColorTheme, FALSE);
+        }
     }
+    // Counted as it is now: a layout that moves it later tells the container as any move does.
+    if (m_pLastAdded != nullptr)
+        GrowObjectsExtent(*m_pLastAdded);
+    GrowObjectsExtent(*pObject);
+    m_pLastAdded = pObject;
+    try
+    {
+        if (m_bAllMarkedDirty)
+            m_arAddedSinceMarked.push_back(pObject);
+    }
+    catch (const std::bad_alloc&)
+    {
+        ForgetObjectsExtentAndMarking();
+    }
+    const CZUVIScopedValue<BOOL> layingOut(m_bLayingOutAnAdd, TRUE);
     AdjustLayout();
     return TRUE;
+}
+
+void CZUVIVisualContainer::OnObjectHitAreaChanged(const CZUVIBaseVisualObject* pObject)
+{
+    m_HitIndex.NoteChanged(pObject);
+    if (pObject != m_pObjectBeingAdded)
+        ForgetObjectsExtentAndMarking();
+}
+
+void CZUVIVisualContainer::ForgetObjectsExtentAndMarking()
+{
+    m_bObjectsExtentDue = TRUE;
+    ForgetObjectsMarking();
+}
+
+void CZUVIVisualContainer::ForgetObjectsMarking()
+{
+    m_bAllMarkedDirty = FALSE;
+    m_arAddedSinceMarked.clear();
+}
+
+CZUVISize CZUVIVisualContainer::GetObjectsExtent()
+{
+    if (!m_bObjectsExtentDue)
+        return m_sizeObjectsExtent;
+    m_sizeObjectsExtent = CZUVISize();
+    for (const CZUVIBaseVisualObject* pObject : m_arObjects)
+        GrowObjectsExtent(*pObject);
+    m_bObjectsExtentDue = FALSE;
+    return m_sizeObjectsExtent;
+}
+
+void CZUVIVisualContainer::GrowObjectsExtent(const CZUVIBaseVisualObject& object)
+{
+    // std::max keeps the extent at a NaN edge, as the recount does.
+    m_sizeObjectsExtent.cx = std::max(m_sizeObjectsExtent.cx, object.GetRect().right);
+    m_sizeObjectsExtent.cy = std::max(m_sizeObjectsExtent.cy, object.GetRect().bottom);
 }
 
 void CZUVIVisualContainer::InsertObjectAt(int index, CZUVIBaseVisualObject* pObject)
@@ -125,6 +182,8 @@ std::vector<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeObjects(
     if (taken.empty())
         return taken;
     ForgetInputObjects(pick);
+    ForgetObjectsExtentAndMarking();
+    m_pLastAdded = nullptr;
     m_HitIndex.Invalidate();
     int kept = 0;
     for (int i = 0; i < GetCount(); ++i)
@@ -186,6 +245,8 @@ std::deque<CZUVIBaseVisualObject*> CZUVIVisualContainer::TakeAll()
     m_lstSel.RemoveAll();
     m_setObjects.RemoveAll();
     ForgetInputObjects([](const CZUVIBaseVisualObject*) { return true; });
+    ForgetObjectsExtentAndMarking();
+    m_pLastAdded = nullptr;
     m_HitIndex.Invalidate();
     return std::exchange(m_arObjects, {});
 }
@@ -371,8 +432,25 @@ void CZUVIVisualContainer::RescaleObjects(const CZUVISize& oldRatio)
 
 void CZUVIVisualContainer::SetDirtyAll(BOOL bDirty)
 {
+    // Known again only once every object is marked.
+    ForgetObjectsMarking();
     for (int i = 0; i < GetCount(); ++i)
         m_arObjects[i]->SetDirty(bDirty, FALSE);
+    m_bAllMarkedDirty = bDirty;
+}
+
+void CZUVIVisualContainer::MarkObjectsDirtyForScroll()
+{
+    if (!m_bAllMarkedDirty)
+    {
+        SetDirtyAll(TRUE);
+        return;
+    }
+    std::vector<CZUVIBaseVisualObject*> added = std::exchange(m_arAddedSinceMarked, {});
+    ForgetObjectsMarking();
+    for (CZUVIBaseVisualObject* pObject : added)
+        pObject->SetDirty(TRUE, FALSE);
+    m_bAllMarkedDirty = TRUE;
 }
 
 BOOL CZUVIVisualContainer::IsAnyObjectDirty() const
@@ -542,6 +620,7 @@ void CZUVIVisualContainer::DrawObject(CZUVIGraphicsManager* pGM, CZUVIBaseVisual
         pObject->OnDraw(pGM, rectClip, drawFlags);
         pObject->ResetDrawOffset();
         pObject->SetDirty(FALSE, FALSE);
+        ForgetObjectsMarking();
     }
     if (bShift)
         pObject->m_rect = saved;

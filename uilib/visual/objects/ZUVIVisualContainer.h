@@ -222,7 +222,7 @@ public:
     // What an object tells the container it lies in, so that the mouse's way through the
     // container asks only the objects it concerns: its hit area (rectangle, margin, handles,
     // visibility) changed; it was marked hovered; it may be capturing the mouse from now on.
-    void OnObjectHitAreaChanged(const CZUVIBaseVisualObject* pObject) { m_HitIndex.NoteChanged(pObject); }
+    void OnObjectHitAreaChanged(const CZUVIBaseVisualObject* pObject);
     void OnObjectHovered(CZUVIBaseVisualObject* pObject);
     void OnObjectMayCapture(CZUVIBaseVisualObject* pObject);
 
@@ -376,6 +376,16 @@ protected:
     std::vector<CZUVIBaseVisualObject*> TakeSelected();
     // Deletes an object the container owns, else lets it go.
     static void ReleaseObject(CZUVIBaseVisualObject* pObject);
+    // The farthest right and bottom edges of the objects (0 at least): counted again only after a
+    // change that may have moved one inward, else grown by each object added.
+    CZUVISize GetObjectsExtent();
+    void GrowObjectsExtent(const CZUVIBaseVisualObject& object);
+    // Marks every object dirty, as the scroll layout does: only those added since the last marking
+    // while every other one still holds it.
+    void MarkObjectsDirtyForScroll();
+    // Some object may have moved, been drawn or gone: the extent and the marking are not known.
+    void ForgetObjectsExtentAndMarking();
+    void ForgetObjectsMarking();
 
     CWnd* m_pWndOwner = nullptr;
     CZUVIRect m_rect;
@@ -412,6 +422,20 @@ protected:
     // or a move to or that told it they may capture: only they can be hovered or captured.
     std::vector<CZUVIBaseVisualObject*> m_arHovered;
     std::vector<CZUVIBaseVisualObject*> m_arCaptureCandidates;
+    // What the layout of an add knows of the objects, so that it costs what the add does: the
+    // extent of their rectangles unless due for a recount, and the object added before, counted
+    // again as a constructor that adds its object through the base class sets the rectangle after.
+    CZUVISize m_sizeObjectsExtent;
+    BOOL m_bObjectsExtentDue = FALSE;
+    const CZUVIBaseVisualObject* m_pLastAdded = nullptr;
+    // Every object but those added since was marked dirty by SetDirtyAll and none was drawn or
+    // changed since: a second marking would leave each as it is.
+    BOOL m_bAllMarkedDirty = FALSE;
+    std::vector<CZUVIBaseVisualObject*> m_arAddedSinceMarked;
+    // The object being set up by Insert: what it reports then precedes its counting.
+    const CZUVIBaseVisualObject* m_pObjectBeingAdded = nullptr;
+    // Any other layout counts and marks every object, as an object may have changed unseen.
+    BOOL m_bLayingOutAnAdd = FALSE;
     int m_nLayoutBatches = 0;
     BOOL m_bLayoutDue = FALSE;
     CList<CZUVIBaseVisualObject*, CZUVIBaseVisualObject*> m_lstSel{10};

@@ -22,6 +22,8 @@ void CZUVIVisualContainer::EnableScrollBars(BOOL bEnable, const CZUVIVisualScrol
 
 void CZUVIVisualContainer::SetScrollOffset(const CZUVIPoint& offset)
 {
+    // An object hosting a window takes even an unchanged offset as a move and is left clean.
+    ForgetObjectsExtentAndMarking();
     m_ptScrollOffset = offset;
     for (int i = 0; i < GetCount(); ++i)
         m_arObjects[i]->SetScrollOffset(m_ptScrollOffset);
@@ -29,6 +31,8 @@ void CZUVIVisualContainer::SetScrollOffset(const CZUVIPoint& offset)
 
 void CZUVIVisualContainer::AdjustScrollBars(BOOL bRedraw)
 {
+    if (!m_bLayingOutAnAdd)
+        ForgetObjectsExtentAndMarking();
     const double posVert = m_ScrollBarVert.GetPos();
     const double posHorz = m_ScrollBarHorz.GetPos();
     m_rectScrollCorner = CZUVIRect();
@@ -53,13 +57,9 @@ void CZUVIVisualContainer::AdjustScrollBars(BOOL bRedraw)
     CZUVIRect rectVert;
     if (m_bScrollBars)
     {
-        double maxRight = 0.;
-        double maxBottom = 0.;
-        for (int i = 0; i < GetCount(); ++i)
-        {
-            maxRight = std::max(maxRight, m_arObjects[i]->GetRect().right);
-            maxBottom = std::max(maxBottom, m_arObjects[i]->GetRect().bottom);
-        }
+        const CZUVISize extent = GetObjectsExtent();
+        const double maxRight = extent.cx;
+        const double maxBottom = extent.cy;
         const double cxV = ::GetSystemMetrics(SM_CXVSCROLL);
         const double cyH = ::GetSystemMetrics(SM_CYHSCROLL);
         const BOOL bHorz = maxRight >= m_rect.right - cxV;
@@ -96,7 +96,7 @@ void CZUVIVisualContainer::AdjustScrollBars(BOOL bRedraw)
         m_rectScrollCorner =
             CZUVIRect(ref.right - 2. - m_ScrollBarVert.GetRect().Width(),
                       ref.bottom - 2. - m_ScrollBarHorz.GetRect().Height(), ref.right - 1., ref.bottom - 1.);
-    SetDirtyAll(TRUE);
+    MarkObjectsDirtyForScroll();
     if (bRedraw)
         Redraw();
 }

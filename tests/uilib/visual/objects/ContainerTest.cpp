@@ -3,6 +3,7 @@
 #include "tests/uilib/visual/VisualTestSupport.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -342,4 +343,169 @@ TEST(ContainerTest, CachedPictureServesLaterPaintsUntilAnObjectIsDirty)
         }
         ::DeleteObject(hBitmap);
     }
+}
+
+namespace
+{
+// What the scroll layout leaves: the content, both bars, the corner and the offset.
+struct ScrollState
+{
+    CZUVISize content;
+    double totalHorz = 0., totalVert = 0.;
+    CZUVIRect rectHorz, rectVert, corner;
+    CZUVIPoint offset;
+
+    bool operator==(const ScrollState&) const = default;
+};
+
+ScrollState ScrollStateOf(CZUVIVisualContainer& container)
+{
+    return ScrollState{container.GetContentSize(),
+                       container.GetScrollBarHorz().GetTotal(),
+                       container.GetScrollBarVert().GetTotal(),
+                       container.GetScrollBarHorz().GetRect(),
+                       container.GetScrollBarVert().GetRect(),
+                       container.GetScrollCorner(),
+                       container.GetScrollOffset()};
+}
+
+// The state laid out again from every object: the same offset set again makes the container
+// count them all.
+ScrollState RecountedScrollState(CZUVIVisualContainer& container)
+{
+    container.SetScrollOffset(container.GetScrollOffset());
+    container.AdjustScrollBars(FALSE);
+    return ScrollStateOf(container);
+}
+
+int DirtyCount(const CZUVIVisualContainer& container)
+{
+    int dirty = 0;
+    for (int i = 0; i < container.GetCount(); ++i)
+        dirty += container.GetAt(i)->IsDirty() ? 1 : 0;
+    return dirty;
+}
+
+// Lays the objects out in a column, each below the one before.
+class CColumnLayout : public CZUVIVisualLayout
+{
+public:
+    explicit CColumnLayout(CZUVIVisualContainer& container) : m_container(container) {}
+    void AdjustLayout() override
+    {
+        double top = 0.;
+        for (int i = 0; i < m_container.GetCount(); ++i)
+        {
+            CZUVIBaseVisualObject* pObject = m_container.GetAt(i);
+            const CZUVIRect rect = pObject->GetRect();
+            pObject->SetRect(CZUVIRect(rect.left, top, rect.right, top + rect.Height()), FALSE);
+            top += rect.Height();
+        }
+    }
+
+private:
+    CZUVIVisualContainer& m_container;
+};
+}  // namespace
+
+// Objects added one at a time grow the scroll extent; a removal or a move, seen at the next add,
+// lays it out as a count of every object does, and every add leaves every object dirty, those
+// drawn since the last add too.
+TEST(ContainerTest, ScrollLayoutAfterEachChangeIsThatOfAFullRecount)
+{
+    std::unique_ptr<CZUVIGraphicsManager> pGM(CZUVIGraphicsManager::CreateInstance(CZUVIGraphicsManager::kGDI, FALSE));
+    ASSERT_NE(pGM, nullptr);
+    const CSize size(300, 200);
+    HBITMAP hBitmap = CZUVIDrawManager::CreateBitmap32(size, nullptr);
+    ASSERT_NE(hBitmap, nullptr);
+    CZUVIVisualContainer container;
+    container.SetRect(CZUVIRect(0., 0., 300., 200.), FALSE);
+    container.EnableScrollBars(TRUE);
+    container.SetEditMode(TRUE);
+    const auto add = [&container](double left, double top, double right, double bottom)
+    {
+        auto* pBox = new CBoxObject(CZUVIRect(left, top, right, bottom), RGB(0, 0, 0));
+        container.Add(pBox);
+        return pBox;
+    };
+    CBoxObject* pFar = nullptr;
+    CBoxObject* pLow = nullptr;
+    CBoxObject* pInside = nullptr;
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        CZUVISize content;
+    };
+    const std::vector<Step> steps = {
+        {"inside, no bars", [&] { pInside = add(10., 10., 50., 50.); }, CZUVISize()},
+        {"beyond the right", [&] { pFar = add(100., 20., 700., 60.); }, CZUVISize(700., 0.)},
+        {"beyond the bottom", [&] { pLow = add(20., 100., 80., 900.); }, CZUVISize(700., 900.)},
+        {"inside again", [&] { add(30., 30., 40., 40.); }, CZUVISize(700., 900.)},
+        {"the rightmost removed",
+         [&]
+         {
+             container.Select(pFar);
+             container.RemoveSelected();
+         },
+         CZUVISize(0., 900.)},
+        {"the lowest moved up, then an add",
+         [&]
+         {
+             pLow->SetRect(CZUVIRect(20., 100., 80., 400.));
+             add(0., 0., 5., 5.);
+         },
+         CZUVISize(0., 400.)},
+        {"an inside one moved far, then an add",
+         [&]
+         {
+             pInside->SetRect(CZUVIRect(500., 600., 800., 1200.));
+             add(1., 1., 6., 6.);
+         },
+         CZUVISize(800., 1200.)},
+        // The add scales the box to 1500-1700 across.
+        {"at a scale ratio of 2",
+         [&]
+         {
+             container.SetScaleRatio(CZUVISize(2., 2.));
+             add(1500., 0., 1600., 50.);
+         },
+         CZUVISize(1700., 2400.)},
+        // A box added by its constructor has its rectangle set after the add.
+        {"added by its constructor, then an add",
+         [&]
+         {
+             new CBoxObject(CZUVIRect(0., 0., 10., 3000.), RGB(0, 0, 0), &container);
+             add(1., 1., 2., 2.);
+         },
+         CZUVISize(1700., 3000.)},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        PaintContainerThroughClip(*pGM, hBitmap, size, container, CZUVIRect(0., 0., 300., 200.));
+        if (container.GetCount() > 0)
+        {
+            EXPECT_LT(DirtyCount(container), container.GetCount());
+        }
+        step.change();
+        const ScrollState added = ScrollStateOf(container);
+        EXPECT_EQ(added.content, step.content);
+        EXPECT_EQ(DirtyCount(container), container.GetCount());
+        EXPECT_EQ(added, RecountedScrollState(container));
+    }
+    ::DeleteObject(hBitmap);
+}
+
+// A layout that moves the object just added: the extent holds where the layout put it.
+TEST(ContainerTest, ScrollExtentFollowsALayoutThatMovesTheAddedObject)
+{
+    CZUVIVisualContainer container;
+    container.SetRect(CZUVIRect(0., 0., 300., 200.), FALSE);
+    container.EnableScrollBars(TRUE);
+    container.SetLayout(new CColumnLayout(container));
+    for (int i = 0; i < 5; ++i)
+        container.Add(new CBoxObject(CZUVIRect(0., 0., 40., 100.), RGB(0, 0, 0)));
+    EXPECT_EQ(container.GetContentSize(), CZUVISize(0., 500.));
+    EXPECT_EQ(ScrollStateOf(container), RecountedScrollState(container));
 }
