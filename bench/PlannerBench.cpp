@@ -153,6 +153,14 @@ void Print(const char* what, double value, const char* unit, const char* target)
     std::printf("%-58s %10.2f %-4s (target: %s)\n", what, value, unit, target);
 }
 
+// A figure at two sizes ten times apart, and its growth against the linear target.
+void PrintGrowth(const char* smallWhat, double small, const char* largeWhat, double large, const char* growthWhat)
+{
+    Print(smallWhat, small, "ms", "-");
+    Print(largeWhat, large, "ms", "-");
+    Print(growthWhat, large / small, "x", "at most 12");
+}
+
 // A figure whose single runs swing with the machine: the median of the runs, held to the target,
 // and the fastest below it, what the work itself costs.
 void PrintMedianAndBest(const char* what, int nRuns, const std::function<double()>& run, const char* target)
@@ -381,19 +389,19 @@ void PlacementGrowth()
 {
     const double day = TimePlacement(ZUVI_PLANNER_TYPE_DAY, 1000, 0);
     const double dayLarge = TimePlacement(ZUVI_PLANNER_TYPE_DAY, 10000, 0);
-    Print("day view, 1,000 appointments in one day: placement", day, "ms", "-");
-    Print("day view, 10,000 appointments in one day: placement", dayLarge, "ms", "-");
-    Print("  growth for ten times the appointments", dayLarge / day, "x", "at most 12");
+    PrintGrowth("day view, 1,000 appointments in one day: placement", day,
+                "day view, 10,000 appointments in one day: placement", dayLarge,
+                "  growth for ten times the appointments");
     const double rows = TimePlacement(ZUVI_PLANNER_TYPE_SCHEDULE, 1000, 100);
     const double rowsLarge = TimePlacement(ZUVI_PLANNER_TYPE_SCHEDULE, 10000, 1000);
-    Print("schedule, 100 resources of 10 bars: placement", rows, "ms", "-");
-    Print("schedule, 1,000 resources of 10 bars: placement", rowsLarge, "ms", "-");
-    Print("  growth for ten times the resources and bars", rowsLarge / rows, "x", "at most 12");
+    PrintGrowth("schedule, 100 resources of 10 bars: placement", rows,
+                "schedule, 1,000 resources of 10 bars: placement", rowsLarge,
+                "  growth for ten times the resources and bars");
     const double allDay = TimeAllDayPlacement(1000);
     const double allDayLarge = TimeAllDayPlacement(10000);
-    Print("work week, 1,000 all-day appointments: placement", allDay, "ms", "-");
-    Print("work week, 10,000 all-day appointments: placement", allDayLarge, "ms", "-");
-    Print("  growth for ten times the all-day appointments", allDayLarge / allDay, "x", "at most 12");
+    PrintGrowth("work week, 1,000 all-day appointments: placement", allDay,
+                "work week, 10,000 all-day appointments: placement", allDayLarge,
+                "  growth for ten times the all-day appointments");
 }
 
 void SelectAll(CZUVIPlannerManagerCtrl& planner)
@@ -450,19 +458,18 @@ void SelectionGrowth()
 {
     const double select = TimeSelectingAll(1000);
     const double selectLarge = TimeSelectingAll(10000);
-    Print("day view, 1,000 appointments selected one by one", select, "ms", "-");
-    Print("day view, 10,000 appointments selected one by one", selectLarge, "ms", "-");
-    Print("  growth for ten times the appointments", selectLarge / select, "x", "at most 12");
+    PrintGrowth("day view, 1,000 appointments selected one by one", select,
+                "day view, 10,000 appointments selected one by one", selectLarge,
+                "  growth for ten times the appointments");
     const double remove = TimeRemovingSelection(1000);
     const double removeLarge = TimeRemovingSelection(10000);
-    Print("day view, selection of 1,000 removed", remove, "ms", "-");
-    Print("day view, selection of 10,000 removed", removeLarge, "ms", "-");
-    Print("  growth for ten times the appointments", removeLarge / remove, "x", "at most 12");
+    PrintGrowth("day view, selection of 1,000 removed", remove, "day view, selection of 10,000 removed", removeLarge,
+                "  growth for ten times the appointments");
     const double restore = TimeKindChangeRestoringSelection(1000);
     const double restoreLarge = TimeKindChangeRestoringSelection(10000);
-    Print("day and work week, 1,000 selected: change of kind", restore, "ms", "-");
-    Print("day and work week, 10,000 selected: change of kind", restoreLarge, "ms", "-");
-    Print("  growth for ten times the appointments", restoreLarge / restore, "x", "at most 12");
+    PrintGrowth("day and work week, 1,000 selected: change of kind", restore,
+                "day and work week, 10,000 selected: change of kind", restoreLarge,
+                "  growth for ten times the appointments");
 }
 
 // The fastest of three reads of nCount exceptions, as the full run gives it.
@@ -683,9 +690,8 @@ int wmain(int argc, wchar_t** argv)
     const double exceptionsLarge = FastestOf(3, [&] { return ReadExceptions(170000, nKeptLarge); });
     // records less than a second apart fall on one second: one of them is kept
     std::printf("(exceptions kept: %d of 17,000, %d of 170,000)\n", nKeptSmall, nKeptLarge);
-    Print("17,000 exceptions of one day read", exceptionsSmall, "ms", "-");
-    Print("170,000 exceptions of one day read", exceptionsLarge, "ms", "-");
-    Print("  growth for ten times the exceptions", exceptionsLarge / exceptionsSmall, "x", "at most 12");
+    PrintGrowth("17,000 exceptions of one day read", exceptionsSmall, "170,000 exceptions of one day read",
+                exceptionsLarge, "  growth for ten times the exceptions");
     const double heldSmall = TimeWeekOfChangedSeries(17000);
     const double heldLarge = TimeWeekOfChangedSeries(170000);
     Print("query one week, daily series of 17,000 changed", heldSmall, "ms", "-");
@@ -693,9 +699,9 @@ int wmain(int argc, wchar_t** argv)
     Print("  growth for ten times the changed occurrences", heldLarge / heldSmall, "x", "about 1");
     const double oneDaySmall = OneDayAddedAndRemoved(1000);
     const double oneDayLarge = OneDayAddedAndRemoved(10000);
-    Print("one day's 1,000 added latest first and removed", oneDaySmall, "ms", "-");
-    Print("one day's 10,000 added latest first and removed", oneDayLarge, "ms", "-");
-    Print("  growth for ten times the appointments", oneDayLarge / oneDaySmall, "x", "at most 12");
+    PrintGrowth("one day's 1,000 added latest first and removed", oneDaySmall,
+                "one day's 10,000 added latest first and removed", oneDayLarge,
+                "  growth for ten times the appointments");
     ViewFigures();
     return 0;
 }
