@@ -81,6 +81,8 @@ struct FillFigures
     double updateMs[std::size(kChangedRows)] = {};
     double exportTextSeconds = 0;
     double exportCsvSeconds = 0;
+    double deleteSeconds = 0;  // the second half of the rows, selected as one range
+    double clearSeconds = 0;   // the half left
 };
 
 // Results for rows spread over the whole list, the first of them on screen.
@@ -93,6 +95,26 @@ double TimeStatusUpdates(CDlg_MailList_Local& list, int changedRows, int address
     list.ApplyStatusUpdates();
     ::UpdateWindow(list.Grid().GetSafeHwnd());
     return SecondsSince(start) * 1000.0;
+}
+
+// The grid's own whole-row selection, read and deleted as the Delete key does, without its question.
+double TimeDeleteSecondHalf(CDlg_MailList_Local& list, int addresses)
+{
+    constexpr DWORD kRows = CZUVIGridCtrl::kSelKeyboard | CZUVIGridCtrl::kSelWholeRows;
+    list.Grid().SetCurSel(CZUVIGridItemPos(addresses / 2, -1), CZUVIGridCtrl::kSelNew | kRows);
+    list.Grid().SetCurSel(CZUVIGridItemPos(addresses - 1, -1), CZUVIGridCtrl::kSelExtend | kRows);
+    const auto start = std::chrono::steady_clock::now();
+    list.DeleteUncheckedRows(list.Grid().SelectedRowPositions());
+    ::UpdateWindow(list.Grid().GetSafeHwnd());
+    return SecondsSince(start);
+}
+
+double TimeClear(CDlg_MailList_Local& list)
+{
+    const auto start = std::chrono::steady_clock::now();
+    list.ClearAll();
+    ::UpdateWindow(list.Grid().GetSafeHwnd());
+    return SecondsSince(start);
 }
 
 double TimeExport(int fileType, int addresses)
@@ -148,11 +170,31 @@ FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices
         list.OnStop();
         figures.exportTextSeconds = TimeExport(kExportText, addresses);
         figures.exportCsvSeconds = TimeExport(kExportCsv, addresses);
-        list.ClearAll();
+        figures.deleteSeconds = TimeDeleteSecondHalf(list, addresses);
+        figures.clearSeconds = TimeClear(list);
         list.DestroyWindow();
     }
     host.DestroyWindow();
     return figures;
+}
+struct SizeFigures
+{
+    int addresses = 0;
+    FillFigures fill;
+};
+
+// The figures without a target of their own, for every size ten times another.
+void PrintGrowths(const std::vector<SizeFigures>& figures)
+{
+    for (const SizeFigures& small : figures)
+        for (const SizeFigures& large : figures)
+        {
+            if (large.addresses != small.addresses * 10)
+                continue;
+            std::printf("growth from %d to %d addresses (target 12 at most):\n", small.addresses, large.addresses);
+            std::printf("  delete half selected%8.2f x\n", large.fill.deleteSeconds / small.fill.deleteSeconds);
+            std::printf("  clear the half left %8.2f x\n", large.fill.clearSeconds / small.fill.clearSeconds);
+        }
 }
 }  // namespace
 
@@ -173,6 +215,7 @@ int wmain(int argc, wchar_t** argv)
     size_t none = 0;
     std::printf("extraction over 64 MB with no '@': %.0f MB/s\n", ExtractMegabytesPerSecond(noAt, none));
 
+    std::vector<SizeFigures> figures;
     for (int addresses : sizes)
     {
         const std::string text = ListText(addresses);
@@ -195,6 +238,10 @@ int wmain(int argc, wchar_t** argv)
                         kChangedRows[i], fill.updateMs[i]);
         std::printf("  export to text      %8.2f s      (target under 5 s)\n", fill.exportTextSeconds);
         std::printf("  export to CSV       %8.2f s\n", fill.exportCsvSeconds);
+        std::printf("  delete half selected%8.2f s\n", fill.deleteSeconds);
+        std::printf("  clear the half left %8.2f s\n", fill.clearSeconds);
+        figures.push_back({addresses, fill});
     }
+    PrintGrowths(figures);
     return 0;
 }

@@ -13,15 +13,9 @@ CZUVIGridItem* CZUVIGridCtrlEmailLocal::OnCreateVirtualItem(ZUVI_GRID_DISPINFO* 
     return item;
 }
 
-void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
+// Overlapping ranges name a row once.
+std::vector<int> CZUVIGridCtrlEmailLocal::SelectedRowPositions()
 {
-    if (GetSelectionCount() == 0)
-    {
-        ZUVIMessageBox(L"Please select one email at least!", MB_OK);
-        return;
-    }
-    // Read before asking: the question takes the focus, and the selection may go with it.
-    // Overlapping ranges name a row once.
     std::vector<int> rows;
     const int rowCount = GetVisibleRowCount(FALSE);
     for (const CZUVIGridRange& range : m_lstSel)
@@ -32,6 +26,18 @@ void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
     }
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CZUVIGridCtrlEmailLocal::DeleteSelectedEmails()
+{
+    if (GetSelectionCount() == 0)
+    {
+        ZUVIMessageBox(L"Please select one email at least!", MB_OK);
+        return;
+    }
+    // Read before asking: the question takes the focus, and the selection may go with it.
+    const std::vector<int> rows = SelectedRowPositions();
     if (ZUVIMessageBox(L"Are you sure to delete selected emails?", MB_YESNO) != IDYES)
         return;
     if (g_pMainList != nullptr)

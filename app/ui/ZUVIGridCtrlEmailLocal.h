@@ -5,11 +5,15 @@
 
 #include "app/ui/ZUVIGridCtrlEx.h"
 
+#include <vector>
+
 class CZUVIGridCtrlEmailLocal : public CZUVIGridCtrlEx
 {
 public:
     void OnItemChanged(CZUVIGridItem* pItem, int nRow, int nColumn) override {}
     void DeleteSelectedEmails();
+    // The ascending positions of the selected rows.
+    std::vector<int> SelectedRowPositions();
 
 protected:
     void OnDeleteKey() override { DeleteSelectedEmails(); }
