@@ -77,12 +77,12 @@ bool WriteHandoffFile(const SHandoffJob& job)
     g_EmailTable.ForEach(
         [&](std::string_view address, int status)
         {
-            if (IsValidStatus(status))
-            {
-                file << address << "\r\n";
-                ++written;
-            }
-            if (written % kStatusStep == 0)
+            if (!IsValidStatus(status))
+                return;
+            file << address << "\r\n";
+            // A line per step of rows written, not per row passed: a list with few valid rows
+            // would otherwise leave the dialog a line for nearly every row.
+            if (++written % kStatusStep == 0)
                 PushHandoffStatus(exporting + std::to_wstring(written));
         });
     file.close();

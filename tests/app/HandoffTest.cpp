@@ -113,4 +113,43 @@ TEST_F(Handoff, RefusesBeforeAnyFileIsMade)
         EXPECT_FALSE(fs::exists(root / L"Corbish" / L"started.txt"));
     }
 }
+// The dialog shows the newest line at each tick: a line per 200 addresses written, whatever the
+// rows not handed off around them.
+TEST_F(Handoff, TellsItsProgressPerStepOfAddressesWrittenNotPerRowPassed)
+{
+    struct Case
+    {
+        const char* name;
+        int validRows;
+        int otherRows;  // after the valid ones in address order
+        int otherStatus;
+        std::vector<std::wstring> progress;
+    };
+    const std::wstring exporting = L"Exporting email list to Corbish...";
+    const Case cases[] = {
+        {"none verified", 0, 300, kStatusUnchecked, {exporting}},
+        {"a step written, then invalid rows", 200, 300, kStatusInvalidAddress, {exporting, exporting + L"200"}},
+        {"two steps and a part", 450, 1, kStatusUnchecked, {exporting, exporting + L"200", exporting + L"400"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_EmailTable.Clear();
+        g_HandoffStatus.Clear();
+        for (int i = 0; i < c.validRows; ++i)
+            g_EmailTable.Insert("a" + std::to_string(1000 + i) + "@x.org", kStatusValid);
+        for (int i = 0; i < c.otherRows; ++i)
+            g_EmailTable.Insert("b" + std::to_string(1000 + i) + "@x.org", c.otherStatus);
+        const SHandoffJob job{L"Corbish", DataFile().wstring(), (root / L"Corbish" / L"Corbish.exe").wstring()};
+        ASSERT_TRUE(WriteHandoffFile(job));
+        std::vector<std::wstring> expected = c.progress;
+        expected.push_back(L"Open Corbish ...");
+        std::vector<std::wstring> lines;
+        for (std::wstring line; g_HandoffStatus.PopFront(line);)
+            lines.push_back(line);
+        EXPECT_EQ(expected, lines);
+        EXPECT_EQ(size_t(c.validRows) * 13, fs::file_size(DataFile()));
+    }
+}
+
 }  // namespace
