@@ -1,7 +1,10 @@
 // The main list's import path with 10,000, 100,000 and 1,000,000 addresses: extraction speed
 // (and over a long text with no '@'), import and grid fill with the slowest slice of the timer and
 // the slowest layout and paint between slices, memory per address, the cost of one second's worth
-// of results for several numbers of changed rows, and the export of the list to text and CSV. The
+// of results for several numbers of changed rows, and the export of the list to text and CSV. Then
+// the paths without a target of their own, with their growth for ten times the addresses: every
+// row fed to the request queue, a resumed run, half the rows deleted and the rest cleared, and
+// (up to 100,000 addresses) the text pasted into the start wizard and read from it. The
 // text of each size is written beside the program, for scripts/bench-app.sh to time grep -oE on
 // the same bytes.
 //
@@ -13,6 +16,7 @@
 #include "app/ui/AddressImport.h"
 #include "app/ui/EmailTableExport.h"
 #include "app/ui/Dlg_MailList_Local.h"
+#include "app/ui/Dlg_Start.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 
 #include <windows.h>
@@ -28,6 +32,9 @@
 
 namespace
 {
+// The system's edit box takes a tenth of a millisecond or more per line under Wine: a paste of a
+// million addresses would hold the run for minutes, all of it inside the box.
+constexpr int kMostPastedAddresses = 100000;
 // Rows changed in one second: a few workers, the twenty of the pool, and far more than they give.
 constexpr int kChangedRows[] = {20, 200, 2000};
 
@@ -81,8 +88,12 @@ struct FillFigures
     double updateMs[std::size(kChangedRows)] = {};
     double exportTextSeconds = 0;
     double exportCsvSeconds = 0;
-    double deleteSeconds = 0;  // the second half of the rows, selected as one range
-    double clearSeconds = 0;   // the half left
+    double feedSeconds = 0;       // every row handed to the request queue, 101 at a time
+    double resumeSeconds = 0;     // a start after a stop: the recount and the first requests
+    double deleteSeconds = 0;     // the second half of the rows, selected as one range
+    double clearSeconds = 0;      // the half left
+    double pasteSeconds = 0;      // the whole text put into the start wizard's box
+    double pasteReadSeconds = 0;  // read from it, extracted and queued for the list, the first rows in the grid
 };
 
 // Results for rows spread over the whole list, the first of them on screen.
@@ -95,6 +106,59 @@ double TimeStatusUpdates(CDlg_MailList_Local& list, int changedRows, int address
     list.ApplyStatusUpdates();
     ::UpdateWindow(list.Grid().GetSafeHwnd());
     return SecondsSince(start) * 1000.0;
+}
+
+void EmptyRequestQueue()
+{
+    STRUCT_MAIL_VERIFY request;
+    while (g_RequestQueue.PopFront(request))
+    {
+    }
+}
+
+// The queue is emptied before each feed, as if the workers had taken every request at once.
+double TimeFeedWholeList(CDlg_MailList_Local& list, int addresses)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (list.FeedCursor() < addresses)
+    {
+        EmptyRequestQueue();
+        list.FeedRequestQueue();
+    }
+    const double seconds = SecondsSince(start);
+    EmptyRequestQueue();
+    return seconds;
+}
+
+double TimeResume(CDlg_MailList_Local& list)
+{
+    list.OnStop();
+    const auto start = std::chrono::steady_clock::now();
+    list.StartRun();
+    const double seconds = SecondsSince(start);
+    list.OnStop();
+    EmptyRequestQueue();
+    return seconds;
+}
+
+// The start wizard with its typed-text choice: the text put in the box as a paste does, then
+// "Start Verification".
+void TimePaste(CDlg_MailList_Local& list, CWnd& host, const std::string& text, FillFigures& figures)
+{
+    constexpr int kTypedChoiceId = 1042;
+    constexpr int kTypedTextId = 1004;
+    CDlg_Start wizard(list, &host);
+    wizard.Create(CDlg_Start::IDD, &host);
+    wizard.SendDlgItemMessage(kTypedChoiceId, BM_CLICK);
+    const std::wstring wide(text.begin(), text.end());
+    const auto start = std::chrono::steady_clock::now();
+    wizard.SetDlgItemText(kTypedTextId, wide.c_str());
+    figures.pasteSeconds = SecondsSince(start);
+    const auto read = std::chrono::steady_clock::now();
+    wizard.SendMessage(WM_COMMAND, IDOK);
+    figures.pasteReadSeconds = SecondsSince(read);
+    wizard.DestroyWindow();
+    list.ClearAll();
 }
 
 // The grid's own whole-row selection, read and deleted as the Delete key does, without its question.
@@ -129,7 +193,7 @@ double TimeExport(int fileType, int addresses)
     return result.ok ? seconds : -1.0;
 }
 
-FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices& engine)
+FillFigures MeasureFill(const std::wstring& path, const std::string& text, int addresses, CEngineServices& engine)
 {
     FillFigures figures;
     const CString hostClass = ZUVIGlobalData.RegisterLibraryWindowClass(L"AppBenchHost");
@@ -167,11 +231,14 @@ FillFigures MeasureFill(const std::wstring& path, int addresses, CEngineServices
         list.StartRun();
         for (size_t i = 0; i < std::size(kChangedRows); ++i)
             figures.updateMs[i] = TimeStatusUpdates(list, kChangedRows[i], addresses);
-        list.OnStop();
+        figures.feedSeconds = TimeFeedWholeList(list, addresses);
+        figures.resumeSeconds = TimeResume(list);
         figures.exportTextSeconds = TimeExport(kExportText, addresses);
         figures.exportCsvSeconds = TimeExport(kExportCsv, addresses);
         figures.deleteSeconds = TimeDeleteSecondHalf(list, addresses);
         figures.clearSeconds = TimeClear(list);
+        if (addresses <= kMostPastedAddresses)
+            TimePaste(list, host, text, figures);
         list.DestroyWindow();
     }
     host.DestroyWindow();
@@ -192,8 +259,14 @@ void PrintGrowths(const std::vector<SizeFigures>& figures)
             if (large.addresses != small.addresses * 10)
                 continue;
             std::printf("growth from %d to %d addresses (target 12 at most):\n", small.addresses, large.addresses);
+            std::printf("  feed the whole list %8.2f x\n", large.fill.feedSeconds / small.fill.feedSeconds);
+            std::printf("  resume a run        %8.2f x\n", large.fill.resumeSeconds / small.fill.resumeSeconds);
             std::printf("  delete half selected%8.2f x\n", large.fill.deleteSeconds / small.fill.deleteSeconds);
             std::printf("  clear the half left %8.2f x\n", large.fill.clearSeconds / small.fill.clearSeconds);
+            if (large.addresses > kMostPastedAddresses)
+                continue;
+            std::printf("  paste into the box  %8.2f x\n", large.fill.pasteSeconds / small.fill.pasteSeconds);
+            std::printf("  pasted, first rows  %8.2f x\n", large.fill.pasteReadSeconds / small.fill.pasteReadSeconds);
         }
 }
 }  // namespace
@@ -223,7 +296,7 @@ int wmain(int argc, wchar_t** argv)
         std::ofstream(std::filesystem::path(path), std::ios::binary).write(text.data(), std::streamsize(text.size()));
         size_t found = 0;
         const double speed = ExtractMegabytesPerSecond(text, found);
-        const FillFigures fill = MeasureFill(path, addresses, engine);
+        const FillFigures fill = MeasureFill(path, text, addresses, engine);
         std::printf("%d addresses (%.1f MB, %zu found):\n", addresses, text.size() / (1024.0 * 1024.0), found);
         std::printf("  extraction          %8.0f MB/s   (target 100 MB/s or more)\n", speed);
         std::printf("  file read, extracted%8.2f s\n", fill.readSeconds);
@@ -238,8 +311,15 @@ int wmain(int argc, wchar_t** argv)
                         kChangedRows[i], fill.updateMs[i]);
         std::printf("  export to text      %8.2f s      (target under 5 s)\n", fill.exportTextSeconds);
         std::printf("  export to CSV       %8.2f s\n", fill.exportCsvSeconds);
+        std::printf("  feed the whole list %8.2f s\n", fill.feedSeconds);
+        std::printf("  resume a run        %8.2f s\n", fill.resumeSeconds);
         std::printf("  delete half selected%8.2f s\n", fill.deleteSeconds);
         std::printf("  clear the half left %8.2f s\n", fill.clearSeconds);
+        if (addresses <= kMostPastedAddresses)
+        {
+            std::printf("  paste into the box  %8.2f s\n", fill.pasteSeconds);
+            std::printf("  pasted, first rows  %8.2f s\n", fill.pasteReadSeconds);
+        }
         figures.push_back({addresses, fill});
     }
     PrintGrowths(figures);
