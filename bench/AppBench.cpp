@@ -244,6 +244,7 @@ FillFigures MeasureFill(const std::wstring& path, const std::string& text, int a
     host.DestroyWindow();
     return figures;
 }
+
 struct SizeFigures
 {
     int addresses = 0;
