@@ -1,7 +1,7 @@
 // Times the item lists of controls a program fills with many items, each at two sizes ten times
 // apart with its growth beside the target of twelve: a ribbon combo box and a toolbar combo box
-// button filled with 2,000 and 20,000 items one by one, twenty look-ups of a command on a toolbar of
-// 1,000 and 10,000 buttons, and ten counts of the accessibility children of a list box with pins
+// button filled with 2,000 and 20,000 items one by one, two hundred look-ups of a command on a toolbar
+// of 1,000 and 10,000 buttons, and ten counts of the accessibility children of a list box with pins
 // and a caption every tenth item, of 5,000 and 50,000 items.
 //
 // ControlsBench
@@ -80,7 +80,7 @@ double ToolbarCommandLookUps(int nButtons)
     return MillisecondsOf(
         [&]
         {
-            for (int i = 0; i < 10; ++i)
+            for (int i = 0; i < 100; ++i)
             {
                 bar.FindCommandIndex(kCommand - 1);
                 bar.FindCommandIndex(kCommand + 1, nButtons / 2);
@@ -124,8 +124,8 @@ int wmain(int, wchar_t**)
     PrintGrowth("toolbar combo box button, 2,000 items added", ToolbarComboFill(2000),
                 "toolbar combo box button, 20,000 items added", ToolbarComboFill(20000),
                 "  growth for ten times the items");
-    PrintGrowth("toolbar of 1,000 buttons, 20 command look-ups", ToolbarCommandLookUps(1000),
-                "toolbar of 10,000 buttons, 20 command look-ups", ToolbarCommandLookUps(10000),
+    PrintGrowth("toolbar of 1,000 buttons, 200 command look-ups", ToolbarCommandLookUps(1000),
+                "toolbar of 10,000 buttons, 200 command look-ups", ToolbarCommandLookUps(10000),
                 "  growth for ten times the buttons");
     PrintGrowth("list box with pins, 5,000 items: 10 child counts", ListBoxChildCounts(5000),
                 "list box with pins, 50,000 items: 10 child counts", ListBoxChildCounts(50000),
