@@ -40,6 +40,12 @@ BOOL HasPrompt()
 {
     return DataVersion() >> 16 > kPromptMajorVersion;
 }
+
+// A text as FindItem compares it: up to its first null, a missing text as an empty one.
+std::wstring ItemTextKey(LPCTSTR lpszText)
+{
+    return lpszText != nullptr ? std::wstring(lpszText) : std::wstring();
+}
 }  // namespace toolbar_combo_box_button
 
 namespace tcb = toolbar_combo_box_button;
@@ -97,6 +103,25 @@ int CZUVIToolbarComboBoxButton::FindItem(LPCTSTR lpszText) const
     return -1;
 }
 
+BOOL CZUVIToolbarComboBoxButton::HasItem(LPCTSTR lpszText) const
+{
+    return m_itemTexts.count(tcb::ItemTextKey(lpszText)) != 0;
+}
+
+void CZUVIToolbarComboBoxButton::IndexItemTexts()
+{
+    m_itemTexts.clear();
+    for (POSITION pos = m_lstItems.GetHeadPosition(); pos != nullptr;)
+        m_itemTexts.insert(tcb::ItemTextKey(m_lstItems.GetNext(pos)));
+}
+
+void CZUVIToolbarComboBoxButton::RemoveAllItemLists()
+{
+    m_lstItems.RemoveAll();
+    m_lstItemData.RemoveAll();
+    m_itemTexts.clear();
+}
+
 int CZUVIToolbarComboBoxButton::CompareItems(const CString& strFirst, const CString& strSecond) const
 {
     const int n = wcscmp(strFirst, strSecond);
@@ -119,10 +144,11 @@ INT_PTR CZUVIToolbarComboBoxButton::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData)
 {
     if (m_strEdit.IsEmpty())
         SetEditText(lpszItem);
-    if (FindItem(lpszItem) < 0)
+    if (!HasItem(lpszItem))
     {
         m_lstItems.AddTail(lpszItem);
         m_lstItemData.AddTail(dwData);
+        m_itemTexts.insert(tcb::ItemTextKey(lpszItem));
     }
     if (m_pWndCombo != nullptr)
     {
@@ -140,8 +166,9 @@ INT_PTR CZUVIToolbarComboBoxButton::AddSortedItem(LPCTSTR lpszItem, DWORD_PTR dw
 {
     if (m_strEdit.IsEmpty())
         SetEditText(lpszItem);
-    if (FindItem(lpszItem) >= 0)
+    if (HasItem(lpszItem))
         return m_lstItems.GetCount() - 1;
+    m_itemTexts.insert(tcb::ItemTextKey(lpszItem));
     int iIndex = 0;
     POSITION posData = m_lstItemData.GetHeadPosition();
     for (POSITION pos = m_lstItems.GetHeadPosition(); pos != nullptr; ++iIndex)
@@ -219,8 +246,7 @@ void CZUVIToolbarComboBoxButton::FillComboFromLists()
 
 void CZUVIToolbarComboBoxButton::TakeListsFromCombo()
 {
-    m_lstItems.RemoveAll();
-    m_lstItemData.RemoveAll();
+    RemoveAllItemLists();
     for (int i = 0; i < m_pWndCombo->GetCount(); ++i)
     {
         CString strItem;
@@ -228,6 +254,7 @@ void CZUVIToolbarComboBoxButton::TakeListsFromCombo()
         m_lstItems.AddTail(strItem);
         m_lstItemData.AddTail(m_pWndCombo->GetItemData(i));
     }
+    IndexItemTexts();
 }
 
 // --- archive and copy -----------------------------------------------------------------------------
@@ -256,9 +283,9 @@ void CZUVIToolbarComboBoxButton::Serialize(CArchive& ar)
     m_rect.right = m_rect.left + m_iWidth;
     if (tcb::HasContextMenuId())
         ar >> m_uiMenuResID;
-    m_lstItems.RemoveAll();
+    RemoveAllItemLists();
     m_lstItems.Serialize(ar);
-    m_lstItemData.RemoveAll();
+    IndexItemTexts();
     // One value per text: the count is the texts', so it is bounded by the bytes they took.
     for (INT_PTR i = 0; i < m_lstItems.GetCount(); ++i)
     {
@@ -283,10 +310,10 @@ void CZUVIToolbarComboBoxButton::CopyFrom(const CZUVIToolbarButton& s)
     const auto* pSrc = DYNAMIC_DOWNCAST(CZUVIToolbarComboBoxButton, const_cast<CZUVIToolbarButton*>(&s));
     if (pSrc == nullptr)
         return;
-    m_lstItems.RemoveAll();
+    RemoveAllItemLists();
     m_lstItems.AddTail(const_cast<CStringList*>(&pSrc->m_lstItems));
+    m_itemTexts = pSrc->m_itemTexts;
     OnItemTextsCopied();
-    m_lstItemData.RemoveAll();
     for (POSITION pos = pSrc->m_lstItemData.GetHeadPosition(); pos != nullptr;)
         m_lstItemData.AddTail(pSrc->m_lstItemData.GetNext(pos));
     OnItemDataCopied();

@@ -10,6 +10,9 @@
 #include "uilib/bars/buttons/ZUVIToolbarButton.h"
 #include "uilib/controls/edits/ZUVIEdit.h"
 
+#include <string>
+#include <unordered_set>
+
 class CZUVIComboBox;
 class CZUVIComboEdit;
 
@@ -108,6 +111,12 @@ protected:
     void DestroyWindows();
     void FillComboFromLists();
     void TakeListsFromCombo();
+    // Empties the item lists.
+    void RemoveAllItemLists();
+    // Whether FindItem would find the text, without walking the items.
+    BOOL HasItem(LPCTSTR lpszText) const;
+    // Learns the texts anew after m_lstItems was filled as a whole.
+    void IndexItemTexts();
     void SetEditText(const CString& strText);
     // Every other combo-box button of the command.
     template <class Visit>
@@ -122,6 +131,8 @@ protected:
     CWndEndOwner<CZUVIComboEdit> m_pWndEdit;
     CStringList m_lstItems;
     CList<DWORD_PTR, DWORD_PTR> m_lstItemData;
+    // The texts of m_lstItems, so that adding an item among many is not a walk over all of them.
+    std::unordered_set<std::wstring> m_itemTexts;
     int m_iWidth = 0;
     int m_iSelIndex = -1;
     CString m_strEdit;

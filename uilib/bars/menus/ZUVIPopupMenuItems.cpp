@@ -28,9 +28,11 @@ BOOL IsSeparatorAt(const CZUVIPopupMenuBar* pBar, int nIndex)
 
 int FindCommand(const CZUVIPopupMenuBar* pBar, UINT uiCmd, LPCTSTR lpszText = nullptr)
 {
-    for (int i = 0; i < pBar->GetButtonCount(); i++)
+    const CObList& buttons = pBar->GetAllButtons();
+    int i = 0;
+    for (POSITION pos = buttons.GetHeadPosition(); pos != nullptr; i++)
     {
-        const CZUVIToolbarButton* pButton = pBar->GetButton(i);
+        const auto* pButton = static_cast<const CZUVIToolbarButton*>(buttons.GetNext(pos));
         if (pButton->m_nID == uiCmd && (lpszText == nullptr || pButton->m_strText == lpszText))
             return i;
     }

@@ -432,9 +432,11 @@ int CZUVIToolBar::FindButtonIndex(const CZUVIToolbarButton* pButton) const
 
 int CZUVIToolBar::FindCommandIndex(UINT nID, int nStart) const
 {
-    for (int i = std::max(nStart, 0); i < GetButtonCount(); ++i)
+    // Walked by position: asking for each index in turn would walk the list up to it every time.
+    int i = std::max(nStart, 0);
+    for (POSITION pos = i < GetButtonCount() ? m_Buttons.FindIndex(i) : nullptr; pos != nullptr; ++i)
     {
-        if (GetButton(i)->m_nID == nID)
+        if (static_cast<const CZUVIToolbarButton*>(m_Buttons.GetNext(pos))->m_nID == nID)
             return i;
     }
     return -1;

@@ -229,8 +229,7 @@ void CZUVIToolbarFontCombo::Serialize(CArchive& ar)
     m_rect.right = m_rect.left + m_iWidth;
     if (m_pLstFontsExternal == nullptr && s_lstFonts.empty())
         RebuildFontList();
-    m_lstItems.RemoveAll();
-    m_lstItemData.RemoveAll();
+    RemoveAllItemLists();
     FillItems();
     SelectItem(iSelIndex, FALSE);
 }

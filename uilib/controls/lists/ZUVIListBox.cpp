@@ -121,8 +121,9 @@ LRESULT CZUVIListBox::AddWithRecord(UINT message, WPARAM wParam, LPARAM lParam)
     if (HasStrings())
         CListBox::DefWindowProc(LB_SETITEMDATA, WPARAM(lIndex), LPARAM(pRecord));
     // Separators and the bold item after the new item move down with it.
-    for (int& nSeparator : m_separators)
-        nSeparator += nSeparator >= int(lIndex) ? 1 : 0;
+    for (auto it = std::lower_bound(m_separators.begin(), m_separators.end(), int(lIndex)); it != m_separators.end();
+         ++it)
+        ++*it;
     if (m_nBoldItem >= int(lIndex))
         ++m_nBoldItem;
     m_bRebuildToolTips = TRUE;
@@ -170,11 +171,11 @@ void CZUVIListBox::DeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct)
     }
     auto* pRecord = reinterpret_cast<CZUVIListBoxItemData*>(lpDeleteItemStruct->itemData);
     const int nIndex = int(lpDeleteItemStruct->itemID);
-    const auto found = std::find(m_separators.begin(), m_separators.end(), nIndex);
-    if (found != m_separators.end())
-        m_separators.erase(found);
-    for (int& nSeparator : m_separators)
-        nSeparator -= nSeparator > nIndex ? 1 : 0;
+    auto found = std::lower_bound(m_separators.begin(), m_separators.end(), nIndex);
+    if (found != m_separators.end() && *found == nIndex)
+        found = m_separators.erase(found);
+    for (; found != m_separators.end(); ++found)
+        --*found;
     if (nIndex == m_nBoldItem)
         m_nBoldItem = -1;
     else if (m_nBoldItem > nIndex)
@@ -217,14 +218,15 @@ int CZUVIListBox::AddSeparator(LPCTSTR lpszCaption)
     m_bAddingSeparator = TRUE;
     const int nIndex = AddString(lpszCaption != nullptr ? lpszCaption : L"");
     m_bAddingSeparator = FALSE;
+    // A sorted list may place it before others.
     if (nIndex >= 0)
-        m_separators.push_back(nIndex);
+        m_separators.insert(std::lower_bound(m_separators.begin(), m_separators.end(), nIndex), nIndex);
     return nIndex;
 }
 
 BOOL CZUVIListBox::IsSeparator(int nIndex) const
 {
-    return std::find(m_separators.begin(), m_separators.end(), nIndex) != m_separators.end();
+    return std::binary_search(m_separators.begin(), m_separators.end(), nIndex);
 }
 
 BOOL CZUVIListBox::IsPlainSeparator(int nIndex) const

@@ -301,6 +301,7 @@ protected:
     int m_nToolTipScrollPos = -1;
     BOOL m_bLargeCaptions = TRUE;
     int m_nBoldItem = -1;
+    // In rising order, so that asking about an item of a long list is a halving search.
     std::vector<int> m_separators;
     std::vector<int> m_tabStops{32};
     BOOL m_bMultiColumn = FALSE;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 
 IMPLEMENT_DYNCREATE(CZUVIRibbonComboBox, CZUVIRibbonEdit)
 
@@ -72,6 +73,16 @@ private:
 
 // The calculator glyph among the edit buttons' glyphs.
 constexpr int kCalculatorGlyph = 2;
+
+// The text as CompareNoCase sees it: up to its first null, each character lowered alone, so that
+// two texts fold alike exactly when it finds them equal.
+std::wstring FoldedKey(const CString& strText)
+{
+    std::wstring key;
+    for (LPCTSTR psz = strText.GetString(); *psz != 0; ++psz)
+        key.push_back(wchar_t(std::towlower(*psz)));
+    return key;
+}
 
 int ScaledHeight(int nHeight)
 {
@@ -135,6 +146,11 @@ int CZUVIRibbonComboBox::FindItemExact(const CString& strText) const
     return -1;
 }
 
+BOOL CZUVIRibbonComboBox::HasItem(const CString& strText) const
+{
+    return m_itemKeys.count(FoldedKey(strText)) != 0;
+}
+
 int CZUVIRibbonComboBox::CompareItems(const CString& strItem1, const CString& strItem2) const
 {
     return strItem1.CompareNoCase(strItem2);
@@ -144,13 +160,14 @@ int CZUVIRibbonComboBox::InsertAt(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwData
 {
     m_items.insert(m_items.begin() + nIndex, CString(lpszItem));
     m_data.insert(m_data.begin() + nIndex, dwData);
+    m_itemKeys.insert(FoldedKey(lpszItem));
     return nIndex;
 }
 
 int CZUVIRibbonComboBox::AddItem(LPCTSTR lpszItem, DWORD_PTR dwData)
 {
     const CString strItem(lpszItem);
-    if (FindItemExact(strItem) >= 0)
+    if (HasItem(strItem))
         return GetCount() - 1;
     const int nCount = GetCount();
     if (m_nSortOrder == SortAscending)
@@ -186,7 +203,7 @@ int CZUVIRibbonComboBox::InsertItem(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwDa
 {
     if (nIndex < 0 || nIndex >= GetCount())
         return AddItem(lpszItem, dwData);
-    if (FindItemExact(lpszItem) < 0)
+    if (!HasItem(lpszItem))
         InsertAt(nIndex, lpszItem, dwData);
     return GetCount() - 1;
 }
@@ -224,6 +241,7 @@ void CZUVIRibbonComboBox::RemoveAllItems()
     ClearData();
     m_items.clear();
     m_data.clear();
+    m_itemKeys.clear();
     m_strEdit.Empty();
     m_nCurSel = -1;
     Redraw();
@@ -580,6 +598,7 @@ void CZUVIRibbonComboBox::CopyFrom(const CZUVIBaseRibbonElement& s)
     DestroyCtrl();
     m_items = pSrc->m_items;
     m_data = pSrc->m_data;
+    m_itemKeys = pSrc->m_itemKeys;
     m_nCurSel = pSrc->m_nCurSel;
     m_nDropDownHeight = pSrc->m_nDropDownHeight;
     m_bResizeDropDownList = pSrc->m_bResizeDropDownList;

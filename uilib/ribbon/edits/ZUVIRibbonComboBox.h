@@ -5,6 +5,8 @@
 
 #include "uilib/ribbon/edits/ZUVIRibbonEdit.h"
 
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 class CZUVICalculatorPopup;
@@ -83,12 +85,17 @@ protected:
     void PlaceEditWindow(const CRect& rectPrevCommand);
     void DrawComboText(CDC* pDC, const CRect& rectCommand);
     int InsertAt(int nIndex, LPCTSTR lpszItem, DWORD_PTR dwData);
+    // Whether FindItemExact would find the text, without walking the items.
+    BOOL HasItem(const CString& strText) const;
     // Closes an open calculator, else opens one under the edit window with the text's value.
     void ToggleCalculator();
     void LoadCalculatorGlyphs();
 
     std::vector<CString> m_items;
     std::vector<DWORD_PTR> m_data;
+    // Every item's text folded as FindItemExact compares it, so that adding an item among many is
+    // not a walk over all of them.
+    std::unordered_set<std::wstring> m_itemKeys;
     int m_nCurSel = -1;
     BOOL m_bHasEditBox = FALSE;
     BOOL m_bCalculatorMode = FALSE;

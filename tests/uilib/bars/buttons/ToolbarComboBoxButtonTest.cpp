@@ -8,6 +8,7 @@
 #include "uilib/controls/edits/ZUVIComboBox.h"
 #include "uilib/core/application/ZUVIWorkspace.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,52 @@ TEST(ToolbarComboBoxButton, ItemsStayUniqueAndSelectionStaysInRange)
     EXPECT_STREQ(combo.GetItemText(), L"Careful");
     EXPECT_EQ(combo.AddSortedItem(L"Balanced", 5), 0);
     EXPECT_EQ(combo.FindItem(L"Balanced"), 0);
+}
+
+// However a button came by its items, a text already there is refused, another case of it is not,
+// and nothing of the items it had before is left to refuse.
+TEST(ToolbarComboBoxButton, ItemsTakenAsAWholeRefuseExactlyTheirOwnTexts)
+{
+    CZUVIToolbarComboBoxButton source(kCommand, -1);
+    FillThree(source);
+    const auto overwrite = [](CZUVIToolbarComboBoxButton& combo, auto take)
+    {
+        combo.AddItem(L"Old", 1);
+        take(combo);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(CZUVIToolbarComboBoxButton&)> take;
+    } cases[] = {
+        {"copied", [&](CZUVIToolbarComboBoxButton& combo) { combo.CopyFrom(source); }},
+        {"read from an archive",
+         [&](CZUVIToolbarComboBoxButton& combo)
+         {
+             CMemFile file;
+             {
+                 CArchive ar(&file, CArchive::store);
+                 source.Serialize(ar);
+             }
+             file.SeekToBegin();
+             CArchive ar(&file, CArchive::load);
+             combo.Serialize(ar);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        CZUVIToolbarComboBoxButton combo(kCommand, -1);
+        overwrite(combo, c.take);
+        ASSERT_EQ(combo.GetCount(), 3) << c.name;
+        combo.AddItem(L"Careful", 99);
+        combo.AddSortedItem(L"Thorough", 99);
+        EXPECT_EQ(combo.GetCount(), 3) << c.name;
+        combo.AddItem(L"careful", 40);
+        combo.AddSortedItem(L"Old", 50);
+        EXPECT_EQ(combo.GetCount(), 5) << c.name;
+        EXPECT_EQ(combo.FindItem(L"Old"), 2) << c.name;  // before "Thorough"
+        EXPECT_EQ(combo.GetItemData(2), 50u) << c.name;
+    }
 }
 
 TEST(ToolbarComboBoxButton, RecordReadsBackByteForByteUnderEveryVersion)

@@ -165,6 +165,28 @@ TEST_F(ToolBarTest, EditsTheButtonListAroundTheChevron)
     delete pRefused;
 }
 
+TEST_F(ToolBarTest, FindsACommandFromAnyStartAndReplacesEachOfItsButtons)
+{
+    CTestToolBar& bar = m_bar;
+    CreateBar(bar);
+    bar.InsertButtonCopy(CZUVIToolbarButton(102, -1, nullptr, FALSE, TRUE));
+    ASSERT_EQ(Commands(bar), (std::vector<UINT>{101, 102, 0, 103, 104, 102}));
+    const struct
+    {
+        UINT nID;
+        int nStart;
+        int nExpected;
+    } cases[] = {
+        {102, 0, 1},   {102, 1, 1},  {102, 2, 5}, {102, 5, 5}, {102, 6, -1},
+        {102, 40, -1}, {102, -4, 1}, {0, 0, 2},   {104, 3, 4}, {999, 0, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bar.FindCommandIndex(c.nID, c.nStart), c.nExpected) << c.nID << " from " << c.nStart;
+
+    EXPECT_EQ(bar.ReplaceButton(102, CZUVIToolbarButton(110, -1, nullptr, FALSE, TRUE), TRUE), 2);
+    EXPECT_EQ(Commands(bar), (std::vector<UINT>{101, 110, 0, 103, 104, 110}));
+}
+
 TEST_F(ToolBarTest, ABarDeletedWithItsWindowStillOpenLeavesTheListOfToolbars)
 {
     auto* pBar = new CTestToolBar;

@@ -108,6 +108,35 @@ TEST_F(ListBoxTest, SeparatorsAreSkippedByMouseAndKeyboard)
     EXPECT_TRUE(m_list.IsPlainSeparator(1));
 }
 
+// A sorted list puts a caption where its text sorts, before separators added earlier; every caption
+// stays one as items come and go around it.
+TEST_F(ListBoxTest, CaptionsOfASortedListStayCaptionsWhereverTheySort)
+{
+    CreateList(LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_SORT);
+    const auto captions = [this]
+    {
+        CString all;
+        for (int i = 0; i < m_list.GetCount(); ++i)
+        {
+            CString strText;
+            m_list.GetText(i, strText);
+            all += (m_list.IsSeparator(i) ? L"[" + strText + L"]" : strText) + L" ";
+        }
+        return all;
+    };
+    for (const wchar_t* psz : {L"d", L"f", L"b"})
+        m_list.AddString(psz);
+    for (const wchar_t* psz : {L"e", L"a", L"c"})
+        m_list.AddSeparator(psz);
+    EXPECT_EQ(captions(), L"[a] b [c] d [e] f ");
+    m_list.InsertString(2, L"x");
+    m_list.AddString(L"g");
+    EXPECT_EQ(captions(), L"[a] b x [c] d [e] f g ");
+    m_list.DeleteString(3);
+    m_list.DeleteString(0);
+    EXPECT_EQ(captions(), L"b x d [e] f g ");
+}
+
 TEST_F(ListBoxTest, TheBoldItemStaysOnItsItemAsOthersComeAndGo)
 {
     CreateList();

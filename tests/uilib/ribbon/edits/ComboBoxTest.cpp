@@ -54,6 +54,51 @@ TEST(RibbonComboItems, SortOrderAndCaseInsensitiveDuplicates)
     }
 }
 
+// An item is refused exactly when the text compares equal without case to one already there, for
+// letters beyond ASCII too, whichever way it comes in and after the items are replaced or copied.
+TEST(RibbonComboItems, ATextIsRefusedExactlyWhenItComparesEqualToAnItem)
+{
+    const struct
+    {
+        const wchar_t* pszItem;
+        const wchar_t* pszCandidate;
+    } cases[] = {
+        {L"Arial", L"ARIAL"},
+        {L"Arial", L"Arial "},
+        {L"\u00c9t\u00e9", L"\u00e9T\u00c9"},
+        {L"\u00c4", L"A"},
+        {L"\u03a3", L"\u03c3"},
+        {L"\u212a", L"k"},
+        {L"", L""},
+        {L"a", L""},
+        {L"x1", L"X1"},
+    };
+    for (const auto& c : cases)
+    {
+        const bool bEqual = CString(c.pszItem).CompareNoCase(c.pszCandidate) == 0;
+        const int nExpected = bEqual ? 1 : 2;
+        CZUVIRibbonComboBox combo(kCmdList, FALSE, 80);
+        combo.AddItem(c.pszItem);
+        combo.AddItem(c.pszCandidate);
+        EXPECT_EQ(nExpected, combo.GetCount()) << "added " << CStringA(c.pszCandidate).GetString();
+
+        CZUVIRibbonComboBox inserted(kCmdList, FALSE, 80);
+        inserted.AddItem(L"first");
+        inserted.AddItem(c.pszItem);
+        inserted.InsertItem(0, c.pszCandidate);
+        EXPECT_EQ(nExpected + 1, inserted.GetCount()) << "inserted " << CStringA(c.pszCandidate).GetString();
+
+        CZUVIRibbonComboBox copy;
+        copy.CopyFrom(combo);
+        copy.AddItem(c.pszItem);
+        EXPECT_EQ(nExpected, copy.GetCount()) << "a copy refuses the same texts";
+
+        combo.RemoveAllItems();
+        combo.AddItem(c.pszCandidate);
+        EXPECT_EQ(1, combo.GetCount()) << "nothing is left of the removed items";
+    }
+}
+
 TEST(RibbonComboItems, SelectionLookUpsAndBadIndexes)
 {
     CZUVIRibbonComboBox combo(kCmdList, TRUE, 80);
