@@ -2,7 +2,7 @@
 // filled one element at a time with a fixed grow step of 10,000 (as a chart's long series is), of
 // 1,000,000 and 10,000,000 elements; a line of 100,000 and 1,000,000 characters read into a buffer
 // of 256; and files of 100,000 and 1,000,000 lines read line by line. Each size is timed as the
-// fastest of three runs, and each pair's growth printed beside its target.
+// fastest of a few runs, and each pair's growth printed beside its target.
 //
 // PlatformBench
 #include "platform/mfc/MfcCollections.h"
@@ -27,11 +27,11 @@ double MillisecondsOf(const std::function<void()>& step)
     return elapsed.count();
 }
 
-// The fastest of three runs: what the work itself costs on a machine busy with other programs.
-double FastestOf(const std::function<double()>& run)
+// The fastest of several runs: what the work itself costs on a machine busy with other programs.
+double FastestOf(int nRuns, const std::function<double()>& run)
 {
     double fastest = run();
-    for (int i = 1; i < 3; ++i)
+    for (int i = 1; i < nRuns; ++i)
         fastest = std::min(fastest, run());
     return fastest;
 }
@@ -49,20 +49,21 @@ void PrintGrowth(const char* smallWhat, double small, const char* largeWhat, dou
     Print(growthWhat, large / small, "x", "at most 12");
 }
 
+double FillArrayByStep(int nCount)
+{
+    CDWordArray array;
+    array.SetSize(0, 10000);
+    return MillisecondsOf(
+        [&]
+        {
+            for (int i = 0; i < nCount; ++i)
+                array.Add(DWORD(i));
+        });
+}
+
 double TimeArrayFilledByStep(int nCount)
 {
-    return FastestOf(
-        [nCount]
-        {
-            CDWordArray array;
-            array.SetSize(0, 10000);
-            return MillisecondsOf(
-                [&]
-                {
-                    for (int i = 0; i < nCount; ++i)
-                        array.Add(DWORD(i));
-                });
-        });
+    return FastestOf(3, [nCount] { return FillArrayByStep(nCount); });
 }
 
 CString BenchFilePath()
@@ -78,22 +79,36 @@ void WriteBenchFile(const CString& path, const std::string& bytes)
     file.Write(bytes.data(), UINT(bytes.size()));
 }
 
+double ReadInPieces(const CString& path)
+{
+    CStdioFile file(path, CFile::modeRead | CFile::typeText);
+    TCHAR buffer[256];
+    return MillisecondsOf(
+        [&]
+        {
+            while (file.ReadString(buffer, 256) != nullptr)
+                ;
+        });
+}
+
+double ReadLineByLine(const CString& path)
+{
+    CStdioFile file(path, CFile::modeRead | CFile::typeText);
+    CString line;
+    return MillisecondsOf(
+        [&]
+        {
+            while (file.ReadString(line))
+                ;
+        });
+}
+
 double TimeLongLineInPieces(int nChars)
 {
     const CString path = BenchFilePath();
     WriteBenchFile(path, std::string(std::size_t(nChars), 'x') + "\r\n");
-    const double fastest = FastestOf(
-        [&]
-        {
-            CStdioFile file(path, CFile::modeRead | CFile::typeText);
-            TCHAR buffer[256];
-            return MillisecondsOf(
-                [&]
-                {
-                    while (file.ReadString(buffer, 256) != nullptr)
-                        ;
-                });
-        });
+    // a few runs more: the shorter line takes about a millisecond
+    const double fastest = FastestOf(7, [&] { return ReadInPieces(path); });
     CFile::Remove(path);
     return fastest;
 }
@@ -105,18 +120,7 @@ double TimeLines(int nLines)
     for (int i = 0; i < nLines; ++i)
         bytes += "a line of a text file " + std::to_string(i) + "\r\n";
     WriteBenchFile(path, bytes);
-    const double fastest = FastestOf(
-        [&]
-        {
-            CStdioFile file(path, CFile::modeRead | CFile::typeText);
-            CString line;
-            return MillisecondsOf(
-                [&]
-                {
-                    while (file.ReadString(line))
-                        ;
-                });
-        });
+    const double fastest = FastestOf(3, [&] { return ReadLineByLine(path); });
     CFile::Remove(path);
     return fastest;
 }
