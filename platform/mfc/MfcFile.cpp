@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
@@ -230,11 +231,10 @@ bool CStdioFile::PeekLine(std::size_t& nLineEnd, std::size_t nEnough)
     for (;;)
     {
         const std::size_t nUntil = m_nReadPos + std::min(m_readAhead.size() - m_nReadPos, nEnough);
-        const auto pNewLine =
-            static_cast<const char*>(std::memchr(m_readAhead.data() + nSearch, '\n', nUntil - nSearch));
-        if (pNewLine != nullptr)
+        const std::size_t nNewLine = std::string_view(m_readAhead).substr(0, nUntil).find('\n', nSearch);
+        if (nNewLine != std::string_view::npos)
         {
-            nLineEnd = std::size_t(pNewLine - m_readAhead.data()) + 1;
+            nLineEnd = nNewLine + 1;
             return true;
         }
         if (nUntil - m_nReadPos == nEnough)
