@@ -23,7 +23,7 @@ public:
     INT_PTR GetCount() const { return GetSize(); }
     BOOL IsEmpty() const { return m_data.empty(); }
     INT_PTR GetUpperBound() const { return GetSize() - 1; }
-    // nGrowBy is how many elements room is made for when the array must grow (-1: the default).
+    // nGrowBy is the least room made when the array must grow (-1: the default).
     void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1);
     void FreeExtra() { m_data.shrink_to_fit(); }
     void RemoveAll() { m_data.clear(); }
@@ -68,9 +68,10 @@ void CArray<TYPE, ARG_TYPE>::Reserve(std::size_t nNeeded)
 {
     if (nNeeded <= m_data.capacity())
         return;
-    // Grow by the step given, or by an eighth of the size (at least 4): a step that grows with the
-    // array keeps adding elements one by one from copying the array over and over.
-    const std::size_t nStep = m_nGrowBy > 0 ? std::size_t(m_nGrowBy) : std::max<std::size_t>(m_data.size() / 8, 4);
+    // Grow by the step given (at least 4 without one), and by no less than an eighth of the size:
+    // a fixed step, however large, has an array filled one by one copied over and over.
+    const std::size_t nGivenStep = m_nGrowBy > 0 ? std::size_t(m_nGrowBy) : 4;
+    const std::size_t nStep = std::max(nGivenStep, m_data.size() / 8);
     try
     {
         m_data.reserve(std::max(nNeeded, m_data.size() + nStep));

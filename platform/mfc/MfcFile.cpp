@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 IMPLEMENT_DYNAMIC(CStdioFile, CFile)
@@ -224,15 +225,21 @@ void CStdioFile::DropReadAhead()
     m_nReadPos = 0;
 }
 
-bool CStdioFile::PeekLine(std::size_t& nLineEnd)
+bool CStdioFile::PeekLine(std::size_t& nLineEnd, std::size_t nEnough)
 {
     std::size_t nSearch = m_nReadPos;
     for (;;)
     {
-        const std::size_t nNewLine = m_readAhead.find('\n', nSearch);
-        if (nNewLine != std::string::npos)
+        const std::size_t nUntil = m_nReadPos + std::min(m_readAhead.size() - m_nReadPos, nEnough);
+        const std::size_t nNewLine = std::string_view(m_readAhead).substr(0, nUntil).find('\n', nSearch);
+        if (nNewLine != std::string_view::npos)
         {
             nLineEnd = nNewLine + 1;
+            return true;
+        }
+        if (nUntil - m_nReadPos == nEnough)
+        {
+            nLineEnd = nUntil;
             return true;
         }
         char chunk[4096];
@@ -278,11 +285,24 @@ LPTSTR CStdioFile::ReadString(LPTSTR lpsz, UINT nMax)
 {
     if (lpsz == nullptr || nMax == 0)
         AfxThrowInvalidArgException();
+    // Only as much of a long line as can fill the buffer is looked at: a character takes at most
+    // four bytes, so the characters that fit come out as they would from the whole line.
+    const std::size_t nEnough = nMax <= (std::string::npos - 4) / 4 ? 4 * std::size_t(nMax) + 4 : std::string::npos;
     std::size_t nLineEnd = 0;
-    if (!PeekLine(nLineEnd))
+    if (!PeekLine(nLineEnd, nEnough))
         return nullptr;
-    const std::string line = TextOfLine(nLineEnd);
-    const CString text(line.c_str(), int(line.size()));
+    const auto TextUntil = [this](std::size_t nEnd)
+    {
+        const std::string line = TextOfLine(nEnd);
+        return CString(line.c_str(), int(line.size()));
+    };
+    CString text = TextUntil(nLineEnd);
+    // Bytes that the code page makes no character of can leave the start short: then the whole line.
+    if (UINT(text.GetLength()) < nMax && nLineEnd - m_nReadPos == nEnough && m_readAhead[nLineEnd - 1] != '\n')
+    {
+        PeekLine(nLineEnd);
+        text = TextUntil(nLineEnd);
+    }
     if (UINT(text.GetLength()) < nMax)
     {
         m_nReadPos = nLineEnd;

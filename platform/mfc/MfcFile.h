@@ -102,9 +102,10 @@ public:
     ULONGLONG GetPosition() const override;
 
 private:
-    // Reads ahead until the next line is complete; nLineEnd is its end (after its "\n"), in the
-    // read-ahead bytes. False when nothing is left.
-    bool PeekLine(std::size_t& nLineEnd);
+    // Reads ahead until the next line is complete, or until nEnough of its bytes are there; nLineEnd
+    // is its end (after its "\n") or the end of those bytes, in the read-ahead bytes. False when
+    // nothing is left.
+    bool PeekLine(std::size_t& nLineEnd, std::size_t nEnough = std::string::npos);
     // The line's bytes up to nLineEnd, "\r\n" made "\n" in text mode.
     std::string TextOfLine(std::size_t nLineEnd) const;
     void DropReadAhead();

@@ -119,8 +119,9 @@ TEST(Collections, ArrayGrowsInsertsAndRemoves)
 }
 
 // Adding one element at a time moves the elements to a new block a number of times that grows with
-// the logarithm of the size by default, and once per step when the caller set one.
-TEST(Collections, ArrayGrowthIsGeometricUnlessAStepIsSet)
+// the logarithm of the size: by default, and also when the caller set a step, which is then kept
+// until an eighth of the size is more.
+TEST(Collections, ArrayGrowthIsGeometricAboveTheStepSet)
 {
     const auto moves = [](CDWordArray& array, int count)
     {
@@ -140,6 +141,10 @@ TEST(Collections, ArrayGrowthIsGeometricUnlessAStepIsSet)
     CDWordArray byStep;
     byStep.SetSize(0, 100);
     EXPECT_EQ(moves(byStep, 1000), 10);
+    CDWordArray millionByStep;
+    millionByStep.SetSize(0, 100);
+    EXPECT_LT(moves(millionByStep, 1000000), 200);
+    EXPECT_EQ(millionByStep[999999], 999999u);
 }
 
 TEST(Collections, ListWalksInsertsAndFindsByPosition)

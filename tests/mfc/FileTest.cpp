@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,71 @@ TEST(File, StdioFileReadsAndWritesLines)
     EXPECT_STREQ(file.ReadString(buffer, 4), L"sec");
     EXPECT_TRUE(file.ReadString(line));
     EXPECT_EQ(line, _T("ond caf\u00E9"));
+    file.Close();
+    CFile::Remove(path);
+}
+
+// Reading a line in pieces of a buffer's size gives each line, its "\r\n" made "\n", cut into
+// pieces of one character less than the buffer, whatever the length of the line: as many bytes are
+// consumed as the pieces held, so that a whole-line read afterwards gets the rest.
+TEST(File, StdioFileReadsLongLinesInPiecesOfTheBuffer)
+{
+    const std::string longLine(10000, 'x');
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"short lines", "ab\r\ncd\n\r\nlast"},
+        {"lines across the read-ahead chunks", longLine + "\r\n" + std::string(5000, 'y') + "\n" + longLine},
+        {"a carriage return just before the line's end", std::string(11, 'z') + "\r" + std::string(4095, 'w') + "\r\n"},
+        {"code page characters", std::string(3000, '\xE9') + "a\r\n" + std::string(7, '\xE9')},
+    };
+    const CString path = TempPath(_T("mfc-stdio-pieces.txt"));
+    for (const Case& c : cases)
+    {
+        {
+            CFile raw(path, CFile::modeCreate | CFile::modeWrite);
+            raw.Write(c.bytes.data(), UINT(c.bytes.size()));
+        }
+        std::vector<CString> lines;
+        for (std::size_t nStart = 0; nStart < c.bytes.size();)
+        {
+            const std::size_t nNewLine = c.bytes.find('\n', nStart);
+            const std::size_t nEnd = nNewLine == std::string::npos ? c.bytes.size() : nNewLine + 1;
+            std::string line = c.bytes.substr(nStart, nEnd - nStart);
+            if (line.ends_with("\r\n"))
+                line.erase(line.size() - 2, 1);
+            lines.push_back(CString(line.c_str()));
+            nStart = nEnd;
+        }
+        for (const UINT nMax : {2u, 3u, 7u, 4096u, 20000u})
+        {
+            SCOPED_TRACE(testing::Message() << c.what << ", buffer of " << nMax);
+            std::vector<CString> expected;
+            for (const CString& line : lines)
+                for (int nFrom = 0; nFrom < line.GetLength(); nFrom += int(nMax - 1))
+                    expected.push_back(line.Mid(nFrom, int(nMax - 1)));
+            CStdioFile file(path, CFile::modeRead | CFile::typeText);
+            std::vector<TCHAR> buffer(nMax);
+            std::vector<CString> pieces;
+            while (file.ReadString(buffer.data(), nMax) != nullptr)
+                pieces.push_back(buffer.data());
+            EXPECT_EQ(pieces, expected);
+            EXPECT_EQ(file.GetPosition(), c.bytes.size());
+        }
+    }
+    // a whole-line read after a piece: the rest of the line, then the next one
+    CStdioFile file(path, CFile::modeRead | CFile::typeText);
+    std::vector<TCHAR> buffer(1001);
+    ASSERT_NE(file.ReadString(buffer.data(), 1001), nullptr);
+    CString rest;
+    ASSERT_TRUE(file.ReadString(rest));
+    EXPECT_EQ(CString(buffer.data()) + rest, CString(std::string(3000, '\xE9').c_str()) + _T("a"));
+    ASSERT_TRUE(file.ReadString(rest));
+    EXPECT_EQ(rest, CString(std::string(7, '\xE9').c_str()));
+    EXPECT_FALSE(file.ReadString(rest));
     file.Close();
     CFile::Remove(path);
 }
