@@ -90,9 +90,11 @@ void CZUVIEdit::UpdateAutoCompleteList()
                            (m_nBrowseMode == BrowseMode_PopupDialog && !m_bWholeControlClickable);
     if (!bListMode || m_bInAutoCompleteUpdate)
         return;
+    // The style first: a multi-line box may hold a pasted list, which every keystroke would copy.
     CString strText;
-    GetWindowText(strText);
-    if (strText.IsEmpty() || (GetStyle() & ES_MULTILINE) != 0)
+    if ((GetStyle() & ES_MULTILINE) == 0)
+        GetWindowText(strText);
+    if (strText.IsEmpty())
     {
         CloseAutoCompleteList();
         return;
