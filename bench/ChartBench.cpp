@@ -32,6 +32,7 @@
 // the bitmap's 32-bit pixels as they lie in it (800 x 600, bottom row first), overwritten each round, so that
 // the pictures of two builds can be compared pixel by pixel)
 #include "bench/BenchApart.h"
+#include "bench/BenchFigures.h"
 #include "uilib/chart/series/ZUVIChartSeries.h"
 #include "uilib/chart/engine3d/ZUVIChartDiagram3D.h"
 #include "uilib/chart/series/ZUVIChartSeriesKinds.h"
@@ -60,13 +61,6 @@ const CSize kSize(800, 600);
 const CSize kWideSize(1100, 600);
 // Where --dump writes the surface's frames; empty when they are not written.
 std::wstring surfaceFramesPrefix;
-
-double MillisecondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 // A graphics manager of a kind bound to a bitmap of the chart's size: layouts measure text through
 // it, and a frame begins and ends drawing round the chart's paint as a window's paint does.

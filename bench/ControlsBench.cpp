@@ -5,6 +5,7 @@
 // and a caption every tenth item, of 5,000 and 50,000 items.
 //
 // ControlsBench
+#include "bench/BenchFigures.h"
 #include "uilib/bars/buttons/ZUVIToolbarComboBoxButton.h"
 #include "uilib/bars/toolbars/ZUVIToolBar.h"
 #include "uilib/controls/lists/ZUVIListBox.h"
@@ -20,27 +21,6 @@
 namespace
 {
 constexpr UINT kCommand = 0x8701;
-
-double MillisecondsOf(const std::function<void()>& step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
-
-void Print(const char* what, double value, const char* unit, const char* target)
-{
-    std::printf("%-62s %10.2f %-4s (target: %s)\n", what, value, unit, target);
-}
-
-// A figure at two sizes ten times apart, and its growth against the linear target.
-void PrintGrowth(const char* smallWhat, double small, const char* largeWhat, double large, const char* growthWhat)
-{
-    Print(smallWhat, small, "ms", "-");
-    Print(largeWhat, large, "ms", "-");
-    Print(growthWhat, large / small, "x", "at most 12");
-}
 
 CString ItemText(int nItem)
 {

@@ -25,6 +25,7 @@
 // --filter-and-ranges the value filter and the selection ranges alone, at N rows and K ranges and a
 // tenth of them, so that old and new builds can be run in turns). Each size ten times another
 // measured is shown beside it as ratios.
+#include "bench/BenchFigures.h"
 #include "bench/ProcessMemory.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/graphics/managers/ZUVIGraphicsManagerD2D.h"
@@ -66,14 +67,6 @@ struct Figures
     double setTextMs = 0;
     double sortMs = -1;
 };
-
-double MillisecondsOf(const std::function<void()>& step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
 
 // The size of the text on the clipboard.
 SIZE_T ClipboardTextBytes()

@@ -20,6 +20,7 @@
 //
 // PlannerBench [--paint | --query [ROUNDS] | --growth FIGURE [ROUNDS]]
 #include "bench/BenchApart.h"
+#include "bench/BenchFigures.h"
 #include "uilib/controls/pickers/ZUVICalendar.h"
 #include "uilib/core/globals/ZUVIGlobalData.h"
 #include "uilib/planner/model/ZUVIAppointmentMultiStorage.h"
@@ -44,14 +45,6 @@ namespace
 // Appointments are spread over three years, the queries look at the middle one.
 const COleDateTime kOrigin(2022, 1, 1, 0, 0, 0);
 constexpr int kDaysSpread = 3 * 365;
-
-double MillisecondsOf(const std::function<void()>& step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
 
 // The times of several runs.
 BenchRuns RunsOf(int nRuns, const std::function<double()>& run)
@@ -138,29 +131,6 @@ double TimeQuery(CZUVIAppointmentStorage& storage, const COleDateTime& from, con
                         });
 }
 
-// The fastest of several runs: what the work itself costs, without the time a busy machine gives
-// to other programs while it runs (which a longer run cannot escape as a short one can).
-double FastestOf(int nRuns, const std::function<double()>& run)
-{
-    double fastest = run();
-    for (int i = 1; i < nRuns; ++i)
-        fastest = std::min(fastest, run());
-    return fastest;
-}
-
-void Print(const char* what, double value, const char* unit, const char* target)
-{
-    std::printf("%-58s %10.2f %-4s (target: %s)\n", what, value, unit, target);
-}
-
-// A figure at two sizes ten times apart, and its growth against the linear target.
-void PrintGrowth(const char* smallWhat, double small, const char* largeWhat, double large, const char* growthWhat)
-{
-    Print(smallWhat, small, "ms", "-");
-    Print(largeWhat, large, "ms", "-");
-    Print(growthWhat, large / small, "x", "at most 12");
-}
-
 // A figure whose single runs swing with the machine: the median of the runs, held to the target,
 // and the fastest below it, what the work itself costs.
 void PrintMedianAndBest(const char* what, int nRuns, const std::function<double()>& run, const char* target)
@@ -168,9 +138,9 @@ void PrintMedianAndBest(const char* what, int nRuns, const std::function<double(
     const BenchRuns runs = RunsOf(nRuns, run);
     char label[80];
     std::snprintf(label, sizeof(label), "%s (median)", what);
-    Print(label, runs.Median(), "ms", target);
+    PrintFigure(label, runs.Median(), "ms", target);
     std::snprintf(label, sizeof(label), "  fastest of the %d runs", nRuns);
-    Print(label, runs.Best(), "ms", "-");
+    PrintFigure(label, runs.Best(), "ms", "-");
 }
 
 // The storage the queries read: 100,000 appointments over three years.
@@ -205,12 +175,12 @@ void RunQueryRatio(int nRounds)
         days42.ms.push_back(1000 * Time42DaysQuery(storage));
     }
     std::printf("query of 100,000: one day and 42 days, %d rounds in turns\n", nRounds);
-    Print("  one day: median", oneDay.Median(), "us", "-");
-    Print("  one day: best", oneDay.Best(), "us", "-");
-    Print("  42 days: median", days42.Median(), "us", "-");
-    Print("  42 days: best", days42.Best(), "us", "-");
-    Print("  ratio of the medians", days42.Median() / oneDay.Median(), "x", "at most about 42");
-    Print("  ratio of the bests", days42.Best() / oneDay.Best(), "x", "-");
+    PrintFigure("  one day: median", oneDay.Median(), "us", "-");
+    PrintFigure("  one day: best", oneDay.Best(), "us", "-");
+    PrintFigure("  42 days: median", days42.Median(), "us", "-");
+    PrintFigure("  42 days: best", days42.Best(), "us", "-");
+    PrintFigure("  ratio of the medians", days42.Median() / oneDay.Median(), "x", "at most about 42");
+    PrintFigure("  ratio of the bests", days42.Best() / oneDay.Best(), "x", "-");
 }
 
 // A recurrence read from an archive holding nCount deleted occurrences spread evenly over one day,
@@ -528,12 +498,12 @@ int RunGrowthFigure(const wchar_t* name, int nRounds)
         std::sort(small.begin(), small.end());
         std::sort(large.begin(), large.end());
         std::printf("%s, %d and %d, %d rounds in turns\n", figure.what, figure.nSmall, 10 * figure.nSmall, nRounds);
-        Print("  smaller: median", small[small.size() / 2], "ms", "-");
-        Print("  smaller: best", small.front(), "ms", "-");
-        Print("  larger: median", large[large.size() / 2], "ms", "-");
-        Print("  larger: best", large.front(), "ms", "-");
-        Print("  growth of the medians", large[large.size() / 2] / small[small.size() / 2], "x", "-");
-        Print("  growth of the bests", large.front() / small.front(), "x", "-");
+        PrintFigure("  smaller: median", small[small.size() / 2], "ms", "-");
+        PrintFigure("  smaller: best", small.front(), "ms", "-");
+        PrintFigure("  larger: median", large[large.size() / 2], "ms", "-");
+        PrintFigure("  larger: best", large.front(), "ms", "-");
+        PrintFigure("  growth of the medians", large[large.size() / 2] / small[small.size() / 2], "x", "-");
+        PrintFigure("  growth of the bests", large.front() / small.front(), "x", "-");
         return 0;
     }
     std::fwprintf(stderr, L"unknown figure %ls\n", name);
@@ -579,9 +549,9 @@ void ViewFigures()
                                                barPaints.push_back(MillisecondsOf([&] { pBar->UpdateWindow(); }));
                                                return ms;
                                            });
-        Print("day view, 200 appointments: one scroll step", scroll, "ms", "under 16 ms");
+        PrintFigure("day view, 200 appointments: one scroll step", scroll, "ms", "under 16 ms");
         std::sort(barPaints.begin(), barPaints.end());
-        Print("  then the scroll bar's own repaint, once per burst", barPaints[barPaints.size() / 2], "ms", "-");
+        PrintFigure("  then the scroll bar's own repaint, once per burst", barPaints[barPaints.size() / 2], "ms", "-");
     }
     WorkWeekPaint();
     PlacementGrowth();
@@ -589,10 +559,10 @@ void ViewFigures()
     MonthPaint();
     {
         const double layout = TimeRowPlacement(1000);
-        Print("schedule, 1,000 bars in one row: placement and lanes", layout, "ms", "under 50 ms");
+        PrintFigure("schedule, 1,000 bars in one row: placement and lanes", layout, "ms", "under 50 ms");
         const double wideLayout = TimeRowPlacement(10000);
-        Print("schedule, 10,000 bars in one row: placement and lanes", wideLayout, "ms", "-");
-        Print("  growth for ten times the bars", wideLayout / layout, "x", "at most 12");
+        PrintFigure("schedule, 10,000 bars in one row: placement and lanes", wideLayout, "ms", "-");
+        PrintFigure("  growth for ten times the bars", wideLayout / layout, "x", "at most 12");
     }
     {
         // One timed appointment from 2024 to the calendar's last year, marked on a linked calendar:
@@ -608,7 +578,7 @@ void ViewFigures()
         planner.AddAppointment(pApp, FALSE, FALSE);
         const double mark =
             MedianOfRuns(11, [&] { return MillisecondsOf([&] { planner.UpdateCalendarsState(nullptr); }); });
-        Print("linked calendar, one appointment from 2024 to 9999: marked", mark, "ms", "under 16 ms");
+        PrintFigure("linked calendar, one appointment from 2024 to 9999: marked", mark, "ms", "under 16 ms");
         planner.SetLinkedCalendar(nullptr);
         calendar.DestroyWindow();
     }
@@ -619,7 +589,7 @@ void ViewFigures()
         planner.EnableToolTips(TRUE, TRUE);
         const double rebuild = MedianOfRuns(11, [&] { return MillisecondsOf([&] { planner.UpdateToolTips(); }); });
         std::printf("(bars: %d, tools: %d)\n", int(planner.GetQueriedAppointmentsCount()), planner.GetToolCount());
-        Print("tooltip tools of 5,000 bars: rebuilt", rebuild, "ms", "under 50 ms");
+        PrintFigure("tooltip tools of 5,000 bars: rebuilt", rebuild, "ms", "under 50 ms");
     }
 }
 }  // namespace
@@ -641,14 +611,14 @@ int wmain(int argc, wchar_t** argv)
         return RunGrowthFigure(argv[2], argc > 3 ? std::max(1, _wtoi(argv[3])) : 5);
     const double add10k = TimeAdding(10000);
     const double add100k = TimeAdding(100000);
-    Print("add 10,000 appointments", add10k, "ms", "under 200 ms");
-    Print("add 100,000 appointments", add100k, "ms", "at most 15 x the 10,000");
-    Print("  ratio 100,000 / 10,000", add100k / add10k, "x", "at most 15");
+    PrintFigure("add 10,000 appointments", add10k, "ms", "under 200 ms");
+    PrintFigure("add 100,000 appointments", add100k, "ms", "at most 15 x the 10,000");
+    PrintFigure("  ratio 100,000 / 10,000", add100k / add10k, "x", "at most 15");
     const double addRead10k = TimeAddingAndReading(10000, true);
     const double addRead100k = TimeAddingAndReading(100000, true);
-    Print("add 10,000 appointments, then read all once", addRead10k, "ms", "-");
-    Print("add 100,000 appointments, then read all once", addRead100k, "ms", "-");
-    Print("  ratio 100,000 / 10,000", addRead100k / addRead10k, "x", "at most 15");
+    PrintFigure("add 10,000 appointments, then read all once", addRead10k, "ms", "-");
+    PrintFigure("add 100,000 appointments, then read all once", addRead100k, "ms", "-");
+    PrintFigure("  ratio 100,000 / 10,000", addRead100k / addRead10k, "x", "at most 15");
 
     CZUVIAppointmentStorage storage;
     FillQueriedStorage(storage);
@@ -660,10 +630,10 @@ int wmain(int argc, wchar_t** argv)
         TimeQuery(storage, COleDateTime(2023, 6, 1, 0, 0, 0), COleDateTime(2023, 6, 30, 0, 0, 0), 21, &nMonth);
     const double days42 = Time42DaysQuery(storage, &n42);
     std::printf("(found: one day %d, one month %d, 42 days %d appointments)\n", int(nDay), int(nMonth), int(n42));
-    Print("query one month of 100,000", oneMonth, "ms", "under 5 ms");
-    Print("query 42 days of 100,000", days42, "ms", "-");
-    Print("query one day of 100,000", oneDay, "ms", "-");
-    Print("  ratio 42 days / one day", days42 / oneDay, "x", "at most about 42");
+    PrintFigure("query one month of 100,000", oneMonth, "ms", "under 5 ms");
+    PrintFigure("query 42 days of 100,000", days42, "ms", "-");
+    PrintFigure("query one day of 100,000", oneDay, "ms", "-");
+    PrintFigure("  ratio 42 days / one day", days42 / oneDay, "x", "at most about 42");
 
     CZUVIAppointmentStorage series;
     for (int i = 0; i < 1000; ++i)
@@ -682,7 +652,7 @@ int wmain(int argc, wchar_t** argv)
     const double week =
         TimeQuery(series, COleDateTime(2024, 3, 4, 0, 0, 0), COleDateTime(2024, 3, 10, 0, 0, 0), 21, &nWeek);
     std::printf("(found: %d occurrences)\n", int(nWeek));
-    Print("one week of 1,000 daily series begun in 2015", week, "ms", "under 50 ms");
+    PrintFigure("one week of 1,000 daily series begun in 2015", week, "ms", "under 50 ms");
     // The fastest of three reads, as under Wine the first touch of fresh heap pages costs several
     // microseconds a record, which would otherwise fall on the larger read alone.
     int nKeptSmall = 0, nKeptLarge = 0;
@@ -694,9 +664,9 @@ int wmain(int argc, wchar_t** argv)
                 exceptionsLarge, "  growth for ten times the exceptions");
     const double heldSmall = TimeWeekOfChangedSeries(17000);
     const double heldLarge = TimeWeekOfChangedSeries(170000);
-    Print("query one week, daily series of 17,000 changed", heldSmall, "ms", "-");
-    Print("query one week, daily series of 170,000 changed", heldLarge, "ms", "under 1 ms");
-    Print("  growth for ten times the changed occurrences", heldLarge / heldSmall, "x", "about 1");
+    PrintFigure("query one week, daily series of 17,000 changed", heldSmall, "ms", "-");
+    PrintFigure("query one week, daily series of 170,000 changed", heldLarge, "ms", "under 1 ms");
+    PrintFigure("  growth for ten times the changed occurrences", heldLarge / heldSmall, "x", "about 1");
     const double oneDaySmall = OneDayAddedAndRemoved(1000);
     const double oneDayLarge = OneDayAddedAndRemoved(10000);
     PrintGrowth("one day's 1,000 added latest first and removed", oneDaySmall,

@@ -5,6 +5,7 @@
 // fastest of a few runs, and each pair's growth printed beside its target.
 //
 // PlatformBench
+#include "bench/BenchFigures.h"
 #include "platform/mfc/MfcCollections.h"
 #include "platform/mfc/MfcFile.h"
 
@@ -19,36 +20,6 @@
 
 namespace
 {
-double MillisecondsOf(const std::function<void()>& step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count();
-}
-
-// The fastest of several runs: what the work itself costs on a machine busy with other programs.
-double FastestOf(int nRuns, const std::function<double()>& run)
-{
-    double fastest = run();
-    for (int i = 1; i < nRuns; ++i)
-        fastest = std::min(fastest, run());
-    return fastest;
-}
-
-void Print(const char* what, double value, const char* unit, const char* target)
-{
-    std::printf("%-58s %10.2f %-4s (target: %s)\n", what, value, unit, target);
-}
-
-// A figure at two sizes ten times apart, and its growth against the linear target.
-void PrintGrowth(const char* smallWhat, double small, const char* largeWhat, double large, const char* growthWhat)
-{
-    Print(smallWhat, small, "ms", "-");
-    Print(largeWhat, large, "ms", "-");
-    Print(growthWhat, large / small, "x", "at most 12");
-}
-
 double FillArrayByStep(int nCount)
 {
     CDWordArray array;

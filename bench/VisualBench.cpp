@@ -24,6 +24,7 @@
 //
 // VisualBench --tiles
 #include "bench/BenchApart.h"
+#include "bench/BenchFigures.h"
 #include "bench/BenchContainerPaint.h"
 #include "tests/uilib/visual/HostileVisualDocuments.h"
 #include "uilib/drawing/painting/ZUVIDrawManager.h"
@@ -52,13 +53,6 @@
 
 namespace
 {
-double MillisecondsOf(const std::function<void()>& step)
-{
-    const auto start = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 void Fill(CZUVIVisualInfo& info, int count)
 {
     for (int i = 0; i < count; ++i)
