@@ -9,6 +9,7 @@
 // the same bytes.
 //
 // AppBench [--addresses N]...   (default: 10000 100000 1000000)
+#include "bench/BenchFigures.h"
 #include "bench/ProcessMemory.h"
 #include "app/engine/EngineServices.h"
 #include "app/services/TextConversions.h"
@@ -37,11 +38,6 @@ namespace
 constexpr int kMostPastedAddresses = 100000;
 // Rows changed in one second: a few workers, the twenty of the pool, and far more than they give.
 constexpr int kChangedRows[] = {20, 200, 2000};
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Everything but timer messages: the fill's slices are called one by one and timed.
 void Pump()

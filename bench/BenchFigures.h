@@ -1,12 +1,17 @@
 #pragma once
-// What the benchmarks share to time and print their figures: the milliseconds of a step, the fastest
-// of several runs, a figure beside its target, and a figure at two sizes ten times apart with its
-// growth beside the linear target.
+// What the benchmarks share to time and print their figures: the seconds since a start, the
+// milliseconds of a step, the fastest of several runs, a figure beside its target, and a figure at
+// two sizes ten times apart with its growth beside the linear target.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 inline double MillisecondsOf(const std::function<void()>& step)
 {

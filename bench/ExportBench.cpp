@@ -5,6 +5,7 @@
 // over the size ten times smaller.
 //
 // ExportBench [--rows N]...   (default: 10000 100000 1000000)
+#include "bench/BenchFigures.h"
 #include "app/engine/EngineGlobals.h"
 #include "app/ui/EmailTableExport.h"
 #include "app/ui/SiblingHandoff.h"
@@ -19,11 +20,6 @@
 
 namespace
 {
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void FillTable(int rows, bool verified)
 {
     g_EmailTable.Clear();

@@ -74,16 +74,22 @@ bool WriteHandoffFile(const SHandoffJob& job)
     PushHandoffStatus(exporting);
     std::ofstream file(std::filesystem::path(job.dataFile), std::ios::binary | std::ios::trunc);
     int written = 0;
+    // The count is told after every row at each step of rows written (0 too), but once: told
+    // again for every row passed, a list of few valid rows left the dialog a line per row.
+    int told = -1;
     g_EmailTable.ForEach(
         [&](std::string_view address, int status)
         {
-            if (!IsValidStatus(status))
-                return;
-            file << address << "\r\n";
-            // A line per step of rows written, not per row passed: a list with few valid rows
-            // would otherwise leave the dialog a line for nearly every row.
-            if (++written % kStatusStep == 0)
+            if (IsValidStatus(status))
+            {
+                file << address << "\r\n";
+                ++written;
+            }
+            if (written % kStatusStep == 0 && written != told)
+            {
                 PushHandoffStatus(exporting + std::to_wstring(written));
+                told = written;
+            }
         });
     file.close();
     if (!file)

@@ -291,17 +291,17 @@ LPTSTR CStdioFile::ReadString(LPTSTR lpsz, UINT nMax)
     std::size_t nLineEnd = 0;
     if (!PeekLine(nLineEnd, nEnough))
         return nullptr;
-    const auto TextUntil = [this](std::size_t nEnd)
+    const auto textUntil = [this](std::size_t nEnd)
     {
         const std::string line = TextOfLine(nEnd);
         return CString(line.c_str(), int(line.size()));
     };
-    CString text = TextUntil(nLineEnd);
+    CString text = textUntil(nLineEnd);
     // Bytes that the code page makes no character of can leave the start short: then the whole line.
     if (UINT(text.GetLength()) < nMax && nLineEnd - m_nReadPos == nEnough && m_readAhead[nLineEnd - 1] != '\n')
     {
         PeekLine(nLineEnd);
-        text = TextUntil(nLineEnd);
+        text = textUntil(nLineEnd);
     }
     if (UINT(text.GetLength()) < nMax)
     {

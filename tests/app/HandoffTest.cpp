@@ -115,21 +115,30 @@ TEST_F(Handoff, RefusesBeforeAnyFileIsMade)
 }
 // The dialog shows the newest line at each tick: a line per 200 addresses written, whatever the
 // rows not handed off around them.
-TEST_F(Handoff, TellsItsProgressPerStepOfAddressesWrittenNotPerRowPassed)
+TEST_F(Handoff, TellsEachStepOfAddressesWrittenOnceNotForEveryRowPassed)
 {
     struct Case
     {
         const char* name;
         int validRows;
-        int otherRows;  // after the valid ones in address order
+        int otherRows;
         int otherStatus;
+        // "0" sorts the other rows before the valid ones ("a"), "b" after them
+        const char* otherPrefix;
         std::vector<std::wstring> progress;
     };
     const std::wstring exporting = L"Exporting email list to Corbish...";
     const Case cases[] = {
-        {"none verified", 0, 300, kStatusUnchecked, {exporting}},
-        {"a step written, then invalid rows", 200, 300, kStatusInvalidAddress, {exporting, exporting + L"200"}},
-        {"two steps and a part", 450, 1, kStatusUnchecked, {exporting, exporting + L"200", exporting + L"400"}},
+        {"none verified", 0, 300, kStatusUnchecked, "b", {exporting, exporting + L"0"}},
+        {"a step written, then invalid rows", 200, 300, kStatusInvalidAddress, "b", {exporting, exporting + L"200"}},
+        {"two steps and a part", 450, 1, kStatusUnchecked, "b", {exporting, exporting + L"200", exporting + L"400"}},
+        {"invalid rows first",
+         450,
+         5,
+         kStatusInvalidAddress,
+         "0",
+         {exporting, exporting + L"0", exporting + L"200", exporting + L"400"}},
+        {"valid rows only", 200, 0, kStatusUnchecked, "b", {exporting, exporting + L"200"}},
     };
     for (const Case& c : cases)
     {
@@ -139,7 +148,7 @@ TEST_F(Handoff, TellsItsProgressPerStepOfAddressesWrittenNotPerRowPassed)
         for (int i = 0; i < c.validRows; ++i)
             g_EmailTable.Insert("a" + std::to_string(1000 + i) + "@x.org", kStatusValid);
         for (int i = 0; i < c.otherRows; ++i)
-            g_EmailTable.Insert("b" + std::to_string(1000 + i) + "@x.org", c.otherStatus);
+            g_EmailTable.Insert(c.otherPrefix + std::to_string(1000 + i) + "@x.org", c.otherStatus);
         const SHandoffJob job{L"Corbish", DataFile().wstring(), (root / L"Corbish" / L"Corbish.exe").wstring()};
         ASSERT_TRUE(WriteHandoffFile(job));
         std::vector<std::wstring> expected = c.progress;

@@ -283,8 +283,11 @@ void CZUVIToolbarComboBoxButton::Serialize(CArchive& ar)
     m_rect.right = m_rect.left + m_iWidth;
     if (tcb::HasContextMenuId())
         ar >> m_uiMenuResID;
+    // Read apart first: a load that throws midway leaves the texts and their set as they were.
+    CStringList items;
+    items.Serialize(ar);
     RemoveAllItemLists();
-    m_lstItems.Serialize(ar);
+    m_lstItems.AddTail(&items);
     IndexItemTexts();
     // One value per text: the count is the texts', so it is bounded by the bytes they took.
     for (INT_PTR i = 0; i < m_lstItems.GetCount(); ++i)

@@ -111,7 +111,7 @@ protected:
     void DestroyWindows();
     void FillComboFromLists();
     void TakeListsFromCombo();
-    // Empties the item lists.
+    // Empties the texts, their data and the set of texts together, so that the set never goes stale.
     void RemoveAllItemLists();
     // Whether FindItem would find the text, without walking the items.
     BOOL HasItem(LPCTSTR lpszText) const;

@@ -434,7 +434,7 @@ int CZUVIToolBar::FindCommandIndex(UINT nID, int nStart) const
 {
     // Walked by position: asking for each index in turn would walk the list up to it every time.
     int i = std::max(nStart, 0);
-    for (POSITION pos = i < GetButtonCount() ? m_Buttons.FindIndex(i) : nullptr; pos != nullptr; ++i)
+    for (POSITION pos = m_Buttons.FindIndex(i); pos != nullptr; ++i)
     {
         if (static_cast<const CZUVIToolbarButton*>(m_Buttons.GetNext(pos))->m_nID == nID)
             return i;
